@@ -1,0 +1,38 @@
+#pragma once
+// Jet's field types, with the type codes the engine reports (a field's Type property).
+#include <string>
+#include <vector>
+
+namespace db {
+
+enum class FieldType : int {
+    Boolean = 1,
+    Byte = 2,
+    Integer = 3,   // 16-bit
+    Long = 4,      // 32-bit
+    Currency = 5,  // 1/10000, exact
+    Single = 6,
+    Double = 7,
+    Date = 8,      // Date/Time
+    Binary = 9,
+    Text = 10,     // Text(n)
+    LongBinary = 11,
+    Memo = 12,
+};
+
+// One field of a table definition. A counter is a Long the engine numbers itself.
+struct FieldDef {
+    std::string name;        // Windows-1252
+    FieldType type = FieldType::Text;
+    int size = 0;            // Text length; 0 takes the type's own size
+    bool counter = false;
+    bool allowZeroLength = false;
+    bool required = false;
+};
+
+struct TableDef {
+    std::string name;        // Windows-1252
+    std::vector<FieldDef> fields;
+};
+
+} // namespace db

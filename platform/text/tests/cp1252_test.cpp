@@ -1,0 +1,24 @@
+#include "platform/text/cp1252.h"
+
+#include <gtest/gtest.h>
+
+TEST(Cp1252, AllBytesRoundTripThroughUtf8AndUtf16) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(text::utf8ToCp1252(text::cp1252ToUtf8(all)), all);
+    EXPECT_EQ(text::utf16ToCp1252(text::cp1252ToUtf16(all)), all);
+    EXPECT_TRUE(text::isConvertibleUtf8(text::cp1252ToUtf8(all)));
+}
+
+TEST(Cp1252, LiteralsAreCompiledToWindows1252) {
+    EXPECT_EQ(std::string("Località"), std::string("Localit\xE0"));
+    EXPECT_EQ(text::cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
+    EXPECT_EQ(text::cp1252ToUtf8("\x81"), "\xC2\x81");
+}
+
+TEST(Cp1252, MalformedUtf8BecomesReplacement) {
+    EXPECT_EQ(text::utf8ToCp1252("a\xC3"), "a?");
+    EXPECT_EQ(text::utf8ToCp1252("\xED\xA0\x80z"), "???z");
+    EXPECT_EQ(text::utf8ToCp1252("\xE4\xB8\xAD"), "?");  // no Windows-1252 byte
+    EXPECT_FALSE(text::isConvertibleUtf8("\xC3"));
+}

@@ -1,0 +1,47 @@
+#include "testing/temp_folder.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace testing_support {
+
+TempFolder::TempFolder() {
+    static std::atomic<int> serial{0};
+    auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0;; ++attempt) {
+        auto candidate = base / ("suite-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        if (std::filesystem::create_directory(candidate)) { path_ = candidate; break; }
+        if (attempt > 100) throw std::runtime_error("cannot create a temporary folder");
+    }
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+    std::filesystem::remove_all(path_, ec);
+}
+
+void TempFolder::write(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempFolder::read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::filesystem::path sourceDir() {
+    if (const char* dir = std::getenv("SUITE_SOURCE_DIR")) return dir;
+    return SUITE_SOURCE_DIR_DEFAULT;
+}
+
+} // namespace testing_support

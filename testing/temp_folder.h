@@ -1,0 +1,36 @@
+#pragma once
+// A fresh archives folder for one test: made the current folder, removed afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Writes `bytes` to `name` in the folder, exactly as given.
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
+
+// A GoogleTest fixture whose test body runs in a TempFolder.
+class InTempFolder : public ::testing::Test {
+protected:
+    TempFolder folder;
+};
+
+// The source tree, for tests that read checked-in fixtures.
+std::filesystem::path sourceDir();
+
+} // namespace testing_support
