@@ -40,7 +40,8 @@ Statement translate(std::string_view jetSql, Resolver& resolver);
 // A criteria text ("NumeroHotel = 1 and Cognome Like 'ROS*'") as a SQLite expression.
 std::string translateExpression(std::string_view criteria, Resolver& resolver);
 
-// Registers the collation JET and the functions the translated SQL calls.
+// Registers the functions the translated SQL calls (the layer registers the collation JET,
+// built on text::collate).
 void registerFunctions(sqlite3* connection);
 
 } // namespace db::jet

@@ -22,3 +22,17 @@ TEST(Cp1252, MalformedUtf8BecomesReplacement) {
     EXPECT_EQ(text::utf8ToCp1252("\xE4\xB8\xAD"), "?");  // no Windows-1252 byte
     EXPECT_FALSE(text::isConvertibleUtf8("\xC3"));
 }
+
+#include "platform/text/casefold.h"
+
+TEST(CaseFold, AccentedLettersAndArchiveOrder) {
+    EXPECT_EQ(text::upper("àèéìòùÿ"), "ÀÈÉÌÒÙ\x9F");
+    EXPECT_EQ(text::lower("ÀÈÉ"), "àèé");
+    EXPECT_EQ(text::collate("ESTERNI", "Esterni"), 0);
+    EXPECT_LT(text::collate("Àa", "ab"), 0);
+    EXPECT_LT(text::collate("ab", "àb"), 0);
+    EXPECT_LT(text::collate("àb", "ac"), 0);
+    EXPECT_LT(text::collate("ROSSI", std::string("ROS") + '\xFF'), 0);
+    EXPECT_LT(text::collate("ROSZZ", std::string("ROS") + '\xFF'), 0);
+    EXPECT_GT(text::collate("ROT", std::string("ROS") + '\xFF'), 0);
+}

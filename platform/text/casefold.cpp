@@ -1,0 +1,78 @@
+#include "platform/text/casefold.h"
+
+#include <array>
+
+namespace text {
+namespace {
+
+struct Tables {
+    std::array<unsigned char, 256> up{}, down{}, base{};
+    Tables() {
+        for (int i = 0; i < 256; ++i) up[i] = down[i] = base[i] = static_cast<unsigned char>(i);
+        for (int c = 'a'; c <= 'z'; ++c) { up[c] = static_cast<unsigned char>(c - 32); down[c - 32] = static_cast<unsigned char>(c); }
+        for (int c = 0xE0; c <= 0xFE; ++c) {
+            if (c == 0xF7) continue;  // division sign
+            up[c] = static_cast<unsigned char>(c - 32);
+            down[c - 32] = static_cast<unsigned char>(c);
+        }
+        auto pair = [&](int lo, int hi) { up[lo] = static_cast<unsigned char>(hi); down[hi] = static_cast<unsigned char>(lo); };
+        pair(0x9A, 0x8A);  // š Š
+        pair(0x9C, 0x8C);  // œ Œ
+        pair(0x9E, 0x8E);  // ž Ž
+        pair(0xFF, 0x9F);  // ÿ Ÿ
+        // Base letters of the accented capitals, for the primary level of the order.
+        const char* groups[] = {"A\xC0\xC1\xC2\xC3\xC4\xC5", "C\xC7", "E\xC8\xC9\xCA\xCB", "I\xCC\xCD\xCE\xCF",
+                                "D\xD0", "N\xD1", "O\xD2\xD3\xD4\xD5\xD6\xD8", "U\xD9\xDA\xDB\xDC",
+                                "Y\xDD\x9F", "S\x8A", "Z\x8E"};
+        for (const char* g : groups)
+            for (const char* p = g + 1; *p; ++p) base[static_cast<unsigned char>(*p)] = static_cast<unsigned char>(g[0]);
+    }
+};
+
+const Tables& tables() {
+    static const Tables t;
+    return t;
+}
+
+// Primary weight: case and accent blind; byte 255 above everything.
+int primary(unsigned char c) {
+    if (c == 0xFF) return 0x200;
+    const Tables& t = tables();
+    return t.base[t.up[c]];
+}
+
+} // namespace
+
+unsigned char upperChar(unsigned char c) { return tables().up[c]; }
+unsigned char lowerChar(unsigned char c) { return tables().down[c]; }
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(upperChar(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(lowerChar(static_cast<unsigned char>(c)));
+    return out;
+}
+
+int collate(std::string_view a, std::string_view b) {
+    size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        int x = primary(static_cast<unsigned char>(a[i]));
+        int y = primary(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    // Same letters: the unaccented one first; case never counts.
+    for (size_t i = 0; i < n; ++i) {
+        int x = upperChar(static_cast<unsigned char>(a[i]));
+        int y = upperChar(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+} // namespace text

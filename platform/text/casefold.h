@@ -1,0 +1,19 @@
+#pragma once
+// Letter case and the archives' text order over Windows-1252.
+#include <string>
+#include <string_view>
+
+namespace text {
+
+unsigned char upperChar(unsigned char c);  // à -> À, ÿ -> Ÿ (0x9F), š -> Š
+unsigned char lowerChar(unsigned char c);
+std::string upper(std::string_view s);
+std::string lower(std::string_view s);
+
+// The archives' order: case never counts; a letter with an accent sorts right after the
+// same letter without it ("Àa" < "ab" < "àb"); byte 255 sorts after every letter, so
+// `t + Chr(255)` bounds every text that begins with t. Returns <0, 0, >0.
+int collate(std::string_view a, std::string_view b);
+inline bool equalsNoCase(std::string_view a, std::string_view b) { return collate(a, b) == 0; }
+
+} // namespace text
