@@ -1,0 +1,90 @@
+#include "archives/definitions.h"
+
+#include "platform/text/casefold.h"
+
+namespace archives {
+
+#define ARCHIVES_FIELD_DEF(name, type, size) db::FieldDef{#name, db::FieldType::type, size},
+#define ARCHIVES_TABLE_DEF(ns, tableName, fields)                                      \
+    const db::TableDef& ns::def() {                                                    \
+        static const db::TableDef table{tableName, {fields(ARCHIVES_FIELD_DEF)}};      \
+        return table;                                                                  \
+    }
+ARCHIVES_ALL_TABLES(ARCHIVES_TABLE_DEF)
+#undef ARCHIVES_TABLE_DEF
+#undef ARCHIVES_FIELD_DEF
+
+const std::vector<ArchiveDef>& allArchives() {
+    using P = Place;
+    static const std::vector<ArchiveDef> list{
+        {file::SchedaCliente, {&Scheda_Cliente::def()}},
+        {file::SchedaStoricoClienti, {&Scheda_Cliente::def()}, P::History},
+        {file::ClientiEsterni, {&Scheda_Cliente::def()}},
+        {file::ClientiEsterniStorico, {&Scheda_Cliente::def()}, P::History},
+        {file::Temporaneo, {&Scheda_Cliente::def(), &Conto_Cliente::def()}},
+        {file::DittaIntestataria, {&Ditta_Intestataria::def()}},
+        {file::DittaStoricoClienti, {&Ditta_Intestataria::def()}, P::History},
+        {file::DittaEsterni, {&Ditta_Intestataria::def()}},
+        {file::Arrangiamento, {&Arrangiamento::def()}},
+        {file::ArrangiamentoStoricoClienti, {&Arrangiamento::def()}, P::History},
+        {file::ContoCliente, {&Conto_Cliente::def()}},
+        {file::ContoStoricoClienti, {&Conto_Cliente::def()}, P::History},
+        {file::ContoEsterni, {&Conto_Cliente::def()}},
+        {file::ContoEsterniStorico, {&Conto_Cliente::def()}, P::History},
+        {file::Fatture,
+         {&DatiFattura::def(), &DettaglioFattura::def(), &ScorporoFattura::def(), &Incassi::def()}},
+        {file::Sospesi, {&Sospesi::def(), &Pagamenti::def()}},
+        {file::SchedaPrenotazione, {&Scheda_Prenotazione::def()}},
+        {file::CamerePrenotazione, {&Camere_Prenotazione::def()}},
+        {file::RegistroAcconti, {&Registro_Acconti::def()}},
+        {file::ARGBPrenotazione, {&ARGB_Prenotazione::def()}},
+        {file::ARGBStorico, {&ARGB_Prenotazione::def()}},
+        {file::Arrangiamenti, {&NomiArrangiamenti::def(), &Arrangiamenti::def()}},
+        {file::ClientiAbituali, {&ClientiAbituali::def()}},
+        {file::DitteAbituali, {&DitteAbituali::def()}},
+        {file::AgenzieAbituali, {&AgenzieAbituali::def()}},
+        {file::NumeriCamere, {&NumeriCamere::def()}},
+        {file::TipiCamere, {&TipiCamere::def()}},
+        {file::CodiciVari, {&CodiciVari::def()}},
+        {file::Comuni, {&CodiciVari::def()}},
+        {file::VociFattura, {&VociFattura::def()}},
+        {file::Calendari, {&Calendari::def()}},
+        {file::Tariffari, {&Tariffari::def(), &NomiTariffari::def()}},
+        {file::Riepiloghi, {&Riepiloghi::def()}, P::Statistics},
+        {file::Dettaglio, {&Dettaglio::def()}, P::Statistics},
+        {file::Tableau, {&Tableau::def()}},
+        {file::Generico, {&Camere_Inagibili::def()}},
+        {file::CambioPrenotazione, {&Cambio_Prenotazione::def()}},
+        {file::SottocontoPrenotazione, {&Sottoconto_Prenotazione::def()}, P::Archives, true},
+        {file::NoteAbituali, {&Note_Abituali::def()}},
+        {file::Scadenze, {&Scheda_Scadenze::def()}},
+        {file::Manifestazioni, {&Manifestazioni::def()}},
+        {file::Tessere, {&Tessere::def()}, P::Archives, true},
+        {file::PSWebAll, {&Stati::def(), &Comuni::def(), &TipoDocumenti::def()}},
+        {file::GuestWireB, {&Comuni::def(), &Stati::def()}},
+        {file::GuestWireC, {&Comuni::def(), &Stati::def()}},
+        {file::GuestWireD, {&Comuni::def(), &Stati::def()}},
+        {file::InterniTelefono, {&Interni::def()}},
+        {file::NotePrenotazione, {&Note_Prenotazione::def()}},
+        {file::AnagraficaHotels, {&AnagraficaHotels::def()}},
+        {file::Stampanti, {&Stampanti::def(), &SetStampa::def()}},
+        {file::Contatori, {&Contatori::def()}},
+    };
+    return list;
+}
+
+const ArchiveDef* findArchive(std::string_view fileName) {
+    for (const auto& a : allArchives())
+        if (text::equalsNoCase(a.file, fileName)) return &a;
+    return nullptr;
+}
+
+const db::TableDef* findTable(std::string_view fileName, std::string_view table) {
+    const ArchiveDef* a = findArchive(fileName);
+    if (!a) return nullptr;
+    for (const db::TableDef* t : a->tables)
+        if (text::equalsNoCase(t->name, table)) return t;
+    return nullptr;
+}
+
+} // namespace archives
