@@ -1,5 +1,7 @@
 #include "platform/text/currency.h"
 
+#include "platform/text/errors.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -14,20 +16,20 @@ int64_t divRoundHalfEven(Int128 num, Int128 den) {
     Int128 twice = r * 2;
     if (twice > den || (twice == den && (q & 1) != 0)) q += 1;
     if (q > std::numeric_limits<int64_t>::max() || q < std::numeric_limits<int64_t>::min())
-        throw std::overflow_error("Overflow");
+        throw OverflowError();
     return static_cast<int64_t>(q);
 }
 
 namespace {
 int64_t checked(Int128 v) {
     if (v > std::numeric_limits<int64_t>::max() || v < std::numeric_limits<int64_t>::min())
-        throw std::overflow_error("Overflow");
+        throw OverflowError();
     return static_cast<int64_t>(v);
 }
 } // namespace
 
 Currency Currency::fromDouble(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > 9.2e14) throw std::overflow_error("Overflow");
+    if (!std::isfinite(v) || std::fabs(v) > 9.2e14) throw OverflowError();
     double scaled = v * kScale;
     // Correct the binary error first (0.00005 is stored as a hair less), then round half to even.
     double r = std::nearbyint(scaled);
