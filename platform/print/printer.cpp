@@ -1,0 +1,180 @@
+#include "platform/print/printer.h"
+
+#include "platform/text/cp1252.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <utility>
+
+namespace print {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdU16String(text::cp1252ToUtf16(s)); }
+std::string cp(const QString& s) { return text::utf16ToCp1252(s.toStdU16String()); }
+
+class QtPrinter : public Printer {
+public:
+    // `pdfFile` empty: the print device `device` ("" when none is installed).
+    QtPrinter(const std::string& device, const std::string& pdfFile)
+        : printer_(QPrinter::HighResolution), device_(device), pdfFile_(pdfFile) {
+        if (!pdfFile_.empty()) printer_.setOutputFormat(QPrinter::PdfFormat);
+        else if (!device_.empty()) printer_.setPrinterName(qs(device_));
+        printer_.setFullPage(false);
+        font_.setFamily(QStringLiteral("Courier New"));
+        font_.setPointSizeF(10);
+    }
+    ~QtPrinter() override {
+        if (painter_.isActive()) painter_.end();
+    }
+
+    std::string deviceName() const override { return pdfFile_.empty() ? device_ : pdfFile_; }
+    void setOrientation(Orientation o) override { orientation_ = o; }
+    void setFontName(const std::string& name) override { font_.setFamily(qs(name)); }
+    void setFontSize(double points) override { font_.setPointSizeF(std::max(1.0, points)); }
+    void setBold(bool on) override { font_.setBold(on); }
+
+    void printLine(const std::string& text) override {
+        start();
+        painter_.setFont(font_);
+        QFontMetricsF fm(font_, &printer_);
+        if (y_ > 0 && y_ + fm.height() > pageHeight()) nextPage();
+        if (!text.empty()) painter_.drawText(QPointF(x_, y_ + fm.ascent()), qs(text));
+        y_ += fm.lineSpacing();
+        x_ = 0;
+    }
+
+    void newPage() override {
+        start();
+        nextPage();
+    }
+
+    void endJob() override {
+        if (!painter_.isActive()) return;
+        painter_.end();
+        ++jobs_;
+    }
+
+    void setUserScale(double width, double height) override {
+        scaleWidth_ = width;
+        scaleHeight_ = height;
+    }
+    void setPosition(double x, double y) override {
+        x_ = toX(x);
+        y_ = toY(y);
+    }
+    void setLineWidth(int pixels) override { lineWidth_ = std::max(1, pixels); }
+
+    void rectangle(double x1, double y1, double x2, double y2) override {
+        start();
+        painter_.setPen(QPen(Qt::black, lineWidth_ * printer_.resolution() / 96.0));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(QRectF(QPointF(toX(x1), toY(y1)), QPointF(toX(x2), toY(y2))).normalized());
+    }
+
+    void picture(const std::string& file, double x, double y, double width, double height) override {
+        QImage image(qs(file));
+        if (image.isNull()) throw Error("Immagine non leggibile: " + file);
+        start();
+        painter_.drawImage(QRectF(toX(x), toY(y), toX(width), toY(height)), image);
+    }
+
+private:
+    double pageWidth() const { return printer_.pageLayout().paintRectPixels(printer_.resolution()).width(); }
+    double pageHeight() const { return printer_.pageLayout().paintRectPixels(printer_.resolution()).height(); }
+    double toX(double v) const { return scaleWidth_ > 0 ? v * pageWidth() / scaleWidth_ : v * printer_.resolution() / 1440.0; }
+    double toY(double v) const { return scaleHeight_ > 0 ? v * pageHeight() / scaleHeight_ : v * printer_.resolution() / 1440.0; }
+
+    QPageLayout::Orientation qtOrientation() const {
+        return orientation_ == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    }
+
+    void start() {
+        if (painter_.isActive()) return;
+        if (pdfFile_.empty() && device_.empty())
+            throw Error(QPrinterInfo::availablePrinterNames().isEmpty() ? "Nessuna stampante installata"
+                                                                         : "Nessuna stampante predefinita");
+        if (!pdfFile_.empty()) printer_.setOutputFileName(qs(jobFile()));
+        printer_.setPageOrientation(qtOrientation());
+        if (!painter_.begin(&printer_)) throw Error("Impossibile stampare su '" + deviceName() + "'");
+        x_ = y_ = 0;
+    }
+
+    void nextPage() {
+        printer_.setPageOrientation(qtOrientation());
+        printer_.newPage();
+        x_ = y_ = 0;
+    }
+
+    std::string jobFile() const {
+        if (jobs_ == 0) return pdfFile_;
+        QFileInfo info(qs(pdfFile_));
+        return cp(info.path() + '/' + info.completeBaseName() + '-' + QString::number(jobs_ + 1) + QStringLiteral(".pdf"));
+    }
+
+    QPrinter printer_;
+    QPainter painter_;
+    std::string device_;
+    std::string pdfFile_;
+    QFont font_;
+    Orientation orientation_ = Orientation::Portrait;
+    double x_ = 0, y_ = 0;
+    double scaleWidth_ = 0, scaleHeight_ = 0;
+    int lineWidth_ = 1;
+    int jobs_ = 0;
+};
+
+Printers* installedPrinters = nullptr;
+
+} // namespace
+
+Error notInstalled(const std::string& name) { return Error("La stampante '" + name + "' non è installata"); }
+
+bool Printers::installed(const std::string& name) {
+    auto all = names();
+    return std::find(all.begin(), all.end(), name) != all.end();
+}
+
+Printers& printers() {
+    static QtPrinters qt;
+    return installedPrinters ? *installedPrinters : qt;
+}
+
+Printers* setPrinters(Printers* p) { return std::exchange(installedPrinters, p); }
+
+QtPrinters::QtPrinters() = default;
+QtPrinters::~QtPrinters() = default;
+
+std::vector<std::string> QtPrinters::names() {
+    std::vector<std::string> out;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(cp(n));
+    return out;
+}
+
+void QtPrinters::makeCurrent(const std::string& name) {
+    if (!installed(name)) throw notInstalled(name);
+    if (current_) current_->endJob();
+    current_ = openQtPrinter(name);
+}
+
+Printer& QtPrinters::current() {
+    if (!current_) current_ = openQtPrinter("");
+    return *current_;
+}
+
+std::unique_ptr<Printer> openQtPrinter(const std::string& deviceName) {
+    std::string device = deviceName;
+    if (device.empty()) device = cp(QPrinterInfo::defaultPrinterName());
+    return std::make_unique<QtPrinter>(device, std::string());
+}
+
+std::unique_ptr<Printer> openPdfPrinter(const std::string& file) { return std::make_unique<QtPrinter>(std::string(), file); }
+
+} // namespace print

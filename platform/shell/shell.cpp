@@ -1,0 +1,186 @@
+#include "platform/shell/shell.h"
+
+#include "platform/files/files.h"
+#include "platform/shell/settings.h"
+#include "platform/text/casefold.h"
+#include "platform/text/cp1252.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <utility>
+
+namespace shell {
+
+namespace {
+
+Launcher* installed = nullptr;
+
+QString qs(std::string_view s) { return QString::fromStdU16String(text::cp1252ToUtf16(s)); }
+QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+std::filesystem::path workingFolder(const std::string& folder) {
+    std::filesystem::path base = files::archivesFolder();
+    if (folder.empty()) return base;
+    std::filesystem::path p = files::resolve(base, folder);
+    std::error_code ec;
+    return std::filesystem::is_directory(p, ec) ? p : base;
+}
+
+std::string withoutExe(std::string_view name) {
+    std::string s(name);
+    if (s.size() > 4 && text::equalsNoCase(s.substr(s.size() - 4), ".exe")) s.resize(s.size() - 4);
+    return s;
+}
+
+std::string lastComponent(std::string_view name) {
+    size_t cut = name.find_last_of("\\/");
+    return std::string(cut == std::string_view::npos ? name : name.substr(cut + 1));
+}
+
+bool executable(const std::filesystem::path& p) {
+    QFileInfo info(qpath(p));
+    return info.isFile() && info.isExecutable();
+}
+
+// The executable a bare or relative name stands for, "" when there is none.
+QString findProgram(const std::string& name, const std::filesystem::path& folder) {
+    bool bare = name.find_first_of("\\/") == std::string::npos;
+    for (const std::string& candidate : {name, withoutExe(name)}) {
+        std::filesystem::path local =
+            !candidate.empty() && candidate.front() == '/' ? files::toPath(candidate) : files::resolve(folder, candidate);
+        if (executable(local)) return qpath(local);
+        if (!bare) continue;
+        for (const std::string& spelled : {candidate, text::lower(candidate)}) {
+            QString found = QStandardPaths::findExecutable(qs(spelled));
+            if (!found.isEmpty()) return found;
+        }
+    }
+    return {};
+}
+
+std::string cannotStart(const std::string& program, const std::string& why) {
+    return "Impossibile avviare il programma '" + program + "': " + why;
+}
+
+struct Prepared {
+    QString program;
+    QStringList arguments;
+    QString folder;
+};
+
+Prepared prepare(const Command& c) {
+    std::vector<std::string> line = SystemLauncher::resolve(c.program, c.folder);
+    Prepared p;
+    p.program = qs(line.front());
+    for (size_t i = 1; i < line.size(); ++i) p.arguments << qs(line[i]);
+    for (const auto& a : c.arguments) p.arguments << qs(a);
+    p.folder = qpath(workingFolder(c.folder));
+    return p;
+}
+
+} // namespace
+
+Launcher& launcher() {
+    static SystemLauncher system;
+    return installed ? *installed : system;
+}
+
+Launcher* setLauncher(Launcher* l) { return std::exchange(installed, l); }
+
+void start(const std::string& program, const std::vector<std::string>& arguments, WindowStyle style) {
+    launcher().start(Command{program, arguments, "", style});
+}
+
+void startCommandLine(std::string_view line, WindowStyle style) {
+    std::vector<std::string> parts = splitCommandLine(line);
+    if (parts.empty()) throw Error(cannotStart("", "nessun comando"));
+    std::string program = parts.front();
+    parts.erase(parts.begin());
+    launcher().start(Command{program, parts, "", style});
+}
+
+int run(const std::string& program, const std::vector<std::string>& arguments) {
+    return launcher().run(Command{program, arguments, "", WindowStyle::Normal});
+}
+
+void openDocument(const std::string& document, const std::string& folder) { launcher().open(document, folder); }
+
+std::vector<std::string> splitCommandLine(std::string_view line) {
+    std::vector<std::string> parts;
+    std::string current;
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (any) parts.push_back(current);
+            current.clear();
+            any = false;
+        } else {
+            current.push_back(c);
+            any = true;
+        }
+    }
+    if (any) parts.push_back(current);
+    return parts;
+}
+
+std::vector<std::string> SystemLauncher::resolve(const std::string& program, const std::string& folder) {
+    std::string key = withoutExe(lastComponent(program));
+    if (key.empty()) throw Error(cannotStart(program, "nome mancante"));
+    std::filesystem::path where = workingFolder(folder);
+    std::string configured = getSetting(kApplication, "PROGRAMMI", key);
+    if (!configured.empty()) {
+        std::vector<std::string> line = splitCommandLine(configured);
+        QString found = findProgram(line.front(), where);
+        if (found.isEmpty()) throw Error(cannotStart(program, "'" + line.front() + "' non trovato"));
+        line.front() = text::utf16ToCp1252(found.toStdU16String());
+        return line;
+    }
+    for (const char* opener : {"notepad", "winword", "excel"})
+        if (text::equalsNoCase(key, opener)) return {"xdg-open"};
+    QString found = findProgram(program, where);
+    if (found.isEmpty()) throw Error(cannotStart(program, "non trovato"));
+    return {text::utf16ToCp1252(found.toStdU16String())};
+}
+
+void SystemLauncher::start(const Command& c) {
+    Prepared p = prepare(c);
+    if (!QProcess::startDetached(p.program, p.arguments, p.folder))
+        throw Error(cannotStart(c.program, "avvio non riuscito"));
+}
+
+int SystemLauncher::run(const Command& c) {
+    Prepared p = prepare(c);
+    QProcess process;
+    process.setWorkingDirectory(p.folder);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(p.program, p.arguments);
+    if (!process.waitForStarted(-1)) throw Error(cannotStart(c.program, "avvio non riuscito"));
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit) throw Error("Il programma '" + c.program + "' si è interrotto");
+    return process.exitCode();
+}
+
+void SystemLauncher::open(const std::string& document, const std::string& folder) {
+    std::filesystem::path file = files::resolve(files::archivesFolder(), document);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) throw Error("Documento non trovato: " + document);
+    std::string extension = files::fromPath(file.extension());
+    std::vector<std::string> line = {"xdg-open"};
+    std::string configured = extension.empty() ? "" : getSetting(kApplication, "DOCUMENTI", extension);
+    if (!configured.empty()) line = splitCommandLine(configured);
+    QString program = findProgram(line.front(), workingFolder(folder));
+    if (program.isEmpty()) throw Error("Impossibile aprire il documento '" + document + "': '" + line.front() + "' non trovato");
+    QStringList arguments;
+    for (size_t i = 1; i < line.size(); ++i) arguments << qs(line[i]);
+    arguments << qpath(std::filesystem::absolute(file));
+    if (!QProcess::startDetached(program, arguments, qpath(workingFolder(folder))))
+        throw Error("Impossibile aprire il documento '" + document + "'");
+}
+
+} // namespace shell

@@ -1,0 +1,71 @@
+#pragma once
+// Starting outside programs and opening documents. Programs are named as the forms name them
+// ("Tipora.exe", "notepad", "Corvano.exe"); the launcher maps each name to a command of this
+// machine, so the forms stay as they were and tests record the names.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+// A failure the caller can show the clerk as it stands.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class WindowStyle { Normal, Minimised, Maximised, Hidden };
+
+struct Command {
+    std::string program;                 // Windows-1252, as the caller names it
+    std::vector<std::string> arguments;  // each handed over as it is, never through a shell
+    std::string folder;                  // working folder; "" the current one
+    WindowStyle style = WindowStyle::Normal;
+};
+
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // Starts the program and returns at once; an Error when it cannot start.
+    virtual void start(const Command& c) = 0;
+    // Starts it and waits for its end; its exit code.
+    virtual int run(const Command& c) = 0;
+    // Opens a document with the application its type is set to, from `folder`.
+    virtual void open(const std::string& document, const std::string& folder) = 0;
+};
+
+// The launcher the programs use: the system's, unless a test installed another.
+Launcher& launcher();
+// Installs `l` (nullptr puts the system's back) and returns the previous one.
+Launcher* setLauncher(Launcher* l);
+
+// Short forms of the calls the forms make.
+void start(const std::string& program, const std::vector<std::string>& arguments = {},
+           WindowStyle style = WindowStyle::Normal);
+// A command line as the forms write it ("notepad errori.txt"): split by splitCommandLine().
+void startCommandLine(std::string_view line, WindowStyle style = WindowStyle::Normal);
+int run(const std::string& program, const std::vector<std::string>& arguments = {});
+void openDocument(const std::string& document, const std::string& folder = "");
+
+// Splits at blanks; double quotes group a part with blanks ("c:\Program Files\x.exe" a b).
+std::vector<std::string> splitCommandLine(std::string_view line);
+
+// The system's launcher. A program name maps to a command line through the settings
+// (OSTRIVO.ini, section PROGRAMMI, key the name without ".exe", any case), else:
+// Notepad, Word and Excel open their file arguments with the desktop's default application
+// (xdg-open); any other name is looked up, without ".exe", in the working folder and then on
+// the search path. Documents open with the command of section DOCUMENTI, key the extension
+// (".doc"), else with xdg-open.
+class SystemLauncher : public Launcher {
+public:
+    void start(const Command& c) override;
+    int run(const Command& c) override;
+    void open(const std::string& document, const std::string& folder) override;
+
+    // The program and leading arguments a name maps to; an Error when it maps to nothing.
+    static std::vector<std::string> resolve(const std::string& program, const std::string& folder);
+};
+
+} // namespace shell

@@ -1,0 +1,48 @@
+#pragma once
+// Controls addressed by index (Tasto(i), Text1(i)) that share one handler taking the index.
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace ui {
+
+template <class W>
+class ControlArray {
+public:
+    // Indexes need not be contiguous, as on the original forms.
+    W& add(int index, W* control) {
+        items_[index] = control;
+        return *control;
+    }
+    W& operator()(int index) const {
+        auto it = items_.find(index);
+        if (it == items_.end()) throw std::out_of_range("no control of index " + std::to_string(index));
+        return *it->second;
+    }
+    bool has(int index) const { return items_.count(index) != 0; }
+    int count() const { return static_cast<int>(items_.size()); }
+    int lowerBound() const { return items_.empty() ? 0 : items_.begin()->first; }
+    int upperBound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
+
+    // Connects `signal` of every control added so far to one handler given the index.
+    template <class Signal>
+    void on(Signal signal, std::function<void(int)> handler) {
+        for (auto& [index, control] : items_) {
+            int i = index;
+            QObject::connect(control, signal, control, [handler, i] { handler(i); });
+        }
+    }
+    // Runs `f(index, control)` for each control in index order.
+    template <class F>
+    void each(F f) const {
+        for (auto& [index, control] : items_) f(index, *control);
+    }
+
+private:
+    std::map<int, W*> items_;
+};
+
+} // namespace ui

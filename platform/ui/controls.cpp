@@ -1,0 +1,172 @@
+#include "platform/ui/controls.h"
+
+#include "platform/text/casefold.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/text.h"
+
+#include <QFontDatabase>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ui {
+
+QFont fixedPitchFont(int pointSize) {
+    QFont f(QStringLiteral("Courier New"), pointSize);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    return f;
+}
+
+ListBox::ListBox(QWidget* parent, Selection selection, bool sorted)
+    : QWidget(parent), header_(new QLabel(this)), list_(new QListWidget(this)), sorted_(sorted) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header_);
+    layout->addWidget(list_);
+    QFont font = fixedPitchFont();
+    header_->setFont(font);
+    header_->setTextFormat(Qt::PlainText);
+    header_->hide();
+    list_->setFont(font);
+    list_->setUniformItemSizes(true);
+    switch (selection) {
+    case Selection::Single: list_->setSelectionMode(QAbstractItemView::SingleSelection); break;
+    case Selection::Multi: list_->setSelectionMode(QAbstractItemView::MultiSelection); break;
+    case Selection::Extended: list_->setSelectionMode(QAbstractItemView::ExtendedSelection); break;
+    }
+    setFocusProxy(list_);
+}
+
+void ListBox::setHeader(std::string_view cp1252) {
+    header_->setText(qs(cp1252));
+    header_->setVisible(!cp1252.empty());
+}
+
+void ListBox::addItem(std::string_view cp1252) {
+    if (!sorted_) {
+        list_->addItem(qs(cp1252));
+        return;
+    }
+    // After the last line that sorts before or equal, as a sorted list box inserts.
+    int lo = 0, hi = list_->count();
+    while (lo < hi) {
+        int mid = (lo + hi) / 2;
+        if (text::collate(item(mid), cp1252) <= 0) lo = mid + 1;
+        else hi = mid;
+    }
+    list_->insertItem(lo, qs(cp1252));
+}
+
+void ListBox::insertItem(int index, std::string_view cp1252) { list_->insertItem(index, qs(cp1252)); }
+
+void ListBox::removeItem(int index) { delete list_->takeItem(index); }
+
+void ListBox::clear() { list_->clear(); }
+
+int ListBox::count() const { return list_->count(); }
+
+std::string ListBox::item(int index) const {
+    QListWidgetItem* it = list_->item(index);
+    return it ? cp(it->text()) : std::string();
+}
+
+void ListBox::setItem(int index, std::string_view cp1252) {
+    if (QListWidgetItem* it = list_->item(index)) it->setText(qs(cp1252));
+}
+
+int ListBox::listIndex() const { return list_->currentRow(); }
+
+void ListBox::setListIndex(int index) {
+    if (index < 0) {
+        list_->setCurrentRow(-1);
+        list_->clearSelection();
+        return;
+    }
+    list_->setCurrentRow(index);
+}
+
+std::string ListBox::text() const { return item(listIndex()); }
+
+bool ListBox::selected(int index) const {
+    QListWidgetItem* it = list_->item(index);
+    return it && it->isSelected();
+}
+
+void ListBox::setSelected(int index, bool on) {
+    if (QListWidgetItem* it = list_->item(index)) it->setSelected(on);
+}
+
+int ListBox::selectedCount() const { return static_cast<int>(list_->selectedItems().size()); }
+
+QRadioButton& OptionGroup::add(int index, QRadioButton* button) {
+    // Exclusive by hand: Qt's exclusive groups cannot go back to none chosen.
+    button->setAutoExclusive(false);
+    buttons_.add(index, button);
+    // A click always chooses, even a button already chosen; only the program clears them.
+    QObject::connect(button, &QRadioButton::clicked, button, [this, index] {
+        setValue(index, true);
+        if (onClick_) onClick_(index);
+    });
+    return *button;
+}
+
+bool OptionGroup::value(int index) const { return buttons_(index).isChecked(); }
+
+void OptionGroup::setValue(int index, bool on) {
+    if (on)
+        buttons_.each([index](int i, QRadioButton& b) {
+            if (i != index) b.setChecked(false);
+        });
+    buttons_(index).setChecked(on);
+}
+
+int OptionGroup::chosen() const {
+    int found = -1;
+    buttons_.each([&found](int i, QRadioButton& b) {
+        if (found < 0 && b.isChecked()) found = i;
+    });
+    return found;
+}
+
+void OptionGroup::clear() {
+    buttons_.each([](int, QRadioButton& b) { b.setChecked(false); });
+}
+
+void OptionGroup::onClick(std::function<void(int)> handler) { onClick_ = std::move(handler); }
+
+Gauge::Gauge(QWidget* parent) : QProgressBar(parent) {
+    setRange(0, 100);
+    setValue(0);
+}
+
+void Gauge::setPercent(int value) { setValue(std::clamp(value, 0, 100)); }
+
+void Gauge::setPercent(long done, long total) {
+    setPercent(total > 0 ? static_cast<int>(done * 100 / total) : 0);
+}
+
+Timer::Timer() {
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { tick(); });
+}
+
+void Timer::setInterval(int milliseconds) { timer_.setInterval(std::clamp(milliseconds, 1, 65534)); }
+
+void Timer::setEnabled(bool on) {
+    if (on) timer_.start();
+    else timer_.stop();
+}
+
+bool Timer::tick() {
+    if (running_ || messageBoxOpen() || !handler_) return false;
+    running_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{running_};
+    handler_();
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,99 @@
+#pragma once
+// The standard controls of the desk forms, holding Windows-1252 text.
+#include "platform/ui/control_array.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// The fixed-pitch font of lists whose lines are read back by position.
+QFont fixedPitchFont(int pointSize = 9);
+
+// A list box: fixed-pitch lines, optional header label above the lines (same font, so its
+// columns line up), single or multiple selection, optionally sorted without regard to case.
+class ListBox : public QWidget {
+public:
+    enum class Selection { Single, Multi /* a click toggles a line */, Extended /* Shift/Ctrl */ };
+
+    explicit ListBox(QWidget* parent = nullptr, Selection selection = Selection::Single, bool sorted = false);
+
+    QListWidget& lines() { return *list_; }
+    QLabel& header() { return *header_; }
+    void setHeader(std::string_view cp1252);  // empty hides the header
+
+    void addItem(std::string_view cp1252);
+    void insertItem(int index, std::string_view cp1252);
+    void removeItem(int index);
+    void clear();
+    int count() const;
+    std::string item(int index) const;
+    void setItem(int index, std::string_view cp1252);
+    // The current line, -1 when none (ListIndex).
+    int listIndex() const;
+    void setListIndex(int index);
+    std::string text() const;  // the current line's text, "" when none
+    bool selected(int index) const;
+    void setSelected(int index, bool on);
+    int selectedCount() const;
+
+private:
+    QLabel* header_;
+    QListWidget* list_;
+    bool sorted_;
+};
+
+// Option buttons of one frame where none may be chosen; setting one clears the others.
+class OptionGroup {
+public:
+    QRadioButton& add(int index, QRadioButton* button);
+    QRadioButton& operator()(int index) const { return buttons_(index); }
+    bool value(int index) const;
+    void setValue(int index, bool on);
+    int chosen() const;  // -1 when none
+    void clear();
+    // Runs when the user or the program chooses a button, with its index.
+    void onClick(std::function<void(int)> handler);
+
+private:
+    ControlArray<QRadioButton> buttons_;
+    std::function<void(int)> onClick_;
+};
+
+// A gauge from 0 to 100; values outside are held at the ends.
+class Gauge : public QProgressBar {
+public:
+    explicit Gauge(QWidget* parent = nullptr);
+    void setPercent(int value);
+    void setPercent(long done, long total);
+};
+
+// A timer whose handler never runs again while it is still running (a message box opened
+// from it, a nested event loop) nor while any message box is open: those ticks are skipped.
+class Timer {
+public:
+    Timer();
+    void setInterval(int milliseconds);  // 1..65534, as the forms allow
+    int interval() const { return timer_.interval(); }
+    void setEnabled(bool on);
+    bool enabled() const { return timer_.isActive(); }
+    void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+    // Runs the handler as a tick would (skipped under the same conditions); tests call it.
+    bool tick();
+
+private:
+    QTimer timer_;
+    std::function<void()> handler_;
+    bool running_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,136 @@
+#include "platform/ui/dialogs.h"
+
+#include "platform/ui/text.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+Dialogs* installed = nullptr;
+int openBoxes = 0;
+
+struct BoxOpen {
+    BoxOpen() { ++openBoxes; }
+    ~BoxOpen() { --openBoxes; }
+};
+
+std::vector<Answer> answersOf(Buttons b) {
+    switch (b) {
+    case Buttons::Ok: return {Answer::Ok};
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    }
+    return {Answer::Ok};
+}
+
+QMessageBox::StandardButton standardOf(Answer a) {
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Abort: return QMessageBox::Abort;
+    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Ignore: return QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon iconOf(Icon i) {
+    switch (i) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString titleOr(const std::string& title) {
+    return title.empty() ? QApplication::applicationName() : qs(title);
+}
+
+// Qt breaks lines at LF; a CR LF pair would show the CR.
+QString lines(const std::string& s) {
+    QString q = qs(s);
+    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    q.replace(QChar('\r'), QChar('\n'));
+    return q;
+}
+
+// Escape answers Cancel when the box has it, else its last button.
+Answer escapeAnswer(Buttons b) {
+    auto all = answersOf(b);
+    for (Answer a : all)
+        if (a == Answer::Cancel) return a;
+    return all.back();
+}
+
+} // namespace
+
+void Dialogs::message(const std::string& text, const std::string& title, Icon icon) {
+    show(Message{text, title, Buttons::Ok, icon, 1});
+}
+
+bool Dialogs::askYesNoDefaultNo(const std::string& text, const std::string& title, Icon icon) {
+    return show(Message{text, title, Buttons::YesNo, icon, 2}) == Answer::Yes;
+}
+
+Answer Dialogs::ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon, int defaultButton) {
+    return show(Message{text, title, buttons, icon, defaultButton});
+}
+
+std::string Dialogs::input(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+    return input(InputRequest{prompt, title, defaultText});
+}
+
+Answer defaultAnswer(Buttons buttons, int defaultButton) {
+    auto all = answersOf(buttons);
+    if (defaultButton < 1 || defaultButton > static_cast<int>(all.size())) defaultButton = 1;
+    return all[static_cast<size_t>(defaultButton - 1)];
+}
+
+Dialogs& dialogs() {
+    static QtDialogs qt;
+    return installed ? *installed : qt;
+}
+
+Dialogs* setDialogs(Dialogs* d) { return std::exchange(installed, d); }
+
+bool messageBoxOpen() { return openBoxes > 0; }
+
+Answer QtDialogs::show(const Message& m) {
+    BoxOpen open;
+    QMessageBox box(iconOf(m.icon), titleOr(m.title), lines(m.text), QMessageBox::NoButton, QApplication::activeWindow());
+    auto all = answersOf(m.buttons);
+    std::vector<std::pair<QPushButton*, Answer>> made;
+    for (Answer a : all) made.emplace_back(box.addButton(standardOf(a)), a);
+    box.setDefaultButton(standardOf(defaultAnswer(m.buttons, m.defaultButton)));
+    box.setEscapeButton(standardOf(escapeAnswer(m.buttons)));
+    box.exec();
+    for (auto& [button, answer] : made)
+        if (box.clickedButton() == button) return answer;
+    return escapeAnswer(m.buttons);
+}
+
+std::string QtDialogs::input(const InputRequest& r) {
+    BoxOpen open;
+    bool ok = false;
+    QString typed = QInputDialog::getText(QApplication::activeWindow(), titleOr(r.title), lines(r.prompt),
+                                          QLineEdit::Normal, qs(r.defaultText), &ok);
+    return ok ? cp(typed) : std::string();
+}
+
+} // namespace ui

@@ -1,0 +1,130 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/text.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace ui {
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+std::string TextBox::value() const { return cp(text()); }
+
+void TextBox::setValue(std::string_view cp1252) { setText(qs(cp1252)); }
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    // A mouse click places the cursor after focusIn; select once it is done.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) selectAll();
+    });
+    selectAll();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        if (!onEnter_ || onEnter_(*this)) sendTab(*this);
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void sendTab(QWidget& from) {
+    QWidget* w = from.nextInFocusChain();
+    while (w && w != &from) {
+        if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->window() == from.window()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        w = w->nextInFocusChain();
+    }
+}
+
+Form::Form(QWidget* parent, Frame frame) : QDialog(parent) {
+    Qt::WindowFlags flags = Qt::Dialog;
+    switch (frame) {
+    case Frame::Sizable:
+        flags = Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        break;
+    case Frame::FixedDialog:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case Frame::FixedNoClose:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        break;
+    }
+    setWindowFlags(flags);
+    if (frame != Frame::Sizable) setSizeGripEnabled(false);
+}
+
+void Form::centre() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect area = screen->availableGeometry();
+    QSize size = frameGeometry().size();
+    move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+}
+
+void Form::setCaption(std::string_view cp1252) { setWindowTitle(qs(cp1252)); }
+
+std::string Form::caption() const { return cp(windowTitle()); }
+
+void Form::activate() {
+    if (onActivate_) onActivate_();
+}
+
+int Form::showModal(QDialog& child) {
+    int result = child.exec();
+    activate();
+    return result;
+}
+
+int Form::twips(int t) { return (t + 7) / 15; }
+
+void Form::setFixedTwips(int width, int height) { setFixedSize(twips(width), twips(height)); }
+
+void Form::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (centred_) centre();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        // Queued: Activate may close the form, which must not happen inside exec()'s own show().
+        QTimer::singleShot(0, this, [this] { activate(); });
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        if (onEscape_) onEscape_();
+        return;
+    }
+    // Enter on a control that does not act on it does nothing, as on the original forms.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(focusWidget())) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Form::reject() {
+    if (canClose_ && !canClose_()) return;
+    QDialog::reject();
+}
+
+Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+
+void repaintNow(QWidget& w) { w.repaint(); }
+
+void doEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+} // namespace ui

@@ -1,0 +1,97 @@
+#pragma once
+// The desk-form conventions every program shares: centred windows, text boxes that select
+// their text on focus and act on Enter, Esc and Activate hooks, the hourglass.
+#include <QDialog>
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// A text box: selects its whole text when it gets the focus; Enter runs the box's hook
+// (normalise, check) and, when the hook returns true, moves the focus to the next control.
+class TextBox : public QLineEdit {
+public:
+    using EnterHook = std::function<bool(TextBox&)>;
+
+    explicit TextBox(QWidget* parent = nullptr);
+    std::string value() const;
+    void setValue(std::string_view cp1252);
+    // Without a hook Enter just moves on.
+    void setOnEnter(EnterHook hook) { onEnter_ = std::move(hook); }
+    void setMaxChars(int n) { setMaxLength(n); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    EnterHook onEnter_;
+};
+
+// Moves the focus to the control after `from` in the tab order, as the "send Tab" of the forms.
+void sendTab(QWidget& from);
+
+class Form : public QDialog {
+public:
+    enum class Frame {
+        Sizable,      // an ordinary window
+        FixedDialog,  // fixed border, no minimise/maximise box
+        FixedNoClose, // fixed dialog without control box: closed by its own buttons only
+    };
+
+    explicit Form(QWidget* parent = nullptr, Frame frame = Frame::FixedDialog);
+
+    // Centre on the screen each time the form is shown (the default); off keeps the given position.
+    void setCentred(bool on) { centred_ = on; }
+    void centre();
+    void setCaption(std::string_view cp1252);
+    std::string caption() const;
+
+    // Activate: runs once the form is first shown and again each time a modal child
+    // opened through showModal() closes; focus moves between windows never run it.
+    void setOnActivate(std::function<void()> hook) { onActivate_ = std::move(hook); }
+    void activate();
+    // Esc anywhere on the form; without a hook Esc does nothing.
+    void setOnEscape(std::function<void()> hook) { onEscape_ = std::move(hook); }
+    // Asked when the window is closed by close(), its title bar or reject(); false keeps it
+    // open. accept() and done() (the form's own buttons) always close.
+    void setCanClose(std::function<bool()> hook) { canClose_ = std::move(hook); }
+
+    // Shows `child` modally, then runs this form's Activate. Returns the child's result.
+    int showModal(QDialog& child);
+
+    // Sizes and positions in twips, as the forms were laid out (15 twips a pixel).
+    static int twips(int t);
+    void setFixedTwips(int width, int height);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
+
+private:
+    bool centred_ = true;
+    bool shownOnce_ = false;
+    std::function<void()> onActivate_;
+    std::function<void()> onEscape_;
+    std::function<bool()> canClose_;
+};
+
+// The hourglass for the life of the scope, for long work.
+class Hourglass {
+public:
+    Hourglass();
+    ~Hourglass();
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+// Paints `w` now, inside a long loop that gives the event loop no chance to.
+void repaintNow(QWidget& w);
+// Lets the window handle pending events (DoEvents), leaving user input for later.
+void doEvents();
+
+} // namespace ui

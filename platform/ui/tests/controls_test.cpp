@@ -1,0 +1,94 @@
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/text.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+TEST(Text, RoundTripsWindows1252ThroughQt) {
+    std::string all;
+    for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
+    EXPECT_EQ(ui::cp(ui::qs(all)), all);
+    EXPECT_EQ(ui::qs("Località \x80"), QString::fromUtf16(u"Località €"));
+}
+
+TEST(OptionGroup, NoneMayBeChosen) {
+    QWidget frame;
+    ui::OptionGroup opt;
+    for (int i = 0; i < 3; ++i) opt.add(i, new QRadioButton(&frame));
+    EXPECT_EQ(opt.chosen(), -1);
+    int clicks = 0;
+    opt.onClick([&](int) { ++clicks; });
+    opt(1).click();
+    EXPECT_EQ(opt.chosen(), 1);
+    opt(1).click();
+    EXPECT_TRUE(opt.value(1)) << "clicking a chosen button keeps it";
+    opt(2).click();
+    EXPECT_FALSE(opt.value(1));
+    opt.setValue(2, false);
+    EXPECT_EQ(opt.chosen(), -1);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST(ListBox, SortsWithoutCaseAndTracksSelection) {
+    ui::ListBox list(nullptr, ui::ListBox::Selection::Multi, true);
+    for (const char* s : {"rossi", "Bianchi", "Àlberti", "alberti", "Verdi"}) list.addItem(s);
+    std::vector<std::string> got;
+    for (int i = 0; i < list.count(); ++i) got.push_back(list.item(i));
+    EXPECT_EQ(got, (std::vector<std::string>{"alberti", "Àlberti", "Bianchi", "rossi", "Verdi"}));
+    EXPECT_EQ(list.listIndex(), -1);
+    list.setSelected(1, true);
+    list.setSelected(3, true);
+    EXPECT_EQ(list.selectedCount(), 2);
+    EXPECT_TRUE(list.selected(3));
+    EXPECT_TRUE(list.lines().font().fixedPitch());
+}
+
+TEST(Gauge, HoldsValuesBetween0And100) {
+    ui::Gauge g;
+    g.setPercent(140);
+    EXPECT_EQ(g.value(), 100);
+    g.setPercent(-3);
+    EXPECT_EQ(g.value(), 0);
+    g.setPercent(1, 3);
+    EXPECT_EQ(g.value(), 33);
+}
+
+TEST(Timer, NeverReentersItsHandler) {
+    ui::Timer t;
+    int runs = 0;
+    bool inner = true;
+    t.setHandler([&] {
+        ++runs;
+        inner = t.tick();
+    });
+    EXPECT_TRUE(t.tick());
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(inner);
+    t.setInterval(0);
+    EXPECT_EQ(t.interval(), 1);
+    t.setInterval(100000);
+    EXPECT_EQ(t.interval(), 65534);
+}
+
+TEST(Timer, SkipsTicksWhileAMessageBoxIsOpen) {
+    ui::Timer t;
+    int runs = 0;
+    t.setHandler([&] { ++runs; });
+    bool tickedInBox = true;
+    QTimer::singleShot(0, [&] {
+        tickedInBox = t.tick();
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    ui::QtDialogs().message("Attendere");
+    EXPECT_FALSE(tickedInBox);
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(t.tick());
+    EXPECT_EQ(runs, 1);
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "platform/ui/dialogs.h"
+#include "testing/ui/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::Answer;
+using ui::Buttons;
+
+TEST(ScriptedDialogs, RecordsAMessageAndAQuestion) {
+    testing_ui::ScriptedDialogs script;
+    script.answer(Answer::No);
+    ui::dialogs().message("Ora i files contenuti nella cartella 'Nuovi'\r\npossono essere copiati nella cartella di Ostrivo!",
+                          "Lavoro Terminato");
+    bool yes = ui::dialogs().askYesNoDefaultNo("Stampo il risultato 'Presenze'?", "", ui::Icon::Question);
+    EXPECT_FALSE(yes);
+    ASSERT_EQ(script.asked().size(), 2u);
+    EXPECT_EQ(script.asked()[0].title, "Lavoro Terminato");
+    EXPECT_EQ(script.asked()[0].buttons, Buttons::Ok);
+    EXPECT_EQ(script.asked()[1].text, "Stampo il risultato 'Presenze'?");
+    EXPECT_EQ(script.asked()[1].buttons, Buttons::YesNo);
+    EXPECT_EQ(script.asked()[1].defaultButton, 2);
+    EXPECT_EQ(script.pending(), 0u);
+}
+
+TEST(ScriptedDialogs, InputBoxGivesTypedTextOrEmptyOnCancel) {
+    testing_ui::ScriptedDialogs script;
+    script.type("Località").cancelInput();
+    EXPECT_EQ(ui::dialogs().input("Nome:", "Ricerca", "Rossi"), "Località");
+    EXPECT_EQ(ui::dialogs().input("Nome:", "Ricerca", "Rossi"), "");
+    EXPECT_EQ(script.asked()[0].defaultText, "Rossi");
+    EXPECT_EQ(script.asked()[1].kind, testing_ui::Asked::Kind::Input);
+}
+
+TEST(ScriptedDialogs, InstallsItselfForItsLifetime) {
+    ui::Dialogs* qt = &ui::dialogs();
+    {
+        testing_ui::ScriptedDialogs script;
+        EXPECT_EQ(&ui::dialogs(), &script);
+    }
+    EXPECT_EQ(&ui::dialogs(), qt);
+}
+
+TEST(Dialogs, DefaultAnswerIsTheDefaultButton) {
+    struct Case { Buttons b; int def; Answer a; } cases[] = {
+        {Buttons::Ok, 1, Answer::Ok},
+        {Buttons::YesNo, 2, Answer::No},
+        {Buttons::YesNoCancel, 3, Answer::Cancel},
+        {Buttons::AbortRetryIgnore, 2, Answer::Retry},
+        {Buttons::OkCancel, 9, Answer::Ok},
+    };
+    for (auto c : cases) EXPECT_EQ(ui::defaultAnswer(c.b, c.def), c.a);
+}
+
+} // namespace

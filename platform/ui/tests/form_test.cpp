@@ -1,0 +1,145 @@
+#include "platform/text/casefold.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/text.h"
+#include "testing/ui/keys.h"
+#include "testing/ui/screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace {
+
+using testing_ui::press;
+using testing_ui::showActive;
+using testing_ui::type;
+
+// A desk like the report programs': two fields, a row of buttons Tasto(0..3), a list.
+struct DemoForm : ui::Form {
+    ui::ControlArray<ui::TextBox> Text1;
+    ui::ControlArray<QPushButton> Tasto;
+    ui::ListBox* Lista;
+    std::vector<int> clicked;
+    int activations = 0;
+
+    DemoForm() {
+        setCaption("Riepilogo Località");
+        auto* grid = new QGridLayout(this);
+        auto* l0 = new QLabel(ui::qs("Data inizio .:"), this);
+        auto* l1 = new QLabel(ui::qs("N.Giorni ....:"), this);
+        grid->addWidget(l0, 0, 0);
+        grid->addWidget(&Text1.add(0, new ui::TextBox(this)), 0, 1);
+        grid->addWidget(l1, 1, 0);
+        grid->addWidget(&Text1.add(1, new ui::TextBox(this)), 1, 1);
+        const char* captions[] = {"&Stampa", "&Anteprima", "&Esci", "&Aggiorna"};
+        for (int i = 0; i < 4; ++i) {
+            auto* b = new QPushButton(ui::qs(captions[i]), this);
+            grid->addWidget(&Tasto.add(i, b), 2 + i / 2, i % 2);
+        }
+        Lista = new ui::ListBox(this, ui::ListBox::Selection::Multi);
+        Lista->setHeader("Camera Nome");
+        Lista->addItem("101    Rossi Mario");
+        Lista->addItem("102    Bianchi Anna");
+        grid->addWidget(Lista, 4, 0, 1, 2);
+        Tasto.on(&QPushButton::clicked, [this](int i) { clicked.push_back(i); });
+        // Upper-case the date field and move on; the days go to "&Aggiorna" when above 1.
+        Text1(0).setOnEnter([](ui::TextBox& t) {
+            t.setValue(text::upper(t.value()));
+            return true;
+        });
+        Text1(1).setOnEnter([this](ui::TextBox& t) {
+            if (std::atoi(t.value().c_str()) <= 1) return false;
+            Tasto(3).setFocus();
+            return false;
+        });
+        setOnActivate([this] { ++activations; });
+    }
+};
+
+TEST(DemoForm, EnterNormalisesAndMovesOn) {
+    DemoForm f;
+    showActive(f);
+    f.Text1(0).setFocus();
+    QApplication::processEvents();
+    type(f, "oggi è");
+    press(f, Qt::Key_Return);
+    EXPECT_EQ(f.Text1(0).value(), "OGGI È");
+    EXPECT_EQ(f.focusWidget(), &f.Text1(1));
+
+    type(f, "1");
+    press(f, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), &f.Text1(1)) << "a value of 1 keeps the focus";
+    f.Text1(1).setValue("30");
+    press(f, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), &f.Tasto(3));
+}
+
+TEST(DemoForm, FocusSelectsTheWholeText) {
+    DemoForm f;
+    showActive(f);
+    f.Text1(1).setValue("25/12/2024");
+    f.Text1(1).setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Text1(1).selectedText(), QString("25/12/2024"));
+    type(f, "7");
+    EXPECT_EQ(f.Text1(1).value(), "7");
+}
+
+TEST(DemoForm, ControlArrayHasOneHandler) {
+    DemoForm f;
+    f.Tasto(2).click();
+    f.Tasto(0).click();
+    EXPECT_EQ(f.clicked, (std::vector<int>{2, 0}));
+    EXPECT_EQ(ui::cp(f.Tasto(3).text()), "&Aggiorna");
+    EXPECT_EQ(f.Tasto.upperBound(), 3);
+    EXPECT_THROW(f.Tasto(7), std::out_of_range);
+}
+
+TEST(DemoForm, ActivateRunsOnFirstShowAndAfterEachModalChild) {
+    DemoForm f;
+    showActive(f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.activations, 1);
+    f.Text1(1).setFocus();
+    f.Text1(0).setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.activations, 1) << "focus moves do not activate";
+    ui::Form child(&f);
+    QTimer::singleShot(0, &child, [&] { child.accept(); });
+    f.showModal(child);
+    EXPECT_EQ(f.activations, 2);
+}
+
+TEST(DemoForm, EscapeAndCloseHooks) {
+    DemoForm f;
+    int escapes = 0;
+    f.setOnEscape([&] { ++escapes; });
+    bool allow = false;
+    f.setCanClose([&] { return allow; });
+    showActive(f);
+    press(f, Qt::Key_Escape);
+    EXPECT_EQ(escapes, 1);
+    EXPECT_TRUE(f.isVisible());
+    f.close();
+    EXPECT_TRUE(f.isVisible()) << "the form refuses to close";
+    allow = true;
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(DemoForm, Screenshot) {
+    DemoForm f;
+    f.Text1(0).setValue("01/03/2024");
+    f.Text1(1).setValue("30");
+    f.Lista->setSelected(1, true);
+    auto file = testing_ui::saveScreenshot(f, "ui_demo_form");
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "testing/ui/keys.h"
+
+#include "platform/ui/text.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace testing_ui {
+
+void showActive(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+}
+
+namespace {
+
+QWidget& target(QWidget& window) {
+    QWidget* w = window.focusWidget();
+    return w ? *w : window;
+}
+
+void send(QWidget& window, int key, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&target(window), &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&target(window), &up);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+void press(QWidget& window, Qt::Key key) {
+    QString text;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) text = QStringLiteral("\r");
+    else if (key == Qt::Key_Escape) text = QString(QChar(27));
+    send(window, key, text);
+}
+
+void type(QWidget& window, const std::string& cp1252) {
+    for (QChar c : ui::qs(cp1252)) send(window, 0, QString(c));
+}
+
+} // namespace testing_ui
