@@ -42,7 +42,7 @@ public:
     // Month arithmetic as DateAdd "m": the day is clipped to the new month's length.
     Date addMonths(long months) const;
 
-    friend bool operator==(Date a, Date b) { return a.serial_ == b.serial_; }
+    friend bool operator==(Date a, Date b) { return a.linear() == b.linear(); }
     friend bool operator<(Date a, Date b) { return a.linear() < b.linear(); }
     friend bool operator>(Date a, Date b) { return b < a; }
     friend bool operator<=(Date a, Date b) { return !(b < a); }

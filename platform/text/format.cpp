@@ -15,7 +15,12 @@ using detail::Decimal;
 constexpr char kThousands = '.';
 constexpr char kDecimals = ',';
 
-bool sameNoCase(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+bool sameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upperChar(static_cast<unsigned char>(a[i])) != upperChar(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
 
 bool startsNoCase(std::string_view s, size_t at, std::string_view what) {
     return s.size() - at >= what.size() && sameNoCase(s.substr(at, what.size()), what);

@@ -295,3 +295,17 @@ Currency CCur(double v) {
 }
 
 } // namespace text
+
+namespace text {
+
+std::string Str(Date d) { return regionalText(d); }
+std::string CStr(Date d) { return regionalText(d); }
+
+float CSng(double v) {
+    if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) throw OverflowError();
+    return static_cast<float>(v);
+}
+
+float CSng(std::string_view s) { return CSng(CDbl(s)); }
+
+} // namespace text

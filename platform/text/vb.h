@@ -3,6 +3,7 @@
 // are Windows-1252 bytes, positions are 1-based, and numbers read and print as on an
 // Italian workstation where the Parts say "regional".
 #include "platform/text/currency.h"
+#include "platform/text/dates.h"
 #include "platform/text/errors.h"
 
 #include <cstdint>
@@ -56,6 +57,9 @@ std::string Str(Currency c);
 // "0,25", "-3", "1,5E+20"); no grouping.
 std::string CStr(double v);
 std::string CStr(Currency c);
+// A date's regional text, as both Str and CStr give it ("15/03/2004 8.05.00").
+std::string Str(Date d);
+std::string CStr(Date d);
 
 // Plain point text: shortest decimals, no grouping, a point, no zero before it between -1
 // and 1 ("51.6457", ".5", "-3.75", "0"): Trim(Str(v)).
@@ -77,5 +81,8 @@ double CDbl(std::string_view s);
 // The same reading exactly to four decimals (half to even), without passing through a Double.
 Currency CCur(std::string_view s);
 Currency CCur(double v);
+// Single precision: the Double reading rounded to the nearest Single; OverflowError beyond it.
+float CSng(std::string_view s);
+float CSng(double v);
 
 } // namespace text
