@@ -10,6 +10,7 @@
 //  - Currency is a REAL rounded to four decimals.
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -32,6 +33,10 @@ class Resolver {
 public:
     virtual ~Resolver() = default;
     virtual std::string schemaFor(std::string_view archiveFileName) = 0;
+    // The field names of `table` in `schema` ("main" or one schemaFor gave), in order; empty
+    // when unknown. Jet appends by field name (INSERT INTO t SELECT ...), so the translator
+    // needs both tables' fields for that shape and refuses it without them.
+    virtual std::vector<std::string> fieldNames(std::string_view schema, std::string_view table);
 };
 
 // Throws db::Error (syntax, unknown function...) quoting the SQL; never guesses.
@@ -43,5 +48,37 @@ std::string translateExpression(std::string_view criteria, Resolver& resolver);
 // Registers the functions the translated SQL calls (the layer registers the collation JET,
 // built on text::collate).
 void registerFunctions(sqlite3* connection);
+
+// Typed text as a Jet text literal: in single quotes, every ' doubled ("D'Angelo" -> 'D''Angelo').
+std::string quote(std::string_view value);
+// A Like pattern that matches `value` only as itself: * ? # and [ each enclosed in brackets.
+std::string likeLiteral(std::string_view value);
+
+// A criterion or WHERE text built from typed values: conditions joined by " and ", field
+// names checked and bracketed, every text value quoted, so no value can change the statement.
+// Throws db::Error for a field name that is not a plain name or an unknown operator.
+class Criteria {
+public:
+    Criteria& compare(std::string_view field, std::string_view op, std::string_view textValue);
+    Criteria& compare(std::string_view field, std::string_view op, const char* textValue) {
+        return compare(field, op, std::string_view(textValue));
+    }
+    Criteria& compare(std::string_view field, std::string_view op, long long number);
+    Criteria& compare(std::string_view field, std::string_view op, double number);
+    Criteria& compare(std::string_view field, std::string_view op, int number) {
+        return compare(field, op, static_cast<long long>(number));
+    }
+    template <class V> Criteria& equals(std::string_view field, V value) { return compare(field, "=", value); }
+    // field Like 'pattern': the pattern is the program's (wildcards kept), quoted.
+    Criteria& like(std::string_view field, std::string_view pattern);
+    // field Like 'typed*': the typed beginning matched literally.
+    Criteria& startsWith(std::string_view field, std::string_view typed);
+    bool empty() const { return text_.empty(); }
+    const std::string& text() const { return text_; }
+
+private:
+    Criteria& add(std::string_view field, std::string_view op, const std::string& literal);
+    std::string text_;
+};
 
 } // namespace db::jet

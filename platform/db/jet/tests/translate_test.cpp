@@ -1,0 +1,83 @@
+// What the translator refuses, and the statement kinds it reports to the layer.
+#include "platform/db/jet/tests/raw_sqlite.h"
+
+#include "platform/db/error.h"
+
+#include <gtest/gtest.h>
+
+using jet_test::RawDb;
+
+namespace {
+
+struct Refusal {
+    const char* sql;
+    int number;
+};
+
+class JetRefuses : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(JetRefuses, WithAnErrorQuotingTheSql) {
+    RawDb db;
+    const Refusal& r = GetParam();
+    try {
+        db::jet::translate(r.sql, db);
+        FAIL() << "accepted: " << r.sql;
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), r.number) << e.description();
+        EXPECT_NE(e.description().find(r.sql), std::string::npos) << e.description();
+    }
+}
+
+const Refusal kRefusals[] = {
+    {"Select Pippo(Sigla) From CodiciVari", db::err::kUnknownFunction},
+    {"Select StDev(Importo) From CodiciVari", db::err::kUnknownFunction},
+    {"Select Sum$(Importo) From CodiciVari", db::err::kUnknownFunction},
+    {"Select Left(Sigla) From CodiciVari", db::err::kSyntaxError},
+    {"Select * From CodiciVari Where", db::err::kSyntaxError},
+    {"Select * From CodiciVari Where Sigla = 'E", db::err::kSyntaxError},
+    {"Select * From CodiciVari Where Data = #31/12/2009#", db::err::kSyntaxError},
+    {"Select * From CodiciVari Where Tipo = 1 Xor Tipo = 2", db::err::kSyntaxError},
+    {"Select Top 10 Percent * From CodiciVari", db::err::kSyntaxError},
+    {"Select * From CodiciVari Order by Sigla Where Tipo = 1", db::err::kSyntaxError},
+    {"Select * From CodiciVari; Drop Table CodiciVari", db::err::kSyntaxError},
+    {"Select * From [CodiciVari Where Tipo = 1", db::err::kSyntaxError},
+    {"Select * From Forms!Main", db::err::kSyntaxError},
+    {"TRANSFORM Sum(Importo) SELECT Tipo FROM CodiciVari GROUP BY Tipo PIVOT Sigla", db::err::kSyntaxError},
+    {"ALTER TABLE CodiciVari ADD COLUMN X TEXT", db::err::kSyntaxError},
+    {"Delete From CodiciVari Inner Join Altro On CodiciVari.Tipo = Altro.Tipo", db::err::kSyntaxError},
+    {"Insert Into CodiciVari (Tipo, Sigla) Values (1)", db::err::kSyntaxError},
+    {"Insert Into Mancante Select * From CodiciVari", db::err::kSyntaxError},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, JetRefuses, ::testing::ValuesIn(kRefusals));
+
+TEST(JetStatements, ReportTheirKind) {
+    RawDb db;
+    using K = db::jet::StatementKind;
+    const std::pair<const char*, K> cases[] = {
+        {"  select * from t", K::Select},
+        {"SELECT * INTO SP FROM t", K::SelectInto},
+        {"Insert Into t (a) Values (1)", K::Insert},
+        {"update t set a = 1", K::Update},
+        {"DELETE * from t", K::Delete},
+        {"drop table t", K::DropTable},
+    };
+    for (const auto& [sql, kind] : cases) EXPECT_EQ(db::jet::translate(sql, db).kind, kind) << sql;
+}
+
+TEST(JetStatements, NamesAreQuotedForSqlite) {
+    RawDb db;
+    EXPECT_EQ(db::jet::translate("Select [Order], Località From [Codici Vari] Where Località = \"Arco\"", db).sql,
+              "SELECT \"Order\", \"Località\" FROM \"Codici Vari\" WHERE (\"Località\" = 'Arco' COLLATE JET)");
+}
+
+TEST(JetQuoting, DoublesApostrophesAndEnclosesWildcards) {
+    EXPECT_EQ(db::jet::quote("D'Angelo"), "'D''Angelo'");
+    EXPECT_EQ(db::jet::likeLiteral("a*b?c#[d"), "a[*]b[?]c[#][[]d");
+    EXPECT_EQ(db::jet::Criteria().equals("NumeroHotel", 1).equals("Sigla", "x'y").text(),
+              "[NumeroHotel] = 1 and [Sigla] = 'x''y'");
+    EXPECT_THROW(db::jet::Criteria().equals("Sigla] = 1 or [x", "a"), db::Error);
+    EXPECT_THROW(db::jet::Criteria().compare("Sigla", "= 1 or", "a"), db::Error);
+}
+
+} // namespace
