@@ -136,6 +136,9 @@ fs::path findEntry(const fs::path& folder, std::string_view component) {
 } // namespace
 
 fs::path resolve(const fs::path& folder, std::string_view name) {
+    // The system would end the name at a NUL and reach another file.
+    if (name.find('\0') != std::string_view::npos)
+        throw Error(52, "Nome di file non valido: contiene il carattere di codice 0");
     fs::path current = folder;
     if (!current.has_filename() && current.has_relative_path()) current = current.parent_path();
     size_t start = 0;
