@@ -1,0 +1,132 @@
+#include "platform/shell/serial.h"
+#include "platform/shell/settings.h"
+#include "platform/shell/shell.h"
+#include "testing/temp_folder.h"
+#include "testing/ui/shell_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// Settings of one test in its own folder.
+struct InSettings : testing_support::InTempFolder {
+    InSettings() { ::setenv("SUITE_SETTINGS_DIR", (folder.path() / "config").c_str(), 1); }
+    ~InSettings() override { ::unsetenv("SUITE_SETTINGS_DIR"); }
+};
+
+using Settings = InSettings;
+
+TEST_F(Settings, SaveGetDeleteWithDefaults) {
+    using shell::getSetting;
+    EXPECT_EQ(getSetting("OSTRIVO", "SALE_CONGRESSI", "SINGLE PAGE", "FALSE"), "FALSE");
+    shell::saveSetting("OSTRIVO", "SALE_CONGRESSI", "SINGLE PAGE", "TRUE");
+    shell::saveSetting("OSTRIVO", "SALE_CONGRESSI", "STAMPANTE", "Epson LX-300 Località");
+    shell::saveSetting("OSTRIVO", "GESTIONE_BAR", "ARCHIVI", "C:\\Dati\\Bar");
+    EXPECT_EQ(getSetting("OSTRIVO", "sale_congressi", "single page"), "TRUE") << "names are case-blind";
+    EXPECT_EQ(getSetting("OSTRIVO", "SALE_CONGRESSI", "STAMPANTE"), "Epson LX-300 Località");
+    EXPECT_EQ(getSetting("OSTRIVO", "GESTIONE_BAR", "ARCHIVI"), "C:\\Dati\\Bar");
+    shell::saveSetting("OSTRIVO", "Sale_Congressi", "fasciaora", "False");
+    EXPECT_EQ(getSetting("OSTRIVO", "SALE_CONGRESSI", "FASCIAORA", "TRUE"), "False");
+    shell::deleteSetting("OSTRIVO", "SALE_CONGRESSI", "STAMPANTE");
+    EXPECT_EQ(getSetting("OSTRIVO", "SALE_CONGRESSI", "STAMPANTE", "-"), "-");
+    shell::deleteSetting("OSTRIVO", "SALE_CONGRESSI");
+    EXPECT_EQ(getSetting("OSTRIVO", "SALE_CONGRESSI", "SINGLE PAGE", "FALSE"), "FALSE");
+    EXPECT_EQ(getSetting("OSTRIVO", "GESTIONE_BAR", "ARCHIVI"), "C:\\Dati\\Bar");
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "config" / "OSTRIVO.ini"));
+}
+
+TEST_F(Settings, HandWrittenCommasReadBackWhole) {
+    std::filesystem::create_directories(folder.path() / "config");
+    std::ofstream(folder.path() / "config" / "OSTRIVO.ini") << "[CENTRALINO]\nSETTINGS=9600,N,8,1\n";
+    EXPECT_EQ(shell::getSetting("OSTRIVO", "CENTRALINO", "SETTINGS"), "9600,N,8,1");
+}
+
+TEST(SettingIsTrue, ReadsBothSpellings) {
+    for (const char* t : {"TRUE", "True", "true"}) EXPECT_TRUE(shell::settingIsTrue(t));
+    for (const char* f : {"FALSE", "False"}) EXPECT_FALSE(shell::settingIsTrue(f, true));
+    EXPECT_TRUE(shell::settingIsTrue("", true));
+}
+
+TEST(SplitCommandLine, BlanksAndQuotes) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(shell::splitCommandLine("notepad errori.txt"), (V{"notepad", "errori.txt"}));
+    EXPECT_EQ(shell::splitCommandLine("  \"c:\\Programmi\\Mail Ov\\mail.exe\"  /a \"\" "),
+              (V{"c:\\Programmi\\Mail Ov\\mail.exe", "/a", ""}));
+    EXPECT_EQ(shell::splitCommandLine(""), V{});
+}
+
+TEST(ShellRecorder, CapturesEveryStart) {
+    testing_ui::ShellRecorder rec;
+    rec.missing("Mailov.exe");
+    shell::start("Tipora.exe");
+    shell::startCommandLine("notepad breakfastslips.txt");
+    shell::openDocument("doc\\fd0120240301.doc", "dat");
+    EXPECT_THROW(shell::start("Mailov.exe"), shell::Error);
+    EXPECT_EQ(rec.lines(), (std::vector<std::string>{"start Tipora.exe", "start notepad breakfastslips.txt",
+                                                      "open doc\\fd0120240301.doc in dat", "start Mailov.exe"}));
+}
+
+using SystemLauncher = InSettings;
+
+TEST_F(SystemLauncher, NamesMapThroughSettingsThenThePath) {
+    using shell::SystemLauncher;
+    EXPECT_EQ(SystemLauncher::resolve("notepad", "").front(), "xdg-open");
+    EXPECT_EQ(SystemLauncher::resolve("C:\\Office\\EXCEL.EXE", "").front(), "xdg-open");
+    // "true" stands for a program on the search path, named the Windows way.
+    EXPECT_EQ(std::filesystem::path(SystemLauncher::resolve("True.exe", "").front()).filename(), "true");
+    shell::saveSetting("OSTRIVO", "PROGRAMMI", "Tipora", "true --modelli \"Modelli Stampa\"");
+    auto line = SystemLauncher::resolve("tipora.exe", "");
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_EQ(line[2], "Modelli Stampa");
+}
+
+TEST_F(SystemLauncher, AMissingProgramIsAClearError) {
+    shell::SystemLauncher system;
+    try {
+        system.start({"Corvano.exe", {}, "", shell::WindowStyle::Normal});
+        FAIL() << "started";
+    } catch (const shell::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Impossibile avviare il programma 'Corvano.exe': non trovato");
+    }
+    EXPECT_THROW(system.open("manca.doc", ""), shell::Error);
+}
+
+TEST_F(SystemLauncher, RunWaitsAndPassesArgumentsAsTheyAre) {
+    // A script in the working folder found without ".exe"; the argument holds shell characters.
+    std::filesystem::create_directories(folder.path() / "dat");
+    std::ofstream(folder.path() / "dat" / "copia") << "#!/bin/sh\nprintf '%s' \"$1\" > copiato.txt\nexit 3\n";
+    std::filesystem::permissions(folder.path() / "dat" / "copia", std::filesystem::perms::owner_all);
+    shell::SystemLauncher system;
+    int code = system.run({"copia.exe", {"a b; rm -rf $HOME"}, "dat", shell::WindowStyle::Hidden});
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(folder.read("dat/copiato.txt"), "a b; rm -rf $HOME");
+}
+
+TEST(SerialSettings, ParsesTheControlsText) {
+    auto s = shell::parseSerialSettings("9600,N,8,1");
+    EXPECT_EQ(s.baud, 9600);
+    EXPECT_EQ(s.parity, 'N');
+    EXPECT_EQ(s.dataBits, 8);
+    EXPECT_EQ(s.stopBits, 1);
+    EXPECT_EQ(shell::parseSerialSettings("1200,e,7,1.5").parity, 'E');
+    for (const char* bad : {"", "9600,N,8", "9601,N,8,1", "9600,X,8,1", "9600,N,9,1", "9600,N,8,3", "9600,N,8,1,0"})
+        EXPECT_THROW(shell::parseSerialSettings(bad), shell::Error) << bad;
+}
+
+TEST(SerialLine, PortNamesAndAPortThatCannotOpen) {
+    ::unsetenv("SUITE_PORT_COM2");
+    EXPECT_EQ(shell::serialDevice("COM2"), "/dev/ttyS1");
+    EXPECT_EQ(shell::serialDevice("com1:"), "/dev/ttyS0");
+    EXPECT_THROW(shell::serialDevice("LPT1"), shell::Error);
+    ::setenv("SUITE_PORT_COM4", "/nonexistent/tty", 1);
+    shell::SerialLine line;
+    EXPECT_THROW(line.open("COM4", shell::parseSerialSettings("9600,N,8,1")), shell::Error);
+    EXPECT_FALSE(line.isOpen());
+    ::unsetenv("SUITE_PORT_COM4");
+}
+
+} // namespace
