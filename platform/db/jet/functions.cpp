@@ -148,6 +148,7 @@ struct Pattern {
             }
             items.push_back(it);
         }
+        prepare();
     }
 
     bool matchOne(const Item& it, unsigned char u) const {
@@ -162,9 +163,16 @@ struct Pattern {
     }
 
     bool matches(std::string_view s) const {
+        if (prefixOnly) {
+            // The common 'ROS*': a plain beginning.
+            if (s.size() < items.size() - 1) return false;
+            for (size_t i = 0; i + 1 < items.size(); ++i)
+                if (up[static_cast<unsigned char>(s[i])] != items[i].c) return false;
+            return true;
+        }
         size_t p = 0, i = 0, starP = std::string::npos, starI = 0;
         while (i < s.size()) {
-            unsigned char u = text::upperChar(static_cast<unsigned char>(s[i]));
+            unsigned char u = up[static_cast<unsigned char>(s[i])];
             if (p < items.size() && items[p].kind == Many) {
                 starP = p++;
                 starI = i;
@@ -181,19 +189,44 @@ struct Pattern {
         while (p < items.size() && items[p].kind == Many) ++p;
         return p == items.size();
     }
+
+    unsigned char up[256];
+    bool prefixOnly = false;
+
+    void prepare() {
+        for (int b = 0; b < 256; ++b) up[b] = text::upperChar(static_cast<unsigned char>(b));
+        prefixOnly = !items.empty() && items.back().kind == Many;
+        for (size_t i = 0; i + 1 < items.size(); ++i) prefixOnly = prefixOnly && items[i].kind == Lit;
+    }
 };
 
 void deletePattern(void* p) { delete static_cast<Pattern*>(p); }
 
 void like(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]) || isNull(argv[1])) throw Null();
+    // An ASCII value is matched in place; others in Windows-1252.
+    std::string converted;
+    std::string_view value;
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        value = std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(argv[0])));
+        for (unsigned char c : value)
+            if (c >= 0x80) {
+                converted = text::utf8ToCp1252(value);
+                value = converted;
+                break;
+            }
+    } else {
+        converted = textArg(argv[0]);
+        value = converted;
+    }
     bool m;
     if (auto* cached = static_cast<Pattern*>(sqlite3_get_auxdata(ctx, 1))) {
-        m = cached->matches(textArg(argv[0]));
+        m = cached->matches(value);
     } else {
         // Compiled once per statement: SQLite keeps it with the constant pattern.
         auto pat = std::make_unique<Pattern>(textArg(argv[1]));
-        m = pat->matches(textArg(argv[0]));
+        m = pat->matches(value);
         sqlite3_set_auxdata(ctx, 1, pat.release(), deletePattern);
     }
     sqlite3_result_int(ctx, m ? 1 : 0);
