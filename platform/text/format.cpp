@@ -368,6 +368,41 @@ std::string formatValue(Number v, double asDouble, std::string_view pattern) {
     return formatNumber(detail::decimalOf(v), asDouble == 0, pattern, CStr(v));
 }
 
+// Text patterns: "@" (a blank where no character is left) and "&" (nothing) take the
+// characters from the right ("!" from the left); "<" and ">" lower- and upper-case them.
+std::string formatText(std::string_view s, std::string_view pattern) {
+    std::string_view section = sections(pattern)[0];
+    struct Piece { bool holder; char kind; std::string text; };
+    std::vector<Piece> pieces;
+    bool fromLeft = false, lowerCase = false, upperCase = false;
+    size_t holders = 0;
+    scan(section, [&](std::string_view t) { pieces.push_back({false, 0, std::string(t)}); }, [&](size_t i) {
+        char c = section[i];
+        if (c == '@' || c == '&') { pieces.push_back({true, c, {}}); ++holders; }
+        else if (c == '!') fromLeft = true;
+        else if (c == '<') lowerCase = true;
+        else if (c == '>') upperCase = true;
+        else pieces.push_back({false, 0, std::string(1, c)});
+        return i;
+    });
+    std::string t = upperCase ? upper(s) : lowerCase ? lower(s) : std::string(s);
+    if (holders == 0) return lowerCase || upperCase ? t : std::string(s);  // a number pattern leaves a text alone
+    // Characters beyond the placeholders go with the first one (from the right) or the last.
+    size_t extra = t.size() > holders ? t.size() - holders : 0, next = 0, seen = 0;
+    size_t missing = holders > t.size() ? holders - t.size() : 0;
+    std::string out;
+    for (const Piece& p : pieces) {
+        if (!p.holder) { out += p.text; continue; }
+        size_t index = seen++;
+        bool empty = fromLeft ? next >= t.size() : index < missing;
+        if (empty) { if (p.kind == '@') out += ' '; continue; }
+        size_t take = 1 + ((fromLeft ? seen == holders : index == missing) ? extra : 0);
+        out += t.substr(next, take);
+        next += take;
+    }
+    return out;
+}
+
 } // namespace
 
 std::string Format(double v, std::string_view pattern) {
@@ -388,7 +423,7 @@ std::string Format(std::string_view s, std::string_view pattern) {
     } catch (const TypeMismatchError&) {
     }
     if (auto d = parseRegional(s)) return Format(*d, pattern);
-    return std::string(s);
+    return formatText(s, pattern);
 }
 
 } // namespace text

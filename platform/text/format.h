@@ -29,6 +29,8 @@ namespace text {
 std::string Format(double v, std::string_view pattern = {});
 std::string Format(Currency v, std::string_view pattern = {});
 std::string Format(Date d, std::string_view pattern = {});
-std::string Format(std::string_view s, std::string_view pattern);  // a text is formatted as VB: as a number when it reads as one
+// A text is formatted as VB does: as a number when it reads as one, else as a date, else
+// with the text placeholders "@" "&" and the flags "<" ">" "!".
+std::string Format(std::string_view s, std::string_view pattern);
 
 } // namespace text

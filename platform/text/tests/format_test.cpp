@@ -62,3 +62,11 @@ TEST(Format, DatePatterns) {
     EXPECT_EQ(Format(std::string_view("05/03/2004"), "yyyymmdd"), "20040305");
     EXPECT_EQ(Format(std::string_view("abc"), "0.00"), "abc");
 }
+
+TEST(Format, TextPatterns) {
+    struct Case { const char* s; const char* pattern; const char* want; };
+    const Case cases[] = {{"ab", "@@@@", "  ab"}, {"ab", "&&&&", "ab"},   {"abcde", "@@-@", "abcd-e"},
+                          {"ab", "!@@@@", "ab  "}, {"rossi", ">", "ROSSI"}, {"ROSSI", "<@@", "rossi"},
+                          {"ab", "0.00", "ab"},      {"ab", "", "ab"}};
+    for (const Case& c : cases) EXPECT_EQ(Format(std::string_view(c.s), c.pattern), c.want) << c.s << " " << c.pattern;
+}
