@@ -22,7 +22,8 @@ const char* lookup(std::string_view name, NameCase match) {
     if (match == NameCase::Exact) return nullptr;
     for (char** e = environ; e && *e; ++e) {
         const char* eq = std::strchr(*e, '=');
-        if (eq && detail::sameNameIgnoringCase(text::utf8ToCp1252(std::string_view(*e, static_cast<size_t>(eq - *e))), name))
+        if (eq &&
+            detail::sameNameIgnoringCase(text::utf8ToCp1252(std::string_view(*e, static_cast<size_t>(eq - *e))), name))
             return eq + 1;
     }
     return nullptr;
@@ -59,9 +60,10 @@ std::string workstation() {
     bool digits = value.size() <= 9;
     for (char c : value) digits = digits && c >= '0' && c <= '9';
     if (!digits)
-        throw Error(5, "La variabile d'ambiente PCLocal deve contenere il numero della postazione (solo cifre), "
-                       "invece vale \"" +
-                           value.substr(0, 40) + "\"");
+        throw Error(5,
+                    "La variabile d'ambiente PCLocal deve contenere il numero della postazione (solo cifre), "
+                    "invece vale \"" +
+                        value.substr(0, 40) + "\"");
     return value;
 }
 

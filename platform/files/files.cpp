@@ -88,6 +88,14 @@ void writeAll(int fd, std::string_view bytes, const fs::path& p) {
     }
 }
 
+size_t readSome(int fd, char* buffer, size_t n, const fs::path& p) {
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, n);
+        if (got >= 0) return static_cast<size_t>(got);
+        if (errno != EINTR) fail("Impossibile leggere", p, errno);
+    }
+}
+
 void syncFolder(const fs::path& folder) noexcept {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -218,15 +226,7 @@ void copy(const fs::path& from, const fs::path& to) {
     try {
         AtomicFile out(to);
         char buffer[1 << 16];
-        for (;;) {
-            ssize_t n = ::read(in, buffer, sizeof buffer);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                detail::fail("Impossibile copiare", from, errno);
-            }
-            if (n == 0) break;
-            out.write(std::string_view(buffer, static_cast<size_t>(n)));
-        }
+        while (size_t n = detail::readSome(in, buffer, sizeof buffer, from)) out.write(std::string_view(buffer, n));
         out.commit();
     } catch (...) {
         ::close(in);
@@ -240,23 +240,18 @@ bool makeFolder(const fs::path& p) noexcept { return ::mkdir(p.c_str(), 0777) ==
 std::string readFile(const fs::path& p) {
     int fd = detail::openFile(p, O_RDONLY, "Impossibile leggere");
     std::string bytes;
-    struct stat st;
+    struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
         detail::fail(75, "Impossibile leggere", p, "è una cartella");
     }
     if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            detail::fail("Impossibile leggere", p, err);
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
+    try {
+        while (size_t n = detail::readSome(fd, buffer, sizeof buffer, p)) bytes.append(buffer, n);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
     ::close(fd);
     return bytes;

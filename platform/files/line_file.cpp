@@ -43,19 +43,13 @@ bool LineReader::fill() {
         pos_ = 0;
     }
     char chunk[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(fd_, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("Impossibile leggere", path_, errno);
-        }
-        if (n == 0) {
-            eof_ = true;
-            return false;
-        }
-        buffer_.append(chunk, static_cast<size_t>(n));
-        return true;
+    size_t n = detail::readSome(fd_, chunk, sizeof chunk, path_);
+    if (n == 0) {
+        eof_ = true;
+        return false;
     }
+    buffer_.append(chunk, n);
+    return true;
 }
 
 bool LineReader::atEnd() {
@@ -93,8 +87,8 @@ namespace {
 
 fs::path swapName(const fs::path& target) {
     static std::atomic<unsigned> serial{0};
-    std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                       std::to_string(serial++) + ".swap";
+    std::string name =
+        "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".swap";
     return target.parent_path() / name;
 }
 
@@ -242,7 +236,8 @@ std::vector<std::string> splitItems(std::string_view line) {
             i = comma + 1;
         } else {
             size_t comma = line.find(',', i);
-            std::string_view item = line.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i);
+            std::string_view item =
+                line.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i);
             while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
             items.emplace_back(item);
             if (comma == std::string_view::npos) break;

@@ -87,7 +87,8 @@ WindowsPath windowsPath(std::string_view text, const fs::path& base) {
     // The last component decides whether the text names a device ("LPT1", "c:\prn.txt").
     size_t last = text.find_last_of("\\/");
     std::string_view tail = last == std::string_view::npos ? text : text.substr(last + 1);
-    if (tail.size() >= 2 && isLetter(tail[0]) && tail[1] == ':' && last == std::string_view::npos) tail.remove_prefix(2);
+    if (tail.size() >= 2 && isLetter(tail[0]) && tail[1] == ':' && last == std::string_view::npos)
+        tail.remove_prefix(2);
     if (std::string dev = deviceName(tail); !dev.empty()) {
         out.kind = PathKind::Device;
         out.name = dev;

@@ -25,11 +25,11 @@ TEST_F(Files, ResolveFindsEntriesWhateverTheirCase) {
     } cases[] = {
         {"fd1", "FD1"},
         {"FD1", "FD1"},
-        {"fd1 ", "FD1"},  // trailing blanks and dots are dropped, as Windows does
+        {"fd1 ", "FD1"}, // trailing blanks and dots are dropped, as Windows does
         {"fd1.", "FD1"},
         {"dati\\storico\\RIEPILOGHI.MDB", "Dati/Storico/Riepiloghi.mdb"},
         {"DATI/./Storico/../Storico/riepiloghi.mdb", "Dati/Storico/Riepiloghi.mdb"},
-        {"LOCALITÀ.TXT", "Località.txt"},  // accented letters fold too
+        {"LOCALITÀ.TXT", "Località.txt"}, // accented letters fold too
         {"nuovo.txt", "nuovo.txt"},       // missing: as written
         {"dati\\Nuova\\x.TXT", "Dati/Nuova/x.TXT"},
     };
@@ -41,7 +41,7 @@ TEST_F(Files, ResolvePrefersTheExactSpelling) {
     put("conto1", "a");
     put("CONTO1", "b");
     EXPECT_EQ(files::resolve(folder.path(), "CONTO1"), at("CONTO1"));
-    EXPECT_EQ(files::resolve(folder.path(), "Conto1"), at("CONTO1"));  // byte order decides the rest
+    EXPECT_EQ(files::resolve(folder.path(), "Conto1"), at("CONTO1")); // byte order decides the rest
 }
 
 TEST_F(Files, CheckedNameRefusesWhatIsNotOnePlainName) {
@@ -58,13 +58,13 @@ TEST_F(Files, EverydayOperations) {
     files::copy(at("a.txt"), at("b.txt"));
     EXPECT_EQ(get("b.txt"), "12345");
     put("c.txt", "old");
-    files::copy(at("a.txt"), at("c.txt"));  // a copy replaces
+    files::copy(at("a.txt"), at("c.txt")); // a copy replaces
     EXPECT_EQ(get("c.txt"), "12345");
 
     files::rename(at("b.txt"), at("d.txt"));
     EXPECT_FALSE(files::exists(at("b.txt")));
     EXPECT_EQ(get("d.txt"), "12345");
-    files::rename(at("d.txt"), at("D.TXT"));  // a change of case only
+    files::rename(at("d.txt"), at("D.TXT")); // a change of case only
     EXPECT_TRUE(files::exists(at("D.TXT")));
 
     files::kill(at("D.TXT"));
@@ -72,7 +72,7 @@ TEST_F(Files, EverydayOperations) {
     EXPECT_FALSE(files::removeIfPresent(at("D.TXT")));
 
     EXPECT_TRUE(files::makeFolder(at("doc")));
-    EXPECT_FALSE(files::makeFolder(at("doc")));  // exists: ignored
+    EXPECT_FALSE(files::makeFolder(at("doc"))); // exists: ignored
     EXPECT_TRUE(files::isFolder(at("doc")));
 }
 
@@ -102,7 +102,7 @@ TEST_F(Files, FailuresNameTheFileAndCarryTheOldNumber) {
             EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
         }
     }
-    EXPECT_EQ(get("b.txt"), "2");  // a refused rename loses nothing
+    EXPECT_EQ(get("b.txt"), "2"); // a refused rename loses nothing
     EXPECT_FALSE(files::exists(at("z.txt")));
 }
 
@@ -112,13 +112,22 @@ TEST(Wildcard, MatchesAsWindowsDoes) {
         const char* name;
         bool match;
     } cases[] = {
-        {"CKI*", "cki101", true},      {"CKI*", "CKI", true},          {"CKI*", "xCKI1", false},
-        {"*.mdb", "Conto.MDB", true},  {"*.mdb", "conto.mdb.bak", false}, {"*.*", "senzapunto", true},
-        {"GWSheetFiles.*", "gwsheetfiles", true}, {"GWSheetFiles.*", "GWSheetFiles.txt", true},
-        {"fd?", "FD1", true},          {"fd?", "fd12", false},         {"*a*b", "xxaYYb", true},
-        {"*a*b", "xxaYYbc", false},    {"à*", "Àrea", true},
+        {"CKI*", "cki101", true},
+        {"CKI*", "CKI", true},
+        {"CKI*", "xCKI1", false},
+        {"*.mdb", "Conto.MDB", true},
+        {"*.mdb", "conto.mdb.bak", false},
+        {"*.*", "senzapunto", true},
+        {"GWSheetFiles.*", "gwsheetfiles", true},
+        {"GWSheetFiles.*", "GWSheetFiles.txt", true},
+        {"fd?", "FD1", true},
+        {"fd?", "fd12", false},
+        {"*a*b", "xxaYYb", true},
+        {"*a*b", "xxaYYbc", false},
+        {"à*", "Àrea", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(files::matchesWildcard(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(files::matchesWildcard(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 TEST_F(Files, DatedListingByPattern) {
@@ -126,7 +135,7 @@ TEST_F(Files, DatedListingByPattern) {
     put("cki7", "");
     put("CKO101", "");
     put("Conto.mdb", "");
-    put(".CKI.lock", "");  // the layer's own files are hidden
+    put(".CKI.lock", ""); // the layer's own files are hidden
     std::filesystem::create_directory(at("CKIdir"));
     timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, at("CKI101").c_str(), times, 0), 0);

@@ -21,11 +21,11 @@ TEST(SplitLines, AcceptsEveryLineEnd) {
         {"a", {"a"}},
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\nb\n", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},  // a last line without end is kept
+        {"a\r\nb", {"a", "b"}}, // a last line without end is kept
         {"a\r\n\r\n", {"a", ""}},
         {"\n", {""}},
         {"a\rb\r\n", {"a", "b"}},
-        {"\x0C\r\n\xE8\xB3\r\n", {"\x0C", "\xE8\xB3"}},  // form feed and single-byte text as they are
+        {"\x0C\r\n\xE8\xB3\r\n", {"\x0C", "\xE8\xB3"}}, // form feed and single-byte text as they are
         {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
     };
     for (const auto& c : cases) EXPECT_EQ(files::splitLines(c.bytes), c.lines) << c.bytes;
@@ -70,7 +70,7 @@ TEST_F(Lines, AtomicReplaceLeavesTheOldFileOnFailure) {
         // Dropped without commit(), as when a write step throws.
     }
     EXPECT_EQ(get("Tipora.pss"), "vecchio\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // no swap file left
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1); // no swap file left
 
     // A writer that dies half-way.
     pid_t child = ::fork();
@@ -86,7 +86,7 @@ TEST_F(Lines, AtomicReplaceLeavesTheOldFileOnFailure) {
 
     files::AtomicFile out(at("Tipora.pss"));
     out.writeLine("nuovo");
-    EXPECT_EQ(get("Tipora.pss"), "vecchio\r\n");  // nothing shows before commit
+    EXPECT_EQ(get("Tipora.pss"), "vecchio\r\n"); // nothing shows before commit
     out.commit();
     EXPECT_EQ(get("Tipora.pss"), "nuovo\r\n");
 }
@@ -100,9 +100,9 @@ TEST(Items, ReadAsTheOldInputStatement) {
         {"3", {"3"}},
         {"\"a,b\",12,\"c\"", {"a,b", "12", "c"}},
         {"  7 , 8", {"7", "8"}},
-        {"\"ab\"cd,ef", {"ab", "ef"}},  // after the closing quote, up to the comma, is dropped
+        {"\"ab\"cd,ef", {"ab", "ef"}}, // after the closing quote, up to the comma, is dropped
         {"\"senza fine", {"senza fine"}},
-        {"\"dice \"ciao\"\"", {"dice "}},  // a quote inside is not escaped, as before
+        {"\"dice \"ciao\"\"", {"dice "}}, // a quote inside is not escaped, as before
         {"", {""}},
         {"a,", {"a", ""}},
         {"\"\"", {""}},
@@ -111,11 +111,11 @@ TEST(Items, ReadAsTheOldInputStatement) {
 }
 
 TEST_F(Lines, ItemsWrittenAndReadBack) {
-    files::writeLines(at("ZIDIRUROVO.INI"),
-                      {files::quoted("COM2"), "1", files::quoted("Presenza stringa"),
-                       files::itemLine({files::quoted("a, b"), "1.5"})});
+    files::writeLines(at("ZIDIRUROVO.INI"), {files::quoted("COM2"), "1", files::quoted("Presenza stringa"),
+                                             files::itemLine({files::quoted("a, b"), "1.5"})});
     EXPECT_EQ(get("ZIDIRUROVO.INI"), "\"COM2\"\r\n1\r\n\"Presenza stringa\"\r\n\"a, b\",1.5\r\n");
-    EXPECT_EQ(files::readItems(files::resolve(folder.path(), "zidirurovo.ini")), (V{"COM2", "1", "Presenza stringa", "a, b", "1.5"}));
+    EXPECT_EQ(files::readItems(files::resolve(folder.path(), "zidirurovo.ini")),
+              (V{"COM2", "1", "Presenza stringa", "a, b", "1.5"}));
 }
 
 TEST(Fields, SplitOnTheDelimiterOnly) {
@@ -124,8 +124,11 @@ TEST(Fields, SplitOnTheDelimiterOnly) {
         char delimiter;
         V fields;
     } cases[] = {
-        {"a;b;;c", ';', {"a", "b", "", "c"}},  {"a\tb", '\t', {"a", "b"}}, {"1|2|", '|', {"1", "2", ""}},
-        {"\"x,y\",z", ',', {"\"x", "y\"", "z"}}, {"", ';', {""}},
+        {"a;b;;c", ';', {"a", "b", "", "c"}},
+        {"a\tb", '\t', {"a", "b"}},
+        {"1|2|", '|', {"1", "2", ""}},
+        {"\"x,y\",z", ',', {"\"x", "y\"", "z"}},
+        {"", ';', {""}},
     };
     for (const auto& c : cases) EXPECT_EQ(files::splitFields(c.line, c.delimiter), c.fields) << c.line;
 }
@@ -157,7 +160,7 @@ TEST_F(Lines, FixedRecordsWithoutLineEnd) {
         }
     }
     EXPECT_THROW(files::appendRecord(at("STR1.DAT"), len, std::string(81, 'x')), files::Error);
-    EXPECT_EQ(files::length(at("STR1.DAT")), 240u);  // a refused record writes nothing
+    EXPECT_EQ(files::length(at("STR1.DAT")), 240u); // a refused record writes nothing
 }
 
 } // namespace
