@@ -1,6 +1,7 @@
 #include "platform/print/raw.h"
 
 #include "platform/files/environment.h"
+#include "platform/files/line_file.h"
 #include "platform/files/windows_path.h"
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace print {
 
@@ -66,42 +68,44 @@ RawOutput::RawOutput(std::string_view line) : line_(line) {
     if (line_.empty()) throw Error("Nessuna destinazione di stampa");
     target_ = rawTarget(line);
     if (isFile(target_)) {
-        partial_ = target_;
-        partial_ += ".part" + std::to_string(::getpid());
-        fd_ = ::open(partial_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    } else {
-        // Not blocking on a line without carrier; writes block again once it is open.
-        fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (fd_ >= 0) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+        try {
+            file_ = std::make_unique<files::AtomicFile>(target_);
+        } catch (const files::Error& e) {
+            fail("apertura", e.what());
+        }
+        return;
     }
-    if (fd_ < 0) {
-        int err = errno;
-        partial_.clear();
-        throw Error("Impossibile aprire la destinazione '" + line_ + "' (" + target_.string() + "): " +
-                    std::strerror(err));
-    }
+    // Not blocking on a line without carrier; writes block again once it is open.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) fail("apertura", std::strerror(errno));
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
 RawOutput::~RawOutput() {
     if (fd_ >= 0) ::close(fd_);
-    if (!partial_.empty()) ::unlink(partial_.c_str());
 }
 
-void RawOutput::fail(const std::string& what) {
-    int err = errno;
+void RawOutput::fail(const std::string& what, const std::string& why) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!partial_.empty()) ::unlink(partial_.c_str());
-    partial_.clear();
-    throw Error("Stampa su '" + line_ + "' non riuscita (" + what + "): " + std::strerror(err));
+    file_.reset();
+    throw Error("Stampa su '" + line_ + "' (" + target_.string() + ") non riuscita, " + what + ": " + why);
 }
 
 void RawOutput::write(std::string_view bytes) {
+    if (file_) {
+        try {
+            file_->write(bytes);
+        } catch (const files::Error& e) {
+            fail("scrittura", e.what());
+        }
+        return;
+    }
     if (fd_ < 0) throw Error("La destinazione '" + line_ + "' è già chiusa");
     while (!bytes.empty()) {
         ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail("scrittura");
+        if (n <= 0) fail("scrittura", std::strerror(errno));
         bytes.remove_prefix(static_cast<size_t>(n));
     }
 }
@@ -113,16 +117,18 @@ void RawOutput::writeLine(std::string_view line) {
 }
 
 void RawOutput::close() {
-    if (fd_ < 0) return;
-    if (!partial_.empty() && ::fsync(fd_) != 0) fail("scrittura");
-    if (::close(fd_) != 0) {
-        fd_ = -1;
-        fail("chiusura");
+    if (file_) {
+        try {
+            file_->commit();
+        } catch (const files::Error& e) {
+            fail("chiusura", e.what());
+        }
+        file_.reset();
+        return;
     }
-    fd_ = -1;
-    if (partial_.empty()) return;
-    if (::rename(partial_.c_str(), target_.c_str()) != 0) fail("chiusura");
-    partial_.clear();
+    if (fd_ < 0) return;
+    int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) fail("chiusura", std::strerror(errno));
 }
 
 } // namespace print

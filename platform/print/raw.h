@@ -14,8 +14,13 @@
 #include "platform/print/printer.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace files {
+class AtomicFile;
+}
 
 namespace print {
 
@@ -41,11 +46,11 @@ public:
     void close();
 
 private:
-    void fail(const std::string& what);
+    [[noreturn]] void fail(const std::string& what, const std::string& why);
     std::string line_;
     std::filesystem::path target_;
-    std::filesystem::path partial_;  // files only
-    int fd_ = -1;
+    std::unique_ptr<files::AtomicFile> file_;  // a file
+    int fd_ = -1;                              // a device
 };
 
 } // namespace print
