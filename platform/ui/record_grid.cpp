@@ -1,0 +1,157 @@
+#include "platform/ui/record_grid.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/text.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+namespace ui {
+
+class RecordGrid::Model : public QAbstractTableModel {
+public:
+    db::Recordset* rs = nullptr;
+    std::vector<std::string> headings;
+    bool readOnly = false;
+    int rows = 0;
+    int editing = -1;  // the row whose edit is open
+    std::function<void(const std::string&)> onError = [](const std::string& m) { dialogs().message(m); };
+
+    // Every row is read once here: the recordset must not move while a row is being edited,
+    // so painting the other rows cannot go back to it. The grids show a booking's lines, not
+    // whole archives.
+    std::vector<std::vector<QString>> cells;
+
+    void reset() {
+        beginResetModel();
+        cells.clear();
+        editing = -1;
+        if (rs && rs->isOpen() && !(rs->bof() && rs->eof())) {
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) cells.push_back(readRow());
+            rs->moveFirst();
+        }
+        rows = static_cast<int>(cells.size());
+        endResetModel();
+    }
+
+    std::vector<QString> readRow() const {
+        std::vector<QString> row;
+        for (int c = 0; c < rs->fieldCount(); ++c) row.push_back(qs(rs->field(c).value().toText()));
+        return row;
+    }
+
+    bool moveTo(int row) const {
+        if (!rs || row < 0 || row >= rows) return false;
+        if (rs->absolutePosition() != row) rs->setAbsolutePosition(row);
+        return !rs->eof() && !rs->bof();
+    }
+
+    bool save() {
+        if (editing < 0 || !rs) return true;
+        int row = editing;
+        editing = -1;
+        bool ok = true;
+        try {
+            rs->update();
+        } catch (const db::Error& e) {
+            onError(e.what());
+            ok = false;
+        }
+        // The stored row: the new values, or the old ones when the write was refused.
+        if (moveTo(row)) cells[static_cast<size_t>(row)] = readRow();
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        return ok;
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || !rs || !rs->isOpen() ? 0 : rs->fieldCount();
+    }
+
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        if (i.row() >= rows) return {};
+        // The edit buffer of the row being edited, the rows as read otherwise.
+        if (editing == i.row()) return qs(rs->field(i.column()).value().toText());
+        return cells[static_cast<size_t>(i.row())][static_cast<size_t>(i.column())];
+    }
+
+    bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+        if (role != Qt::EditRole || readOnly || !rs) return false;
+        try {
+            if (editing != i.row()) {
+                if (!save()) return false;
+                moveTo(i.row());
+                rs->edit();
+                editing = i.row();
+            }
+            rs->field(i.column()).setValue(db::Value(cp(v.toString())));
+        } catch (const db::Error& e) {
+            onError(e.what());
+            return false;
+        }
+        emit dataChanged(i, i);
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        if (!readOnly && rs && rs->updatable()) f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (o == Qt::Vertical) return QVariant();
+        if (section < static_cast<int>(headings.size()) && !headings[static_cast<size_t>(section)].empty())
+            return qs(headings[static_cast<size_t>(section)]);
+        return rs ? qs(rs->field(section).name()) : QVariant();
+    }
+};
+
+RecordGrid::RecordGrid(QWidget* parent) : QTableView(parent), model_(std::make_unique<Model>()) {
+    setModel(model_.get());
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    QObject::connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                     [this](const QModelIndex& now, const QModelIndex& before) {
+                         if (before.isValid() && now.row() != before.row()) model_->save();
+                         if (now.isValid() && model_->editing < 0) model_->moveTo(now.row());
+                         if (onRowChange_) onRowChange_();
+                     });
+}
+
+RecordGrid::~RecordGrid() { setModel(nullptr); }
+
+void RecordGrid::bind(db::Recordset* rs, std::vector<std::string> headings) {
+    model_->save();
+    model_->rs = rs;
+    model_->headings = std::move(headings);
+    model_->reset();
+}
+
+void RecordGrid::setReadOnly(bool on) {
+    model_->readOnly = on;
+    setEditTriggers(on ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
+}
+
+void RecordGrid::refresh() {
+    model_->save();
+    model_->reset();
+}
+
+bool RecordGrid::save() { return model_->save(); }
+
+void RecordGrid::setOnError(std::function<void(const std::string&)> hook) { model_->onError = std::move(hook); }
+
+void RecordGrid::setOnRowChange(std::function<void()> hook) { onRowChange_ = std::move(hook); }
+
+int RecordGrid::rowCount() const { return model_->rows; }
+
+std::string RecordGrid::cell(int row, int column) const {
+    return cp(model_->data(model_->index(row, column), Qt::DisplayRole).toString());
+}
+
+} // namespace ui
