@@ -5,7 +5,9 @@
 #include "platform/text/casefold.h"
 #include "platform/text/cp1252.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -182,5 +184,25 @@ void SystemLauncher::open(const std::string& document, const std::string& folder
     if (!QProcess::startDetached(program, arguments, qpath(workingFolder(folder))))
         throw Error("Impossibile aprire il documento '" + document + "'");
 }
+
+} // namespace shell
+
+namespace shell {
+
+struct SingleInstance::Lock {
+    explicit Lock(const QString& file) : lock(file) {}
+    QLockFile lock;
+};
+
+SingleInstance::SingleInstance(const std::string& programName) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    QDir().mkpath(folder);
+    lock_ = std::make_unique<Lock>(folder + "/ostrivo-" + qs(text::lower(programName)) + ".lock");
+    lock_->lock.setStaleLockTime(0);
+    first_ = lock_->lock.tryLock(0);
+}
+
+SingleInstance::~SingleInstance() = default;
 
 } // namespace shell

@@ -3,6 +3,7 @@
 // ("Tipora.exe", "notepad", "Corvano.exe"); the launcher maps each name to a command of this
 // machine, so the forms stay as they were and tests record the names.
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,6 +67,27 @@ public:
 
     // The program and leading arguments a name maps to; an Error when it maps to nothing.
     static std::vector<std::string> resolve(const std::string& program, const std::string& folder);
+};
+
+} // namespace shell
+
+namespace shell {
+
+// Held for the life of the program so that a second start on this workstation can tell that
+// one is already running (a lock file in the user's runtime folder, freed if the holder dies).
+class SingleInstance {
+public:
+    explicit SingleInstance(const std::string& programName);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+    // False when another process of this user holds the name.
+    bool first() const { return first_; }
+
+private:
+    struct Lock;
+    std::unique_ptr<Lock> lock_;
+    bool first_ = false;
 };
 
 } // namespace shell

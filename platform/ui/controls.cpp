@@ -147,6 +147,34 @@ void Gauge::setPercent(long done, long total) {
     setPercent(total > 0 ? static_cast<int>(done * 100 / total) : 0);
 }
 
+TextGrid::TextGrid(QWidget* parent) : QTableWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditable(false);
+}
+
+void TextGrid::setSize(int rows, int columns) {
+    setRowCount(rows);
+    setColumnCount(columns);
+}
+
+void TextGrid::setHeading(int column, std::string_view cp1252) {
+    setHorizontalHeaderItem(column, new QTableWidgetItem(qs(cp1252)));
+}
+
+void TextGrid::setCell(int row, int column, std::string_view cp1252) {
+    if (QTableWidgetItem* it = item(row, column)) it->setText(qs(cp1252));
+    else setItem(row, column, new QTableWidgetItem(qs(cp1252)));
+}
+
+std::string TextGrid::cell(int row, int column) const {
+    QTableWidgetItem* it = item(row, column);
+    return it ? cp(it->text()) : std::string();
+}
+
+void TextGrid::setEditable(bool on) {
+    setEditTriggers(on ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+}
+
 Timer::Timer() {
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { tick(); });
 }

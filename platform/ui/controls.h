@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,6 +76,18 @@ public:
     explicit Gauge(QWidget* parent = nullptr);
     void setPercent(int value);
     void setPercent(long done, long total);
+};
+
+// A grid of text cells under a heading row, filled by the program (the flexible grids).
+// Cells are read-only to the user unless setEditable(true).
+class TextGrid : public QTableWidget {
+public:
+    explicit TextGrid(QWidget* parent = nullptr);
+    void setSize(int rows, int columns);
+    void setHeading(int column, std::string_view cp1252);
+    void setCell(int row, int column, std::string_view cp1252);
+    std::string cell(int row, int column) const;
+    void setEditable(bool on);
 };
 
 // A timer whose handler never runs again while it is still running (a message box opened

@@ -22,6 +22,8 @@ public:
     // Without a hook Enter just moves on.
     void setOnEnter(EnterHook hook) { onEnter_ = std::move(hook); }
     void setMaxChars(int n) { setMaxLength(n); }
+    // Shows "*" for each typed character (the access password).
+    void setPassword(bool on) { setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
 
 protected:
     void focusInEvent(QFocusEvent* e) override;

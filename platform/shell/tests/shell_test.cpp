@@ -106,6 +106,17 @@ TEST_F(SystemLauncher, RunWaitsAndPassesArgumentsAsTheyAre) {
     EXPECT_EQ(folder.read("dat/copiato.txt"), "a b; rm -rf $HOME");
 }
 
+TEST(SingleInstance, ASecondHolderIsRefusedUntilTheFirstEnds) {
+    {
+        shell::SingleInstance first("HallPlannerTest");
+        EXPECT_TRUE(first.first());
+        shell::SingleInstance second("hallplannertest");
+        EXPECT_FALSE(second.first());
+    }
+    shell::SingleInstance again("HallPlannerTest");
+    EXPECT_TRUE(again.first());
+}
+
 TEST(SerialSettings, ParsesTheControlsText) {
     auto s = shell::parseSerialSettings("9600,N,8,1");
     EXPECT_EQ(s.baud, 9600);

@@ -48,6 +48,17 @@ TEST(ListBox, SortsWithoutCaseAndTracksSelection) {
     EXPECT_TRUE(list.lines().font().fixedPitch());
 }
 
+TEST(TextGrid, HeadingsAndCellsInWindows1252) {
+    ui::TextGrid g;
+    g.setSize(2, 2);
+    g.setHeading(0, "Località");
+    g.setCell(1, 1, "Più");
+    g.setCell(1, 1, "Città");
+    EXPECT_EQ(g.cell(1, 1), "Città");
+    EXPECT_EQ(g.cell(0, 0), "");
+    EXPECT_EQ(ui::cp(g.horizontalHeaderItem(0)->text()), "Località");
+}
+
 TEST(Gauge, HoldsValuesBetween0And100) {
     ui::Gauge g;
     g.setPercent(140);
