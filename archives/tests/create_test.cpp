@@ -1,0 +1,81 @@
+#include "archives/create.h"
+#include "archives/queries.h"
+
+#include "platform/db/recordset.h"
+#include "testing/archives/archive_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace archives;
+using testing_support::InArchivesFolder;
+using text::Currency;
+
+using CreateArchives = InArchivesFolder;
+
+// Every definition makes its tables, and the file reports the declared fields and types back in order.
+TEST_F(CreateArchives, EveryDefinitionReadsBackAsDeclared) {
+    for (const auto& def : allArchives()) {
+        SCOPED_TRACE(def.file);
+        createArchive(def, folder.path()).close();
+        db::Database db = db::Database::open(def.file, folder.path());
+        for (const db::TableDef* table : def.tables) {
+            SCOPED_TRACE(table->name);
+            ASSERT_TRUE(db.hasTable(table->name));
+            const db::TableDef back = db.tableDef(table->name);
+            ASSERT_EQ(back.fields.size(), table->fields.size());
+            for (size_t i = 0; i < back.fields.size(); ++i) {
+                EXPECT_EQ(back.fields[i].name, table->fields[i].name);
+                EXPECT_EQ(back.fields[i].type, table->fields[i].type) << table->fields[i].name;
+                if (table->fields[i].type == db::FieldType::Text) {
+                    EXPECT_EQ(back.fields[i].size, table->fields[i].size) << table->fields[i].name;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CreateArchives, OpenOrCreateAddsOnlyWhatIsMissing) {
+    {
+        db::Database db = db::Database::create("Fatture.mdb", kLocale, 0, folder.path());
+        db.createTable(DatiFattura::def());
+        db.execute("INSERT INTO DatiFattura (NumeroHotel, NDocumento) VALUES (1, 7)");
+    }
+    db::Database db = openOrCreate(archive("fatture.mdb"), folder.path());
+    EXPECT_TRUE(db.hasTable("Incassi"));
+    db::Recordset rs = db.openRecordset("DatiFattura");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value("NDocumento").toLong(), 7);
+    EXPECT_THROW(createArchive(archive("Fatture.mdb"), folder.path()), db::Error);
+}
+
+// Two rows with the same key and values 10 and 5 read as 15; a key without rows reads 0.
+TEST_F(CreateArchives, StatisticsSumEveryRowOfAKey) {
+    archives.add("Dettaglio.mdb", "Dettaglio", {"Tipo", "Dettaglio", "DataInserimento", "Valore"},
+                 {{"Presenze", "Generale", "20240310", 10},
+                  {"Presenze", "Generale", "20240310", 5},
+                  {"Presenze", "Generale", "20240311", 7},
+                  {"Presenze", "Singoli", "20240310", 3}});
+    archives.add("Riepiloghi.mdb", "Riepiloghi", {"Tipo", "Dettaglio", "AnnoMese", "Valore"},
+                 {{"Produzione", "1", "202403", Currency::fromRaw(1005000)},
+                  {"Produzione", "1", "202403", Currency::fromRaw(500)}});
+    db::Database daily = archives.open("Dettaglio.mdb");
+    EXPECT_EQ(statisticsValue(daily, 1, "Presenze", "Generale", "20240310", "20240310"), Currency::fromUnits(15));
+    EXPECT_EQ(statisticsValue(daily, 1, "presenze", "GENERALE", "20240301", "20240331"), Currency::fromUnits(22));
+    EXPECT_EQ(statisticsValue(daily, 1, "Arrivi", "Generale", "20240301", "20240331"), Currency());
+    EXPECT_EQ(statisticsValue(daily, 2, "Presenze", "Generale", "20240301", "20240331"), Currency());
+    db::Database monthly = archives.open("Riepiloghi.mdb");
+    EXPECT_EQ(statisticsValue(monthly, 1, "Produzione", "1", "202403", "202403"), Currency::fromRaw(1005500));
+}
+
+TEST_F(CreateArchives, PriceOfABoardLineFromTheArchives) {
+    archives.add("Calendari.mdb", "Calendari", {"Sigla", "Data", "SiglaTariffario"},
+                 {{"STD", "20240801", "ALTA"}});
+    archives.add("Tariffari.mdb", "Tariffari", {"Sigla", "CodiceVoce", "Importo"},
+                 {{"ALTA", 1, 120}, {"MEDIA", 1, 80}});
+    ArchivePriceTables prices(archives.open("Calendari.mdb"), archives.open("Tariffari.mdb"));
+    const Currency own = Currency::fromUnits(55);
+    EXPECT_EQ(priceOfItem(prices, 1, "STD", "MEDIA", 1, "20240801", own), Currency::fromUnits(120));
+    EXPECT_EQ(priceOfItem(prices, 1, "STD", "MEDIA", 1, "20240802", own), Currency::fromUnits(80));
+    EXPECT_EQ(priceOfItem(prices, 1, " ", " ", 1, "20240801", own), own);
+    EXPECT_EQ(priceOfItem(prices, 1, " ", "MEDIA", 2, "20240801", own), own);
+}

@@ -1,0 +1,120 @@
+#include "programs/MakeDemoArchives/archive_sink.h"
+#include "programs/MakeDemoArchives/demo_hotel.h"
+
+#include "archives/definitions.h"
+#include "archives/queries.h"
+#include "platform/db/recordset.h"
+#include "testing/archives/archive_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+using namespace demo;
+using text::Currency;
+
+namespace {
+
+// Keeps every row in memory, by file and table.
+class MemorySink : public Sink {
+public:
+    void add(std::string_view file, const Row& row) override {
+        rows[std::string(file) + "/" + row.table().name].push_back(row);
+    }
+    const std::vector<Row>& of(const std::string& key) { return rows[key]; }
+    std::map<std::string, std::vector<Row>> rows;
+};
+
+std::int64_t whole(const Row& r, const char* f) { return std::get<std::int64_t>(r.cell(f)); }
+std::string textOf(const Row& r, const char* f) { return std::get<std::string>(r.cell(f)); }
+std::int64_t money(const Row& r, const char* f) { return std::get<Currency>(r.cell(f)).raw(); }
+
+Options small() {
+    Options o;
+    o.rooms = 8;
+    o.days = 60;
+    o.seed = 7;
+    return o;
+}
+
+} // namespace
+
+TEST(DemoHotel, ChargesBelongToStaysAndDocumentsToCharges) {
+    MemorySink sink;
+    makeHotel(small(), sink);
+    struct Pair { const char* cards; const char* charges; };
+    for (const Pair& p : {Pair{"Scheda_Cliente.mdb", "Conto_Cliente.mdb"},
+                          Pair{"SchedaStoricoClienti.mdb", "ContoStoricoClienti.mdb"},
+                          Pair{"ClientiEsterni.mdb", "ContoEsterni.mdb"}}) {
+        std::set<std::int64_t> cards;
+        for (const Row& c : sink.of(std::string(p.cards) + "/Scheda_Cliente")) cards.insert(whole(c, "NumeroProgressivo"));
+        const auto& charges = sink.of(std::string(p.charges) + "/Conto_Cliente");
+        EXPECT_FALSE(charges.empty()) << p.charges;
+        for (const Row& l : charges) EXPECT_TRUE(cards.count(whole(l, "CodiceCliente"))) << p.charges;
+    }
+    // Document totals are their lines; invoiced charges are the lines, credit notes taken off.
+    std::map<std::tuple<std::string, std::string, std::int64_t, std::int64_t>, std::int64_t> lines;
+    std::int64_t allLines = 0;
+    for (const Row& l : sink.of("Fatture.mdb/DettaglioFattura"))
+        lines[{textOf(l, "DataEmissione"), textOf(l, "TipoDocumento"), whole(l, "NDocumento"), whole(l, "Contatore")}] +=
+            money(l, "Importo");
+    std::int64_t credits = 0;
+    for (const Row& d : sink.of("Fatture.mdb/DatiFattura")) {
+        auto key = std::make_tuple(textOf(d, "DataEmissione"), textOf(d, "TipoDocumento"), whole(d, "NDocumento"),
+                                   whole(d, "Contatore"));
+        EXPECT_EQ(lines[key], money(d, "Totale"));
+        const bool credit = textOf(d, "RiepAcc") == "N";
+        allLines += credit ? -money(d, "Totale") : money(d, "Totale");
+        credits += credit;
+    }
+    std::int64_t invoiced = 0;
+    for (const char* f : {"Conto_Cliente.mdb", "ContoStoricoClienti.mdb", "ContoEsterni.mdb"})
+        for (const Row& l : sink.of(std::string(f) + "/Conto_Cliente"))
+            if (textOf(l, "Fatturato") == "S") invoiced += money(l, "Importo");
+    EXPECT_EQ(invoiced, allLines);
+    // Every history card carries the history number of its arrival year.
+    for (const Row& c : sink.of("SchedaStoricoClienti.mdb/Scheda_Cliente"))
+        EXPECT_GE(whole(c, "NumeroProgressivo"), 1000000 * std::stoll(textOf(c, "DataArrivo").substr(2, 2)));
+}
+
+TEST(DemoHotel, SameOptionsSameHotel) {
+    MemorySink a, b;
+    Totals ta = makeHotel(small(), a), tb = makeHotel(small(), b);
+    EXPECT_EQ(ta.rows, tb.rows);
+    ASSERT_EQ(a.rows.size(), b.rows.size());
+    for (const auto& [key, rows] : a.rows) {
+        ASSERT_EQ(rows.size(), b.rows[key].size()) << key;
+        for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].cells(), b.rows[key][i].cells()) << key;
+    }
+    MemorySink c;
+    Options other = small();
+    other.seed = 8;
+    makeHotel(other, c);
+    EXPECT_NE(a.rows["Scheda_Cliente.mdb/Scheda_Cliente"].front().cells(),
+              c.rows["Scheda_Cliente.mdb/Scheda_Cliente"].front().cells());
+}
+
+using DemoArchives = testing_support::InArchivesFolder;
+
+TEST_F(DemoArchives, WritesEveryArchiveAndTheTotalsAgree) {
+    Options o = small();
+    o.days = 20;
+    {
+        ArchiveSink sink(folder.path());
+        makeHotel(o, sink);
+        sink.finish();
+    }
+    for (const auto& def : archives::allArchives()) EXPECT_NO_THROW(archives.open(def.file).close()) << def.file;
+    db::Database stats = archives.open("Dettaglio.mdb");
+    db::Database monthly = archives.open("Riepiloghi.mdb");
+    EXPECT_GT(archives::statisticsValue(stats, 1, "Presenze", "Generale", "20251201", "20251231"), Currency());
+    EXPECT_EQ(archives::statisticsValue(stats, 1, "Presenze", "Generale", "20251201", "20251231"),
+              archives::statisticsValue(monthly, 1, "Presenze", "Generale", "202512", "202512"));
+    db::Database counters = archives.open("Contatori.mdb");
+    db::Recordset rs = counters.openRecordset("Contatori");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value("LungPagComp").toLong(), 60);
+    EXPECT_GT(rs.value("ClientiCasa").toLong(), 0);
+}
