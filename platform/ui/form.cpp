@@ -106,9 +106,11 @@ void Form::keyPressEvent(QKeyEvent* e) {
         if (onEscape_) onEscape_();
         return;
     }
-    // Enter on a control that does not act on it does nothing, as on the original forms.
+    // Enter on a control that does not act on it clicks the form's default button if it has
+    // one, else does nothing, as on the original forms (Qt would pick a default of its own).
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(focusWidget())) {
         e->accept();
+        if (defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) defaultButton_->click();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -3,6 +3,8 @@
 // their text on focus and act on Enter, Esc and Activate hooks, the hourglass.
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 
 #include <functional>
 #include <string>
@@ -62,6 +64,9 @@ public:
     // open. accept() and done() (the form's own buttons) always close.
     void setCanClose(std::function<bool()> hook) { canClose_ = std::move(hook); }
 
+    // The button Enter clicks from any control but another button (none by default).
+    void setDefaultButton(QPushButton* b) { defaultButton_ = b; }
+
     // Shows `child` modally, then runs this form's Activate. Returns the child's result.
     int showModal(QDialog& child);
 
@@ -75,6 +80,7 @@ protected:
     void reject() override;
 
 private:
+    QPointer<QPushButton> defaultButton_;
     bool centred_ = true;
     bool shownOnce_ = false;
     std::function<void()> onActivate_;

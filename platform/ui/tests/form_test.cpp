@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -131,6 +132,19 @@ TEST(DemoForm, EscapeAndCloseHooks) {
     allow = true;
     f.close();
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST(DemoForm, EnterOffATextBoxClicksOnlyTheDefaultButton) {
+    DemoForm f;
+    auto* check = new QCheckBox(&f);
+    showActive(f);
+    check->setFocus();
+    press(f, Qt::Key_Return);
+    EXPECT_TRUE(f.clicked.empty()) << "no default button: nothing happens";
+    f.setDefaultButton(&f.Tasto(0));
+    check->setFocus();
+    press(f, Qt::Key_Return);
+    EXPECT_EQ(f.clicked, std::vector<int>{0});
 }
 
 TEST(DemoForm, Screenshot) {
