@@ -1,0 +1,166 @@
+// The dialect end to end: Jet SQL given to db::Database on archive files, rows read back
+// through recordsets, criteria through find and filter.
+#include "platform/db/database.h"
+#include "platform/db/jet/translate.h"
+#include "platform/db/recordset.h"
+#include "testing/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using testing_support::InTempFolder;
+
+namespace {
+
+const char* kLocale = ";LANGID=0x0409;CP=1252;COUNTRY=0";
+
+std::string cell(const db::Value& v) { return v.isNull() ? "Null" : v.toText(); }
+
+std::vector<std::string> rowsOf(db::Recordset& rs) {
+    std::vector<std::string> out;
+    for (; !rs.eof(); rs.moveNext()) {
+        std::string row;
+        for (int i = 0; i < rs.fieldCount(); ++i) row += (i ? "|" : "") + cell(rs.field(i).value());
+        out.push_back(row);
+    }
+    return out;
+}
+
+// The archives of the cases: codes, guest cards, reservations, rooms and room types apart.
+void makeArchives() {
+    using db::FieldType;
+    db::Database main = db::Database::create("Archivio.mdb", kLocale);
+    main.createTable({"CodiciVari",
+                      {{"NumeroHotel", FieldType::Integer}, {"Tipo", FieldType::Integer}, {"Sigla", FieldType::Text, 5},
+                       {"Descrizione", FieldType::Text, 40}, {"Importo", FieldType::Currency}}});
+    main.createTable({"Scheda_Cliente",
+                      {{"NumeroProgressivo", FieldType::Long}, {"NomeCliente", FieldType::Text, 50},
+                       {"Arrivo", FieldType::Date}, {"Partito", FieldType::Text, 1}}});
+    main.createTable({"Scheda_Prenotazione",
+                      {{"NumeroPrenotazione", FieldType::Long}, {"TipoPrenotazione", FieldType::Text, 1},
+                       {"Caparra", FieldType::Currency}, {"Confermata", FieldType::Boolean}}});
+    main.execute("INSERT INTO CodiciVari VALUES (1, 0, 'E', 'ESTERNI', 10.1)");
+    main.execute("INSERT INTO CodiciVari VALUES (1, 0, 'T', 'Tavolo', Null)");
+    main.execute("INSERT INTO CodiciVari VALUES (1, 2, 'P', 'Piscina', 2.05)");
+    main.execute("INSERT INTO CodiciVari VALUES (2, 4, '', 'Ufo', Null)");
+    main.execute("INSERT INTO Scheda_Cliente VALUES (1, 'De Rossi Mario', #12/30/2009#, 'N')");
+    main.execute("INSERT INTO Scheda_Cliente VALUES (2, 'DE ROSSI ANNA', #12/31/2009 18:30#, 'S')");
+    main.execute("INSERT INTO Scheda_Cliente VALUES (3, 'DEROSSI LUCA', #1/2/2010#, Null)");
+    main.execute("INSERT INTO Scheda_Cliente (NumeroProgressivo, NomeCliente, Arrivo) VALUES (4, 'D''Angelo Ugo', #1/5/2010#)");
+    main.execute("INSERT INTO Scheda_Prenotazione VALUES (10, 'C', 100.5, True)");
+    main.execute("INSERT INTO Scheda_Prenotazione VALUES (11, 'D', Null, False)");
+    main.createTable({"NumeriCamere",
+                      {{"NumeroCamera", FieldType::Text, 6}, {"TipoCamera", FieldType::Text, 5},
+                       {"PostiLetto", FieldType::Integer}}});
+    main.execute("INSERT INTO NumeriCamere VALUES ('101', 'dop', 2)");
+    main.execute("INSERT INTO NumeriCamere VALUES ('102', 'SIN', 1)");
+    main.execute("INSERT INTO NumeriCamere VALUES ('2', 'SAL', 0)");
+
+    db::Database types = db::Database::create("TipiCamere.mdb", kLocale);
+    types.createTable({"TipiCamere", {{"Sigla", FieldType::Text, 5}, {"Tipologia", FieldType::Text, 1}}});
+    types.execute("INSERT INTO TipiCamere VALUES ('DOP', 'C')");
+    types.execute("INSERT INTO TipiCamere VALUES ('SIN', 'c')");
+    types.execute("INSERT INTO TipiCamere VALUES ('SAL', 'S')");
+    db::Database::create("Camere_Prenotazione.mdb", kLocale);
+}
+
+struct Case {
+    const char* sql;
+    std::vector<std::string> rows;
+};
+
+class JetOnArchives : public InTempFolder, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(JetOnArchives, GivesTheRowsJetGives) {
+    makeArchives();
+    db::Database d = db::Database::open("archivio.MDB");
+    db::Recordset rs = d.openRecordset(GetParam().sql);
+    EXPECT_EQ(rowsOf(rs), GetParam().rows) << GetParam().sql;
+}
+
+const Case kCases[] = {
+    {"Select Sigla From CodiciVari Where Descrizione = 'Esterni'", {"E"}},
+    {"Select Sigla From CodiciVari Where Descrizione = 'ESTERNI' and Sigla = 'e'", {"E"}},
+    {"Select NumeroProgressivo From Scheda_Cliente Where NomeCliente Like 'DE ROSSI*' Order by NomeCliente", {"2", "1"}},
+    {"Select NumeroProgressivo From Scheda_Cliente Where Arrivo > #12/31/2009#", {"2", "3", "4"}},
+    {"Select NumeroProgressivo From Scheda_Cliente Where Arrivo < #12/31/2009#", {"1"}},
+    {"Select NumeroProgressivo From Scheda_Cliente Where Partito <> 'S'", {"1"}},  // Null is not different
+    {"Select Sum(Importo) as Tot, Count(Importo) as N, Count(*) as Tutti From CodiciVari", {"12,15|2|4"}},
+    {"Select Sum(Importo) as Tot From CodiciVari Where Tipo = 99", {"Null"}},
+    {"Select Sigla From CodiciVari Where Sigla > '' Order by Sigla DESC", {"T", "P", "E"}},
+    {"Select Descrizione From CodiciVari Where Descrizione >= 't' and Descrizione <= 't' + Chr(255)", {"Tavolo"}},
+    {"Select NumeroCamera From NumeriCamere Where TipoCamera In (Select Sigla From TipiCamere In 'TipiCamere.mdb' "
+     "Where Tipologia = 'C') Order by NumeroCamera;",
+     {"101", "102"}},
+    {"Select NumeroPrenotazione, IIf(Confermata, 'Si', 'No') as C, Nz(Caparra, 0) as K From Scheda_Prenotazione "
+     "Where Confermata = True or Caparra Is Null",
+     {"10|Si|100,5", "11|No|0"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, JetOnArchives, ::testing::ValuesIn(kCases));
+
+class JetArchives : public InTempFolder {};
+
+TEST_F(JetArchives, SelectIntoCreatesTheTableInTheOtherArchive) {
+    makeArchives();
+    db::Database d = db::Database::open("Archivio.mdb");
+    d.execute("SELECT * INTO SP IN 'Camere_Prenotazione.mdb' FROM Scheda_Prenotazione");
+    db::Database other = db::Database::open("Camere_Prenotazione.mdb");
+    db::Recordset rs = other.openRecordset("Select * From SP Order by NumeroPrenotazione");
+    EXPECT_EQ(rowsOf(rs), (std::vector<std::string>{"10|C|100,5|True", "11|D|Null|False"}));
+    EXPECT_EQ(other.tableDef("SP").fields[2].type, db::FieldType::Currency);
+    EXPECT_FALSE(d.hasTable("SP"));
+}
+
+TEST_F(JetArchives, AnUnknownFunctionIsAnErrorQuotingTheSql) {
+    makeArchives();
+    db::Database d = db::Database::open("Archivio.mdb");
+    const std::string sql = "Select Pippo(Sigla) From CodiciVari";
+    try {
+        d.openRecordset(sql);
+        FAIL() << "accepted";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::kUnknownFunction);
+        EXPECT_NE(e.description().find(sql), std::string::npos) << e.description();
+    }
+}
+
+TEST_F(JetArchives, TypedTextFindsOnlyItself) {
+    makeArchives();
+    db::Database d = db::Database::open("Archivio.mdb");
+    db::Recordset rs = d.openRecordset("Scheda_Cliente");
+    rs.findFirst(db::jet::Criteria().equals("NomeCliente", "x' or '1'='1").text());
+    EXPECT_TRUE(rs.noMatch());
+    rs.findFirst(db::jet::Criteria().equals("NomeCliente", "d'angelo ugo").text());
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.value("NumeroProgressivo").toLong(), 4);
+    db::Recordset none = d.openRecordset("Select * From Scheda_Cliente Where NomeCliente = " + db::jet::quote("x' or '1'='1"));
+    EXPECT_TRUE(none.eof());
+}
+
+TEST_F(JetArchives, CriteriaFindInRecordsetOrder) {
+    makeArchives();
+    db::Database d = db::Database::open("Archivio.mdb");
+    db::Recordset rs = d.openRecordset("Select * From Scheda_Cliente Order by NomeCliente");
+    std::vector<long> seen;
+    const char* criteria = "NomeCliente Like 'de*' and Arrivo >= #12/31/2009#";
+    for (rs.findFirst(criteria); !rs.noMatch(); rs.findNext(criteria)) seen.push_back(rs.value("NumeroProgressivo").toLong());
+    EXPECT_EQ(seen, (std::vector<long>{2, 3}));
+    rs.findLast("Partito Is Null");
+    ASSERT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.value("NumeroProgressivo").toLong(), 3);
+}
+
+TEST_F(JetArchives, ActionQueriesChangeTheRows) {
+    makeArchives();
+    db::Database d = db::Database::open("Archivio.mdb");
+    EXPECT_EQ(d.execute("UPDATE CodiciVari SET Importo = Importo * 2 WHERE Importo Is Not Null"), 2);
+    EXPECT_EQ(d.execute("DELETE * from CodiciVari WHERE Tipo = 0"), 2);
+    db::Recordset rs = d.openRecordset("Select Sigla, Importo From CodiciVari Order by Sigla");
+    EXPECT_EQ(rowsOf(rs), (std::vector<std::string>{"|Null", "P|4,1"}));
+    d.execute("DROP TABLE NumeriCamere");
+    EXPECT_FALSE(d.hasTable("NumeriCamere"));
+}
+
+} // namespace
