@@ -11,37 +11,33 @@ function(suite_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# add_suite_program(Name SOURCES ... DEPS ...): one deliverable, named exactly as it ships.
-function(add_suite_program name)
+# One executable of ours, its binary in ${PROJECT_BINARY_DIR}/<outdir>.
+function(_suite_executable name outdir)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${outdir})
+endfunction()
+
+# add_suite_program(Name SOURCES ... DEPS ...): one deliverable, named exactly as it ships.
+function(add_suite_program name)
+  _suite_executable(${name} bin ${ARGN})
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 endfunction()
 
 # add_suite_test(name SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
 function(add_suite_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} suite_testing)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  _suite_executable(${name} tests ${ARGN})
+  target_link_libraries(${name} PRIVATE suite_testing)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # add_suite_bench(name SOURCES ... DEPS ...): built with everything, never run by the tests.
 function(add_suite_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+  _suite_executable(${name} bench ${ARGN})
 endfunction()
 
 # Every subfolder that has a CMakeLists.txt, in name order.
