@@ -35,9 +35,10 @@ function(add_suite_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# add_suite_bench(name SOURCES ... DEPS ...): built with everything, never run by the tests.
+# add_suite_bench(name SOURCES ... DEPS ...): built with everything, never run by the tests;
+# the programs land in build/benchmarks (build/bench holds their folders).
 function(add_suite_bench name)
-  _suite_executable(${name} bench ${ARGN})
+  _suite_executable(${name} benchmarks ${ARGN})
 endfunction()
 
 # Every subfolder that has a CMakeLists.txt, in name order.
