@@ -7,7 +7,10 @@ namespace db {
 
 // The Jet numbers the programs test for.
 namespace err {
+constexpr int kOverflow = 6;
+constexpr int kDivisionByZero = 11;
 constexpr int kTypeMismatch = 13;
+constexpr int kInvalidUseOfNull = 94;
 constexpr int kFileNotFound = 53;
 constexpr int kNoCurrentRecord = 3021;
 constexpr int kFileNotFoundDb = 3024;     // "Couldn't find file"
@@ -23,6 +26,17 @@ constexpr int kFieldExists = 3191;
 constexpr int kUnknownFunction = 3085;    // undefined function in expression
 constexpr int kNotAnArchive = 3343;       // unrecognised database format
 constexpr int kGeneric = 3000;
+constexpr int kNotUpdatable = 3027;       // database or object is read-only
+constexpr int kTooFewParameters = 3061;   // a name that is neither a field nor a table
+constexpr int kSelectNotAction = 3065;    // execute of a SELECT
+constexpr int kFieldTooSmall = 3163;
+constexpr int kFieldNotUpdatable = 3164;
+constexpr int kRecordDeleted = 3167;
+constexpr int kDatabaseExists = 3204;
+constexpr int kInvalidOperation = 3219;
+constexpr int kNullNotAllowed = 3314;     // required field
+constexpr int kObjectClosed = 3420;       // object invalid or no longer set
+constexpr int kConversion = 3421;         // data type conversion error
 } // namespace err
 
 class Error : public std::runtime_error {

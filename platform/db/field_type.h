@@ -36,3 +36,19 @@ struct TableDef {
 };
 
 } // namespace db
+
+namespace db {
+
+// An index a Part asks for; the layer never makes one on its own.
+struct IndexDef {
+    std::string name;
+    std::string table;
+    std::vector<std::string> fields;   // in key order; a leading '-' makes that key descending
+    bool unique = false;
+    bool primary = false;              // unique, and its fields required
+};
+
+// Jet's own size of a type (Text and Binary take the field's).
+int defaultSize(FieldType type);
+
+} // namespace db

@@ -1,0 +1,661 @@
+#include "platform/db/database.h"
+
+#include "platform/db/internal.h"
+#include "platform/db/recordset.h"
+#include "platform/files/files.h"
+#include "platform/text/casefold.h"
+
+#include <cstring>
+#include <fstream>
+
+namespace db {
+
+namespace {
+
+std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+Error notFoundTable(std::string_view t) {
+    return Error(err::kTableNotFound, "Tabella o query " + quoted(t) + " non trovata");
+}
+
+// What an existing file is, from its first bytes.
+enum class FileKind { Sqlite, Empty, OldJet, Other };
+
+FileKind kindOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    char head[32] = {};
+    in.read(head, sizeof head);
+    std::streamsize n = in.gcount();
+    if (n == 0) return FileKind::Empty;
+    if (n >= 16 && std::memcmp(head, "SQLite format 3", 16) == 0) return FileKind::Sqlite;
+    if (n >= 19 && head[0] == 0 && head[1] == 1 && head[2] == 0 && head[3] == 0 &&
+        (std::memcmp(head + 4, "Standard Jet DB", 15) == 0 || std::memcmp(head + 4, "Standard ACE DB", 15) == 0))
+        return FileKind::OldJet;
+    return FileKind::Other;
+}
+
+void checkArchive(const fs::path& p) {
+    std::string name = files::fromPath(p.filename());
+    switch (kindOf(p)) {
+    case FileKind::OldJet:
+        throw Error(err::kNotAnArchive, "Il file '" + name +
+                                            "' è un archivio nel vecchio formato Jet: va convertito con "
+                                            "ArchiveUpgrade prima di poterlo usare");
+    case FileKind::Other:
+        throw Error(err::kNotAnArchive, "Il file '" + name + "' non è un archivio riconosciuto");
+    default: break;
+    }
+}
+
+fs::path locate(std::string_view name, const fs::path& folder) {
+    fs::path base = folder.empty() ? files::archivesFolder() : folder;
+    return files::resolve(base, name);
+}
+
+Error fileNotFound(const fs::path& p) {
+    return Error(err::kFileNotFoundDb, "Impossibile trovare il file '" + files::fromPath(p) + "'");
+}
+
+sqlite3* connect(const fs::path& p, int flags, DatabaseState& st) {
+    sqlite3* conn = nullptr;
+    int rc = sqlite3_open_v2(p.c_str(), &conn, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(conn);
+        if (rc == SQLITE_CANTOPEN) throw fileNotFound(p);
+        throw Error(err::kGeneric, "Impossibile aprire l'archivio '" + files::fromPath(p) + "'");
+    }
+    st.conn = conn;
+    sqlite3_extended_result_codes(conn, 1);
+    sqlite3_busy_timeout(conn, st.busyTimeout);
+    registerCollation(conn);
+    jet::registerFunctions(conn);
+    return conn;
+}
+
+} // namespace
+
+// --- statements ----------------------------------------------------------------------------
+
+Stmt::~Stmt() {
+    if (!st_) return;
+    if (owned_) {
+        sqlite3_finalize(st_);
+        return;
+    }
+    sqlite3_reset(st_);
+    auto it = db_->stmts_.find(sqlite3_sql(st_));
+    if (it != db_->stmts_.end() && it->second.st == st_) it->second.inUse = false;
+}
+
+bool Stmt::step() {
+    int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3_reset(st_);
+    db_->fail(rc, toCp1252(sqlite3_sql(st_)));
+}
+
+void Stmt::bindParams(const std::vector<Value>& params, size_t skip) {
+    int n = sqlite3_bind_parameter_count(st_);
+    size_t k = skip;
+    for (int i = 1; i <= n && k < params.size(); ++i) {
+        if (sqlite3_bind_parameter_name(st_, i)) continue;  // ours are named
+        bind(i, params[k++]);
+    }
+}
+
+void Stmt::bindInt(const char* name, int64_t n) {
+    int i = sqlite3_bind_parameter_index(st_, name);
+    if (i > 0) sqlite3_bind_int64(st_, i, n);
+}
+
+// --- the connection --------------------------------------------------------------------------
+
+DatabaseState::~DatabaseState() { closeConnection(); }
+
+void DatabaseState::checkOpen() const {
+    if (!conn) throw Error(err::kObjectClosed, "Oggetto non valido o non più impostato: l'archivio è chiuso");
+}
+
+void DatabaseState::closeConnection() {
+    if (!conn) return;
+    for (auto& [sql, c] : stmts_) sqlite3_finalize(c.st);
+    stmts_.clear();
+    plans.clear();
+    if (!sqlite3_get_autocommit(conn)) sqlite3_exec(conn, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(conn);
+    conn = nullptr;
+    userDepth = editHolders = 0;
+    ++txnGeneration;
+}
+
+sqlite3_stmt* DatabaseState::tryPrepare(std::string_view sql) {
+    checkOpen();
+    std::string_view u = toUtf8(sql, utf8Scratch_);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(conn, u.data(), static_cast<int>(u.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    return st;
+}
+
+Stmt DatabaseState::prepare(std::string_view sql) {
+    checkOpen();
+    std::string_view u = toUtf8(sql, utf8Scratch_);
+    std::string key(u);
+    auto it = stmts_.find(key);
+    if (it != stmts_.end() && !it->second.inUse) {
+        it->second.inUse = true;
+        return Stmt(this, it->second.st, false);
+    }
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v3(conn, key.data(), static_cast<int>(key.size()), SQLITE_PREPARE_PERSISTENT, &st,
+                                &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        fail(rc, sql);
+    }
+    if (!st) throw Error(err::kSyntaxError, "Istruzione SQL vuota");
+    if (tail && *tail) {
+        std::string_view rest(tail);
+        if (rest.find_first_not_of(" \t\r\n;") != std::string_view::npos) {
+            sqlite3_finalize(st);
+            throw Error(err::kSyntaxError, "Caratteri dopo la fine dell'istruzione SQL in '" + std::string(sql) + "'");
+        }
+    }
+    if (it != stmts_.end()) return Stmt(this, st, true);  // the cached one is busy
+    if (stmts_.size() > 400) {
+        for (auto i = stmts_.begin(); i != stmts_.end();)
+            if (!i->second.inUse) { sqlite3_finalize(i->second.st); i = stmts_.erase(i); }
+            else ++i;
+    }
+    stmts_.emplace(std::move(key), Cached{st, true});
+    return Stmt(this, st, false);
+}
+
+void DatabaseState::exec(std::string_view sql) {
+    Stmt st = prepare(sql);
+    while (st.step()) {}
+}
+
+void DatabaseState::fail(int rc, std::string_view sql) const {
+    std::string msg = conn ? toCp1252(sqlite3_errmsg(conn)) : std::string();
+    std::string file = files::fromPath(path.filename());
+    std::string inSql = sql.empty() ? std::string() : " in '" + std::string(sql) + "'";
+    auto has = [&](const char* s) { return msg.find(s) != std::string::npos; };
+    auto after = [&](const char* s) {
+        size_t p = msg.find(s);
+        return p == std::string::npos ? std::string() : msg.substr(p + std::strlen(s));
+    };
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw Error(err::kLocked, "L'archivio '" + file + "' è bloccato da un'altra postazione: riprovare più tardi");
+    case SQLITE_CONSTRAINT:
+        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+            throw Error(err::kDuplicate, "Valore duplicato in un indice univoco (" + msg + "): la modifica non è stata fatta");
+        if (rc == SQLITE_CONSTRAINT_NOTNULL)
+            throw Error(err::kNullNotAllowed, "Un campo obbligatorio è vuoto (" + msg + "): la modifica non è stata fatta");
+        throw Error(err::kGeneric, "Vincolo non rispettato (" + msg + "): la modifica non è stata fatta");
+    case SQLITE_NOTADB:
+        throw Error(err::kNotAnArchive, "Il file '" + file + "' non è un archivio riconosciuto");
+    case SQLITE_CANTOPEN: throw fileNotFound(path);
+    case SQLITE_READONLY:
+        throw Error(err::kNotUpdatable, "Impossibile aggiornare: l'archivio '" + file + "' è di sola lettura");
+    case SQLITE_FULL: throw Error(err::kGeneric, "Disco pieno: l'archivio '" + file + "' non è stato modificato");
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+        throw Error(err::kGeneric, "Errore di lettura o scrittura dell'archivio '" + file + "' (" + msg + ")");
+    default: break;
+    }
+    if (has("no such table: ")) throw Error(err::kTableNotFound, "Tabella o query '" + after("no such table: ") + "' non trovata" + inSql);
+    if (has("no such column: "))
+        throw Error(err::kTooFewParameters, "Nome sconosciuto '" + after("no such column: ") + "'" + inSql);
+    if (has("no such function: "))
+        throw Error(err::kUnknownFunction, "Funzione '" + after("no such function: ") + "' non definita nell'espressione" + inSql);
+    if (has("already exists")) throw Error(err::kTableExists, "L'oggetto esiste già (" + msg + ")" + inSql);
+    if (has("duplicate column name: "))
+        throw Error(err::kFieldExists, "Il campo '" + after("duplicate column name: ") + "' esiste già" + inSql);
+    if (has("syntax error") || has("incomplete input") || has("unrecognized token"))
+        throw Error(err::kSyntaxError, "Errore di sintassi (" + msg + ")" + inSql);
+    throw Error(err::kGeneric, msg + inSql);
+}
+
+const jet::Statement& DatabaseState::translate(std::string_view jetSql) {
+    std::string key(jetSql);
+    auto it = translations_.find(key);
+    if (it != translations_.end()) return it->second;
+    jet::Statement st = jet::translate(jetSql, *this);
+    if (translations_.size() > 1000) translations_.clear();
+    return translations_.emplace(std::move(key), std::move(st)).first->second;
+}
+
+const std::string& DatabaseState::translateExpression(std::string_view criteria) {
+    std::string key(criteria);
+    auto it = expressions_.find(key);
+    if (it != expressions_.end()) return it->second;
+    std::string e = jet::translateExpression(criteria, *this);
+    if (expressions_.size() > 1000) expressions_.clear();
+    return expressions_.emplace(std::move(key), std::move(e)).first->second;
+}
+
+std::string DatabaseState::schemaFor(std::string_view fileName) {
+    checkOpen();
+    fs::path p = files::resolve(folder, fileName);
+    std::error_code ec;
+    if (fs::equivalent(p, path, ec)) return "main";
+    for (auto& [file, schema] : attached_)
+        if (fs::equivalent(p, file, ec)) return schema;
+    if (!fs::exists(p)) throw fileNotFound(p);
+    checkArchive(p);
+    if (!sqlite3_get_autocommit(conn))
+        throw Error(err::kInvalidOperation, "Impossibile collegare l'archivio '" + std::string(fileName) +
+                                                "' durante una transazione");
+    std::string schema = "jet" + std::to_string(attached_.size() + 1);
+    {
+        Stmt st = prepare("ATTACH DATABASE ? AS " + schema);
+        sqlite3_bind_text(st, 1, p.c_str(), -1, SQLITE_TRANSIENT);
+        st.step();
+    }
+    exec("PRAGMA " + schema + ".journal_mode=DELETE");
+    attached_.emplace_back(p, schema);
+    return schema;
+}
+
+void DatabaseState::beginOuter() {
+    exec("BEGIN IMMEDIATE");
+}
+
+void DatabaseState::endOuter() {
+    int rc = sqlite3_exec(conn, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(conn)) sqlite3_exec(conn, "ROLLBACK", nullptr, nullptr, nullptr);
+        ++version;
+        ++txnGeneration;
+        fail(rc);
+    }
+}
+
+void DatabaseState::noteAborted() {
+    // SQLite rolled the whole transaction back (disk full, I/O): every level is gone.
+    userDepth = editHolders = 0;
+    ++txnGeneration;
+}
+
+uint64_t DatabaseState::acquireEdit() {
+    checkOpen();
+    if (holders() == 0) beginOuter();
+    ++editHolders;
+    return txnGeneration;
+}
+
+void DatabaseState::releaseEdit(uint64_t generation) {
+    if (generation != txnGeneration || editHolders == 0 || !conn) return;
+    --editHolders;
+    if (holders() == 0) {
+        if (sqlite3_get_autocommit(conn)) { ++txnGeneration; return; }
+        endOuter();
+    }
+}
+
+std::string DatabaseState::tableName(std::string_view schema, std::string_view table, std::string* kind) const {
+    auto* self = const_cast<DatabaseState*>(this);
+    std::string s = schema.empty() ? "main" : std::string(schema);
+    Stmt st = self->prepare("SELECT name, type FROM " + quoteName(s) +
+                            ".sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!'");
+    while (st.step()) {
+        std::string name = toCp1252(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (text::equalsNoCase(name, table)) {
+            if (kind) *kind = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            return name;
+        }
+    }
+    return {};
+}
+
+std::vector<FieldDef> DatabaseState::fieldsOf(std::string_view schema, std::string_view table) const {
+    auto* self = const_cast<DatabaseState*>(this);
+    std::string s = schema.empty() ? "main" : std::string(schema);
+    Stmt st = self->prepare("PRAGMA " + quoteName(s) + ".table_info(" + quoteName(table) + ")");
+    std::vector<FieldDef> out;
+    int pkCount = 0;
+    while (st.step()) {
+        FieldDef f;
+        f.name = toCp1252(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        const char* decl = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+        JetType j = jetTypeOf(decl);
+        f.type = j.known ? j.type : FieldType::Memo;
+        f.size = j.size;
+        f.required = sqlite3_column_int(st, 3) != 0;
+        int pk = sqlite3_column_int(st, 5);
+        if (pk) ++pkCount;
+        f.counter = pk == 1 && decl && text::equalsNoCase(decl, "INTEGER");
+        out.push_back(std::move(f));
+    }
+    if (pkCount > 1)
+        for (auto& f : out) f.counter = false;
+    return out;
+}
+
+void DatabaseState::requireWritable() const {
+    if (readOnly)
+        throw Error(err::kNotUpdatable, "Impossibile aggiornare: l'archivio '" + files::fromPath(path.filename()) +
+                                            "' è aperto in sola lettura");
+}
+
+// --- Database --------------------------------------------------------------------------------
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(const Database&) = default;
+Database& Database::operator=(const Database&) = default;
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::Database(std::shared_ptr<DatabaseState> state) : state_(std::move(state)) {}
+
+namespace {
+DatabaseState& live(const std::shared_ptr<DatabaseState>& s) {
+    if (!s) throw Error(err::kObjectClosed, "Oggetto non valido o non più impostato: nessun archivio aperto");
+    s->checkOpen();
+    return *s;
+}
+} // namespace
+
+Database Database::open(std::string_view name, const fs::path& folder, bool readOnly) {
+    fs::path p = locate(name, folder);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) throw fileNotFound(p);
+    checkArchive(p);
+    auto st = std::make_shared<DatabaseState>();
+    st->path = p;
+    st->folder = p.parent_path();
+    st->readOnly = readOnly;
+    connect(p, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, *st);
+    // A shared folder cannot carry WAL's shared memory: the rollback journal always.
+    if (!readOnly) st->exec("PRAGMA journal_mode=DELETE");
+    else st->exec("PRAGMA schema_version");
+    return Database(std::move(st));
+}
+
+Database Database::create(std::string_view name, std::string_view, int, const fs::path& folder) {
+    fs::path p = locate(name, folder);
+    std::error_code ec;
+    if (fs::exists(p, ec))
+        throw Error(err::kDatabaseExists, "L'archivio '" + files::fromPath(p.filename()) + "' esiste già");
+    auto st = std::make_shared<DatabaseState>();
+    st->path = p;
+    st->folder = p.parent_path();
+    connect(p, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, *st);
+    st->exec("PRAGMA journal_mode=DELETE");
+    st->exec("PRAGMA user_version=1");  // writes the header: the file is an archive from now on
+    return Database(std::move(st));
+}
+
+bool Database::isOpen() const { return state_ && state_->conn; }
+
+void Database::close() {
+    if (state_) state_->closeConnection();
+}
+
+const fs::path& Database::path() const {
+    static const fs::path none;
+    return state_ ? state_->path : none;
+}
+
+std::string Database::name() const { return state_ ? files::fromPath(state_->path.filename()) : std::string(); }
+
+sqlite3* Database::connection() const { return state_ ? state_->conn : nullptr; }
+
+void Database::setBusyTimeout(int ms) {
+    DatabaseState& s = live(state_);
+    s.busyTimeout = ms;
+    sqlite3_busy_timeout(s.conn, ms);
+}
+
+long Database::execute(std::string_view sql, const std::vector<Value>& params) {
+    DatabaseState& s = live(state_);
+    s.requireWritable();
+    jet::Statement st = s.translate(sql);
+    long rows = 0;
+    switch (st.kind) {
+    case jet::StatementKind::Select:
+        throw Error(err::kSelectNotAction, "Impossibile eseguire una query di selezione: '" + std::string(sql) + "'");
+    case jet::StatementKind::SelectInto: {
+        std::string schema = st.intoSchema.empty() ? "main" : st.intoSchema;
+        if (!s.tableName(schema, st.intoTable).empty())
+            throw Error(err::kTableExists, "La tabella '" + st.intoTable + "' esiste già");
+        s.atomically([&] {
+            TableDef def;
+            def.name = st.intoTable;
+            {
+                Stmt q = s.prepare(st.sql);
+                q.bindParams(params);
+                int n = sqlite3_column_count(q);
+                bool stepped = false, row = false;
+                for (int i = 0; i < n; ++i) {
+                    FieldDef f;
+                    f.name = toCp1252(sqlite3_column_name(q, i));
+                    JetType j = jetTypeOf(sqlite3_column_decltype(q, i));
+                    if (j.known) {
+                        f.type = j.type;
+                        f.size = j.size;
+                    } else {
+                        if (!stepped) { row = q.step(); stepped = true; }
+                        int storage = row ? sqlite3_column_type(q, i) : SQLITE_NULL;
+                        f.type = storage == SQLITE_INTEGER ? FieldType::Long
+                               : storage == SQLITE_FLOAT   ? FieldType::Double
+                               : storage == SQLITE_BLOB    ? FieldType::LongBinary
+                                                           : FieldType::Text;
+                        f.size = defaultSize(f.type);
+                    }
+                    def.fields.push_back(std::move(f));
+                }
+            }
+            std::string cols;
+            for (auto& f : def.fields) cols += (cols.empty() ? "" : ", ") + quoteName(f.name) + " " + declaredType(f);
+            s.exec("CREATE TABLE " + quoteName(schema) + "." + quoteName(def.name) + " (" + cols + ")");
+            Stmt ins = s.prepare("INSERT INTO " + quoteName(schema) + "." + quoteName(def.name) + " " + st.sql);
+            ins.bindParams(params);
+            ins.step();
+            rows = sqlite3_changes(s.conn);
+        });
+        s.schemaChanged();
+        return rows;
+    }
+    case jet::StatementKind::DropTable: {
+        std::string table = st.dropTable;
+        std::string schema = "main";
+        size_t dot = table.find('.');
+        if (dot != std::string::npos && table.find('"') == std::string::npos) {
+            schema = table.substr(0, dot);
+            table = table.substr(dot + 1);
+        }
+        if (!table.empty() && s.tableName(schema, table).empty())
+            throw Error(err::kTableNotFoundDrop, "La tabella '" + table + "' non esiste");
+        s.exec(st.sql);
+        s.schemaChanged();
+        return 0;
+    }
+    default: break;
+    }
+    Stmt q = s.prepare(st.sql);
+    q.bindParams(params);
+    while (q.step()) {}
+    ++s.version;
+    rows = sqlite3_changes(s.conn);
+    if (st.kind == jet::StatementKind::Other) s.schemaChanged();
+    return rows;
+}
+
+namespace {
+
+bool isSql(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n' || s[i] == '(')) ++i;
+    size_t j = i;
+    while (j < s.size() && ((s[j] >= 'A' && s[j] <= 'Z') || (s[j] >= 'a' && s[j] <= 'z'))) ++j;
+    std::string w = text::upper(s.substr(i, j - i));
+    return w == "SELECT" || w == "TRANSFORM" || w == "PARAMETERS";
+}
+
+} // namespace
+
+Recordset Database::openRecordset(std::string_view source, RecordsetType type, const std::vector<Value>& params) {
+    DatabaseState& s = live(state_);
+    if (isSql(source)) {
+        const jet::Statement& st = s.translate(source);
+        if (st.kind != jet::StatementKind::Select)
+            throw Error(err::kInvalidOperation, "Operazione non valida: non è una query di selezione: '" +
+                                                    std::string(source) + "'");
+        return openRecordsetOn(state_, st.sql, type, params);
+    }
+    std::string_view t = source;
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
+    std::string name = s.tableName("main", t);
+    if (name.empty()) throw notFoundTable(t);
+    return openRecordsetOn(state_, "SELECT * FROM " + quoteName(name), type, params);
+}
+
+void Database::beginTrans() {
+    DatabaseState& s = live(state_);
+    if (s.holders() == 0) s.exec("BEGIN IMMEDIATE");
+    s.exec("SAVEPOINT jet_trans" + std::to_string(s.userDepth));
+    ++s.userDepth;
+}
+
+void Database::commitTrans() {
+    DatabaseState& s = live(state_);
+    if (s.userDepth == 0) throw Error(3034, "CommitTrans o Rollback senza BeginTrans");
+    if (sqlite3_get_autocommit(s.conn)) {
+        s.userDepth = s.editHolders = 0;
+        ++s.txnGeneration;
+        throw Error(err::kGeneric, "La transazione è stata annullata per un errore: nessuna modifica è stata salvata");
+    }
+    --s.userDepth;
+    s.exec("RELEASE jet_trans" + std::to_string(s.userDepth));
+    if (s.holders() == 0) {
+        int rc = sqlite3_exec(s.conn, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            if (!sqlite3_get_autocommit(s.conn)) sqlite3_exec(s.conn, "ROLLBACK", nullptr, nullptr, nullptr);
+            ++s.version;
+            ++s.txnGeneration;
+            s.fail(rc);
+        }
+    }
+}
+
+void Database::rollback() {
+    DatabaseState& s = live(state_);
+    if (s.userDepth == 0) throw Error(3034, "CommitTrans o Rollback senza BeginTrans");
+    --s.userDepth;
+    ++s.version;
+    if (sqlite3_get_autocommit(s.conn)) {
+        s.userDepth = s.editHolders = 0;
+        ++s.txnGeneration;
+        return;
+    }
+    std::string sp = "jet_trans" + std::to_string(s.userDepth);
+    s.exec("ROLLBACK TO " + sp);
+    s.exec("RELEASE " + sp);
+    if (s.holders() == 0) s.exec("COMMIT");
+    s.schemaChanged();
+}
+
+int Database::transactionDepth() const { return state_ ? state_->userDepth : 0; }
+
+std::string Database::attach(std::string_view fileName) { return live(state_).schemaFor(fileName); }
+
+// --- table definitions -------------------------------------------------------------------------
+
+std::vector<std::string> Database::tableNames() const {
+    DatabaseState& s = live(state_);
+    Stmt st = s.prepare("SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY rowid");
+    std::vector<std::string> out;
+    while (st.step()) {
+        std::string n = toCp1252(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (text::upper(n).rfind("SQLITE_", 0) == 0 || text::upper(n).rfind("MSYS", 0) == 0) continue;
+        out.push_back(std::move(n));
+    }
+    return out;
+}
+
+bool Database::hasTable(std::string_view table) const { return !live(state_).tableName("main", table).empty(); }
+
+TableDef Database::tableDef(std::string_view table) const {
+    DatabaseState& s = live(state_);
+    TableDef def;
+    def.name = s.tableName("main", table);
+    if (def.name.empty()) throw notFoundTable(table);
+    def.fields = s.fieldsOf("main", def.name);
+    return def;
+}
+
+void Database::createTable(const TableDef& def) {
+    DatabaseState& s = live(state_);
+    s.requireWritable();
+    if (!s.tableName("main", def.name).empty())
+        throw Error(err::kTableExists, "La tabella '" + def.name + "' esiste già");
+    if (def.fields.empty())
+        throw Error(err::kGeneric, "La tabella '" + def.name + "' deve avere almeno un campo");
+    std::string cols;
+    for (size_t i = 0; i < def.fields.size(); ++i) {
+        const FieldDef& f = def.fields[i];
+        for (size_t j = 0; j < i; ++j)
+            if (text::equalsNoCase(def.fields[j].name, f.name))
+                throw Error(err::kFieldExists, "Il campo '" + f.name + "' esiste già");
+        cols += (cols.empty() ? "" : ", ") + quoteName(f.name) + " " + declaredType(f);
+        if (f.required && !f.counter) cols += " NOT NULL";
+    }
+    s.exec("CREATE TABLE main." + quoteName(def.name) + " (" + cols + ")");
+    s.schemaChanged();
+}
+
+void Database::addField(std::string_view table, const FieldDef& field) {
+    DatabaseState& s = live(state_);
+    s.requireWritable();
+    std::string name = s.tableName("main", table);
+    if (name.empty()) throw notFoundTable(table);
+    for (const FieldDef& f : s.fieldsOf("main", name))
+        if (text::equalsNoCase(f.name, field.name))
+            throw Error(err::kFieldExists, "Il campo '" + field.name + "' esiste già");
+    if (field.counter)
+        throw Error(err::kInvalidOperation, "Un contatore non si aggiunge a una tabella esistente");
+    s.exec("ALTER TABLE main." + quoteName(name) + " ADD COLUMN " + quoteName(field.name) + " " + declaredType(field));
+    s.schemaChanged();
+}
+
+void Database::dropTable(std::string_view table) {
+    DatabaseState& s = live(state_);
+    s.requireWritable();
+    std::string name = s.tableName("main", table);
+    if (name.empty()) throw Error(err::kTableNotFoundDrop, "La tabella '" + std::string(table) + "' non esiste");
+    s.exec("DROP TABLE main." + quoteName(name));
+    s.schemaChanged();
+}
+
+void Database::createIndex(const IndexDef& index) {
+    DatabaseState& s = live(state_);
+    s.requireWritable();
+    std::string table = s.tableName("main", index.table);
+    if (table.empty()) throw notFoundTable(index.table);
+    std::vector<FieldDef> fields = s.fieldsOf("main", table);
+    std::string keys;
+    for (const std::string& k : index.fields) {
+        bool desc = !k.empty() && k[0] == '-';
+        std::string_view n = desc ? std::string_view(k).substr(1) : std::string_view(k);
+        std::string real;
+        for (const FieldDef& f : fields)
+            if (text::equalsNoCase(f.name, n)) real = f.name;
+        if (real.empty()) throw Error(err::kFieldNotFound, "Il campo '" + std::string(n) + "' non esiste in '" + table + "'");
+        keys += (keys.empty() ? "" : ", ") + quoteName(real) + (desc ? " DESC" : "");
+    }
+    // Index names are per archive in SQLite, per table in Jet.
+    s.exec(std::string("CREATE ") + (index.unique || index.primary ? "UNIQUE " : "") + "INDEX main." +
+           quoteName(table + "." + index.name) + " ON " + quoteName(table) + " (" + keys + ")");
+    s.schemaChanged();
+}
+
+} // namespace db

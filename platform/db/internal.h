@@ -1,0 +1,203 @@
+#pragma once
+// Shared inside platform/db: the connection state, the statement cache, the storage
+// conventions and the shape of a SELECT.
+#include "platform/db/database.h"
+#include "platform/db/jet/translate.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace db {
+
+namespace fs = std::filesystem;
+
+// --- text at the SQLite border -----------------------------------------------------------
+
+// UTF-8 from SQLite into `out` (its capacity reused); ASCII is copied as is.
+void utf8ToCp1252Into(std::string& out, const char* p, size_t n);
+std::string toCp1252(const char* utf8);
+// Windows-1252 to UTF-8; returns `s` itself when it is ASCII, else converts into `scratch`.
+std::string_view toUtf8(std::string_view s, std::string& scratch);
+std::string toUtf8(std::string_view s);
+// A quoted SQL identifier ("a""b"), Windows-1252.
+std::string quoteName(std::string_view name);
+
+// --- storage conventions -------------------------------------------------------------------
+
+// Declared column types keep the Jet type and size, with names whose SQLite affinity suits
+// the value stored:
+//   Boolean "BOOLEAN INTEGER" (-1/0)      Byte "BYTE INTEGER"        Integer "SHORT INTEGER"
+//   Long "LONG INTEGER"                   counter: "INTEGER" PRIMARY KEY AUTOINCREMENT
+//   Currency "CURRENCY REAL"              Single "SINGLE REAL"       Double "DOUBLE REAL"
+//   Date "DATETIME REAL" (OLE serial)     Text(n) "TEXT(n)"          Memo "MEMO TEXT"
+//   Binary "BINARY BLOB(n)"               LongBinary "LONGBINARY BLOB"
+// Text and Memo columns collate with JET. Types written by others map by SQLite's affinity.
+std::string declaredType(const FieldDef& f);
+struct JetType {
+    FieldType type = FieldType::Memo;
+    int size = 0;
+    bool known = false;  // false when the declaration is empty (an expression column)
+};
+JetType jetTypeOf(const char* declared);
+
+// A stored cell as the Jet value of a field of `type`.
+Value valueOf(sqlite3_stmt* st, int col, FieldType type, bool typeKnown);
+// The same into `dst`, reusing its text buffer.
+void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeKnown);
+// Binds `v` (already of the field's type, or any value for an expression); text converted
+// into `scratch`, which must live until the statement has run.
+void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch);
+// `v` converted to what a field of `f` holds (13/3421 conversion, 6 overflow, 3163 too long).
+Value coerce(const Value& v, const FieldDef& f);
+
+void registerCollation(sqlite3* conn);
+
+// --- the connection ----------------------------------------------------------------------
+
+class DatabaseState;
+struct Plan;
+
+// A cached prepared statement in use; reset when released.
+class Stmt {
+public:
+    Stmt(DatabaseState* db, sqlite3_stmt* st, bool owned) : db_(db), st_(st), owned_(owned) {}
+    Stmt(Stmt&& o) noexcept : db_(o.db_), st_(o.st_), owned_(o.owned_) { o.st_ = nullptr; }
+    Stmt& operator=(Stmt&&) = delete;
+    ~Stmt();
+    sqlite3_stmt* get() const { return st_; }
+    operator sqlite3_stmt*() const { return st_; }
+    // Steps once: true with a row, false when done; failures become db::Error.
+    bool step();
+    void bind(int index, const Value& v) { bindValue(st_, index, v, scratch_); }
+    void bindParams(const std::vector<Value>& params, size_t skip = 0);
+    void bindInt(const char* name, int64_t n);
+
+private:
+    DatabaseState* db_;
+    sqlite3_stmt* st_;
+    bool owned_;
+    std::string scratch_;
+};
+
+class DatabaseState : public jet::Resolver {
+public:
+    ~DatabaseState() override;
+
+    sqlite3* conn = nullptr;
+    fs::path path;
+    fs::path folder;
+    bool readOnly = false;
+    uint64_t version = 0;  // changes made through this connection (row caches check it)
+    int busyTimeout = 10000;
+    int userDepth = 0;
+    int editHolders = 0;
+    uint64_t txnGeneration = 0;
+
+    void checkOpen() const;
+    void closeConnection();
+    // The prepared statement of `sql` (Windows-1252 SQLite SQL), from the cache when it can.
+    Stmt prepare(std::string_view sql);
+    // Prepares without raising; null when SQLite refuses the text.
+    sqlite3_stmt* tryPrepare(std::string_view sql);
+    void exec(std::string_view sql);
+    [[noreturn]] void fail(int rc, std::string_view sql = {}) const;
+
+    const jet::Statement& translate(std::string_view jetSql);
+    const std::string& translateExpression(std::string_view criteria);
+    // Cached per SQLite SQL text; our own DDL clears it.
+    std::unordered_map<std::string, std::shared_ptr<const Plan>> plans;
+    void schemaChanged() { plans.clear(); ++version; }
+    std::string schemaFor(std::string_view archiveFileName) override;
+
+    // The archive's write lock, held while any transaction level or edit needs it.
+    int holders() const { return userDepth + editHolders; }
+    uint64_t acquireEdit();
+    void releaseEdit(uint64_t generation);
+    // Runs `f` as one unit: nothing of it stays when it fails.
+    template <class F> void atomically(F&& f);
+
+    // Table lookups, case-blind; "" when missing. `kind` gets "table" or "view".
+    std::string tableName(std::string_view schema, std::string_view table, std::string* kind = nullptr) const;
+    std::vector<FieldDef> fieldsOf(std::string_view schema, std::string_view table) const;
+    void requireWritable() const;
+
+private:
+    void beginOuter();
+    void endOuter();
+    void noteAborted();
+    struct Cached {
+        sqlite3_stmt* st = nullptr;
+        bool inUse = false;
+    };
+    friend class Stmt;
+    std::unordered_map<std::string, Cached> stmts_;
+    std::unordered_map<std::string, jet::Statement> translations_;
+    std::unordered_map<std::string, std::string> expressions_;
+    std::vector<std::pair<fs::path, std::string>> attached_;
+    std::string utf8Scratch_;
+};
+
+template <class F> void DatabaseState::atomically(F&& f) {
+    if (holders() == 0) {
+        beginOuter();
+        try {
+            f();
+        } catch (...) {
+            exec("ROLLBACK");
+            ++version;
+            throw;
+        }
+        endOuter();
+    } else {
+        exec("SAVEPOINT jet_unit");
+        try {
+            f();
+        } catch (...) {
+            if (!sqlite3_get_autocommit(conn)) {
+                exec("ROLLBACK TO jet_unit");
+                exec("RELEASE jet_unit");
+            } else {
+                noteAborted();
+            }
+            ++version;
+            throw;
+        }
+        exec("RELEASE jet_unit");
+    }
+}
+
+// --- the shape of a SELECT -----------------------------------------------------------------
+
+// A SELECT split at its top-level clauses. `simple` when it reads one table without
+// grouping, DISTINCT, aggregates or compounds, so its rows are that table's rows.
+struct SelectShape {
+    bool isSelect = false;
+    bool simple = false;
+    std::string list;      // the select list
+    std::string from;      // after FROM, up to WHERE/GROUP/ORDER/LIMIT
+    std::string where;     // the condition, without WHERE
+    std::string orderBy;   // without ORDER BY
+    std::string limit;     // without LIMIT
+    std::string schema;    // the table's schema ("" for the default search)
+    std::string table;     // the table, unquoted
+    std::string qualifier; // how SQL names its rows (alias or quoted table)
+    int listParams = 0;    // '?' in the select list
+};
+SelectShape analyseSelect(std::string_view sql);
+int countParams(std::string_view sqlPart);
+
+// --- recordsets ----------------------------------------------------------------------------
+
+// A recordset on SQLite SQL (already translated), or on a table when `table` is set.
+Recordset openRecordsetOn(const std::shared_ptr<DatabaseState>& db, std::string sql, RecordsetType type,
+                          std::vector<Value> params);
+
+} // namespace db

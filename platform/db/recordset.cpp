@@ -1,0 +1,860 @@
+#include "platform/db/recordset.h"
+
+#include "platform/db/internal.h"
+#include "platform/text/casefold.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace db {
+
+namespace {
+
+constexpr size_t kPage = 256;  // rows read at a time
+
+[[noreturn]] void noCurrent() { throw Error(err::kNoCurrentRecord, "Nessun record corrente"); }
+
+} // namespace
+
+// How a SELECT is read: the plan is shared by every recordset on the same SQL text.
+struct Column {
+    std::string name;  // as the SELECT names it
+    FieldDef def;      // the base column (name, type, size) when writable
+    bool typeKnown = false;
+    bool writable = false;
+};
+
+struct Plan {
+    enum Mode { Keyset, Ordered, Snapshot } mode = Snapshot;
+    SelectShape shape;
+    std::string schema, table;  // the base table of Keyset and Ordered plans
+    std::vector<Column> cols;
+    std::string pageSql;   // Keyset: the next rows after :after, values included
+    std::string restSql;   // Keyset: every row id after :after
+    std::string keysSql;   // Ordered: every row id in order
+    bool keysWithList = false;
+    std::string rangeSql;  // row ids :lo..:hi with values, in row id order
+    std::string rowSql;    // one row by :key
+    std::string findBase;  // SELECT "$rid" FROM (rows) WHERE
+};
+
+struct RecordsetState {
+    std::shared_ptr<DatabaseState> db;
+    RecordsetType type = RecordsetType::Dynaset;
+    std::string sql;
+    std::vector<Value> params;
+    std::shared_ptr<const Plan> plan;
+    std::vector<FieldType> types;  // per column; inferred for expressions
+    std::vector<int> sizes;
+    bool readOnly = false;
+
+    std::vector<int64_t> keys;       // row ids (Keyset, Ordered)
+    std::vector<bool> deleted;       // sized on the first delete
+    long deletedCount = 0;
+    bool complete = false;
+    int64_t lastKey = INT64_MIN;     // Keyset: where population goes on
+
+    std::vector<Value> snap;         // Snapshot: every row
+    size_t snapRows = 0;
+
+    size_t pageStart = 0, pageRows = 0;
+    std::vector<Value> page;
+    std::vector<char> pageHave;
+    uint64_t pageVersion = 0;
+
+    long pos = -1;
+    bool bof = true, eof = true;
+    long visited = 0;
+
+    EditMode mode = EditMode::None;
+    std::vector<Value> buffer;
+    std::vector<char> dirty;
+    int64_t editKey = 0;
+    uint64_t lockGeneration = 0;
+    bool locked = false;
+    bool noMatch = false;
+    bool hasLastModified = false;
+    int64_t lastModified = 0;
+    std::string sort, filter;
+
+    static Recordset wrap(std::unique_ptr<RecordsetState> s) { return Recordset(std::move(s)); }
+    size_t ncols() const { return plan->cols.size(); }
+    size_t rowCount() const { return plan->mode == Plan::Snapshot ? snapRows : keys.size(); }
+    DatabaseState& live() const {
+        if (!db || !plan) throw Error(err::kObjectClosed, "Oggetto non valido o non più impostato: il recordset è chiuso");
+        db->checkOpen();
+        return *db;
+    }
+    bool isDeleted(size_t i) const { return deletedCount && i < deleted.size() && deleted[i]; }
+
+    // --- population ---
+    void start();
+    bool have(size_t i);
+    void fetchPage();
+    void completeAll();
+    void inferTypes(sqlite3_stmt* st, int offset);
+
+    // --- values ---
+    const Value* row(size_t i);
+    void loadRange(size_t i);
+    void readRow(sqlite3_stmt* st, size_t slot, int offset);
+    const Value& cell(int c);
+
+    // --- position ---
+    void discardEdit();
+    void setCurrent(long i);
+    long nextLive(long from, int dir);
+    void requireCurrent() const {
+        if (bof || eof || pos < 0) noCurrent();
+    }
+    long findPosition(int64_t key);
+
+    void find(std::string_view criteria, int dir, bool fromEnd);
+    bool matchesSnapshotRow(sqlite3_stmt* st, size_t i);
+};
+
+// --- plans ------------------------------------------------------------------------------------
+
+namespace {
+
+std::shared_ptr<const Plan> makePlan(DatabaseState& db, const std::string& sql) {
+    auto cached = db.plans.find(sql);
+    if (cached != db.plans.end()) return cached->second;
+    auto plan = std::make_shared<Plan>();
+    plan->shape = analyseSelect(sql);
+    const SelectShape& sh = plan->shape;
+    if (!sh.isSelect)
+        throw Error(err::kInvalidOperation, "Operazione non valida: non è una query di selezione: '" + sql + "'");
+    Stmt probe = db.prepare(sql);
+    int n = sqlite3_column_count(probe);
+    std::string baseSchema, baseTable;
+    if (sh.simple) {
+        // The table the rows belong to, as SQLite resolved it.
+        for (int i = 0; i < n && baseTable.empty(); ++i)
+            if (const char* t = sqlite3_column_table_name(probe, i)) {
+                baseTable = toCp1252(t);
+                baseSchema = sqlite3_column_database_name(probe, i);
+            }
+        if (baseTable.empty()) {
+            baseSchema = sh.schema.empty() ? "main" : sh.schema;
+            baseTable = sh.table;
+        }
+        std::string kind;
+        std::string real = db.tableName(baseSchema, baseTable, &kind);
+        if (real.empty() || kind != "table" || !text::equalsNoCase(real, sh.table)) baseTable.clear();
+        else baseTable = real;
+    }
+    std::vector<FieldDef> baseFields;
+    if (!baseTable.empty()) baseFields = db.fieldsOf(baseSchema, baseTable);
+    for (int i = 0; i < n; ++i) {
+        Column c;
+        c.name = toCp1252(sqlite3_column_name(probe, i));
+        JetType j = jetTypeOf(sqlite3_column_decltype(probe, i));
+        c.typeKnown = j.known;
+        c.def.name = c.name;
+        c.def.type = j.known ? j.type : FieldType::Text;
+        c.def.size = j.known ? j.size : 0;
+        const char* origin = sqlite3_column_origin_name(probe, i);
+        const char* table = sqlite3_column_table_name(probe, i);
+        const char* schema = sqlite3_column_database_name(probe, i);
+        if (!baseTable.empty() && origin && table && schema && baseSchema == schema &&
+            text::equalsNoCase(toCp1252(table), baseTable)) {
+            std::string o = toCp1252(origin);
+            for (const FieldDef& f : baseFields)
+                if (text::equalsNoCase(f.name, o)) {
+                    c.def = f;
+                    c.writable = !f.counter;
+                    c.typeKnown = true;
+                }
+        }
+        plan->cols.push_back(std::move(c));
+    }
+    if (!baseTable.empty()) {
+        plan->schema = baseSchema;
+        plan->table = baseTable;
+        const std::string& q = sh.qualifier;
+        std::string from = " FROM " + sh.from;
+        std::string where = sh.where.empty() ? std::string() : " WHERE (" + sh.where + ")";
+        std::string list = q + ".rowid, " + sh.list;
+        plan->rowSql = "SELECT " + list + from + " WHERE " + q + ".rowid = :jet_key";
+        plan->rangeSql = "SELECT " + list + from + " WHERE " + q + ".rowid BETWEEN :jet_lo AND :jet_hi ORDER BY " + q + ".rowid";
+        plan->findBase = "SELECT \"$rid\" FROM (SELECT " + q + ".rowid AS \"$rid\", " + sh.list + from + where + ") WHERE ";
+        if (sh.orderBy.empty() && sh.limit.empty()) {
+            plan->mode = Plan::Keyset;
+            std::string after = (where.empty() ? " WHERE " : where + " AND ") + q + ".rowid > :jet_after ORDER BY " + q + ".rowid";
+            plan->pageSql = "SELECT " + list + from + after + " LIMIT :jet_count";
+            plan->restSql = "SELECT " + q + ".rowid" + from + after;
+        } else {
+            plan->mode = Plan::Ordered;
+            std::string tail = where + " ORDER BY " + (sh.orderBy.empty() ? q + ".rowid" : sh.orderBy) +
+                               (sh.limit.empty() ? "" : " LIMIT " + sh.limit);
+            plan->keysSql = "SELECT " + q + ".rowid" + from + tail;
+            if (sqlite3_stmt* t = db.tryPrepare(plan->keysSql)) {
+                sqlite3_finalize(t);
+            } else {
+                plan->keysSql = "SELECT " + list + from + tail;  // ORDER BY names the list's aliases
+                plan->keysWithList = true;
+            }
+        }
+    }
+    db.plans.emplace(sql, plan);
+    return plan;
+}
+
+} // namespace
+
+// --- population -------------------------------------------------------------------------------
+
+void RecordsetState::inferTypes(sqlite3_stmt* st, int offset) {
+    for (size_t c = 0; c < ncols(); ++c) {
+        if (plan->cols[c].typeKnown || sizes[c] != 0) continue;
+        switch (sqlite3_column_type(st, static_cast<int>(c) + offset)) {
+        case SQLITE_INTEGER: types[c] = FieldType::Long; sizes[c] = 4; break;
+        case SQLITE_FLOAT: types[c] = FieldType::Double; sizes[c] = 8; break;
+        case SQLITE_TEXT: types[c] = FieldType::Text; sizes[c] = 255; break;
+        case SQLITE_BLOB: types[c] = FieldType::LongBinary; sizes[c] = -1; break;
+        default: break;
+        }
+    }
+}
+
+void RecordsetState::readRow(sqlite3_stmt* st, size_t slot, int offset) {
+    Value* out = &page[slot * ncols()];
+    for (size_t c = 0; c < ncols(); ++c)
+        readValue(out[c], st, static_cast<int>(c) + offset, plan->cols[c].def.type, plan->cols[c].typeKnown);
+    pageHave[slot] = 1;
+}
+
+void RecordsetState::start() {
+    DatabaseState& d = live();
+    keys.clear();
+    deleted.clear();
+    deletedCount = 0;
+    complete = false;
+    lastKey = INT64_MIN;
+    snap.clear();
+    snapRows = 0;
+    pageRows = 0;
+    size_t n = ncols();
+    types.resize(n);
+    sizes.resize(n);
+    for (size_t c = 0; c < n; ++c) {
+        types[c] = plan->cols[c].def.type;
+        sizes[c] = plan->cols[c].typeKnown ? plan->cols[c].def.size : 0;
+    }
+    switch (plan->mode) {
+    case Plan::Snapshot: {
+        Stmt st = d.prepare(sql);
+        st.bindParams(params);
+        while (st.step()) {
+            if (snapRows == 0) inferTypes(st, 0);
+            snap.resize((snapRows + 1) * n);
+            for (size_t c = 0; c < n; ++c)
+                readValue(snap[snapRows * n + c], st, static_cast<int>(c), plan->cols[c].def.type,
+                          plan->cols[c].typeKnown);
+            ++snapRows;
+        }
+        complete = true;
+        break;
+    }
+    case Plan::Ordered: {
+        Stmt st = d.prepare(plan->keysSql);
+        st.bindParams(params, plan->keysWithList ? 0 : static_cast<size_t>(plan->shape.listParams));
+        while (st.step()) keys.push_back(sqlite3_column_int64(st, 0));
+        complete = true;
+        break;
+    }
+    case Plan::Keyset: fetchPage(); break;
+    }
+    pos = -1;
+    visited = 0;
+    bof = eof = rowCount() == 0;
+    if (!eof) setCurrent(nextLive(0, 1));
+}
+
+void RecordsetState::fetchPage() {
+    DatabaseState& d = live();
+    Stmt st = d.prepare(plan->pageSql);
+    st.bindParams(params);
+    st.bindInt(":jet_after", lastKey);
+    st.bindInt(":jet_count", static_cast<int64_t>(kPage));
+    page.resize(kPage * ncols());
+    pageHave.assign(kPage, 0);
+    pageStart = keys.size();
+    pageRows = 0;
+    pageVersion = d.version;
+    while (st.step()) {
+        if (pageStart == 0 && pageRows == 0) inferTypes(st, 1);
+        int64_t k = sqlite3_column_int64(st, 0);
+        keys.push_back(k);
+        lastKey = k;
+        readRow(st, pageRows++, 1);
+    }
+    if (pageRows < kPage) complete = true;
+}
+
+bool RecordsetState::have(size_t i) {
+    if (plan->mode == Plan::Snapshot) return i < snapRows;
+    while (i >= keys.size() && !complete) fetchPage();
+    return i < keys.size();
+}
+
+void RecordsetState::completeAll() {
+    if (complete) return;
+    DatabaseState& d = live();
+    Stmt st = d.prepare(plan->restSql);
+    st.bindParams(params, static_cast<size_t>(plan->shape.listParams));
+    st.bindInt(":jet_after", lastKey);
+    while (st.step()) keys.push_back(sqlite3_column_int64(st, 0));
+    if (!keys.empty()) lastKey = keys.back();
+    complete = true;
+}
+
+// --- values -----------------------------------------------------------------------------------
+
+void RecordsetState::loadRange(size_t i) {
+    DatabaseState& d = live();
+    size_t end = i + 1;
+    while (end < keys.size() && end - i < kPage && keys[end] > keys[end - 1]) ++end;
+    page.resize(kPage * ncols());
+    pageHave.assign(kPage, 0);
+    pageStart = i;
+    pageRows = end - i;
+    pageVersion = d.version;
+    if (pageRows == 1 || static_cast<uint64_t>(keys[end - 1] - keys[i]) > 4 * kPage) {
+        // Scattered rows: read just this one.
+        pageRows = 1;
+        Stmt st = d.prepare(plan->rowSql);
+        st.bindParams(params);
+        st.bindInt(":jet_key", keys[i]);
+        if (st.step()) readRow(st, 0, 1);
+        return;
+    }
+    Stmt st = d.prepare(plan->rangeSql);
+    st.bindParams(params);
+    st.bindInt(":jet_lo", keys[i]);
+    st.bindInt(":jet_hi", keys[end - 1]);
+    size_t at = i;
+    while (at < end && st.step()) {
+        int64_t k = sqlite3_column_int64(st, 0);
+        while (at < end && keys[at] < k) ++at;
+        if (at < end && keys[at] == k) readRow(st, at++ - i, 1);
+    }
+}
+
+const Value* RecordsetState::row(size_t i) {
+    if (plan->mode == Plan::Snapshot) return i < snapRows ? &snap[i * ncols()] : nullptr;
+    if (pageVersion != db->version || i < pageStart || i >= pageStart + pageRows) loadRange(i);
+    size_t slot = i - pageStart;
+    return pageHave[slot] ? &page[slot * ncols()] : nullptr;
+}
+
+const Value& RecordsetState::cell(int c) {
+    if (mode != EditMode::None) return buffer[static_cast<size_t>(c)];
+    requireCurrent();
+    if (isDeleted(static_cast<size_t>(pos))) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
+    const Value* r = row(static_cast<size_t>(pos));
+    if (!r) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
+    return r[c];
+}
+
+// --- position ---------------------------------------------------------------------------------
+
+void RecordsetState::discardEdit() {
+    if (mode == EditMode::None) return;
+    mode = EditMode::None;
+    if (locked) {
+        locked = false;
+        if (db && db->conn) db->releaseEdit(lockGeneration);
+    }
+}
+
+void RecordsetState::setCurrent(long i) {
+    pos = i;
+    bof = eof = false;
+    visited = std::max(visited, i + 1);
+}
+
+// The first live row from `from` going `dir`, or -1 / the row count when there is none.
+long RecordsetState::nextLive(long from, int dir) {
+    long i = from;
+    while (i >= 0 && have(static_cast<size_t>(i)) && isDeleted(static_cast<size_t>(i))) i += dir;
+    if (i < 0) return -1;
+    if (!have(static_cast<size_t>(i))) return static_cast<long>(rowCount());
+    return i;
+}
+
+long RecordsetState::findPosition(int64_t key) {
+    if (plan->mode == Plan::Snapshot) return key >= 0 && static_cast<size_t>(key) < snapRows ? static_cast<long>(key) : -1;
+    if (plan->mode == Plan::Keyset) {
+        while (!complete && (keys.empty() || keys.back() < key)) fetchPage();
+        for (auto it = std::lower_bound(keys.begin(), keys.end(), key); it != keys.end() && *it == key; ++it)
+            if (!isDeleted(static_cast<size_t>(it - keys.begin()))) return static_cast<long>(it - keys.begin());
+    }
+    // Rows added here go after the others (and a deleted row's id may come back).
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key && !isDeleted(i)) return static_cast<long>(i);
+    return -1;
+}
+
+// --- finds ------------------------------------------------------------------------------------
+
+bool RecordsetState::matchesSnapshotRow(sqlite3_stmt* st, size_t i) {
+    std::string scratch;
+    for (size_t c = 0; c < ncols(); ++c) bindValue(st, static_cast<int>(c) + 1, snap[i * ncols() + c], scratch);
+    int rc = sqlite3_step(st);
+    bool yes = rc == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL && sqlite3_column_double(st, 0) != 0;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        sqlite3_reset(st);
+        db->fail(rc, toCp1252(sqlite3_sql(st)));
+    }
+    sqlite3_reset(st);
+    return yes;
+}
+
+void RecordsetState::find(std::string_view criteria, int dir, bool fromEnd) {
+    DatabaseState& d = live();
+    discardEdit();
+    const std::string expr = d.translateExpression(criteria);
+    long from;
+    if (fromEnd) {
+        if (dir > 0) from = 0;
+        else {
+            if (plan->mode == Plan::Keyset) completeAll();
+            from = static_cast<long>(rowCount()) - 1;
+        }
+    } else {
+        requireCurrent();
+        from = pos + dir;
+    }
+    long found = -1;
+    if (plan->mode == Plan::Snapshot) {
+        std::string cols;
+        for (size_t c = 0; c < ncols(); ++c)
+            cols += (c ? ", ?" : "?") + std::to_string(c + 1) + " COLLATE JET AS " + quoteName(plan->cols[c].name);
+        Stmt st = d.prepare("SELECT (" + expr + ") FROM (SELECT " + cols + ")");
+        for (long i = from; i >= 0 && i < static_cast<long>(snapRows); i += dir)
+            if (matchesSnapshotRow(st, static_cast<size_t>(i))) { found = i; break; }
+    } else if (plan->mode == Plan::Keyset) {
+        // Row ids ascend: ask SQLite for the nearest match in the direction of the search.
+        int64_t bound = dir > 0 ? (from <= 0 ? INT64_MIN : keys[static_cast<size_t>(from - 1)])
+                                : (from >= static_cast<long>(keys.size()) - 1 && complete ? INT64_MAX
+                                                                                          : keys[static_cast<size_t>(from + 1)]);
+        if (from < 0 && dir < 0) bound = INT64_MIN;
+        std::string sql = plan->findBase + "(" + expr + ") AND \"$rid\" " + (dir > 0 ? "> " : "< ") +
+                          ":jet_bound ORDER BY \"$rid\"" + (dir > 0 ? "" : " DESC") + " LIMIT 1";
+        while (!(dir < 0 && from < 0)) {
+            int64_t key;
+            {
+                Stmt st = d.prepare(sql);
+                st.bindParams(params);
+                st.bindInt(":jet_bound", bound);
+                if (!st.step()) break;
+                key = sqlite3_column_int64(st, 0);
+            }
+            long i = findPosition(key);
+            if (i >= 0 && !isDeleted(static_cast<size_t>(i))) { found = i; break; }
+            bound = key;
+        }
+    } else {
+        std::vector<int64_t> matches;
+        {
+            Stmt st = d.prepare(plan->findBase + "(" + expr + ")");
+            st.bindParams(params);
+            while (st.step()) matches.push_back(sqlite3_column_int64(st, 0));
+        }
+        std::sort(matches.begin(), matches.end());
+        for (long i = from; i >= 0 && i < static_cast<long>(keys.size()); i += dir)
+            if (!isDeleted(static_cast<size_t>(i)) &&
+                std::binary_search(matches.begin(), matches.end(), keys[static_cast<size_t>(i)])) {
+                found = i;
+                break;
+            }
+    }
+    noMatch = found < 0;
+    if (found >= 0) setCurrent(found);
+}
+
+// --- Field ------------------------------------------------------------------------------------
+
+const std::string& Field::name() const { return rs_->plan->cols[static_cast<size_t>(index_)].name; }
+FieldType Field::type() const { return rs_->types[static_cast<size_t>(index_)]; }
+int Field::size() const {
+    int s = rs_->sizes[static_cast<size_t>(index_)];
+    return s < 0 ? 0 : s == 0 ? defaultSize(type()) : s;
+}
+Value Field::value() const { return rs_->cell(index_); }
+
+void Field::setValue(const Value& v) {
+    RecordsetState& r = *rs_;
+    if (r.mode == EditMode::None)
+        throw Error(err::kUpdateWithoutEdit, "Update o CancelUpdate senza AddNew o Edit");
+    const Column& c = r.plan->cols[static_cast<size_t>(index_)];
+    if (!c.writable)
+        throw Error(err::kFieldNotUpdatable, "Il campo '" + c.name + "' non può essere aggiornato");
+    r.buffer[static_cast<size_t>(index_)] = coerce(v, c.def);
+    r.dirty[static_cast<size_t>(index_)] = 1;
+}
+
+// --- Recordset --------------------------------------------------------------------------------
+
+Recordset openRecordsetOn(const std::shared_ptr<DatabaseState>& db, std::string sql, RecordsetType type,
+                          std::vector<Value> params) {
+    auto st = std::make_unique<RecordsetState>();
+    st->db = db;
+    st->type = type;
+    st->sql = std::move(sql);
+    st->params = std::move(params);
+    st->plan = makePlan(*db, st->sql);
+    st->readOnly = db->readOnly || type == RecordsetType::Snapshot || st->plan->mode == Plan::Snapshot;
+    st->start();
+    return RecordsetState::wrap(std::move(st));
+}
+
+Recordset::Recordset() = default;
+Recordset::Recordset(std::unique_ptr<RecordsetState> state) : state_(std::move(state)) {}
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&& o) noexcept {
+    if (this != &o) {
+        close();
+        state_ = std::move(o.state_);
+    }
+    return *this;
+}
+Recordset::~Recordset() { close(); }
+
+RecordsetState& Recordset::state() const {
+    if (!state_) throw Error(err::kObjectClosed, "Oggetto non valido o non più impostato: il recordset è chiuso");
+    state_->live();
+    return *state_;
+}
+
+bool Recordset::isOpen() const { return state_ && state_->db && state_->db->conn; }
+
+void Recordset::close() {
+    if (!state_) return;
+    try {
+        state_->discardEdit();
+    } catch (...) {
+        // The lock ends with the connection at the latest.
+    }
+    state_.reset();
+}
+
+bool Recordset::bof() const { return state().bof; }
+bool Recordset::eof() const { return state().eof; }
+
+void Recordset::moveFirst() {
+    RecordsetState& s = state();
+    s.discardEdit();
+    long i = s.nextLive(0, 1);
+    if (i >= static_cast<long>(s.rowCount())) noCurrent();
+    s.setCurrent(i);
+}
+
+void Recordset::moveLast() {
+    RecordsetState& s = state();
+    s.discardEdit();
+    if (s.plan->mode == Plan::Keyset) s.completeAll();
+    long i = s.nextLive(static_cast<long>(s.rowCount()) - 1, -1);
+    if (i < 0) noCurrent();
+    s.setCurrent(i);
+}
+
+void Recordset::moveNext() { move(1); }
+void Recordset::movePrevious() { move(-1); }
+
+void Recordset::move(long rows) {
+    RecordsetState& s = state();
+    s.discardEdit();
+    if (rows == 0) {
+        s.requireCurrent();
+        return;
+    }
+    if (rows > 0 ? s.eof : s.bof) noCurrent();
+    int dir = rows > 0 ? 1 : -1;
+    long i = s.pos;
+    for (long n = rows > 0 ? rows : -rows; n > 0; --n) {
+        i = s.nextLive(i + dir, dir);
+        if (i < 0) {
+            s.pos = -1;
+            s.bof = true;
+            s.eof = s.rowCount() == static_cast<size_t>(s.deletedCount);
+            return;
+        }
+        if (i >= static_cast<long>(s.rowCount())) {
+            s.pos = static_cast<long>(s.rowCount());
+            s.eof = true;
+            s.bof = s.rowCount() == static_cast<size_t>(s.deletedCount);
+            return;
+        }
+    }
+    s.setCurrent(i);
+}
+
+long Recordset::recordCount() {
+    RecordsetState& s = state();
+    if (s.type == RecordsetType::Table && s.plan->mode == Plan::Keyset) s.completeAll();
+    if (s.complete) return static_cast<long>(s.rowCount()) - s.deletedCount;
+    return std::max(s.visited, 1L);
+}
+
+long Recordset::absolutePosition() {
+    RecordsetState& s = state();
+    if (s.bof || s.eof || s.pos < 0) return -1;
+    long dead = 0;
+    for (long i = 0; s.deletedCount && i < s.pos; ++i) dead += s.isDeleted(static_cast<size_t>(i));
+    return s.pos - dead;
+}
+
+void Recordset::setAbsolutePosition(long p) {
+    RecordsetState& s = state();
+    s.discardEdit();
+    if (p < 0) noCurrent();
+    long i = s.nextLive(0, 1);
+    for (long n = 0; n < p && i < static_cast<long>(s.rowCount()); ++n) i = s.nextLive(i + 1, 1);
+    if (i >= static_cast<long>(s.rowCount())) noCurrent();
+    s.setCurrent(i);
+}
+
+int Recordset::fieldCount() const { return static_cast<int>(state().ncols()); }
+
+Field Recordset::field(int index) {
+    RecordsetState& s = state();
+    if (index < 0 || static_cast<size_t>(index) >= s.ncols())
+        throw Error(err::kFieldNotFound, "Elemento " + std::to_string(index) + " non trovato in questo insieme");
+    return Field(&s, index);
+}
+
+Field Recordset::field(std::string_view name) {
+    RecordsetState& s = state();
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
+    const auto& cols = s.plan->cols;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const std::string& n = cols[i].name;
+        if (n.size() != name.size()) continue;
+        bool same = true;
+        for (size_t k = 0; k < n.size() && same; ++k)
+            same = text::upperChar(static_cast<unsigned char>(n[k])) == text::upperChar(static_cast<unsigned char>(name[k]));
+        if (same) return Field(&s, static_cast<int>(i));
+    }
+    throw Error(err::kFieldNotFound, "Elemento '" + std::string(name) + "' non trovato in questo insieme");
+}
+
+std::vector<std::string> Recordset::fieldNames() const {
+    std::vector<std::string> out;
+    for (const Column& c : state().plan->cols) out.push_back(c.name);
+    return out;
+}
+
+bool Recordset::updatable() const { return !state().readOnly; }
+
+namespace {
+void requireUpdatable(const RecordsetState& s) {
+    if (s.readOnly)
+        throw Error(err::kNotUpdatable, "Impossibile aggiornare: archivio o oggetto di sola lettura");
+    s.db->requireWritable();
+}
+} // namespace
+
+void Recordset::addNew() {
+    RecordsetState& s = state();
+    requireUpdatable(s);
+    s.discardEdit();
+    s.buffer.assign(s.ncols(), Value());
+    s.dirty.assign(s.ncols(), 0);
+    s.mode = EditMode::AddNew;
+}
+
+void Recordset::edit() {
+    RecordsetState& s = state();
+    requireUpdatable(s);
+    s.discardEdit();
+    s.requireCurrent();
+    if (s.isDeleted(static_cast<size_t>(s.pos))) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
+    DatabaseState& d = *s.db;
+    s.lockGeneration = d.acquireEdit();
+    s.locked = true;
+    s.mode = EditMode::Edit;
+    try {
+        // Read the row again under the lock: another workstation may have just changed it.
+        s.editKey = s.keys[static_cast<size_t>(s.pos)];
+        s.buffer.assign(s.ncols(), Value());
+        s.dirty.assign(s.ncols(), 0);
+        Stmt st = d.prepare(s.plan->rowSql);
+        st.bindParams(s.params);
+        st.bindInt(":jet_key", s.editKey);
+        if (!st.step()) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
+        for (size_t c = 0; c < s.ncols(); ++c)
+            readValue(s.buffer[c], st, static_cast<int>(c) + 1, s.plan->cols[c].def.type, s.plan->cols[c].typeKnown);
+    } catch (...) {
+        s.discardEdit();
+        throw;
+    }
+}
+
+void Recordset::update() {
+    RecordsetState& s = state();
+    if (s.mode == EditMode::None) throw Error(err::kUpdateWithoutEdit, "Update o CancelUpdate senza AddNew o Edit");
+    DatabaseState& d = *s.db;
+    const auto& cols = s.plan->cols;
+    std::string target = quoteName(s.plan->schema) + "." + quoteName(s.plan->table);
+    try {
+        if (s.mode == EditMode::AddNew) {
+            std::string names, marks;
+            for (size_t c = 0; c < cols.size(); ++c)
+                if (s.dirty[c]) {
+                    names += (names.empty() ? "" : ", ") + quoteName(cols[c].def.name);
+                    marks += marks.empty() ? "?" : ", ?";
+                }
+            Stmt st = d.prepare(names.empty() ? "INSERT INTO " + target + " DEFAULT VALUES"
+                                              : "INSERT INTO " + target + " (" + names + ") VALUES (" + marks + ")");
+            int k = 0;
+            for (size_t c = 0; c < cols.size(); ++c)
+                if (s.dirty[c]) st.bind(++k, s.buffer[c]);
+            st.step();
+            int64_t key = sqlite3_last_insert_rowid(d.conn);
+            ++d.version;
+            s.lastModified = key;
+            s.hasLastModified = true;
+            if (s.complete && s.plan->mode != Plan::Snapshot) s.keys.push_back(key);
+        } else {
+            std::string sets;
+            for (size_t c = 0; c < cols.size(); ++c)
+                if (s.dirty[c]) sets += (sets.empty() ? "" : ", ") + quoteName(cols[c].def.name) + " = ?";
+            if (!sets.empty()) {
+                Stmt st = d.prepare("UPDATE " + target + " SET " + sets + " WHERE rowid = :jet_key");
+                int k = 0;
+                for (size_t c = 0; c < cols.size(); ++c)
+                    if (s.dirty[c]) st.bind(++k, s.buffer[c]);
+                st.bindInt(":jet_key", s.editKey);
+                st.step();
+                ++d.version;
+                if (sqlite3_changes(d.conn) == 0) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
+            }
+            s.lastModified = s.editKey;
+            s.hasLastModified = true;
+        }
+    } catch (...) {
+        s.discardEdit();
+        throw;
+    }
+    s.mode = EditMode::None;
+    if (s.locked) {
+        s.locked = false;
+        d.releaseEdit(s.lockGeneration);  // commits: a failure here rolls the change back
+    }
+}
+
+void Recordset::cancelUpdate() {
+    RecordsetState& s = state();
+    if (s.mode == EditMode::None) throw Error(err::kUpdateWithoutEdit, "Update o CancelUpdate senza AddNew o Edit");
+    s.discardEdit();
+}
+
+void Recordset::remove() {
+    RecordsetState& s = state();
+    requireUpdatable(s);
+    s.discardEdit();
+    s.requireCurrent();
+    size_t i = static_cast<size_t>(s.pos);
+    if (s.isDeleted(i)) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
+    DatabaseState& d = *s.db;
+    Stmt st = d.prepare("DELETE FROM " + quoteName(s.plan->schema) + "." + quoteName(s.plan->table) +
+                        " WHERE rowid = :jet_key");
+    st.bindInt(":jet_key", s.keys[i]);
+    st.step();
+    ++d.version;
+    if (sqlite3_changes(d.conn) == 0) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
+    if (s.deleted.size() < s.keys.size()) s.deleted.resize(s.keys.size() + kPage);
+    s.deleted[i] = true;
+    ++s.deletedCount;
+}
+
+EditMode Recordset::editMode() const { return state().mode; }
+
+Bookmark Recordset::bookmark() const {
+    RecordsetState& s = state();
+    s.requireCurrent();
+    if (s.plan->mode == Plan::Snapshot) return {s.pos};
+    return {s.keys[static_cast<size_t>(s.pos)]};
+}
+
+void Recordset::setBookmark(Bookmark b) {
+    RecordsetState& s = state();
+    s.discardEdit();
+    long i = s.findPosition(b.key);
+    if (i < 0 || s.isDeleted(static_cast<size_t>(i))) throw Error(err::kRecordDeleted, "Segnalibro non valido");
+    s.setCurrent(i);
+}
+
+Bookmark Recordset::lastModified() const {
+    RecordsetState& s = state();
+    if (!s.hasLastModified) noCurrent();
+    return {s.lastModified};
+}
+
+void Recordset::requery() {
+    RecordsetState& s = state();
+    s.discardEdit();
+    s.start();
+}
+
+void Recordset::setSort(std::string orderBy) { state().sort = std::move(orderBy); }
+void Recordset::setFilter(std::string criteria) { state().filter = std::move(criteria); }
+
+Recordset Recordset::openRecordset() {
+    RecordsetState& s = state();
+    DatabaseState& d = *s.db;
+    std::string where = s.filter.empty() ? std::string() : d.translateExpression(s.filter);
+    std::string order;
+    if (!s.sort.empty()) {
+        // Each key is an expression with an optional direction.
+        size_t b = 0;
+        int depth = 0;
+        for (size_t i = 0; i <= s.sort.size(); ++i) {
+            char c = i < s.sort.size() ? s.sort[i] : ',';
+            if (c == '(') ++depth;
+            else if (c == ')') --depth;
+            if (c != ',' || depth != 0) continue;
+            std::string key = s.sort.substr(b, i - b);
+            b = i + 1;
+            std::string dir;
+            std::string up = text::upper(key);
+            while (!up.empty() && up.back() == ' ') { up.pop_back(); key.pop_back(); }
+            for (const char* w : {" DESC", " ASC"}) {
+                size_t n = std::char_traits<char>::length(w);
+                if (up.size() > n && up.compare(up.size() - n, n, w) == 0) {
+                    dir = w;
+                    key.resize(key.size() - n);
+                    break;
+                }
+            }
+            order += (order.empty() ? "" : ", ") + d.translateExpression(key) + dir;
+        }
+    }
+    const SelectShape& sh = s.plan->shape;
+    std::string sql;
+    if (s.plan->mode != Plan::Snapshot) {
+        sql = "SELECT " + sh.list + " FROM " + sh.from;
+        if (!sh.where.empty() || !where.empty())
+            sql += " WHERE " + (sh.where.empty() ? "(" + where + ")"
+                                                 : where.empty() ? "(" + sh.where + ")"
+                                                                 : "(" + sh.where + ") AND (" + where + ")");
+        if (!order.empty() || !sh.orderBy.empty()) sql += " ORDER BY " + (order.empty() ? sh.orderBy : order);
+        if (!sh.limit.empty()) sql += " LIMIT " + sh.limit;
+    } else {
+        sql = "SELECT * FROM (" + s.sql + ")";
+        if (!where.empty()) sql += " WHERE (" + where + ")";
+        if (!order.empty()) sql += " ORDER BY " + order;
+    }
+    return openRecordsetOn(s.db, sql, s.type == RecordsetType::Table ? RecordsetType::Dynaset : s.type, s.params);
+}
+
+void Recordset::findFirst(std::string_view c) { state().find(c, 1, true); }
+void Recordset::findNext(std::string_view c) { state().find(c, 1, false); }
+void Recordset::findPrevious(std::string_view c) { state().find(c, -1, false); }
+void Recordset::findLast(std::string_view c) { state().find(c, -1, true); }
+bool Recordset::noMatch() const { return state().noMatch; }
+
+} // namespace db

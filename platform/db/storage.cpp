@@ -1,0 +1,297 @@
+#include "platform/db/internal.h"
+
+#include "platform/text/casefold.h"
+#include "platform/text/cp1252.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace db {
+
+// --- text at the SQLite border -----------------------------------------------------------
+
+namespace {
+bool ascii(const char* p, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
+    return true;
+}
+} // namespace
+
+void utf8ToCp1252Into(std::string& out, const char* p, size_t n) {
+    if (ascii(p, n)) out.assign(p, n);
+    else out = text::utf8ToCp1252(std::string_view(p, n));
+}
+
+std::string toCp1252(const char* utf8) {
+    std::string out;
+    if (utf8) utf8ToCp1252Into(out, utf8, std::strlen(utf8));
+    return out;
+}
+
+std::string_view toUtf8(std::string_view s, std::string& scratch) {
+    if (ascii(s.data(), s.size())) return s;
+    scratch = text::cp1252ToUtf8(s);
+    return scratch;
+}
+
+std::string toUtf8(std::string_view s) {
+    if (ascii(s.data(), s.size())) return std::string(s);
+    return text::cp1252ToUtf8(s);
+}
+
+std::string quoteName(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+// --- declared types ----------------------------------------------------------------------
+
+int defaultSize(FieldType type) {
+    switch (type) {
+    case FieldType::Boolean:
+    case FieldType::Byte: return 1;
+    case FieldType::Integer: return 2;
+    case FieldType::Long:
+    case FieldType::Single: return 4;
+    case FieldType::Currency:
+    case FieldType::Double:
+    case FieldType::Date: return 8;
+    case FieldType::Text:
+    case FieldType::Binary: return 255;
+    case FieldType::LongBinary:
+    case FieldType::Memo: return 0;
+    }
+    return 0;
+}
+
+std::string declaredType(const FieldDef& f) {
+    if (f.counter) return "INTEGER PRIMARY KEY AUTOINCREMENT";
+    int size = f.size > 0 ? f.size : defaultSize(f.type);
+    switch (f.type) {
+    case FieldType::Boolean: return "BOOLEAN INTEGER";
+    case FieldType::Byte: return "BYTE INTEGER";
+    case FieldType::Integer: return "SHORT INTEGER";
+    case FieldType::Long: return "LONG INTEGER";
+    case FieldType::Currency: return "CURRENCY REAL";
+    case FieldType::Single: return "SINGLE REAL";
+    case FieldType::Double: return "DOUBLE REAL";
+    case FieldType::Date: return "DATETIME REAL";
+    case FieldType::Text: return "TEXT(" + std::to_string(size) + ") COLLATE JET";
+    case FieldType::Memo: return "MEMO TEXT COLLATE JET";
+    case FieldType::Binary: return "BINARY BLOB(" + std::to_string(size) + ")";
+    case FieldType::LongBinary: return "LONGBINARY BLOB";
+    }
+    return "BLOB";
+}
+
+JetType jetTypeOf(const char* declared) {
+    JetType j;
+    if (!declared || !*declared) return j;
+    std::string d = text::upper(declared);
+    j.known = true;
+    auto sizeIn = [&](int fallback) {
+        size_t p = d.find('(');
+        int n = p == std::string::npos ? 0 : std::atoi(d.c_str() + p + 1);
+        return n > 0 ? n : fallback;
+    };
+    auto starts = [&](const char* w) { return d.rfind(w, 0) == 0; };
+    struct Named { const char* word; FieldType type; };
+    static const Named named[] = {
+        {"BOOLEAN ", FieldType::Boolean},  {"BYTE ", FieldType::Byte},       {"SHORT ", FieldType::Integer},
+        {"LONG INTEGER", FieldType::Long}, {"CURRENCY ", FieldType::Currency}, {"SINGLE ", FieldType::Single},
+        {"DOUBLE", FieldType::Double},     {"DATETIME", FieldType::Date},    {"MEMO", FieldType::Memo},
+        {"LONGBINARY", FieldType::LongBinary}, {"BINARY", FieldType::Binary},
+    };
+    for (const Named& n : named)
+        if (starts(n.word)) {
+            j.type = n.type;
+            j.size = n.type == FieldType::Binary ? sizeIn(255) : defaultSize(n.type);
+            return j;
+        }
+    // Declarations written by others: by SQLite's affinity rules.
+    if (d.find("INT") != std::string::npos) j.type = FieldType::Long;
+    else if (d.find("CHAR") != std::string::npos || d.find("CLOB") != std::string::npos ||
+             d.find("TEXT") != std::string::npos) {
+        j.type = d.find('(') != std::string::npos || starts("TEXT") ? FieldType::Text : FieldType::Memo;
+        if (starts("TEXT") && d.find('(') == std::string::npos) j.type = FieldType::Memo;
+        j.size = j.type == FieldType::Text ? sizeIn(255) : 0;
+        return j;
+    } else if (d.find("BLOB") != std::string::npos) j.type = FieldType::LongBinary;
+    else if (d.find("REAL") != std::string::npos || d.find("FLOA") != std::string::npos ||
+             d.find("DOUB") != std::string::npos) j.type = FieldType::Double;
+    else if (starts("DATE") || starts("TIME")) j.type = FieldType::Date;
+    else if (starts("BOOL")) j.type = FieldType::Boolean;
+    else j.type = FieldType::Double;
+    j.size = defaultSize(j.type);
+    return j;
+}
+
+// --- values in and out -------------------------------------------------------------------
+
+namespace {
+
+void textCell(Value& dst, sqlite3_stmt* st, int col, bool memo) {
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    utf8ToCp1252Into(dst.resetText(memo ? ValueType::Memo : ValueType::Text), p,
+                     static_cast<size_t>(sqlite3_column_bytes(st, col)));
+}
+
+} // namespace
+
+void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
+    int storage = sqlite3_column_type(st, col);
+    if (storage == SQLITE_NULL) { dst = Value(); return; }
+    if (!typeKnown) {
+        switch (storage) {
+        case SQLITE_INTEGER: {
+            int64_t n = sqlite3_column_int64(st, col);
+            dst = n >= INT32_MIN && n <= INT32_MAX ? Value::longValue(static_cast<int32_t>(n))
+                                                   : Value(static_cast<double>(n));
+            return;
+        }
+        case SQLITE_FLOAT: dst = Value(sqlite3_column_double(st, col)); return;
+        default: textCell(dst, st, col, false); return;
+        }
+    }
+    // A text where a number belongs (written so by SQL) is read as the text it is.
+    if (storage == SQLITE_TEXT && type != FieldType::Text && type != FieldType::Memo) {
+        textCell(dst, st, col, false);
+        return;
+    }
+    switch (type) {
+    case FieldType::Boolean: dst = Value(sqlite3_column_double(st, col) != 0); return;
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long: {
+        int64_t n = storage == SQLITE_INTEGER ? sqlite3_column_int64(st, col)
+                                              : std::llround(sqlite3_column_double(st, col));
+        if (type == FieldType::Byte && n >= 0 && n <= 255) dst = Value::byte(static_cast<uint8_t>(n));
+        else if (type == FieldType::Integer && n >= INT16_MIN && n <= INT16_MAX)
+            dst = Value::integer(static_cast<int16_t>(n));
+        else if (n >= INT32_MIN && n <= INT32_MAX) dst = Value::longValue(static_cast<int32_t>(n));
+        else dst = Value(static_cast<double>(n));
+        return;
+    }
+    case FieldType::Currency:
+        if (storage == SQLITE_INTEGER) dst = Value(text::Currency::fromUnits(sqlite3_column_int64(st, col)));
+        else dst = Value(text::Currency::fromDouble(sqlite3_column_double(st, col)));
+        return;
+    case FieldType::Single: dst = Value::single(static_cast<float>(sqlite3_column_double(st, col))); return;
+    case FieldType::Double: dst = Value(sqlite3_column_double(st, col)); return;
+    case FieldType::Date: dst = Value::date(sqlite3_column_double(st, col)); return;
+    case FieldType::Text: textCell(dst, st, col, false); return;
+    case FieldType::Memo: textCell(dst, st, col, true); return;
+    case FieldType::Binary:
+    case FieldType::LongBinary: {
+        const char* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+        dst.resetText(ValueType::Memo).assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, col)));
+        return;
+    }
+    }
+}
+
+Value valueOf(sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
+    Value v;
+    readValue(v, st, col, type, typeKnown);
+    return v;
+}
+
+void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch) {
+    switch (v.type()) {
+    case ValueType::Null: sqlite3_bind_null(st, index); break;
+    case ValueType::Boolean:
+    case ValueType::Byte:
+    case ValueType::Integer:
+    case ValueType::Long: sqlite3_bind_int64(st, index, v.rawInt()); break;
+    case ValueType::Currency: sqlite3_bind_double(st, index, v.toCurrency().toDouble()); break;
+    case ValueType::Single:
+    case ValueType::Double:
+    case ValueType::Date: sqlite3_bind_double(st, index, v.rawDouble()); break;
+    case ValueType::Text:
+    case ValueType::Memo: {
+        std::string_view u = toUtf8(v.textRef(), scratch);
+        sqlite3_bind_text(st, index, u.data(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+Value coerce(const Value& v, const FieldDef& f) {
+    if (v.isNull()) return v;
+    try {
+        switch (f.type) {
+        case FieldType::Boolean: return v.convertedTo(ValueType::Boolean);
+        case FieldType::Byte: return v.convertedTo(ValueType::Byte);
+        case FieldType::Integer: return v.convertedTo(ValueType::Integer);
+        case FieldType::Long: return v.convertedTo(ValueType::Long);
+        case FieldType::Currency: return v.convertedTo(ValueType::Currency);
+        case FieldType::Single: return v.convertedTo(ValueType::Single);
+        case FieldType::Double: return v.convertedTo(ValueType::Double);
+        case FieldType::Date: return v.convertedTo(ValueType::Date);
+        case FieldType::Text: {
+            Value t = v.convertedTo(ValueType::Text);
+            int size = f.size > 0 ? f.size : defaultSize(FieldType::Text);
+            if (static_cast<int>(t.textRef().size()) > size)
+                throw Error(err::kFieldTooSmall, "Il campo '" + f.name + "' è troppo piccolo per i dati (massimo " +
+                                                     std::to_string(size) + " caratteri)");
+            return t;
+        }
+        case FieldType::Memo:
+        case FieldType::Binary:
+        case FieldType::LongBinary: return v.convertedTo(ValueType::Memo);
+        }
+    } catch (const Error& e) {
+        if (e.number() == err::kTypeMismatch)
+            throw Error(err::kConversion, "Errore di conversione del tipo di dati nel campo '" + f.name + "'");
+        throw;
+    }
+    return v;
+}
+
+// --- the JET collation -------------------------------------------------------------------
+
+namespace {
+
+// UTF-8 to Windows-1252 in a small stack buffer, spilling to `heap` for long texts.
+std::string_view narrow(const void* p, int n, char* buf, size_t cap, std::string& heap) {
+    const char* s = static_cast<const char*>(p);
+    size_t len = static_cast<size_t>(n);
+    if (ascii(s, len)) return {s, len};
+    if (len <= cap) {
+        // Every character below 0x800 takes two bytes; decode the common Latin range here.
+        size_t o = 0;
+        for (size_t i = 0; i < len;) {
+            unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c < 0x80) { buf[o++] = static_cast<char>(c); ++i; continue; }
+            if ((c & 0xE0) == 0xC0 && i + 1 < len) {
+                char32_t cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
+                int b = text::unicodeToCp1252(cp);
+                if (b >= 0) { buf[o++] = static_cast<char>(b); i += 2; continue; }
+            }
+            heap = text::utf8ToCp1252(std::string_view(s, len));
+            return heap;
+        }
+        return {buf, o};
+    }
+    heap = text::utf8ToCp1252(std::string_view(s, len));
+    return heap;
+}
+
+int jetCollate(void*, int n1, const void* p1, int n2, const void* p2) {
+    char b1[256], b2[256];
+    std::string h1, h2;
+    return text::collate(narrow(p1, n1, b1, sizeof b1, h1), narrow(p2, n2, b2, sizeof b2, h2));
+}
+
+} // namespace
+
+void registerCollation(sqlite3* conn) {
+    sqlite3_create_collation_v2(conn, "JET", SQLITE_UTF8, nullptr, jetCollate, nullptr);
+}
+
+} // namespace db

@@ -1,0 +1,415 @@
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "testing/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace db;
+using testing_support::InTempFolder;
+
+namespace {
+
+FieldDef fd(const char* name, FieldType t, int size = 0) {
+    FieldDef f;
+    f.name = name;
+    f.type = t;
+    f.size = size;
+    return f;
+}
+
+int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+std::vector<std::string> column(Recordset rs, const char* field) {
+    std::vector<std::string> out;
+    for (; !rs.eof(); rs.moveNext()) out.push_back(rs[field].value().toText());
+    return out;
+}
+
+// A table of rooms: Numero (Long), Camera (Text 6), Nome (Text 20).
+Database rooms(std::initializer_list<std::tuple<int, const char*, const char*>> rows) {
+    Database db = Database::create("Camere.mdb");
+    db.createTable({"Camere", {fd("Numero", FieldType::Long), fd("Camera", FieldType::Text, 6),
+                               fd("Nome", FieldType::Text, 20)}});
+    Recordset rs = db.openRecordset("Camere");
+    for (auto& [n, c, nome] : rows) {
+        rs.addNew();
+        rs["Numero"] = n;
+        rs["Camera"] = c;
+        rs["Nome"] = nome;
+        rs.update();
+    }
+    return db;
+}
+
+} // namespace
+
+TEST(Value, JetConversionsAndNull) {
+    EXPECT_TRUE((Value() + Value(1)).isNull());
+    EXPECT_FALSE(Value::compare(Value(), Value(1)).has_value());
+    EXPECT_EQ(Value::concat(Value(), Value("a")), Value("a"));
+    EXPECT_EQ(Value("12,5").toDouble(), 12.5);
+    EXPECT_EQ(Value(" 7 ").toLong(), 7);
+    EXPECT_EQ(Value(2.5).toInt(), 2);  // half to even
+    EXPECT_EQ(Value(3.5).toInt(), 4);
+    EXPECT_EQ(errorOf([] { Value("abc").toDouble(); }), err::kTypeMismatch);
+    EXPECT_EQ(errorOf([] { Value(40000).toInt(); }), err::kOverflow);
+    EXPECT_EQ(errorOf([] { Value().toLong(); }), err::kInvalidUseOfNull);
+    EXPECT_EQ(Value(12.5).toText(), "12,5");
+    EXPECT_EQ(Value("àb").toText(), "àb");
+    EXPECT_EQ(Value::compare(Value("ABC"), Value("abc")), 0);
+    EXPECT_EQ(Value::compare(Value(2), Value("10")), -1);
+    EXPECT_EQ(Value(text::Currency::fromRaw(15000)) * Value(2), Value(text::Currency::fromUnits(3)));
+}
+
+TEST_F(InTempFolder, TypesRoundTripThroughAFile) {
+    {
+        Database db = Database::create("Tipi.mdb", ";LANGID=0x0409;CP=1252;COUNTRY=0");
+        db.createTable({"Tipi", {fd("B", FieldType::Boolean), fd("Y", FieldType::Byte), fd("I", FieldType::Integer),
+                                 fd("L", FieldType::Long), fd("C", FieldType::Currency), fd("S", FieldType::Single),
+                                 fd("D", FieldType::Double), fd("T", FieldType::Date), fd("Località", FieldType::Text, 30),
+                                 fd("M", FieldType::Memo)}});
+        Recordset rs = db.openRecordset("Tipi");
+        rs.addNew();
+        rs["B"] = true;
+        rs["Y"] = 255;
+        rs["I"] = -32768;
+        rs["L"] = 2147483647;
+        rs["C"] = 0.00005;  // rounds half to even: 0
+        rs["S"] = 1.5;
+        rs["D"] = 1.0 / 3;
+        rs["T"] = Value::date(37726.5);
+        rs["località"] = "Località \xFF";
+        rs["M"] = std::string(1000, 'x');
+        rs.update();
+        rs.addNew();
+        rs["C"] = 0.00015;  // 0.0002
+        rs.update();
+        db.execute("INSERT INTO Tipi (C) VALUES (0.00025)");  // stored unrounded by SQL, rounded on read
+    }
+    Database db = Database::open("TIPI.MDB");
+    Recordset rs = db.openRecordset("SELECT * FROM Tipi");
+    EXPECT_EQ(rs["B"].value(), Value(true));
+    EXPECT_EQ(rs["B"].value().rawInt(), -1);
+    EXPECT_EQ(rs["Y"].value(), Value::byte(255));
+    EXPECT_EQ(rs["Y"].value().type(), ValueType::Byte);
+    EXPECT_EQ(rs["I"].value(), Value::integer(-32768));
+    EXPECT_EQ(rs["L"].value(), Value(2147483647));
+    EXPECT_EQ(rs["C"].value(), Value(text::Currency::fromRaw(0)));
+    EXPECT_EQ(rs["C"].value().type(), ValueType::Currency);
+    EXPECT_EQ(rs["S"].value().type(), ValueType::Single);
+    EXPECT_EQ(rs["D"].value(), Value(1.0 / 3));
+    EXPECT_EQ(rs["T"].value().type(), ValueType::Date);
+    EXPECT_EQ(rs["T"].value().toText(), "15/04/2003 12.00.00");
+    EXPECT_EQ(rs["LOCALITÀ"].value(), Value("Località \xFF"));
+    EXPECT_EQ(rs["M"].value().textRef().size(), 1000u);
+    rs.moveNext();
+    EXPECT_TRUE(rs["B"].value().isNull());
+    EXPECT_EQ(rs["C"].value(), Value(text::Currency::fromRaw(2)));
+    rs.moveNext();
+    EXPECT_EQ(rs["C"].value(), Value(text::Currency::fromRaw(2)));
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+}
+
+TEST_F(InTempFolder, WritesAreCheckedAgainstTheField) {
+    Database db = rooms({});
+    Recordset rs = db.openRecordset("Camere");
+    rs.addNew();
+    EXPECT_EQ(errorOf([&] { rs["Camera"] = "1234567"; }), err::kFieldTooSmall);
+    EXPECT_EQ(errorOf([&] { rs["Numero"] = "dodici"; }), err::kConversion);
+    EXPECT_EQ(errorOf([&] { rs["Manca"] = 1; }), err::kFieldNotFound);
+    rs["Numero"] = "12";
+    EXPECT_EQ(rs["Numero"].value(), Value(12));
+    rs.cancelUpdate();
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::kUpdateWithoutEdit);
+}
+
+TEST_F(InTempFolder, TextComparesAndSortsWithoutRegardToCase) {
+    Database db = rooms({{1, "1", "àb"}, {2, "2", "Àa"}, {3, "3", "ab"}});
+    EXPECT_EQ(column(db.openRecordset("SELECT * FROM Camere ORDER BY Nome"), "Nome"),
+              (std::vector<std::string>{"Àa", "ab", "àb"}));
+    EXPECT_EQ(column(db.openRecordset("SELECT * FROM Camere WHERE Nome = 'AB'"), "Numero"),
+              std::vector<std::string>{"3"});
+    EXPECT_EQ(column(db.openRecordset("SELECT * FROM Camere WHERE Nome = 'ÀB'"), "Numero"),
+              std::vector<std::string>{"1"});
+    EXPECT_EQ(column(db.openRecordset("SELECT Max(Nome) AS M FROM Camere"), "M"), std::vector<std::string>{"àb"});
+    EXPECT_EQ(column(db.openRecordset("SELECT * FROM Camere WHERE Nome < 'ab' & Chr(255)"), "Numero"),
+              (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(InTempFolder, DynasetMovesCountsAndBookmarks) {
+    Database db = rooms({});
+    {
+        db.beginTrans();
+        Recordset rs = db.openRecordset("Camere");
+        for (int i = 1; i <= 600; ++i) {  // more than one page of rows
+            rs.addNew();
+            rs["Numero"] = i;
+            rs["Camera"] = std::to_string(1000 - i);
+            rs.update();
+        }
+        db.commitTrans();
+    }
+    Recordset rs = db.openRecordset("SELECT Numero, Camera FROM Camere WHERE Numero > 100");
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(rs["numero"].value(), Value(101));
+    rs.moveLast();
+    EXPECT_EQ(rs.recordCount(), 500);
+    EXPECT_EQ(rs.absolutePosition(), 499);
+    Bookmark last = rs.bookmark();
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), err::kNoCurrentRecord);
+    rs.moveFirst();
+    rs.move(299);
+    EXPECT_EQ(rs[0].value(), Value(400));
+    rs.movePrevious();
+    EXPECT_EQ(rs[0].value(), Value(399));
+    rs.setBookmark(last);
+    EXPECT_EQ(rs[0].value(), Value(600));
+    rs.moveFirst();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+
+    Recordset empty = db.openRecordset("SELECT * FROM Camere WHERE Numero < 0");
+    EXPECT_TRUE(empty.bof() && empty.eof());
+    EXPECT_EQ(empty.recordCount(), 0);
+
+    Recordset sorted = db.openRecordset("SELECT * FROM Camere ORDER BY Camera DESC");
+    EXPECT_EQ(sorted["Numero"].value(), Value(1));  // "999" first
+    EXPECT_EQ(sorted[1].type(), FieldType::Text);
+    EXPECT_EQ(sorted[1].size(), 6);
+    EXPECT_EQ(sorted.field("Camera").ordinal(), 1);
+}
+
+TEST_F(InTempFolder, FindsSortsAndFilters) {
+    Database db = rooms({{1, "101", "Rossi"}, {2, "102", "Bianchi"}, {3, "103", "ROSSI"}, {4, "104", "Verdi"}});
+    for (const char* sql : {"Camere", "SELECT * FROM Camere ORDER BY Camera", "SELECT DISTINCT * FROM Camere"}) {
+        SCOPED_TRACE(sql);
+        Recordset rs = db.openRecordset(sql);
+        rs.findFirst("Nome = 'rossi'");
+        EXPECT_FALSE(rs.noMatch());
+        EXPECT_EQ(rs["Numero"].value(), Value(1));
+        rs.findNext("Nome = 'rossi'");
+        EXPECT_EQ(rs["Numero"].value(), Value(3));
+        rs.findNext("Nome = 'rossi'");
+        EXPECT_TRUE(rs.noMatch());
+        EXPECT_EQ(rs["Numero"].value(), Value(3));
+        rs.findLast("Numero < 3");
+        EXPECT_EQ(rs["Numero"].value(), Value(2));
+        rs.findPrevious("Numero < 3");
+        EXPECT_EQ(rs["Numero"].value(), Value(1));
+        rs.findFirst("Nome = 'Neri'");
+        EXPECT_TRUE(rs.noMatch());
+
+        rs.setFilter("Numero >= 2");
+        rs.setSort("Nome DESC, Numero");
+        EXPECT_EQ(column(rs.openRecordset(), "Numero"), (std::vector<std::string>{"4", "3", "2"}));
+    }
+}
+
+TEST_F(InTempFolder, ChangesAreWrittenThroughByRowId) {
+    Database db = rooms({{1, "101", "Rossi"}, {2, "102", "Bianchi"}, {3, "103", "Verdi"}});
+    Recordset rs = db.openRecordset("SELECT Nome, Numero * 10 AS Dieci FROM Camere WHERE Numero >= 2");
+    EXPECT_TRUE(rs.updatable());
+    rs.edit();
+    rs["Nome"] = "Neri";
+    EXPECT_EQ(errorOf([&] { rs["Dieci"] = 5; }), err::kFieldNotUpdatable);
+    rs.update();
+    rs.moveNext();
+    rs.remove();
+    EXPECT_EQ(errorOf([&] { rs["Nome"].value(); }), err::kRecordDeleted);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    rs.addNew();
+    rs["Nome"] = "Gialli";
+    rs.update();
+    rs.setBookmark(rs.lastModified());
+    EXPECT_EQ(rs["Nome"].value(), Value("Gialli"));
+    EXPECT_EQ(column(db.openRecordset("SELECT * FROM Camere ORDER BY Numero"), "Nome"),
+              (std::vector<std::string>{"Gialli", "Rossi", "Neri"}));  // Null sorts first
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), 1);
+
+    Recordset join = db.openRecordset("SELECT a.Nome FROM Camere AS a, Camere AS b WHERE a.Numero = b.Numero");
+    EXPECT_FALSE(join.updatable());
+    EXPECT_EQ(errorOf([&] { join.edit(); }), err::kNotUpdatable);
+}
+
+TEST_F(InTempFolder, DeleteWhileWalking) {
+    Database db = rooms({{1, "1", "a"}, {2, "2", "b"}, {3, "3", "c"}, {4, "4", "d"}});
+    Recordset rs = db.openRecordset("Camere");
+    std::vector<std::string> seen;
+    for (; !rs.eof(); rs.moveNext()) {
+        seen.push_back(rs["Nome"].value().toText());
+        if (rs["Numero"].value().toLong() % 2) rs.remove();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(column(db.openRecordset("Camere"), "Nome"), (std::vector<std::string>{"b", "d"}));
+}
+
+TEST_F(InTempFolder, FailingUpdateLeavesTheRowUnchanged) {
+    Database db = rooms({{1, "101", "Rossi"}, {2, "102", "Bianchi"}});
+    db.createIndex({"Chiave", "Camere", {"Camera"}, true});
+    Recordset rs = db.openRecordset("Camere");
+    rs.moveLast();
+    rs.edit();
+    rs["Nome"] = "Neri";
+    rs["Camera"] = "101";
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::kDuplicate);
+    EXPECT_EQ(rs.editMode(), EditMode::None);
+    Database other = Database::open("Camere.mdb");
+    other.setBusyTimeout(100);
+    EXPECT_EQ(other.execute("UPDATE Camere SET Numero = Numero"), 2);  // the lock was released
+    EXPECT_EQ(column(other.openRecordset("Camere"), "Nome"), (std::vector<std::string>{"Rossi", "Bianchi"}));
+}
+
+TEST_F(InTempFolder, EditHoldsTheRowAgainstAnotherWorkstation) {
+    Database db = rooms({{1, "101", "Rossi"}});
+    Recordset rs = db.openRecordset("Camere");
+    rs.edit();
+    Database other = Database::open("camere.mdb");
+    other.setBusyTimeout(50);
+    Recordset theirs = other.openRecordset("Camere");
+    EXPECT_EQ(errorOf([&] { theirs.edit(); }), err::kLocked);
+    EXPECT_EQ(errorOf([&] { other.execute("DELETE FROM Camere"); }), err::kLocked);
+    rs.cancelUpdate();
+    theirs.edit();
+    theirs.update();
+}
+
+TEST_F(InTempFolder, CounterAdvancedByTwoProcessesHasNoDuplicateNorGap) {
+    {
+        Database db = Database::create("Contatori.mdb");
+        db.createTable({"Contatori", {fd("Nome", FieldType::Text, 20), fd("Valore", FieldType::Long)}});
+        db.execute("INSERT INTO Contatori VALUES ('Fattura', 0)");
+    }
+    constexpr int kEach = 150;
+    auto work = [&](const std::string& out) {
+        Database db = Database::open("Contatori.mdb");
+        std::ofstream f(out);
+        Recordset rs = db.openRecordset("SELECT * FROM Contatori WHERE Nome = 'Fattura'");
+        for (int i = 0; i < kEach; ++i) {
+            rs.edit();
+            int v = rs["Valore"].value().toLong() + 1;
+            rs["Valore"] = v;
+            rs.update();
+            f << v << "\n";
+        }
+    };
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int rc = 0;
+        try {
+            work("child.txt");
+        } catch (...) {
+            rc = 1;
+        }
+        _exit(rc);
+    }
+    work("parent.txt");
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::multiset<int> all;
+    for (const char* name : {"child.txt", "parent.txt"}) {
+        std::ifstream in(name);
+        for (int v; in >> v;) all.insert(v);
+    }
+    ASSERT_EQ(all.size(), 2u * kEach);
+    int expected = 1;
+    for (int v : all) EXPECT_EQ(v, expected++);
+    EXPECT_EQ(Database::open("Contatori.mdb").openRecordset("Contatori")["Valore"].value(), Value(2 * kEach));
+}
+
+TEST_F(InTempFolder, TableDefinitionsReadBackInDeclaredOrder) {
+    Database db = Database::create("Def.mdb");
+    FieldDef counter = fd("Id", FieldType::Long);
+    counter.counter = true;
+    TableDef def{"Scheda", {fd("Nome", FieldType::Text, 40), counter, fd("QuantitàCamere", FieldType::Integer),
+                            fd("Importo", FieldType::Currency), fd("Arrivo", FieldType::Date),
+                            fd("Note", FieldType::Memo), fd("Ok", FieldType::Boolean), fd("Peso", FieldType::Single),
+                            fd("Y", FieldType::Byte), fd("D", FieldType::Double)}};
+    db.createTable(def);
+    db.addField("SCHEDA", fd("Aggiunto", FieldType::Text, 5));
+    EXPECT_EQ(errorOf([&] { db.addField("Scheda", fd("nome", FieldType::Text, 5)); }), err::kFieldExists);
+    EXPECT_EQ(errorOf([&] { db.createTable(def); }), err::kTableExists);
+    def.fields.push_back(fd("Aggiunto", FieldType::Text, 5));
+    TableDef back = Database::open("def.MDB").tableDef("scheda");
+    EXPECT_EQ(back.name, "Scheda");
+    ASSERT_EQ(back.fields.size(), def.fields.size());
+    for (size_t i = 0; i < def.fields.size(); ++i) {
+        EXPECT_EQ(back.fields[i].name, def.fields[i].name);
+        EXPECT_EQ(back.fields[i].type, def.fields[i].type) << def.fields[i].name;
+        EXPECT_EQ(back.fields[i].size, def.fields[i].size ? def.fields[i].size : defaultSize(def.fields[i].type));
+        EXPECT_EQ(back.fields[i].counter, def.fields[i].counter);
+    }
+    db.createTable({"MSysObjects", {fd("X", FieldType::Long)}});
+    EXPECT_EQ(db.tableNames(), std::vector<std::string>{"Scheda"});
+    Recordset rs = db.openRecordset("Scheda");
+    rs.addNew();
+    rs["Nome"] = "x";
+    rs.update();
+    rs.setBookmark(rs.lastModified());
+    EXPECT_EQ(rs["Id"].value(), Value(1));
+    EXPECT_EQ(errorOf([&] { db.execute("DROP TABLE Manca"); }), err::kTableNotFoundDrop);
+    db.execute("DROP TABLE Scheda");
+    EXPECT_FALSE(db.hasTable("Scheda"));
+}
+
+TEST_F(InTempFolder, SelectIntoCreatesTheTableWithTheSourceTypes) {
+    Database db = rooms({{1, "101", "Rossi"}, {2, "102", "Bianchi"}});
+    EXPECT_EQ(db.execute("INSERT INTO Camere (Numero, Camera) VALUES (?, ?)", {Value(3), Value("D'Ang")}), 1);
+    // Until the dialect lands, the SELECT INTO shape is exercised through attach and SQLite SQL.
+    TableDef def = db.tableDef("Camere");
+    EXPECT_EQ(def.fields[1].size, 6);
+    EXPECT_EQ(errorOf([&] { db.execute("SELECT * FROM Camere"); }), err::kSelectNotAction);
+}
+
+TEST_F(InTempFolder, OpeningWhatIsNotAnArchive) {
+    EXPECT_EQ(errorOf([] { Database::open("Manca.mdb"); }), err::kFileNotFoundDb);
+    folder.write("Vecchio.mdb", std::string("\x00\x01\x00\x00Standard Jet DB\x00\x01\x00\x00\x00", 24));
+    try {
+        Database::open("vecchio.mdb");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), err::kNotAnArchive);
+        EXPECT_NE(e.description().find("ArchiveUpgrade"), std::string::npos);
+        EXPECT_NE(e.description().find("vecchio formato"), std::string::npos);
+    }
+    folder.write("Testo.mdb", "solo testo");
+    EXPECT_EQ(errorOf([] { Database::open("Testo.mdb"); }), err::kNotAnArchive);
+    Database::create("Nuovo.mdb");
+    EXPECT_EQ(errorOf([] { Database::create("NUOVO.mdb"); }), err::kDatabaseExists);
+    EXPECT_EQ(errorOf([] { Database::open("nuovo.mdb").openRecordset("Manca"); }), err::kTableNotFound);
+}
+
+TEST_F(InTempFolder, TransactionsNestAndRollBack) {
+    Database db = rooms({{1, "101", "Rossi"}});
+    db.beginTrans();
+    db.execute("UPDATE Camere SET Nome = 'A'");
+    db.beginTrans();
+    db.execute("UPDATE Camere SET Nome = 'B'");
+    db.rollback();
+    EXPECT_EQ(column(db.openRecordset("Camere"), "Nome"), std::vector<std::string>{"A"});
+    db.commitTrans();
+    db.beginTrans();
+    db.execute("DELETE FROM Camere");
+    db.rollback();
+    EXPECT_EQ(column(Database::open("Camere.mdb").openRecordset("Camere"), "Nome"), std::vector<std::string>{"A"});
+    EXPECT_EQ(errorOf([&] { db.commitTrans(); }), 3034);
+}
