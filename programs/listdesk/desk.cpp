@@ -1,0 +1,150 @@
+#include "programs/listdesk/desk.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/text.h"
+
+#include <QBoxLayout>
+#include <QFocusEvent>
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+namespace listdesk {
+
+namespace {
+// The designed sizes include the border and the title bar; the client area is what is left.
+constexpr int kBorderTwips = 90;
+constexpr int kTitleTwips = 390;
+}  // namespace
+
+void DateBox::focusInEvent(QFocusEvent* e) {
+    switch (mode_) {
+    case OnFocus::SelectAll: ui::TextBox::focusInEvent(e); return;
+    case OnFocus::Today: setValue(today_()); break;
+    case OnFocus::Caret: break;
+    }
+    QLineEdit::focusInEvent(e);
+}
+
+Desk::Desk(DeskSpec spec, framework::ProgramState& state, QWidget* parent)
+    : ui::Form(parent, spec.frame), spec_(std::move(spec)), state_(state) {
+    setObjectName(ui::qs(spec_.formName));
+    setCaption(spec_.caption);
+    placeControls();
+
+    // Load: the month table, the hotel, today's date; nothing else.
+    state_.GiorniMese.fill();
+    state_.NumeroHotel = 1;
+    if (text1_ && spec_.startWithToday) text1_->setValue(today());
+
+    if (spec_.place) {
+        setCentred(false);
+        move(twips(spec_.place->x), twips(spec_.place->y));
+    }
+}
+
+void Desk::placeControls() {
+    frame_ = new QGroupBox(this);
+    frame_->setObjectName("SSFrame1");
+    ui::setText(*frame_, spec_.frameCaption);
+    frameLayout_ = new QGridLayout(frame_);
+    if (spec_.dateField) {
+        label_ = new QLabel(frame_);
+        label_->setObjectName("Label1");
+        ui::setText(*label_, spec_.dateLabel);
+        text1_ = new DateBox(spec_.onFocus, [this] { return today(); }, frame_);
+        text1_->setObjectName("Text1");
+        if (spec_.dateMaxChars > 0) text1_->setMaxChars(spec_.dateMaxChars);
+        QFont f("Arial");
+        f.setPointSizeF(7.8);
+        text1_->setFont(f);
+        text1_->setStyleSheet("background: white;");
+        text1_->setFixedWidth(text1_->fontMetrics().horizontalAdvance(QString(13, '0')));
+        text1_->setOnEnter([this](ui::TextBox&) {
+            enterPressed();
+            return false;
+        });
+        frameLayout_->addWidget(label_, 0, 0);
+        frameLayout_->addWidget(text1_, 0, 1);
+    }
+
+    const char* captions[] = {"&Stampa", "&Esci"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(ui::qs(spec_.buttonArray + "(" + std::to_string(i) + ")"));
+        ui::setText(*b, captions[i]);
+        b->setFixedSize(twips(spec_.buttonSize.x), twips(spec_.buttonSize.y));
+        QFont f = b->font();
+        if (!spec_.buttonFont.empty()) f.setFamily(ui::qs(spec_.buttonFont));
+        if (spec_.buttonPoints > 0) f.setPointSizeF(spec_.buttonPoints);
+        f.setBold(i == 1 && spec_.exitBold);
+        b->setFont(f);
+        buttons_.add(i, b);
+    }
+    buttons_.on(&QPushButton::clicked, [this](int i) { buttonClicked(i); });
+    focusAfterDate_ = &buttons_(0);
+
+    QBoxLayout* outer = nullptr;
+    QBoxLayout* buttons = nullptr;
+    if (spec_.buttonPlace == ButtonPlace::Below) {
+        outer = new QVBoxLayout(this);
+        buttons = new QHBoxLayout;
+    } else {
+        outer = new QHBoxLayout(this);
+        buttons = new QVBoxLayout;
+    }
+    outer->addWidget(frame_);
+    buttons->addWidget(&buttons_(0));
+    buttons->addWidget(&buttons_(1));
+    outer->addLayout(buttons);
+
+    // The designed client area, grown where the platform's fonts need more room.
+    QSize hint = sizeHint();
+    setFixedSize(std::max(twips(spec_.size.x - kBorderTwips), hint.width()),
+                 std::max(twips(spec_.size.y - kTitleTwips), hint.height()));
+}
+
+std::string Desk::today() const {
+    return dateText(spec_.today ? spec_.today() : text::Date::now());
+}
+
+void Desk::enterPressed() {
+    if (!text1_) return;
+    text::Date now = spec_.today ? spec_.today() : text::Date::now();
+    EnterOutcome o = enterDate(text1_->value(), spec_.rules, state_, now);
+    if (o.message) {
+        text1_->setValue(o.expanded);
+        ui::dialogs().message(kDateMessageText, kDateMessageTitle, ui::Icon::Warning);
+    }
+    text1_->setValue(o.text);
+    if (o.valid && focusAfterDate_) focusAfterDate_->setFocus(Qt::OtherFocusReason);
+    else text1_->setFocus(Qt::OtherFocusReason);
+}
+
+void Desk::buttonClicked(int index) {
+    if (index == 1) {
+        done(0);
+        return;
+    }
+    if (index != 0) return;
+    std::string date = text1_ ? text1_->value() : std::string();
+    if (spec_.checkBeforePrint && text1_) {
+        std::string copy = date;
+        if (state_.ControllaData(copy) != 1) {
+            ui::dialogs().message(kDateMessageText, kDateMessageTitle, ui::Icon::Warning);
+            text1_->setValue(today());
+            text1_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (!spec_.print) return;
+    try {
+        spec_.print(date);
+    } catch (const std::exception& e) {
+        // Nothing was printed; the clerk learns why and the desk stays ready for another try.
+        ui::dialogs().message(std::string("Stampa non eseguita:\r\n") + e.what(), spec_.caption, ui::Icon::Critical);
+    }
+}
+
+} // namespace listdesk

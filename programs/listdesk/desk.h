@@ -1,0 +1,105 @@
+#pragma once
+// The one-date desk of the front-office lists: a frame with the date box `Text1` and its
+// label, and the button array ("&Stampa", "&Esci"). Each program gives its differences as
+// a DeskSpec; the desk only collects the date and hands it to the program's report routine.
+#include "framework/program_state.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "programs/listdesk/date_box.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace listdesk {
+
+enum class ButtonPlace {
+    Below,   // side by side under the frame, "&Stampa" on the left
+    Beside,  // one above the other at the right of the frame, "&Stampa" above
+};
+
+struct Twips {
+    int x = 0;
+    int y = 0;
+};
+
+struct DeskSpec {
+    std::string formName;                // "DTCoGo"
+    std::string caption;                 // "Arrivi / Partenze"
+    Twips size{3240, 2268};              // the form's outer size as designed
+    std::optional<Twips> place;          // its designed place; none: centred on the screen
+    ui::Form::Frame frame = ui::Form::Frame::FixedNoClose;
+
+    std::string frameCaption;            // SSFrame1's caption; empty: none
+    bool dateField = true;               // false: a desk without date box (its own controls only)
+    std::string dateLabel = "Data di riferimento :";
+    int dateMaxChars = 10;               // 0: no limit
+    bool startWithToday = true;          // Load puts today's date into the box
+    OnFocus onFocus = OnFocus::Caret;
+    DateRules rules;
+    bool checkBeforePrint = false;       // the print button checks the date first (date message when refused)
+
+    std::string buttonArray = "T";       // the name of the button array: "T" or "Tasto"
+    ButtonPlace buttonPlace = ButtonPlace::Below;
+    Twips buttonSize{1455, 1215};
+    std::string buttonFont;              // empty: the platform's
+    double buttonPoints = 0;
+    bool exitBold = false;
+
+    // The report routine, given the date box's text exactly as it stands.
+    std::function<void(const std::string& date)> print;
+    // Today, for the date box; empty: the clock.
+    std::function<text::Date()> today;
+};
+
+// A date box whose focus behaviour is the desk's.
+class DateBox : public ui::TextBox {
+public:
+    DateBox(OnFocus mode, std::function<std::string()> today, QWidget* parent = nullptr)
+        : ui::TextBox(parent), mode_(mode), today_(std::move(today)) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    OnFocus mode_;
+    std::function<std::string()> today_;
+};
+
+class Desk : public ui::Form {
+public:
+    Desk(DeskSpec spec, framework::ProgramState& state, QWidget* parent = nullptr);
+
+    const DeskSpec& spec() const { return spec_; }
+    QGroupBox& SSFrame1() { return *frame_; }
+    QLabel& Label1() { return *label_; }
+    DateBox& Text1() { return *text1_; }  // std::logic_error on a desk without date box
+    QPushButton& T(int index) { return buttons_(index); }
+    // Rows below the date box, for a program's own controls in the frame.
+    QGridLayout& frameLayout() { return *frameLayout_; }
+    // Where a valid date sends the focus; the print button unless a program says otherwise.
+    void setFocusAfterDate(QWidget* w) { focusAfterDate_ = w; }
+
+    std::string today() const;
+    // The handlers, as the events call them; tests call them too.
+    void enterPressed();
+    void buttonClicked(int index);
+
+private:
+    void placeControls();
+    DeskSpec spec_;
+    framework::ProgramState& state_;
+    QGroupBox* frame_ = nullptr;
+    QGridLayout* frameLayout_ = nullptr;
+    QLabel* label_ = nullptr;
+    DateBox* text1_ = nullptr;
+    ui::ControlArray<QPushButton> buttons_;
+    QWidget* focusAfterDate_ = nullptr;
+};
+
+} // namespace listdesk

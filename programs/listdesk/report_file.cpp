@@ -1,0 +1,53 @@
+#include "programs/listdesk/report_file.h"
+
+#include "platform/files/environment.h"
+#include "platform/files/files.h"
+#include "platform/files/line_file.h"
+#include "platform/text/layout.h"
+#include "platform/text/vb.h"
+
+namespace listdesk {
+
+std::filesystem::path workFilePath(std::string_view prefix) {
+    return files::resolve(files::archivesFolder(), std::string(prefix) + files::workstation());
+}
+
+std::filesystem::path reportFilePath() { return workFilePath("FD"); }
+
+void writeLinesFile(const std::filesystem::path& p, const std::vector<std::string>& lines) {
+    files::writeLines(p, lines);
+}
+
+std::string rule(char left, const std::vector<int>& widths, std::string_view joins, char right) {
+    std::string s(1, left);
+    for (size_t i = 0; i < widths.size(); ++i) {
+        if (i > 0) s += i - 1 < joins.size() ? joins[i - 1] : box::Cross;
+        s.append(static_cast<size_t>(widths[i]), box::H);
+    }
+    s += right;
+    return s;
+}
+
+std::string rule(char left, const std::vector<int>& widths, char join, char right) {
+    return rule(left, widths, std::string(widths.empty() ? 0 : widths.size() - 1, join), right);
+}
+
+std::string row(const std::vector<std::string>& cells) {
+    std::string s(1, box::V);
+    for (const auto& c : cells) {
+        s += c;
+        s += box::V;
+    }
+    return s;
+}
+
+std::string figure(std::string_view t, size_t width) {
+    if (t.size() > width) return std::string(width, '*');
+    return text::padLeft(t, width);
+}
+
+std::string figure(long n, size_t width) { return figure(std::to_string(n), width); }
+
+std::string amountText(text::Currency c) { return text::CStr(c); }
+
+} // namespace listdesk

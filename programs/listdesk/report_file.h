@@ -1,0 +1,56 @@
+#pragma once
+// The workstation's report file and the cells of its framed tables, as the one-date lists
+// write them: CP437 box codes, fixed-width cells, lines ended by CR LF.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/currency.h"
+
+namespace listdesk {
+
+// The print menu a list shows once its report file is written and closed. The program
+// passes the real menu; tests pass a recorder.
+using PrintMenu = std::function<void()>;
+
+// "FD" followed by the workstation number as the environment gives it, in the archives
+// folder (an existing file of the same name in another case is the same file).
+std::filesystem::path reportFilePath();
+// A per-workstation work file: `prefix` followed by the workstation number ("FA1").
+std::filesystem::path workFilePath(std::string_view prefix);
+// Writes the whole file anew, each line ended by CR LF; a failure leaves the old file.
+void writeLinesFile(const std::filesystem::path& p, const std::vector<std::string>& lines);
+
+namespace box {
+inline constexpr char V = '\xB3';          // 179 vertical
+inline constexpr char H = '\xC4';          // 196 horizontal
+inline constexpr char TopLeft = '\xDA';    // 218
+inline constexpr char TopRight = '\xBF';   // 191
+inline constexpr char BottomLeft = '\xC0'; // 192
+inline constexpr char BottomRight = '\xD9';// 217
+inline constexpr char Down = '\xC2';       // 194 T-junction down
+inline constexpr char Up = '\xC1';         // 193 T-junction up
+inline constexpr char Right = '\xC3';      // 195 T-junction right
+inline constexpr char Left = '\xB4';       // 180 T-junction left
+inline constexpr char Cross = '\xC5';      // 197
+}  // namespace box
+
+// A rule: `left`, then each width of horizontals with `joins[i]` between cell i and i + 1,
+// then `right`. One join for every pair.
+std::string rule(char left, const std::vector<int>& widths, std::string_view joins, char right);
+std::string rule(char left, const std::vector<int>& widths, char join, char right);
+// A row of cells, each already of its width, between verticals.
+std::string row(const std::vector<std::string>& cells);
+
+// A figure right-aligned in `width`; one too wide for its cell fills it with "*", so that
+// a cut figure is never printed as a smaller one and the frame stays straight.
+std::string figure(std::string_view text, size_t width);
+std::string figure(long n, size_t width);
+// An amount in the regional form: no grouping, only the decimals it needs, a comma
+// before them and a zero before the comma ("150,5", "0,25", "-3", "1351").
+std::string amountText(text::Currency c);
+
+} // namespace listdesk

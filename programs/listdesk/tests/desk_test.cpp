@@ -1,0 +1,117 @@
+#include "programs/listdesk/desk.h"
+
+#include "testing/temp_folder.h"
+#include "testing/ui/keys.h"
+#include "testing/ui/scripted_dialogs.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+class DeskTest : public testing_support::InTempFolder {
+protected:
+    listdesk::DeskSpec spec() {
+        listdesk::DeskSpec s;
+        s.formName = "DTCoGo";
+        s.caption = "Arrivi / Partenze";
+        s.place = listdesk::Twips{3780, 2676};
+        s.today = [] { return *text::Date::fromParts(2024, 3, 5); };
+        s.print = [this](const std::string& d) { printed.push_back(d); };
+        return s;
+    }
+    framework::ProgramState state;
+    std::vector<std::string> printed;
+};
+
+TEST_F(DeskTest, LoadShowsTodayAndSetsTheProgramState) {
+    state.NumeroHotel = 0;
+    state.GiorniMese[2] = 29;
+    listdesk::Desk desk(spec(), state);
+    EXPECT_EQ(desk.Text1().value(), "05/03/2024");
+    EXPECT_EQ(state.NumeroHotel, 1);
+    EXPECT_EQ(state.GiorniMese[2], 28);
+    EXPECT_EQ(desk.caption(), "Arrivi / Partenze");
+    EXPECT_EQ(desk.T(0).objectName(), "T(0)");
+    EXPECT_EQ(desk.Text1().maxLength(), 10);
+}
+
+TEST_F(DeskTest, EnterExpandsAndMovesToPrint) {
+    listdesk::Desk desk(spec(), state);
+    testing_ui::showActive(desk);
+    desk.Text1().setFocus();
+    desk.Text1().clear();
+    testing_ui::type(desk, "010203");
+    testing_ui::press(desk, Qt::Key_Return);
+    EXPECT_EQ(desk.Text1().value(), "01/02/2003");
+    EXPECT_EQ(QApplication::focusWidget(), &desk.T(0));
+}
+
+TEST_F(DeskTest, ARefusedDateBecomesTodayAndKeepsTheFocus) {
+    listdesk::Desk desk(spec(), state);
+    testing_ui::showActive(desk);
+    desk.Text1().setFocus();
+    desk.Text1().setValue("31/04/2009");
+    testing_ui::press(desk, Qt::Key_Return);
+    EXPECT_EQ(desk.Text1().value(), "05/03/2024");
+    EXPECT_EQ(QApplication::focusWidget(), &desk.Text1());
+}
+
+TEST_F(DeskTest, PrintTakesTheFieldAsItStands) {
+    listdesk::Desk desk(spec(), state);
+    desk.Text1().setValue("150609");
+    desk.T(0).click();
+    desk.T(0).click();
+    EXPECT_EQ(printed, (std::vector<std::string>{"150609", "150609"}));
+}
+
+TEST_F(DeskTest, CheckBeforePrintShowsTheDateMessage) {
+    testing_ui::ScriptedDialogs dialogs;
+    auto s = spec();
+    s.checkBeforePrint = true;
+    listdesk::Desk desk(s, state);
+    desk.Text1().setValue("31/02/2003");
+    desk.T(0).click();
+    EXPECT_TRUE(printed.empty());
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].title, "Data errata!");
+    EXPECT_EQ(desk.Text1().value(), "05/03/2024");
+}
+
+TEST_F(DeskTest, AFailingReportIsToldAndTheDeskStays) {
+    testing_ui::ScriptedDialogs dialogs;
+    auto s = spec();
+    s.print = [](const std::string&) { throw std::runtime_error("archivio mancante"); };
+    listdesk::Desk desk(s, state);
+    desk.T(0).click();
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_EQ(dialogs.texts()[0], "Stampa non eseguita:\r\narchivio mancante");
+}
+
+TEST_F(DeskTest, ExitEndsWithoutTouchingAnyFile) {
+    listdesk::Desk desk(spec(), state);
+    testing_ui::showActive(desk);
+    desk.T(1).click();
+    EXPECT_FALSE(desk.isVisible());
+    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(DeskTest, FocusBehaviours) {
+    auto s = spec();
+    s.onFocus = listdesk::OnFocus::Today;
+    s.startWithToday = false;
+    listdesk::Desk desk(s, state);
+    EXPECT_EQ(desk.Text1().value(), "");
+    testing_ui::showActive(desk);
+    desk.Text1().setValue("01/01/2001");
+    desk.T(0).setFocus();
+    desk.Text1().setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(desk.Text1().value(), "05/03/2024");
+}
+
+} // namespace
