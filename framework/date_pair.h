@@ -1,0 +1,41 @@
+#pragma once
+// `DateDalAl`: Enter in the date pair of a desk form, "Dalla data" Text1(0) and "Alla data"
+// Text1(1). The text is normalised and expanded, then checked; the focus moves on, back, or
+// stays by the form the program carries. No message is ever shown.
+#include "framework/program_state.h"
+
+#include <string>
+
+class QWidget;
+
+namespace ui {
+class TextBox;
+}
+
+namespace framework {
+
+enum class DatePairForm {
+    Base,                   // invalid empties the box; box 1 valid: in order -> button, else box 0
+    RecheckClear,           // box 1 valid: box 0 checked again; invalid empties and focuses it
+    RecheckKeep,            // box 1 valid: box 0 invalid or out of order focuses box 0, kept
+    RecheckClearOnFailure,  // box 1 valid: box 0 invalid or out of order is emptied, focus stays
+    NoEmptying,             // an invalid date stays as typed and keeps the focus
+};
+
+enum class DateFocus { Stay, First, Second, Button };
+
+struct DatePair {
+    std::string first, second;  // the texts of the two boxes
+    DateFocus focus = DateFocus::Stay;
+};
+
+// Enter in box `box` (0 or 1; any other box is only normalised and expanded, in `first`).
+DatePair DateDalAl(int box, DatePair texts, ProgramState& state, DatePairForm form = DatePairForm::Base,
+                   int currentYear = 0);
+
+// Wires Enter of the two boxes to DateDalAl, moving the focus to `button` (the desk's first
+// command button) when the pair is complete.
+void installDateDalAl(ui::TextBox& first, ui::TextBox& second, QWidget& button, ProgramState& state,
+                      DatePairForm form = DatePairForm::Base);
+
+} // namespace framework
