@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     framework::ProgramState state;
     listdesk::Desk desk(comingsgoings::deskSpec(listdesk::PrintMenu{}), state);
-    desk.show();
-    return app.exec();
+    desk.exec();
+    return 0;
 }

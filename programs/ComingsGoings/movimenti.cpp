@@ -3,6 +3,7 @@
 #include "archives/definitions.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/files/line_file.h"
 #include "platform/text/dates.h"
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
@@ -149,9 +150,9 @@ void StampaMovimenti(const std::string& DataRif, const listdesk::PrintMenu& menu
     std::vector<std::string> fa, fp;
     for (const auto& g : m.arrivi) fa.push_back(rigaLavoro(g));
     for (const auto& g : m.partenze) fp.push_back(rigaLavoro(g));
-    listdesk::writeLinesFile(listdesk::workFilePath("FA"), fa);
-    listdesk::writeLinesFile(listdesk::workFilePath("FP"), fp);
-    listdesk::writeLinesFile(listdesk::reportFilePath(), tabellaMovimenti(fa, fp, m, DataRif));
+    files::writeLines(listdesk::workFilePath("FA"), fa);
+    files::writeLines(listdesk::workFilePath("FP"), fp);
+    listdesk::writeReport(tabellaMovimenti(fa, fp, m, DataRif));
     if (menu) menu();
 }
 

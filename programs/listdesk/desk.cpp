@@ -69,16 +69,16 @@ void Desk::placeControls() {
         frameLayout_->addWidget(text1_, 0, 1);
     }
 
-    const char* captions[] = {"&Stampa", "&Esci"};
-    for (int i = 0; i < 2; ++i) {
+    const int exit = static_cast<int>(spec_.buttonCaptions.size()) - 1;
+    for (int i = 0; i <= exit; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(ui::qs(spec_.buttonArray + "(" + std::to_string(i) + ")"));
-        ui::setText(*b, captions[i]);
+        ui::setText(*b, spec_.buttonCaptions[static_cast<size_t>(i)]);
         b->setFixedSize(twips(spec_.buttonSize.x), twips(spec_.buttonSize.y));
         QFont f = b->font();
         if (!spec_.buttonFont.empty()) f.setFamily(ui::qs(spec_.buttonFont));
         if (spec_.buttonPoints > 0) f.setPointSizeF(spec_.buttonPoints);
-        f.setBold(i == 1 && spec_.exitBold);
+        f.setBold(i == exit && spec_.exitBold);
         b->setFont(f);
         buttons_.add(i, b);
     }
@@ -95,14 +95,23 @@ void Desk::placeControls() {
         buttons = new QVBoxLayout;
     }
     outer->addWidget(frame_);
-    buttons->addWidget(&buttons_(0));
-    buttons->addWidget(&buttons_(1));
+    buttons_.each([buttons](int, QPushButton& b) { buttons->addWidget(&b); });
     outer->addLayout(buttons);
 
     // The designed client area, grown where the platform's fonts need more room.
     QSize hint = sizeHint();
     setFixedSize(std::max(twips(spec_.size.x - kBorderTwips), hint.width()),
                  std::max(twips(spec_.size.y - kTitleTwips), hint.height()));
+}
+
+DateBox& Desk::Text1() {
+    if (!text1_) throw std::logic_error("the desk has no date box");
+    return *text1_;
+}
+
+QLabel& Desk::Label1() {
+    if (!label_) throw std::logic_error("the desk has no date box");
+    return *label_;
 }
 
 std::string Desk::today() const {
@@ -123,11 +132,23 @@ void Desk::enterPressed() {
 }
 
 void Desk::buttonClicked(int index) {
-    if (index == 1) {
+    if (index == buttons_.upperBound()) {
         done(0);
         return;
     }
-    if (index != 0) return;
+    try {
+        if (spec_.onButton) {
+            spec_.onButton(index);
+        } else if (index == 0) {
+            stampa();
+        }
+    } catch (const std::exception& e) {
+        // Nothing was printed; the clerk learns why and the desk stays ready for another try.
+        ui::dialogs().message(std::string("Stampa non eseguita:\r\n") + e.what(), spec_.caption, ui::Icon::Critical);
+    }
+}
+
+void Desk::stampa() {
     std::string date = text1_ ? text1_->value() : std::string();
     if (spec_.checkBeforePrint && text1_) {
         std::string copy = date;
@@ -138,13 +159,7 @@ void Desk::buttonClicked(int index) {
             return;
         }
     }
-    if (!spec_.print) return;
-    try {
-        spec_.print(date);
-    } catch (const std::exception& e) {
-        // Nothing was printed; the clerk learns why and the desk stays ready for another try.
-        ui::dialogs().message(std::string("Stampa non eseguita:\r\n") + e.what(), spec_.caption, ui::Icon::Critical);
-    }
+    if (spec_.print) spec_.print(date);
 }
 
 } // namespace listdesk

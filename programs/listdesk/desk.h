@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace listdesk {
 
@@ -45,14 +46,18 @@ struct DeskSpec {
     bool checkBeforePrint = false;       // the print button checks the date first (date message when refused)
 
     std::string buttonArray = "T";       // the name of the button array: "T" or "Tasto"
+    // The captions by index (at least one); the last is the exit button, which unloads the desk.
+    std::vector<std::string> buttonCaptions = {"&Stampa", "&Esci"};
     ButtonPlace buttonPlace = ButtonPlace::Below;
     Twips buttonSize{1455, 1215};
     std::string buttonFont;              // empty: the platform's
     double buttonPoints = 0;
     bool exitBold = false;
 
-    // The report routine, given the date box's text exactly as it stands.
+    // The report routine of button 0, given the date box's text exactly as it stands.
     std::function<void(const std::string& date)> print;
+    // A desk of other buttons: every click but the exit's, by index, in place of `print`.
+    std::function<void(int index)> onButton;
     // Today, for the date box; empty: the clock.
     std::function<text::Date()> today;
 };
@@ -77,8 +82,8 @@ public:
 
     const DeskSpec& spec() const { return spec_; }
     QGroupBox& SSFrame1() { return *frame_; }
-    QLabel& Label1() { return *label_; }
-    DateBox& Text1() { return *text1_; }  // std::logic_error on a desk without date box
+    DateBox& Text1();  // std::logic_error on a desk without date box
+    QLabel& Label1();
     QPushButton& T(int index) { return buttons_(index); }
     // Rows below the date box, for a program's own controls in the frame.
     QGridLayout& frameLayout() { return *frameLayout_; }
@@ -92,6 +97,7 @@ public:
 
 private:
     void placeControls();
+    void stampa();
     DeskSpec spec_;
     framework::ProgramState& state_;
     QGroupBox* frame_ = nullptr;

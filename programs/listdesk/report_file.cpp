@@ -1,5 +1,6 @@
 #include "programs/listdesk/report_file.h"
 
+#include "framework/print/report_file.h"
 #include "platform/files/environment.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
@@ -12,10 +13,14 @@ std::filesystem::path workFilePath(std::string_view prefix) {
     return files::resolve(files::archivesFolder(), std::string(prefix) + files::workstation());
 }
 
-std::filesystem::path reportFilePath() { return workFilePath("FD"); }
+std::filesystem::path reportFilePath() {
+    return framework::print::reportFilePath(framework::print::ReportName::Text);
+}
 
-void writeLinesFile(const std::filesystem::path& p, const std::vector<std::string>& lines) {
-    files::writeLines(p, lines);
+void writeReport(const std::vector<std::string>& lines) {
+    framework::print::ReportWriter fd;
+    for (const auto& l : lines) fd.line(l);
+    fd.close();
 }
 
 std::string rule(char left, const std::vector<int>& widths, std::string_view joins, char right) {

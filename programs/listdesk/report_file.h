@@ -1,5 +1,5 @@
 #pragma once
-// The workstation's report file and the cells of its framed tables, as the one-date lists
+// The workstation's report and work files, and the cells of its framed tables, as the one-date lists
 // write them: CP437 box codes, fixed-width cells, lines ended by CR LF.
 #include <cstdint>
 #include <filesystem>
@@ -16,13 +16,13 @@ namespace listdesk {
 // passes the real menu; tests pass a recorder.
 using PrintMenu = std::function<void()>;
 
-// "FD" followed by the workstation number as the environment gives it, in the archives
-// folder (an existing file of the same name in another case is the same file).
+// The report file fd<n>, named by the text of `PCLocal` as these lists name it.
 std::filesystem::path reportFilePath();
-// A per-workstation work file: `prefix` followed by the workstation number ("FA1").
+// Writes the report file anew, each line ended by CR LF; a failure leaves the old report.
+void writeReport(const std::vector<std::string>& lines);
+// A per-workstation work file in the archives folder: `prefix` followed by the text of
+// `PCLocal` ("FA1"), whatever the case of an existing file's name.
 std::filesystem::path workFilePath(std::string_view prefix);
-// Writes the whole file anew, each line ended by CR LF; a failure leaves the old file.
-void writeLinesFile(const std::filesystem::path& p, const std::vector<std::string>& lines);
 
 namespace box {
 inline constexpr char V = '\xB3';          // 179 vertical

@@ -115,3 +115,27 @@ TEST_F(DeskTest, FocusBehaviours) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeskTest, ADeskWithoutDateBoxAndThreeButtons) {
+    auto s = spec();
+    s.dateField = false;
+    s.buttonArray = "Tasto";
+    s.buttonCaptions = {"&Chiusura", "&Stampa", "&Esci"};
+    s.exitBold = true;
+    std::vector<int> clicked;
+    s.onButton = [&](int i) { clicked.push_back(i); };
+    listdesk::Desk desk(s, state);
+    EXPECT_THROW(desk.Text1(), std::logic_error);
+    EXPECT_EQ(desk.T(2).objectName(), "Tasto(2)");
+    EXPECT_TRUE(desk.T(2).font().bold());
+    desk.T(0).click();
+    desk.T(1).click();
+    testing_ui::showActive(desk);
+    desk.T(2).click();
+    EXPECT_EQ(clicked, (std::vector<int>{0, 1}));
+    EXPECT_FALSE(desk.isVisible());
+}
+
+} // namespace
