@@ -1,0 +1,13 @@
+// DayTally1: adds up the day's money figures into the statistics stores, for the dates a
+// clerk types or those the front office leaves in DayTally.txt.
+#include "programs/daytally_common/day_procedures.h"
+#include "programs/daytally_common/desk_form.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    daytally::DayTallyDeskTop form(daytally::Build::Corrente, daytally::procedureGiornaliere());
+    form.show();
+    return app.exec();
+}
