@@ -1,0 +1,206 @@
+#include "framework/print/anteprima1.h"
+
+#include "framework/print/email.h"
+#include "framework/print/printing.h"
+#include "framework/program_state.h"
+#include "platform/files/line_file.h"
+#include "platform/ui/text.h"
+
+#include <QListWidget>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace framework::print {
+
+namespace {
+
+const int kWidth = 11445, kHeight = 7425, kLeft = 120, kInner = 11205;  // twips
+using ui::Form;
+
+QFont courier(double points) {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSizeF(points);
+    return f;
+}
+
+} // namespace
+
+Anteprima1::Anteprima1(ProgramState& state, const Anteprima1Form& form, Conversione conversion,
+                       const std::filesystem::path& folder, QWidget* parent)
+    : ui::Form(parent, Frame::FixedNoClose),
+      state_(state),
+      form_(form),
+      conversion_(conversion),
+      folder_(folder.empty() ? files::archivesFolder() : folder) {
+    setCaption("Anteprima di Stampa");
+    if (form_.maximised) {
+        setCentred(false);
+        setMinimumSize(twips(kWidth), twips(kHeight));
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        setFixedTwips(kWidth, kHeight);
+    }
+
+    List1 = new ui::ListBox(this);
+    List1->lines().setFont(courier(7.8));
+    QPalette pal = List1->lines().palette();
+    pal.setColor(QPalette::Base, QColor(255, 255, 192));
+    pal.setColor(QPalette::Text, Qt::black);
+    List1->lines().setPalette(pal);
+    List1->setGeometry(twips(kLeft), twips(120), twips(kInner), twips(kListHeight));
+
+    Text1 = new ui::TextBox(this);
+    Text1->setFont(courier(7.8));
+    Text1->setGeometry(twips(kLeft), twips(6000), twips(kInner), twips(300));
+    Text1->setOnEnter([this](ui::TextBox&) { return enterInText1(); });
+
+    const int row = 6420, buttons = 6870, bh = 375;
+    Label1.add(1, new QLabel(this));
+    ui::setText(Label1(1), "Stampante ......:");
+    Label1(1).setGeometry(twips(kLeft), twips(row + 45), twips(1500), twips(285));
+    Combo1 = new QComboBox(this);
+    Combo1->setEditable(false);
+    Combo1->setGeometry(twips(1680), twips(row), twips(3300), twips(bh));
+    Chk = new QCheckBox(this);
+    ui::setText(*Chk, form_.compressCaption);
+    Chk->setChecked(true);
+    Chk2 = new QCheckBox(this);
+    ui::setText(*Chk2, "orizz.");
+    Chk2->setVisible(form_.landscapeBox);
+    Chk1 = new QCheckBox(this);
+    ui::setText(*Chk1, "e-mail");
+    Chk1->setVisible(form_.emailBox);
+    int x = 5160;
+    for (QCheckBox* c : {Chk, Chk2, Chk1}) {
+        if (c != Chk && c->isHidden()) continue;
+        const int w = c == Chk && std::string(form_.compressCaption).size() > 8 ? 2100 : 1100;
+        c->setGeometry(twips(x), twips(row), twips(w), twips(bh));
+        x += w + 60;
+    }
+
+    struct B { int index; const char* caption; };
+    const B bs[] = {{1, "&Riduci"}, {2, "E&spandi"}, {3, "&Aggiungi Riga"}, {5, "&Stampa"}, {0, "&Esci"}};
+    x = kLeft;
+    for (const B& b : bs) {
+        const int width = b.index == 0 ? kLeft + kInner - x : 1800;
+        addButton(*this, Tasto, b.index, b.caption).setGeometry(twips(x), twips(buttons), twips(width), twips(bh));
+        x += width + 60;
+    }
+    Tasto.on(&QPushButton::clicked, [this](int i) {
+        switch (i) {
+        case 0: done(0); break;
+        case 1: Riduci(); break;
+        case 2: Espandi(); break;
+        case 3: AggiungiRiga(); break;
+        case 5: Stampa(); break;
+        }
+    });
+
+    // A line chosen in the list, by a click or by Enter in Text1, is copied for editing.
+    QObject::connect(&List1->lines(), &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        Text1->setValue(List1->item(row));
+        Text1->setFocus();
+    });
+    setOnActivate([this] { onActivate(); });
+}
+
+void Anteprima1::onActivate() {
+    if (!listDestinations(*Combo1, letters_, folder_)) {
+        done(0);
+        return;
+    }
+    std::filesystem::path path;
+    try {
+        path = reportFilePath(form_.naming, folder_);
+    } catch (const files::Error&) {
+        done(0);
+        return;
+    }
+    if (!files::exists(path) || files::isFolder(path)) {
+        done(0);
+        return;
+    }
+    std::vector<std::string> report;
+    try {
+        report = files::readLines(path);
+    } catch (const files::Error& e) {
+        tellFailure("Impossibile leggere la stampa", e);
+        done(0);
+        return;
+    }
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(report.size()));
+    for (auto& line : report) shown.append(ui::qs(converti(line, conversion_)));
+    List1->clear();
+    List1->lines().addItems(shown);
+}
+
+bool Anteprima1::enterInText1() {
+    const int i = List1->listIndex();
+    if (i < 0) return false;
+    List1->setItem(i, Text1->value());
+    if (i == List1->count() - 1) List1->addItem(" ");
+    List1->setListIndex(i + 1);
+    return false;  // the focus stays in Text1
+}
+
+std::vector<std::string> Anteprima1::lines() const {
+    std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(List1->count()));
+    for (int i = 0; i < List1->count(); ++i) out.push_back(List1->item(i));
+    return out;
+}
+
+double Anteprima1::fontSize() const { return List1->lines().font().pointSizeF(); }
+
+void Anteprima1::Riduci() {
+    if (fontSize() > 1) List1->lines().setFont(courier(std::max(1.0, fontSize() - 1)));
+    List1->resize(List1->width(), twips(kListHeight));
+}
+
+void Anteprima1::Espandi() {
+    List1->lines().setFont(courier(fontSize() + 1));
+    List1->resize(List1->width(), twips(kListHeight));
+}
+
+void Anteprima1::AggiungiRiga() { List1->addItem(" "); }
+
+void Anteprima1::InviaEMail() { sendEmailOrTell(emailFromLines(lines()), folder_); }
+
+void Anteprima1::Stampa() {
+    if (form_.emailBox && Chk1->isChecked()) {
+        InviaEMail();
+        return;
+    }
+    std::optional<ResolvedPrint> print;
+    try {
+        PrintChoice choice{ui::text(*Combo1), Chk->isChecked(), form_.landscapeBox && Chk2->isChecked()};
+        print = resolvePrint(choice, state_.NumeroHotel, letters_, conversion_, folder_);
+        if (!print) return;
+        PrintJob& j = print->job;
+        j.topMargin = 0;
+        j.jobPerPage = false;
+        j.emptyPrintsNothing = true;
+        j.orientationEachPage = false;
+        if (form_.setsOrientation) {
+            j.orientation = choice.landscape ? ::print::Orientation::Landscape : ::print::Orientation::Portrait;
+            j.portraitAtEnd = true;
+        }
+    } catch (const std::exception& e) {
+        tellFailure("Stampa non eseguita", e);
+        return;
+    }
+    const std::vector<std::string> all = lines();
+    size_t next = 0;
+    LineSource src = [&](std::string& line) {
+        if (next >= all.size()) return false;
+        line = all[next++];
+        return true;
+    };
+    printTo(*print, &src);
+}
+
+} // namespace framework::print
