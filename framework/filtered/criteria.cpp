@@ -1,0 +1,193 @@
+#include "framework/filtered/criteria.h"
+
+#include "framework/date_helpers.h"
+#include "framework/program_state.h"
+#include "platform/db/jet/translate.h"
+#include "platform/files/files.h"
+#include "platform/files/line_file.h"
+#include "platform/text/casefold.h"
+#include "platform/text/vb.h"
+
+#include <cmath>
+
+namespace framework::filtered {
+namespace {
+
+constexpr std::array<OperatorInfo, 8> kOperatori{{
+    {Operatore::Uguale, " uguale a ", "=", "="},
+    {Operatore::Inferiore, " inferiore a ", "<", "<"},
+    {Operatore::Superiore, " superiore a ", ">", ">"},
+    {Operatore::FinoA, " fino a ", "<=", "<="},
+    {Operatore::Da, " da ", ">=", ">="},
+    {Operatore::Diverso, " diverso da ", "<>", "<>"},
+    {Operatore::Include, " include ", "", "In"},
+    {Operatore::NonInclude, " non include ", "", "Non"},
+}};
+
+const char kCompresso[] = "Compresso = ";
+const char kOrdine[] = "In Ordine di ";
+
+bool textSearch(Operatore op) { return op == Operatore::Include || op == Operatore::NonInclude; }
+
+bool hasField(const std::vector<std::string>& fields, std::string_view name) {
+    for (const auto& f : fields)
+        if (text::equalsNoCase(f, name)) return true;
+    return false;
+}
+
+const FieldInfo* findField(const std::vector<FieldInfo>& fields, std::string_view name) {
+    for (const auto& f : fields)
+        if (text::equalsNoCase(f.name, name)) return &f;
+    return nullptr;
+}
+
+// A field name as the SQL names it: bracketed, never able to close the bracket.
+std::string bracketed(std::string_view name) {
+    if (name.empty() || name.find_first_of("[]") != std::string_view::npos)
+        throw CriteriaError("Nome di campo non ammesso: " + std::string(name));
+    return "[" + std::string(name) + "]";
+}
+
+// dd/mm/yyyy as the archives store a date in text: yyyymmdd.
+std::string storedDate(const std::string& d) { return text::Mid(d, 7, 4) + text::Mid(d, 4, 2) + text::Mid(d, 1, 2); }
+
+bool isNumberType(db::FieldType t) { return t != db::FieldType::Text && t != db::FieldType::Memo; }
+
+double numberOf(const std::string& value, const FieldInfo& field) {
+    double d = 0;
+    try {
+        d = text::CDbl(value);
+    } catch (const std::exception&) {
+        throw CriteriaError("Il valore \"" + value + "\" del campo " + field.name + " non è un numero!");
+    }
+    if (!std::isfinite(d)) throw CriteriaError("Il valore \"" + value + "\" del campo " + field.name + " non è un numero!");
+    return d;
+}
+
+std::string condition(const CriteriaRow& row, const FieldInfo& field, const std::string& value) {
+    const OperatorInfo& info = infoOf(row.op);
+    if (textSearch(row.op))
+        return "InStr(" + bracketed(field.name) + ", " + db::jet::quote(value) + ")" +
+               (row.op == Operatore::Include ? " > 0" : " = 0");
+    const bool date = isDateField(field.name);
+    if (!isNumberType(field.type))
+        return db::jet::Criteria().compare(field.name, info.sql, date ? storedDate(value) : value).text();
+    if (date && field.type == db::FieldType::Date)
+        return bracketed(field.name) + " " + info.sql + " #" + text::Mid(value, 4, 2) + "/" + text::Mid(value, 1, 2) +
+               "/" + text::Mid(value, 7, 4) + "#";
+    return db::jet::Criteria().compare(field.name, info.sql, numberOf(date ? storedDate(value) : value, field)).text();
+}
+
+} // namespace
+
+const std::array<OperatorInfo, 8>& operatori() { return kOperatori; }
+
+const OperatorInfo& infoOf(Operatore op) { return kOperatori[static_cast<size_t>(op)]; }
+
+std::optional<Operatore> operatorOfSymbol(std::string_view symbol) {
+    for (const auto& o : kOperatori)
+        if (symbol == o.symbol) return o.op;
+    return std::nullopt;
+}
+
+bool isDateField(std::string_view name) { return text::UCase(text::Left(name, 4)) == "DATA"; }
+
+// ------------------------------------------------------------------ saved filter
+SavedFilter parseSavedFilter(std::string_view bytes, std::string_view file, const std::vector<std::string>* fields) {
+    const std::vector<std::string> lines = files::splitLines(bytes);
+    SavedFilter f;
+    if (lines.empty()) throw FileError(file, 0, "il file è vuoto");
+    if (lines[0].rfind(kCompresso, 0) != 0 || lines[0].size() != 13)
+        throw FileError(file, 1, "attesa \"Compresso = S\" o \"Compresso = N\"");
+    f.Compresso = lines[0][12] == 'S';
+    if (lines.size() < 2) throw FileError(file, 2, "manca la riga \"In Ordine di\" (file incompleto)");
+    if (lines[1].rfind(kOrdine, 0) != 0) throw FileError(file, 2, "attesa \"In Ordine di\" seguita da un campo");
+    f.Ordine = text::Trim(lines[1].substr(13));
+    if (f.Ordine.empty()) throw FileError(file, 2, "manca il campo d'ordine");
+    if (fields && !hasField(*fields, f.Ordine))
+        throw FileError(file, 2, "il campo \"" + f.Ordine + "\" non esiste nella tabella");
+    if (lines.size() > 2 + kCriteriaRows)
+        throw FileError(file, 3 + kCriteriaRows, "più di " + std::to_string(kCriteriaRows) + " criteri");
+    for (size_t i = 2; i < lines.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const std::string& l = lines[i];
+        const size_t b1 = l.find(' ');
+        const size_t b2 = b1 == std::string::npos ? std::string::npos : l.find(' ', b1 + 1);
+        if (b2 == std::string::npos) throw FileError(file, n, "attesi campo, operatore e valore separati da spazi");
+        SavedRow r;
+        r.line = n;
+        r.Campo = text::Trim(l.substr(0, b1));
+        const std::string symbol = text::Trim(l.substr(b1 + 1, b2 - b1 - 1));
+        r.Valore = text::Trim(l.substr(b2 + 1));
+        if (r.Campo.empty()) throw FileError(file, n, "manca il campo");
+        const auto op = operatorOfSymbol(symbol);
+        if (!op) throw FileError(file, n, "operatore \"" + symbol + "\" sconosciuto");
+        r.op = *op;
+        if (r.Valore.empty()) throw FileError(file, n, "manca il valore");
+        if (fields && !hasField(*fields, r.Campo))
+            throw FileError(file, n, "il campo \"" + r.Campo + "\" non esiste nella tabella");
+        f.rows.push_back(std::move(r));
+    }
+    return f;
+}
+
+SavedFilter readSavedFilter(const std::filesystem::path& path, const std::vector<std::string>* fields) {
+    return parseSavedFilter(readWholeFile(path), files::fromPath(path.filename()), fields);
+}
+
+std::vector<std::string> savedFilterLines(const SavedFilter& filter, std::string_view file) {
+    std::vector<std::string> out{std::string(kCompresso) + (filter.Compresso ? "S" : "N"), kOrdine + filter.Ordine};
+    for (const auto& r : filter.rows) {
+        if (text::Trim(r.Valore).empty()) continue;
+        if (r.Campo.empty() || r.Campo.find(' ') != std::string::npos)
+            throw FileError(file, static_cast<int>(out.size()) + 1,
+                            "il campo \"" + r.Campo + "\" contiene uno spazio e non si può salvare");
+        out.push_back(r.Campo + " " + infoOf(r.op).symbol + " " + r.Valore);
+    }
+    return out;
+}
+
+void writeSavedFilter(const std::filesystem::path& path, const SavedFilter& filter) {
+    files::writeLines(path, savedFilterLines(filter, files::fromPath(path.filename())));
+}
+
+std::string substituteParam(const std::string& value, const ProgramState& state) {
+    if (value.size() == 6 && value.rfind("Param", 0) == 0 && value[5] >= '1' && value[5] <= '8')
+        return state.Param(value[5] - '0');
+    return value;
+}
+
+// ------------------------------------------------------------------ criteria text
+CriteriaHelpers CriteriaHelpers::of(ProgramState& state) {
+    return {
+        [&state](std::string& s) { return state.Sistema(s, 0); },
+        [&state](std::string& s) { return state.ControllaData(s); },
+        [](std::string& s) { return SistemaData(s); },
+    };
+}
+
+std::string buildCriteria(std::vector<CriteriaRow>& rows, const std::vector<FieldInfo>& fields,
+                          const CriteriaHelpers& helpers) {
+    std::string out;
+    for (auto& row : rows) {
+        const bool date = isDateField(row.Campo);
+        if (date && !textSearch(row.op)) {
+            std::string normal = helpers.sistemaTesto(row.Valore);
+            row.Valore = helpers.sistemaData(normal);
+            if (!helpers.controllaData(row.Valore)) row.Valore.clear();
+        }
+        if (!(row.Valore > " ")) continue;
+        row.Valore = helpers.sistemaTesto(row.Valore);
+        // Day and month typed as four digits search the stored yyyymmdd as month and day;
+        // the box keeps what was typed.
+        const std::string value =
+            date && textSearch(row.op) ? text::Mid(row.Valore, 3, 2) + text::Mid(row.Valore, 1, 2) : row.Valore;
+        const FieldInfo* field = findField(fields, row.Campo);
+        if (!field) throw CriteriaError("Il campo " + row.Campo + " non esiste nella tabella!");
+        if (!out.empty()) out += " and ";
+        out += condition(row, *field, value);
+    }
+    return out;
+}
+
+} // namespace framework::filtered

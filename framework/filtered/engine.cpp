@@ -1,0 +1,508 @@
+#include "framework/filtered/engine.h"
+
+#include "archives/definitions.h"
+#include "framework/input_normaliser.h"
+#include "framework/print/report_file.h"
+#include "framework/program_state.h"
+#include "framework/registry.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/files/files.h"
+#include "platform/files/line_file.h"
+#include "platform/print/printer.h"
+#include "platform/print/raw.h"
+#include "platform/text/casefold.h"
+#include "platform/text/currency.h"
+#include "platform/text/format.h"
+#include "platform/text/layout.h"
+#include "platform/text/vb.h"
+
+#include <ctime>
+#include <optional>
+#include <unordered_map>
+
+namespace framework::filtered {
+namespace {
+
+namespace fs = std::filesystem;
+using text::Currency;
+
+fs::path folderOf(const ReportContext& ctx) { return ctx.folder.empty() ? files::archivesFolder() : ctx.folder; }
+
+[[noreturn]] void refuse(const Layout& layout, int line, const std::string& what) {
+    throw ReportError(FileError(layout.file, line, what).what());
+}
+
+// ------------------------------------------------------------------ settings files
+// Line 1 of euro.txt as a number; 1 without the file.
+Currency euroFactor(const fs::path& folder) {
+    const fs::path p = files::resolve(folder, "euro.txt");
+    if (!files::exists(p)) return Currency::fromUnits(1);
+    std::vector<std::string> lines;
+    try {
+        lines = files::readLines(p);
+    } catch (const files::Error& e) {
+        throw ReportError(std::string("euro.txt: ") + e.what());
+    }
+    const std::string first = lines.empty() ? "" : text::Trim(lines.front());
+    const auto factor = Currency::parse(first);
+    if (!factor) throw ReportError("euro.txt, riga 1: \"" + first + "\" non è un numero");
+    return *factor;
+}
+
+// Line 1 of FontStp.txt, trimmed; "Courier New" without it.
+std::string bodyFont(const fs::path& folder) {
+    try {
+        const fs::path p = files::resolve(folder, "FontStp.txt");
+        if (files::exists(p)) {
+            const auto lines = files::readLines(p);
+            if (!lines.empty() && !text::Trim(lines.front()).empty()) return text::Trim(lines.front());
+        }
+    } catch (const files::Error&) {
+        // an unreadable file is as a missing one
+    }
+    return "Courier New";
+}
+
+// LungPagComp or LungPagNoComp of the hotel's counters; 0 (no page breaks) without a row.
+int pageLengthOrNone(bool compressed, int hotel, const fs::path& folder) {
+    try {
+        db::Database d = db::Database::open(archives::file::Contatori, folder, true);
+        db::Recordset rs = d.openRecordset(archives::Contatori::kTable);
+        rs.findFirst(std::string(archives::Contatori::NumeroHotel) + " = " + std::to_string(hotel));
+        if (rs.noMatch()) return 0;
+        const db::Value v = rs.value(compressed ? archives::Contatori::LungPagComp : archives::Contatori::LungPagNoComp);
+        return v.isNull() ? 0 : v.toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// ------------------------------------------------------------------ frames
+struct Frames {
+    std::string cell, top, separator, bottom;
+};
+
+Frames framesOf(const Layout& layout, bool box) {
+    Frames f;
+    auto rule = [&](char first, char fill, char between, char last) {
+        std::string s(1, first);
+        for (const auto& c : layout.columns) s += std::string(static_cast<size_t>(c.Larghezza), fill) + between;
+        s.back() = last;
+        return s;
+    };
+    if (box) {
+        f.cell = "\xB3";
+        f.top = rule('\xDA', '\xC4', '\xC2', '\xBF');
+        f.separator = rule('\xC3', '\xC4', '\xC5', '\xB4');
+        f.bottom = rule('\xC0', '\xC4', '\xC1', '\xD9');
+    } else {
+        f.cell = "|";
+        f.top = f.separator = f.bottom = rule('|', '=', '|', '|');
+    }
+    return f;
+}
+
+// ------------------------------------------------------------------ columns
+struct FieldRef {
+    int index = -1;
+    db::FieldType type = db::FieldType::Text;
+};
+
+FieldRef fieldOf(const db::TableDef& def, std::string_view name) {
+    for (size_t i = 0; i < def.fields.size(); ++i)
+        if (text::equalsNoCase(def.fields[i].name, name)) return {static_cast<int>(i), def.fields[i].type};
+    return {};
+}
+
+db::Database openNamed(const Layout& layout, int line, const std::string& file, const fs::path& folder) {
+    try {
+        return db::Database::open(file, folder, true);
+    } catch (const db::Error& e) {
+        refuse(layout, line, "l'archivio \"" + file + "\" non si può aprire (" + e.description() + ")");
+    }
+}
+
+db::TableDef tableOf(const Layout& layout, int line, db::Database& d, const std::string& table) {
+    if (!d.hasTable(table)) refuse(layout, line, "la tabella \"" + table + "\" non esiste in " + d.name());
+    return d.tableDef(table);
+}
+
+FieldRef requireField(const Layout& layout, int line, const db::TableDef& def, const std::string& name) {
+    const FieldRef f = fieldOf(def, name);
+    if (f.index < 0) refuse(layout, line, "il campo \"" + name + "\" non esiste nella tabella " + def.name);
+    return f;
+}
+
+std::string bracketed(std::string_view name) { return "[" + std::string(name) + "]"; }
+
+// Every table the engine reads carries the hotel's number.
+constexpr char kNumeroHotel[] = "NumeroHotel";
+
+class Column {
+public:
+    Column(const LayoutRecord& rec, const db::TableDef& source, const Layout& layout, const fs::path& folder)
+        : rec_(rec), width_(static_cast<size_t>(rec.Larghezza)) {
+        if (rec.lookup()) {
+            key_ = requireField(layout, rec.line, source, rec.Collegato);
+            lookupDb_ = openNamed(layout, rec.line, rec.Database, folder);
+            const db::TableDef def = tableOf(layout, rec.line, lookupDb_, rec.Tabella);
+            requireField(layout, rec.line, def, kNumeroHotel);
+            requireField(layout, rec.line, def, rec.Chiave);
+            shown_ = requireField(layout, rec.line, def, rec.Campo).index;
+            lookupSql_ = "SELECT * FROM " + bracketed(def.name) + " WHERE [NumeroHotel] = ? AND " +
+                         bracketed(rec.Chiave) + " = ?";
+        } else {
+            source_ = requireField(layout, rec.line, source, rec.euroField());
+        }
+    }
+
+    // The cell of the current source row; `hotel` is the row's NumeroHotel.
+    std::string cell(db::Recordset& rs, const db::Value& hotel, Currency euro, const SistemaForm& sistema) {
+        std::string value;
+        bool dateShown = false;
+        if (rec_.lookup()) {
+            const std::optional<db::Value>* found = lookup(rs.field(key_.index).value(), hotel);
+            if (!*found) return std::string(width_, ' ');
+            const std::string looked = (*found)->toText();
+            dateShown = (*found)->type() == db::ValueType::Date;
+            value = rec_.suppressRepeats() && looked == remembered_ ? " " : looked;
+            remembered_ = looked;
+            if (dateShown && value != " ") value = text::Format(text::Date::fromSerial((*found)->toDate()), "dd/mm/yyyy");
+        } else if (rec_.euro()) {
+            const db::Value v = rs.field(source_.index).value();
+            try {
+                if (!v.isNull()) value = text::Format(v.toCurrency() * euro, "#,##0");
+            } catch (const std::exception&) {
+                value.clear();  // a text that is not an amount shows nothing
+            }
+        } else {
+            const db::Value v = rs.field(source_.index).value();
+            std::string raw = v.toText();
+            if (rec_.suppressRepeats() && raw == remembered_) value = " ";
+            else if (source_.type == db::FieldType::Currency && !v.isNull()) value = Sistema(std::string_view(raw), 2, sistema);
+            else if (v.type() == db::ValueType::Date) value = text::Format(text::Date::fromSerial(v.toDate()), "dd/mm/yyyy"), dateShown = true;
+            else value = raw;
+            remembered_ = std::move(raw);
+        }
+        if (rec_.date() && !dateShown) {
+            if (!(text::Trim(value) > "19000000")) value = std::string(10, ' ');
+            else value = text::Mid(value, 7, 2) + "/" + text::Mid(value, 5, 2) + "/" + text::Mid(value, 1, 4);
+        }
+        return fit(value, sistema);
+    }
+
+    std::string title() const { return text::fitLeft(rec_.Titolo, width_); }
+
+    // The totals cell: the total in the column's width, never wider.
+    std::string totalCell() const {
+        if (total_ == Currency()) return std::string(width_, ' ');
+        const bool whole = total_.raw() % Currency::kScale == 0;
+        for (const char* pattern : {whole ? "#,###,##0" : "#,###,##0.00", whole ? "0" : "0.00"}) {
+            const std::string t = text::Format(total_, pattern);
+            if (t.size() <= width_) return text::padLeft(t, width_);
+        }
+        return std::string(width_, '#');
+    }
+
+private:
+    const std::optional<db::Value>* lookup(const db::Value& key, const db::Value& hotel) {
+        std::string k = hotel.toText();
+        k += '\x01';
+        k += key.isNull() ? std::string("\x02") : key.toText();
+        auto it = cache_.find(k);
+        if (it != cache_.end()) return &it->second;
+        std::optional<db::Value> found;
+        if (!key.isNull()) {
+            db::Recordset rs = lookupDb_.openRecordset(lookupSql_, db::RecordsetType::Snapshot, {hotel, key});
+            if (!rs.eof()) found = rs.field(shown_).value();
+        }
+        return &cache_.emplace(std::move(k), std::move(found)).first->second;
+    }
+
+    // Exactly the width: numbers right, texts left; a longer value is cut and marked, and
+    // counts in the total whole.
+    std::string fit(const std::string& value, const SistemaForm& sistema) {
+        const std::string t = rec_.lookup() ? value : text::Trim(value);
+        const bool number = rec_.lookup() ? text::Val(value) != 0 || value == "0" : amountNotZero(t, sistema) || t == "0";
+        std::string out;
+        if (value.size() > width_) {
+            out = value.substr(0, width_);
+            if (value.find_first_not_of(' ', width_) != std::string::npos) out.back() = '~';
+        } else if (number) {
+            out = text::padLeft(t, width_);
+        } else {
+            out = text::fitLeft(t, width_);
+        }
+        if (number && rec_.totalled()) add(text::Trim(value));
+        return out;
+    }
+
+    void add(const std::string& t) {
+        try {
+            total_ += text::CCur(t);
+        } catch (const std::exception&) {
+            // a text that does not read as a number adds nothing
+        }
+    }
+
+    static bool amountNotZero(const std::string& t, const SistemaForm& sistema) {
+        bool digitsOnly = !t.empty() && t.size() <= 15, nonZero = false;
+        for (char c : t) {
+            if (c >= '1' && c <= '9') nonZero = true;
+            else if (c != '0') digitsOnly = false;
+        }
+        if (!nonZero || digitsOnly) return nonZero;
+        const std::string amount = Sistema(std::string_view(t), 2, sistema);
+        return amount.find_first_of("123456789") != std::string::npos;
+    }
+
+    const LayoutRecord& rec_;
+    size_t width_;
+    FieldRef source_, key_;
+    int shown_ = -1;
+    db::Database lookupDb_;
+    std::string lookupSql_;
+    std::unordered_map<std::string, std::optional<db::Value>> cache_;
+    std::string remembered_;
+    Currency total_;
+};
+
+std::string titleLine(const Layout& layout, const Clock& clock) {
+    const std::string& title = layout.header.Titolo;
+    const long k = std::max<long>(1, (layout.rowWidth() - static_cast<long>(title.size()) - 15) / 2);
+    return clock.date + text::Space(k) + title + text::Space(k) + clock.time.substr(0, 5);
+}
+
+std::string hotelLine(int hotel, const fs::path& folder) {
+    try {
+        const auto h = findHotel(hotel, HotelKey::Numero, folder);
+        return h ? "Hotel : " + h->RagioneSociale : "";
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+// ------------------------------------------------------------------ channels
+struct PageSetup {
+    int pageLength = 0, formLength = 0, topMargin = 0;
+    std::string pageChars;
+    double headSize = 0, bodySize = 0;
+    bool fill = false;  // U
+};
+
+void emitPreview(const ReportText& r, const PageSetup& s, const fs::path& path) {
+    files::AtomicFile f(path);
+    for (const auto& l : r.header) f.writeLine(l);
+    for (const auto& l : r.rows) f.writeLine(l);
+    f.writeLine(r.separator);
+    f.writeLine(r.totals);
+    f.writeLine(r.bottom);
+    const long count = s.topMargin + 5 + static_cast<long>(r.rows.size()) + 1;
+    if (s.fill) {
+        for (long i = count; i <= s.formLength - 3; ++i) f.writeLine("");
+    } else {
+        f.write("\x0C");
+    }
+    f.commit();
+}
+
+void emitRaw(const ReportText& r, const PageSetup& s, const std::string& line) {
+    ::print::RawOutput out(line);
+    auto pageStart = [&] {
+        out.write(s.pageChars);
+        for (int i = 0; i < s.topMargin; ++i) out.writeLine(" ");
+        for (const auto& l : r.header) out.writeLine(l);
+    };
+    long count = s.topMargin + 5;
+    auto pageEnd = [&] {
+        if (s.fill) {
+            for (long i = count; i <= s.formLength - 3; ++i) out.writeLine("");
+        } else {
+            out.write("\x0C");
+        }
+    };
+    pageStart();
+    for (const auto& l : r.rows) {
+        out.writeLine(l);
+        ++count;
+        if (s.pageLength > 0 && count > s.pageLength) {
+            out.writeLine(r.bottom);
+            pageEnd();
+            pageStart();
+            count = s.topMargin + 5;
+        }
+    }
+    out.writeLine(r.separator);
+    ++count;
+    out.writeLine(r.totals);
+    out.writeLine(r.bottom);
+    pageEnd();
+    out.close();
+}
+
+void emitPrinter(const ReportText& r, const PageSetup& s, const std::string& body, ::print::Printer& p) {
+    auto size = [&p](double points) {
+        if (points > 0) p.setFontSize(points);
+    };
+    auto pageStart = [&] {
+        p.setFontName("Times New Roman");
+        size(s.headSize);
+        p.printLine(" ");
+        p.setFontName(body);
+        size(s.bodySize);
+        for (int i = 0; i < s.topMargin; ++i) p.printLine(" ");
+        for (const auto& l : r.header) p.printLine(l);
+    };
+    long count = s.topMargin + 5;
+    pageStart();
+    for (const auto& l : r.rows) {
+        p.printLine(l);
+        ++count;
+        if (s.pageLength > 0 && count >= s.pageLength) {
+            p.printLine(r.bottom);
+            p.endJob();
+            pageStart();
+            count = s.topMargin + 5;
+        }
+    }
+    p.printLine(r.separator);
+    p.printLine(r.totals);
+    p.printLine(r.bottom);
+    p.endJob();
+}
+
+} // namespace
+
+Clock Clock::now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char date[16], time[8];
+    std::strftime(date, sizeof date, "%d/%m/%Y", &tm);
+    std::strftime(time, sizeof time, "%H:%M", &tm);
+    return {date, time};
+}
+
+ReportContext ReportContext::of(const ProgramState& state, const fs::path& folder) {
+    ReportContext c;
+    c.folder = folder;
+    c.hotel = state.NumeroHotel;
+    c.optionLetters = state.CodiceAssistenza;
+    c.sistema = state.forms.sistema;
+    return c;
+}
+
+ReportText layOutReport(const std::string& LayoutName, const std::string& Filtro, const std::string& Ordine,
+                        const ReportContext& ctx) {
+    const fs::path folder = folderOf(ctx);
+    Layout layout;
+    try {
+        layout = readLayout(files::resolve(folder, LayoutName));
+    } catch (const FileError& e) {
+        throw ReportError(e.what());
+    }
+    const Currency euro = euroFactor(folder);
+
+    db::Database source = openNamed(layout, 1, layout.header.Database, folder);
+    const db::TableDef def = tableOf(layout, 1, source, layout.header.Tabella);
+    const FieldRef hotelField = requireField(layout, 1, def, kNumeroHotel);
+    std::vector<Column> columns;
+    columns.reserve(layout.columns.size());
+    for (const auto& rec : layout.columns) columns.emplace_back(rec, def, layout, folder);
+
+    std::string sql = "SELECT * FROM " + bracketed(def.name) + " WHERE ";
+    if (!text::Trim(Filtro).empty()) sql += "(" + Filtro + ") AND ";
+    sql += "[NumeroHotel] = ?";
+    if (!text::Trim(Ordine).empty()) {
+        if (fieldOf(def, text::Trim(Ordine)).index < 0)
+            throw ReportError("Il campo d'ordine \"" + Ordine + "\" non esiste nella tabella " + def.name + "!");
+        sql += " ORDER BY " + bracketed(text::Trim(Ordine));
+    }
+
+    const Frames frames = framesOf(layout, ctx.optionLetters.find('K') != std::string::npos);
+    ReportText r;
+    r.header = {hotelLine(ctx.hotel, folder), titleLine(layout, ctx.clock()), frames.top, frames.cell, frames.separator};
+    for (const auto& c : columns) r.header[3] += c.title() + frames.cell;
+    r.separator = frames.separator;
+    r.bottom = frames.bottom;
+
+    try {
+        db::Recordset rs = source.openRecordset(sql, db::RecordsetType::Snapshot, {db::Value(ctx.hotel)});
+        std::string line;
+        for (; !rs.eof(); rs.moveNext()) {
+            const db::Value hotel = rs.field(hotelField.index).value();
+            line = frames.cell;
+            for (auto& c : columns) {
+                line += c.cell(rs, hotel, euro, ctx.sistema);
+                line += frames.cell;
+            }
+            r.rows.push_back(line);
+        }
+    } catch (const db::Error& e) {
+        throw ReportError("Errore nella lettura dei dati di " + def.name + " (" + layout.header.Database +
+                          "): " + e.description());
+    }
+    r.totals = frames.cell;
+    for (const auto& c : columns) r.totals += c.totalCell() + frames.cell;
+    return r;
+}
+
+void StampaReport(const std::string& Layout, const std::string& Destinazione, const std::string& Filtro,
+                  const std::string& Ordine, bool Compresso, const ReportContext& ctx) {
+    const ReportText report = layOutReport(Layout, Filtro, Ordine, ctx);
+    const fs::path folder = folderOf(ctx);
+
+    std::optional<Destination> dest;
+    try {
+        dest = findDestination(Destinazione, folder);
+    } catch (const std::exception&) {
+        dest.reset();  // no printer tables: the preview file
+    }
+    PrinterType type;
+    if (dest) {
+        try {
+            type = findPrinterType(dest->TipoStampa, folder);
+        } catch (const std::exception&) {
+            type = PrinterType();
+        }
+    }
+    auto code = [](const PrinterCodeSet& set, int i) { return PrinterType::code(set, i); };
+    PageSetup s;
+    s.pageLength = pageLengthOrNone(Compresso, ctx.hotel, folder);
+    s.formLength = code(type.Grassetto, Compresso ? 7 : 8);
+    s.topMargin = std::max(0, type.topMargin());
+    s.headSize = code(type.Compresso, 1);
+    s.bodySize = code(type.Compresso, Compresso ? 1 : 7);
+    s.fill = ctx.optionLetters.find('U') != std::string::npos;
+    for (int i = Compresso ? 1 : 7, n = 0; n < 5; ++i, ++n) {
+        const int c = code(type.Compresso, i);
+        if (c < 0 || c > 255)
+            throw ReportError("Il codice di stampa " + std::to_string(c) + " del tipo " + std::to_string(dest->TipoStampa) +
+                              " non è un carattere (0-255)!");
+        s.pageChars += static_cast<char>(c);
+    }
+
+    try {
+        const std::string previewName = print::reportFileName(print::ReportName::Number);
+        if (!dest || text::equalsNoCase(dest->Linea, previewName)) {
+            emitPreview(report, s, print::reportFilePath(print::ReportName::Number, folder));
+        } else if (type.windowsPrinter()) {
+            ::print::Printers& printers = ctx.printers ? *ctx.printers : ::print::printers();
+            for (const auto& name : printers.names())
+                if (name == dest->Linea) {
+                    printers.makeCurrent(name);
+                    break;
+                }
+            emitPrinter(report, s, bodyFont(folder), printers.current());
+        } else {
+            emitRaw(report, s, dest->Linea);
+        }
+    } catch (const ::print::Error& e) {
+        throw ReportError(e.what());
+    } catch (const files::Error& e) {
+        throw ReportError(e.what());
+    }
+}
+
+} // namespace framework::filtered

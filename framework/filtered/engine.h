@@ -1,0 +1,70 @@
+#pragma once
+// The report engine `StampaReport`: prints one archive table through a layout file as a
+// framed table of fixed-width columns, with a page header, paging for the destination,
+// totals, look-ups into other archives, and one output: the workstation report file (for the
+// preview), a Windows printer, or a port or file.
+//
+// The whole report is laid out before anything is sent, so a bad layout, a missing archive,
+// table or field, or a query the database refuses stops it with a ReportError and nothing
+// is printed.
+#include "framework/filtered/layout.h"
+#include "framework/input_normaliser.h"
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace print {
+class Printers;
+}
+
+namespace framework {
+class ProgramState;
+}
+
+namespace framework::filtered {
+
+// A report that cannot be printed; the text is for the clerk.
+class ReportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Today's date as dd/mm/yyyy and the time as hh:nn, for the title line.
+struct Clock {
+    std::string date, time;
+    static Clock now();
+};
+
+struct ReportContext {
+    std::filesystem::path folder;      // the archives folder (empty: the current one)
+    int hotel = 1;                     // NumeroHotel
+    std::string optionLetters;         // K box frames, U pages filled with empty lines
+    print::Printers* printers = nullptr;  // nullptr: the program's printers
+    std::function<Clock()> clock = Clock::now;
+    SistemaForm sistema;               // the program's form of Sistema (amounts, mode 2)
+
+    static ReportContext of(const ProgramState& state, const std::filesystem::path& folder = {});
+};
+
+// The laid-out report: the five lines of every page header, the table lines, and the end.
+struct ReportText {
+    std::vector<std::string> header;  // hotel line, title line, top frame, title row, separator
+    std::vector<std::string> rows;
+    std::string separator, totals, bottom;
+};
+
+// Reads the layout and the rows and lays the report out; ReportError when it cannot be.
+// `Filtro` is a condition in the dialect (built by the filtered print, values quoted) or
+// empty; `Ordine` a field of the table or empty.
+ReportText layOutReport(const std::string& Layout, const std::string& Filtro, const std::string& Ordine,
+                        const ReportContext& ctx);
+
+// StampaReport: lays the report out and sends it to the destination (a name of Stampanti; one
+// that is in no row, such as "---", writes the workstation report file).
+void StampaReport(const std::string& Layout, const std::string& Destinazione, const std::string& Filtro,
+                  const std::string& Ordine, bool Compresso, const ReportContext& ctx);
+
+} // namespace framework::filtered

@@ -1,0 +1,172 @@
+#include "framework/filtered/engine.h"
+
+#include "framework/filtered/tests/fixture.h"
+#include "platform/files/line_file.h"
+#include "testing/ui/recording_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace framework::filtered {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Compares with a checked-in file; SUITE_UPDATE_GOLDEN=1 writes it instead.
+void expectGolden(const std::string& actual, const std::string& name) {
+    const fs::path golden = testing_support::sourceDir() / "framework/filtered/tests/golden" / name;
+    if (std::getenv("SUITE_UPDATE_GOLDEN")) {
+        std::ofstream(golden, std::ios::binary) << actual;
+        return;
+    }
+    ASSERT_TRUE(fs::exists(golden)) << golden;
+    EXPECT_EQ(actual, files::readFile(golden)) << "differs from " << golden;
+}
+
+class Engine : public testing::ReportFolder {
+protected:
+    void addPrinters() {
+        archives.add(archives::file::Stampanti, "Stampanti", {"NumeroHotel", "Numero", "Destinazione", "Linea", "TipoStampa"},
+                     {{1, 1, "FILE", "stampa.prn", "3"}, {2, 2, "LASER", "HP LaserJet", "4"}});
+        archives.add(archives::file::Stampanti, "SetStampa", {"TipoStampa", "Compresso", "Grassetto"},
+                     {{3, "027015000000000000027018000000000000", "000000000000000001012020"},
+                      {4, "008000000000000001010", "000000000000000001"}});
+        archives.add(archives::file::Contatori, "Contatori", {"NumeroHotel", "LungPagComp", "LungPagNoComp"}, {{1, 8, 60}});
+    }
+    std::string previewFile() const { return folder.read("FD1"); }
+};
+
+TEST_F(Engine, PreviewFileGolden) {
+    StampaReport("Prova.stp", "---", "", "Cognome", true, context());
+    expectGolden(previewFile(), "preview.txt");
+}
+
+TEST_F(Engine, RawOutputPagesAtTheLengthWithBoxFrames) {
+    addPrinters();
+    StampaReport("Prova.stp", "FILE", "", "Cognome", true, context("K"));
+    expectGolden(folder.read("stampa.prn"), "raw_paged.prn");
+}
+
+TEST_F(Engine, RawOutputFillsPagesWithU) {
+    addPrinters();
+    StampaReport("Prova.stp", "FILE", "", "Cognome", true, context("U"));
+    const auto lines = files::splitLines(folder.read("stampa.prn"));
+    // Each page ends at the form length less 3 (code 7: 12 lines) with empty lines, never a form feed.
+    EXPECT_EQ(folder.read("stampa.prn").find('\x0C'), std::string::npos);
+    ASSERT_GT(lines.size(), 11u);
+    EXPECT_EQ(lines[9], lines[3]);  // the bottom frame after three rows
+    EXPECT_EQ(lines[10], "");
+    EXPECT_EQ(lines[11].rfind("\x1B\x0F", 0), 0u);
+}
+
+TEST_F(Engine, WindowsPrinterEndsAJobAtThePageLength) {
+    addPrinters();
+    testing_ui::RecordingPrinters printers({"Altra", "HP LaserJet"});
+    ReportContext c = context();
+    c.printers = &printers;
+    StampaReport("Prova.stp", "LASER", "", "Cognome", true, c);
+    EXPECT_EQ(printers.currentName(), "HP LaserJet");
+    const auto jobs = printers.printer("HP LaserJet").jobs();
+    // Margin 1 + five header lines = 6; a job ends when two rows bring the count to 8.
+    ASSERT_EQ(jobs.size(), 3u);
+    const auto& first = jobs[0][0];
+    ASSERT_EQ(first.size(), 1u + 1 + 5 + 2 + 1);
+    EXPECT_EQ(first[0], " ");
+    EXPECT_EQ(first[2], "Hotel : HOTEL BELVEDERE");
+    EXPECT_EQ(first.back(), first[4]);  // the bottom frame
+    EXPECT_EQ(jobs[1][0].size(), first.size());
+    EXPECT_EQ(jobs[2][0].size(), 1u + 1 + 5 + 3);  // separator, totals, bottom frame
+    const auto& calls = printers.printer("HP LaserJet").calls();
+    EXPECT_EQ(calls[0], "font Times New Roman");
+    EXPECT_EQ(calls[1], "size 8");
+}
+
+TEST_F(Engine, TotalsCountEveryValueWholeAndCutValuesAreMarked) {
+    const ReportText r = layOutReport("Prova.stp", "", "Cognome", context());
+    ASSERT_EQ(r.rows.size(), 4u);
+    // 1.234.567,00 does not fit ten characters: cut, marked, and still in the total.
+    EXPECT_NE(r.rows[1].find("|1.234.567~|"), std::string::npos) << r.rows[1];
+    EXPECT_NE(r.rows[0].find("|BIANCHINI-E~|"), std::string::npos) << r.rows[0];
+    // 150,50 + 1.234.567 + 0 - 20,25 is wider grouped than the column: shown ungrouped, in place.
+    EXPECT_EQ(r.totals, "|            |    |      |          |    6|1234697,25|");
+    EXPECT_EQ(r.totals.size(), r.rows[0].size());
+}
+
+TEST_F(Engine, ATotalTooWideForItsColumnKeepsTheLineInPlace) {
+    folder.write("Stretto.stp",
+                 "0,STRETTO,Prova.mdb,Movimenti,,0,N,N,,\r\n"
+                 "1,Importo,,,Importo,4,S,S,,\r\n");
+    const ReportText r = layOutReport("Stretto.stp", "", "Cognome", context());
+    EXPECT_EQ(r.totals, "|####|");
+}
+
+TEST_F(Engine, EuroColumnsMultiplyByTheFactorAndDatesTurn) {
+    folder.write("euro.txt", "1936,27\r\n");
+    folder.write("Euro.stp",
+                 "0,EURO,Prova.mdb,Movimenti,,0,N,N,,\r\n"
+                 "1,Lire,,,EUROImporto,12,S,S,,\r\n"
+                 "2,Arrivo,,,DataArrivo,10,N,S,,\r\n");
+    const ReportText r = layOutReport("Euro.stp", "[Cognome] = 'ROSSI'", "", context());
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0], "|     291.409|05/01/2024|");
+    EXPECT_EQ(r.totals, "|     291.409|          |");
+    folder.write("euro.txt", "mille\r\n");
+    EXPECT_THROW(layOutReport("Euro.stp", "", "", context()), ReportError);
+}
+
+TEST_F(Engine, LookupKeyWithAnApostropheIsFound) {
+    const ReportText r = layOutReport("Prova.stp", "", "Cognome", context());
+    EXPECT_NE(r.rows[1].find("|VIP   |"), std::string::npos) << r.rows[1];
+    // ROSSI has a note only for hotel 2: a blank cell.
+    EXPECT_NE(r.rows[3].find("|      |"), std::string::npos) << r.rows[3];
+}
+
+TEST_F(Engine, RowWidthCountsOnlyThePrintedColumns) {
+    folder.write("Corto.stp",
+                 "0,CORTO,Prova.mdb,Movimenti,,0,N,N,,\r\n"
+                 "1,Cognome,,,Cognome,8,N,S,,\r\n"
+                 "0,,,,,0,N,N,,\r\n"
+                 "3,Dopo,,,Manca,40,N,S,,\r\n");
+    const ReportText r = layOutReport("Corto.stp", "", "Cognome", context());
+    EXPECT_EQ(r.header[2], "|========|");
+    EXPECT_EQ(r.header[1], "15/03/2024 CORTO 09:30");
+}
+
+TEST_F(Engine, AFailingQueryStopsWithAMessageAndKeepsThePreviousReport) {
+    folder.write("FD1", "prima\r\n");
+    try {
+        StampaReport("Prova.stp", "---", "Cognome = = 'X'", "Cognome", true, context());
+        FAIL() << "no error";
+    } catch (const ReportError& e) {
+        EXPECT_NE(std::string(e.what()).find("Errore nella lettura dei dati di Movimenti"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(previewFile(), "prima\r\n");
+}
+
+TEST_F(Engine, NamesOfTheLayoutMustExist) {
+    struct Case { const char* line; const char* message; };
+    const Case cases[] = {
+        {"1,Cognome,,,Cognom,8,N,S,,", "Prova.stp, riga 2: il campo \"Cognom\" non esiste nella tabella Movimenti"},
+        {"1,Nota,Manca.mdb,Note,Nota,6,N,S,Cognome,Cognome", "Prova.stp, riga 2: l'archivio \"Manca.mdb\" non si può aprire"},
+        {"1,Nota,Note.mdb,Nessuna,Nota,6,N,S,Cognome,Cognome", "Prova.stp, riga 2: la tabella \"Nessuna\" non esiste in Note.mdb"},
+        {"1,Nota,Note.mdb,Note,Nota,6,N,S,Chiave,Cognome", "Prova.stp, riga 2: il campo \"Chiave\" non esiste nella tabella Note"},
+        {"1,Nota,Note.mdb,Note,Nota,6,N,S,Cognome,Manca", "Prova.stp, riga 2: il campo \"Manca\" non esiste nella tabella Movimenti"},
+        {"1,Euro,,,EUROManca,6,N,S,,", "Prova.stp, riga 2: il campo \"Manca\" non esiste nella tabella Movimenti"},
+    };
+    for (const auto& c : cases) {
+        folder.write("Prova.stp", std::string("0,T,Prova.mdb,Movimenti,,0,N,N,,\r\n") + c.line + "\r\n");
+        try {
+            layOutReport("Prova.stp", "", "Cognome", context());
+            ADD_FAILURE() << c.line;
+        } catch (const ReportError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+    folder.write("Prova.stp", "0,T,Prova.mdb,Assente,,0,N,N,,\r\n1,Cognome,,,Cognome,8,N,S,,\r\n");
+    EXPECT_THROW(layOutReport("Prova.stp", "", "", context()), ReportError);
+}
+
+} // namespace
+} // namespace framework::filtered
