@@ -99,11 +99,15 @@ Anteprima1::Anteprima1(ProgramState& state, const Anteprima1Form& form, Conversi
     });
 
     // A line chosen in the list, by a click or by Enter in Text1, is copied for editing.
-    QObject::connect(&List1->lines(), &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
+    // The list's focus alone makes a line current without choosing it: that copies nothing.
+    auto copyChosen = [this] {
+        const int row = List1->listIndex();
+        if (row < 0 || !List1->selected(row)) return;
         Text1->setValue(List1->item(row));
         Text1->setFocus();
-    });
+    };
+    QObject::connect(&List1->lines(), &QListWidget::itemSelectionChanged, this, copyChosen);
+    QObject::connect(&List1->lines(), &QListWidget::itemClicked, this, copyChosen);
     setOnActivate([this] { onActivate(); });
 }
 
@@ -140,7 +144,7 @@ void Anteprima1::onActivate() {
 
 bool Anteprima1::enterInText1() {
     const int i = List1->listIndex();
-    if (i < 0) return false;
+    if (i < 0 || !List1->selected(i)) return false;
     List1->setItem(i, Text1->value());
     if (i == List1->count() - 1) List1->addItem(" ");
     List1->setListIndex(i + 1);

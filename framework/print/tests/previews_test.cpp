@@ -161,6 +161,9 @@ TEST_F(Preview, EditablePreviewLoadsConvertedLinesAndEdits) {
     EXPECT_EQ(ui::text(*a->Combo1), "Laser");
     EXPECT_EQ(a->optionLetters(), "K");
     EXPECT_TRUE(a->Chk->isChecked());
+    a->Text1->setValue("nulla");
+    enter(*a->Text1);
+    EXPECT_EQ(a->lines(), (std::vector<std::string>{"---", "riga 2"})) << "no line chosen: Enter changes nothing";
     a->List1->setListIndex(1);
     EXPECT_EQ(a->Text1->value(), "riga 2");
     a->Text1->setValue("cambiata");
