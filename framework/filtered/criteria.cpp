@@ -75,7 +75,10 @@ std::string condition(const CriteriaRow& row, const FieldInfo& field, const std:
     if (date && field.type == db::FieldType::Date)
         return bracketed(field.name) + " " + info.sql + " #" + text::Mid(value, 4, 2) + "/" + text::Mid(value, 1, 2) +
                "/" + text::Mid(value, 7, 4) + "#";
-    return db::jet::Criteria().compare(field.name, info.sql, numberOf(date ? storedDate(value) : value, field)).text();
+    const double d = numberOf(date ? storedDate(value) : value, field);
+    if (std::trunc(d) == d && std::fabs(d) < 1e15)
+        return db::jet::Criteria().compare(field.name, info.sql, static_cast<long long>(d)).text();
+    return db::jet::Criteria().compare(field.name, info.sql, d).text();
 }
 
 } // namespace
@@ -176,7 +179,7 @@ std::string buildCriteria(std::vector<CriteriaRow>& rows, const std::vector<Fiel
             row.Valore = helpers.sistemaData(normal);
             if (!helpers.controllaData(row.Valore)) row.Valore.clear();
         }
-        if (!(row.Valore > " ")) continue;
+        if (text::Trim(row.Valore).empty()) continue;
         row.Valore = helpers.sistemaTesto(row.Valore);
         // Day and month typed as four digits search the stored yyyymmdd as month and day;
         // the box keeps what was typed.
