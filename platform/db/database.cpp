@@ -265,6 +265,14 @@ std::string DatabaseState::schemaFor(std::string_view fileName) {
     return schema;
 }
 
+std::vector<std::string> DatabaseState::fieldNames(std::string_view schema, std::string_view table) {
+    std::vector<std::string> out;
+    std::string real = tableName(schema, table);
+    if (!real.empty())
+        for (FieldDef& f : fieldsOf(schema, real)) out.push_back(std::move(f.name));
+    return out;
+}
+
 void DatabaseState::beginOuter() {
     exec("BEGIN IMMEDIATE");
 }

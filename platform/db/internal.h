@@ -116,6 +116,7 @@ public:
     std::unordered_map<std::string, std::shared_ptr<const Plan>> plans;
     void schemaChanged() { plans.clear(); ++version; }
     std::string schemaFor(std::string_view archiveFileName) override;
+    std::vector<std::string> fieldNames(std::string_view schema, std::string_view table) override;
 
     // The archive's write lock, held while any transaction level or edit needs it.
     int holders() const { return userDepth + editHolders; }

@@ -10,7 +10,10 @@ namespace db {
 
 namespace {
 
-constexpr size_t kPage = 256;  // rows read at a time
+// Rows read at a time: few for a look-up, more and more for a walk through many rows
+// (each read is a statement and a read transaction of its own).
+constexpr size_t kFirstPage = 64;
+constexpr size_t kMaxPage = 2048;
 
 [[noreturn]] void noCurrent() { throw Error(err::kNoCurrentRecord, "Nessun record corrente"); }
 
@@ -22,6 +25,7 @@ struct Column {
     FieldDef def;      // the base column (name, type, size) when writable
     bool typeKnown = false;
     bool writable = false;
+    std::string origin;  // the base table's column it reads, if it is one
 };
 
 struct Plan {
@@ -36,6 +40,10 @@ struct Plan {
     std::string rangeSql;  // row ids :lo..:hi with values, in row id order
     std::string rowSql;    // one row by :key
     std::string findBase;  // SELECT "$rid" FROM (rows) WHERE
+    // The three value reads as "SELECT " + rowid and list + tail; when every field is a column of
+    // the table, `refs` names them so that a read can leave out the fields nobody reads.
+    std::string pageTail, rangeTail, rowTail;
+    std::vector<std::string> refs;
 };
 
 struct RecordsetState {
@@ -60,6 +68,15 @@ struct RecordsetState {
     size_t pageStart = 0, pageRows = 0;
     std::vector<Value> page;
     std::vector<char> pageHave;
+    std::vector<char> pageCols;  // fields the page holds
+    std::vector<char> used;      // fields the caller has read
+    int pagesRead = 0;
+    size_t pageSize = kFirstPage;
+    size_t nextPageSize() {
+        size_t n = pageSize;
+        pageSize = std::min(pageSize * 2, kMaxPage);
+        return n;
+    }
     uint64_t pageVersion = 0;
 
     long pos = -1;
@@ -76,6 +93,10 @@ struct RecordsetState {
     bool hasLastModified = false;
     int64_t lastModified = 0;
     std::string sort, filter;
+    // The last write's statement, for the next one that sets the same fields.
+    EditMode writeMode = EditMode::None;
+    std::vector<char> writeMask;
+    std::string writeSql;
 
     static Recordset wrap(std::unique_ptr<RecordsetState> s) { return Recordset(std::move(s)); }
     size_t ncols() const { return plan->cols.size(); }
@@ -96,7 +117,14 @@ struct RecordsetState {
 
     // --- values ---
     const Value* row(size_t i);
+    std::string narrowedList;
+    std::vector<char> narrowedMask;
+    // The read `full`, or the same leaving out the fields the page does not hold.
+    const std::string& readSql(const std::string& full, const std::string& tail);
+    std::string readSqlText;
     void loadRange(size_t i);
+    void choosePageColumns();
+    void fillPage(size_t start, size_t count);
     void readRow(sqlite3_stmt* st, size_t slot, int offset);
     const Value& cell(int c);
 
@@ -162,6 +190,7 @@ std::shared_ptr<const Plan> makePlan(DatabaseState& db, const std::string& sql) 
             std::string o = toCp1252(origin);
             for (const FieldDef& f : baseFields)
                 if (text::equalsNoCase(f.name, o)) {
+                    c.origin = f.name;
                     c.def = f;
                     c.writable = !f.counter;
                     c.typeKnown = true;
@@ -176,13 +205,18 @@ std::shared_ptr<const Plan> makePlan(DatabaseState& db, const std::string& sql) 
         std::string from = " FROM " + sh.from;
         std::string where = sh.where.empty() ? std::string() : " WHERE (" + sh.where + ")";
         std::string list = q + ".rowid, " + sh.list;
-        plan->rowSql = "SELECT " + list + from + " WHERE " + q + ".rowid = :jet_key";
-        plan->rangeSql = "SELECT " + list + from + " WHERE " + q + ".rowid BETWEEN :jet_lo AND :jet_hi ORDER BY " + q + ".rowid";
+        plan->rowTail = from + " WHERE " + q + ".rowid = :jet_key";
+        plan->rangeTail = from + " WHERE " + q + ".rowid BETWEEN :jet_lo AND :jet_hi ORDER BY " + q + ".rowid";
+        plan->rowSql = "SELECT " + list + plan->rowTail;
+        plan->rangeSql = "SELECT " + list + plan->rangeTail;
+        if (sh.listParams == 0 && std::all_of(plan->cols.begin(), plan->cols.end(), [](const Column& c) { return !c.origin.empty(); }))
+            for (const Column& c : plan->cols) plan->refs.push_back(q + "." + quoteName(c.origin));
         plan->findBase = "SELECT \"$rid\" FROM (SELECT " + q + ".rowid AS \"$rid\", " + sh.list + from + where + ") WHERE ";
         if (sh.orderBy.empty() && sh.limit.empty()) {
             plan->mode = Plan::Keyset;
             std::string after = (where.empty() ? " WHERE " : where + " AND ") + q + ".rowid > :jet_after ORDER BY " + q + ".rowid";
-            plan->pageSql = "SELECT " + list + from + after + " LIMIT :jet_count";
+            plan->pageTail = from + after + " LIMIT :jet_count";
+            plan->pageSql = "SELECT " + list + plan->pageTail;
             plan->restSql = "SELECT " + q + ".rowid" + from + after;
         } else {
             plan->mode = Plan::Ordered;
@@ -219,9 +253,11 @@ void RecordsetState::inferTypes(sqlite3_stmt* st, int offset) {
 }
 
 void RecordsetState::readRow(sqlite3_stmt* st, size_t slot, int offset) {
+    if (page.size() < (slot + 1) * ncols()) page.resize((slot + 1) * ncols());
     Value* out = &page[slot * ncols()];
     for (size_t c = 0; c < ncols(); ++c)
-        readValue(out[c], st, static_cast<int>(c) + offset, plan->cols[c].def.type, plan->cols[c].typeKnown);
+        if (pageCols[c])
+            readValue(out[c], st, static_cast<int>(c) + offset, plan->cols[c].def.type, plan->cols[c].typeKnown);
     pageHave[slot] = 1;
 }
 
@@ -235,7 +271,10 @@ void RecordsetState::start() {
     snap.clear();
     snapRows = 0;
     pageRows = 0;
+    pagesRead = 0;
+    pageSize = kFirstPage;
     size_t n = ncols();
+    used.assign(n, 0);
     types.resize(n);
     sizes.resize(n);
     for (size_t c = 0; c < n; ++c) {
@@ -274,12 +313,13 @@ void RecordsetState::start() {
 
 void RecordsetState::fetchPage() {
     DatabaseState& d = live();
-    Stmt st = d.prepare(plan->pageSql);
+    choosePageColumns();
+    Stmt st = d.prepare(readSql(plan->pageSql, plan->pageTail));
     st.bindParams(params);
     st.bindInt(":jet_after", lastKey);
-    st.bindInt(":jet_count", static_cast<int64_t>(kPage));
-    page.resize(kPage * ncols());
-    pageHave.assign(kPage, 0);
+    size_t limit = nextPageSize();
+    st.bindInt(":jet_count", static_cast<int64_t>(limit));
+    pageHave.assign(limit, 0);
     pageStart = keys.size();
     pageRows = 0;
     pageVersion = d.version;
@@ -290,7 +330,7 @@ void RecordsetState::fetchPage() {
         lastKey = k;
         readRow(st, pageRows++, 1);
     }
-    if (pageRows < kPage) complete = true;
+    if (pageRows < limit) complete = true;
 }
 
 bool RecordsetState::have(size_t i) {
@@ -312,34 +352,60 @@ void RecordsetState::completeAll() {
 
 // --- values -----------------------------------------------------------------------------------
 
-void RecordsetState::loadRange(size_t i) {
+const std::string& RecordsetState::readSql(const std::string& full, const std::string& tail) {
+    if (plan->refs.empty() || std::find(pageCols.begin(), pageCols.end(), 0) == pageCols.end()) return full;
+    if (narrowedMask != pageCols) {
+        narrowedList = plan->shape.qualifier + ".rowid";
+        for (size_t c = 0; c < ncols(); ++c) narrowedList += ", " + (pageCols[c] ? plan->refs[c] : std::string("NULL"));
+        narrowedMask = pageCols;
+    }
+    readSqlText = "SELECT " + narrowedList + tail;
+    return readSqlText;
+}
+
+void RecordsetState::choosePageColumns() {
+    // The first page holds every field; later ones only those the caller has read.
+    if (pagesRead++ == 0) pageCols.assign(ncols(), 1);
+    else pageCols = used;
+}
+
+void RecordsetState::fillPage(size_t start, size_t count) {
     DatabaseState& d = live();
-    size_t end = i + 1;
-    while (end < keys.size() && end - i < kPage && keys[end] > keys[end - 1]) ++end;
-    page.resize(kPage * ncols());
-    pageHave.assign(kPage, 0);
-    pageStart = i;
-    pageRows = end - i;
+    pageHave.assign(count, 0);
+    pageStart = start;
+    pageRows = count;
     pageVersion = d.version;
-    if (pageRows == 1 || static_cast<uint64_t>(keys[end - 1] - keys[i]) > 4 * kPage) {
-        // Scattered rows: read just this one.
-        pageRows = 1;
-        Stmt st = d.prepare(plan->rowSql);
-        st.bindParams(params);
-        st.bindInt(":jet_key", keys[i]);
-        if (st.step()) readRow(st, 0, 1);
+    size_t end = start + count;
+    if (count == 1 || static_cast<uint64_t>(keys[end - 1] - keys[start]) > 4 * count) {
+        // Scattered rows: one by one.
+        Stmt st = d.prepare(readSql(plan->rowSql, plan->rowTail));
+        for (size_t i = start; i < end; ++i) {
+            st.bindParams(params);
+            st.bindInt(":jet_key", keys[i]);
+            if (st.step()) readRow(st, i - start, 1);
+            sqlite3_reset(st);
+        }
         return;
     }
-    Stmt st = d.prepare(plan->rangeSql);
+    Stmt st = d.prepare(readSql(plan->rangeSql, plan->rangeTail));
     st.bindParams(params);
-    st.bindInt(":jet_lo", keys[i]);
+    st.bindInt(":jet_lo", keys[start]);
     st.bindInt(":jet_hi", keys[end - 1]);
-    size_t at = i;
+    size_t at = start;
     while (at < end && st.step()) {
         int64_t k = sqlite3_column_int64(st, 0);
         while (at < end && keys[at] < k) ++at;
-        if (at < end && keys[at] == k) readRow(st, at++ - i, 1);
+        if (at < end && keys[at] == k) readRow(st, at++ - start, 1);
     }
+}
+
+void RecordsetState::loadRange(size_t i) {
+    size_t end = i + 1;
+    size_t limit = nextPageSize();
+    while (end < keys.size() && end - i < limit && keys[end] > keys[end - 1]) ++end;
+    if (static_cast<uint64_t>(keys[end - 1] - keys[i]) > 4 * (end - i)) end = i + 1;
+    choosePageColumns();
+    fillPage(i, end - i);
 }
 
 const Value* RecordsetState::row(size_t i) {
@@ -354,8 +420,17 @@ const Value& RecordsetState::cell(int c) {
     requireCurrent();
     if (isDeleted(static_cast<size_t>(pos))) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
     const Value* r = row(static_cast<size_t>(pos));
+    size_t k = static_cast<size_t>(c);
+    if (r && plan->mode != Plan::Snapshot && !pageCols[k]) {
+        // A field not read so far: the page again, with it.
+        used[k] = 1;
+        pageCols = used;
+        fillPage(pageStart, pageRows);
+        r = row(static_cast<size_t>(pos));
+    }
     if (!r) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
-    return r[c];
+    used[k] = 1;
+    return r[k];
 }
 
 // --- position ---------------------------------------------------------------------------------
@@ -483,7 +558,7 @@ int Field::size() const {
     int s = rs_->sizes[static_cast<size_t>(index_)];
     return s < 0 ? 0 : s == 0 ? defaultSize(type()) : s;
 }
-Value Field::value() const { return rs_->cell(index_); }
+const Value& Field::value() const { return rs_->cell(index_); }
 
 void Field::setValue(const Value& v) {
     RecordsetState& r = *rs_;
@@ -698,43 +773,46 @@ void Recordset::update() {
     if (s.mode == EditMode::None) throw Error(err::kUpdateWithoutEdit, "Update o CancelUpdate senza AddNew o Edit");
     DatabaseState& d = *s.db;
     const auto& cols = s.plan->cols;
-    std::string target = quoteName(s.plan->schema) + "." + quoteName(s.plan->table);
-    try {
-        if (s.mode == EditMode::AddNew) {
-            std::string names, marks;
-            for (size_t c = 0; c < cols.size(); ++c)
-                if (s.dirty[c]) {
+    if (s.writeMode != s.mode || s.writeMask != s.dirty) {
+        std::string target = quoteName(s.plan->schema) + "." + quoteName(s.plan->table);
+        std::string names, marks;
+        for (size_t c = 0; c < cols.size(); ++c)
+            if (s.dirty[c]) {
+                if (s.mode == EditMode::AddNew) {
                     names += (names.empty() ? "" : ", ") + quoteName(cols[c].def.name);
                     marks += marks.empty() ? "?" : ", ?";
+                } else {
+                    names += (names.empty() ? "" : ", ") + quoteName(cols[c].def.name) + " = ?";
                 }
-            Stmt st = d.prepare(names.empty() ? "INSERT INTO " + target + " DEFAULT VALUES"
-                                              : "INSERT INTO " + target + " (" + names + ") VALUES (" + marks + ")");
+            }
+        if (s.mode == EditMode::AddNew)
+            s.writeSql = names.empty() ? "INSERT INTO " + target + " DEFAULT VALUES"
+                                       : "INSERT INTO " + target + " (" + names + ") VALUES (" + marks + ")";
+        else
+            s.writeSql = names.empty() ? std::string() : "UPDATE " + target + " SET " + names + " WHERE rowid = :jet_key";
+        s.writeMode = s.mode;
+        s.writeMask = s.dirty;
+    }
+    try {
+        if (!s.writeSql.empty()) {
+            Stmt st = d.prepare(s.writeSql);
             int k = 0;
             for (size_t c = 0; c < cols.size(); ++c)
                 if (s.dirty[c]) st.bind(++k, s.buffer[c]);
+            if (s.mode == EditMode::Edit) st.bindInt(":jet_key", s.editKey);
             st.step();
-            int64_t key = sqlite3_last_insert_rowid(d.conn);
             ++d.version;
+            if (s.mode == EditMode::Edit && sqlite3_changes(d.conn) == 0)
+                throw Error(err::kRecordDeleted, "Il record è stato eliminato");
+        }
+        if (s.mode == EditMode::AddNew) {
+            int64_t key = sqlite3_last_insert_rowid(d.conn);
             s.lastModified = key;
-            s.hasLastModified = true;
             if (s.complete && s.plan->mode != Plan::Snapshot) s.keys.push_back(key);
         } else {
-            std::string sets;
-            for (size_t c = 0; c < cols.size(); ++c)
-                if (s.dirty[c]) sets += (sets.empty() ? "" : ", ") + quoteName(cols[c].def.name) + " = ?";
-            if (!sets.empty()) {
-                Stmt st = d.prepare("UPDATE " + target + " SET " + sets + " WHERE rowid = :jet_key");
-                int k = 0;
-                for (size_t c = 0; c < cols.size(); ++c)
-                    if (s.dirty[c]) st.bind(++k, s.buffer[c]);
-                st.bindInt(":jet_key", s.editKey);
-                st.step();
-                ++d.version;
-                if (sqlite3_changes(d.conn) == 0) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
-            }
             s.lastModified = s.editKey;
-            s.hasLastModified = true;
         }
+        s.hasLastModified = true;
     } catch (...) {
         s.discardEdit();
         throw;
@@ -766,7 +844,7 @@ void Recordset::remove() {
     st.step();
     ++d.version;
     if (sqlite3_changes(d.conn) == 0) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
-    if (s.deleted.size() < s.keys.size()) s.deleted.resize(s.keys.size() + kPage);
+    if (s.deleted.size() < s.keys.size()) s.deleted.resize(s.keys.size() + kMaxPage);
     s.deleted[i] = true;
     ++s.deletedCount;
 }

@@ -32,7 +32,9 @@ public:
     FieldType type() const;
     int size() const;
     int ordinal() const { return index_; }
-    Value value() const;  // the edit buffer's value during edit/addNew
+    // The current row's value (the edit buffer's during edit/addNew); the reference holds
+    // until the next move or change of this recordset.
+    const Value& value() const;
     void setValue(const Value& v);  // converted to the field's type: 13/3421, 6, 3163 if it cannot be
     Field& operator=(const Value& v) { setValue(v); return *this; }
     operator Value() const { return value(); }
@@ -71,7 +73,7 @@ public:
     Field field(std::string_view name);  // without regard to case; 3265 when missing
     Field operator[](std::string_view name) { return field(name); }
     Field operator[](int index) { return field(index); }
-    Value value(std::string_view name) { return field(name).value(); }
+    const Value& value(std::string_view name) { return field(name).value(); }
     std::vector<std::string> fieldNames() const;
 
     // Written through to the table. edit() holds the row for this workstation (the archive is

@@ -145,16 +145,15 @@ void textCell(Value& dst, sqlite3_stmt* st, int col, bool memo) {
 
 void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
     int storage = sqlite3_column_type(st, col);
-    if (storage == SQLITE_NULL) { dst = Value(); return; }
+    if (storage == SQLITE_NULL) { dst.setNull(); return; }
+    auto integral = [&](int64_t n) {
+        if (n >= INT32_MIN && n <= INT32_MAX) dst.setIntegral(ValueType::Long, n);
+        else dst.setReal(ValueType::Double, static_cast<double>(n));
+    };
     if (!typeKnown) {
         switch (storage) {
-        case SQLITE_INTEGER: {
-            int64_t n = sqlite3_column_int64(st, col);
-            dst = n >= INT32_MIN && n <= INT32_MAX ? Value::longValue(static_cast<int32_t>(n))
-                                                   : Value(static_cast<double>(n));
-            return;
-        }
-        case SQLITE_FLOAT: dst = Value(sqlite3_column_double(st, col)); return;
+        case SQLITE_INTEGER: integral(sqlite3_column_int64(st, col)); return;
+        case SQLITE_FLOAT: dst.setReal(ValueType::Double, sqlite3_column_double(st, col)); return;
         default: textCell(dst, st, col, false); return;
         }
     }
@@ -164,26 +163,27 @@ void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeK
         return;
     }
     switch (type) {
-    case FieldType::Boolean: dst = Value(sqlite3_column_double(st, col) != 0); return;
+    case FieldType::Boolean: dst.setIntegral(ValueType::Boolean, sqlite3_column_double(st, col) != 0 ? -1 : 0); return;
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long: {
         int64_t n = storage == SQLITE_INTEGER ? sqlite3_column_int64(st, col)
                                               : std::llround(sqlite3_column_double(st, col));
-        if (type == FieldType::Byte && n >= 0 && n <= 255) dst = Value::byte(static_cast<uint8_t>(n));
-        else if (type == FieldType::Integer && n >= INT16_MIN && n <= INT16_MAX)
-            dst = Value::integer(static_cast<int16_t>(n));
-        else if (n >= INT32_MIN && n <= INT32_MAX) dst = Value::longValue(static_cast<int32_t>(n));
-        else dst = Value(static_cast<double>(n));
+        if (type == FieldType::Byte && n >= 0 && n <= 255) dst.setIntegral(ValueType::Byte, n);
+        else if (type == FieldType::Integer && n >= INT16_MIN && n <= INT16_MAX) dst.setIntegral(ValueType::Integer, n);
+        else integral(n);
         return;
     }
     case FieldType::Currency:
-        if (storage == SQLITE_INTEGER) dst = Value(text::Currency::fromUnits(sqlite3_column_int64(st, col)));
-        else dst = Value(text::Currency::fromDouble(sqlite3_column_double(st, col)));
+        if (storage == SQLITE_INTEGER)
+            dst.setIntegral(ValueType::Currency, text::Currency::fromUnits(sqlite3_column_int64(st, col)).raw());
+        else dst.setIntegral(ValueType::Currency, text::Currency::fromDouble(sqlite3_column_double(st, col)).raw());
         return;
-    case FieldType::Single: dst = Value::single(static_cast<float>(sqlite3_column_double(st, col))); return;
-    case FieldType::Double: dst = Value(sqlite3_column_double(st, col)); return;
-    case FieldType::Date: dst = Value::date(sqlite3_column_double(st, col)); return;
+    case FieldType::Single:
+        dst.setReal(ValueType::Single, static_cast<float>(sqlite3_column_double(st, col)));
+        return;
+    case FieldType::Double: dst.setReal(ValueType::Double, sqlite3_column_double(st, col)); return;
+    case FieldType::Date: dst.setReal(ValueType::Date, sqlite3_column_double(st, col)); return;
     case FieldType::Text: textCell(dst, st, col, false); return;
     case FieldType::Memo: textCell(dst, st, col, true); return;
     case FieldType::Binary:

@@ -119,6 +119,11 @@ Value numericOf(const Value& v) {
 
 } // namespace
 
+const std::string& Value::emptyText() {
+    static const std::string empty;
+    return empty;
+}
+
 const char* typeName(ValueType t) {
     switch (t) {
     case ValueType::Null: return "Null";

@@ -56,7 +56,7 @@ public:
     // comma and no grouping, dates as dd/mm/yyyy [hh.mm.ss], Booleans "True"/"False".
     std::string toText() const;
     // The text itself, without conversion; empty for non-text values.
-    const std::string& textRef() const { return s_; }
+    const std::string& textRef() const { return isText() ? s_ : emptyText(); }
 
     // The same value converted to `type` (Null stays Null); errors as the conversions above.
     Value convertedTo(ValueType type) const;
@@ -79,11 +79,16 @@ public:
     // For the storage layer: makes this a text of type `t` (Text or Memo) and hands out its
     // buffer to fill in place, reusing its capacity.
     std::string& resetText(ValueType t = ValueType::Text) { type_ = t; return s_; }
+    // In place, keeping the text buffer for the next text.
+    void setNull() { type_ = ValueType::Null; }
+    void setIntegral(ValueType t, int64_t n) { type_ = t; u_.i = n; }
+    void setReal(ValueType t, double d) { type_ = t; u_.d = d; }
     // Raw payload access for the storage layer.
     int64_t rawInt() const { return u_.i; }
     double rawDouble() const { return u_.d; }
 
 private:
+    static const std::string& emptyText();
     static Value integral(ValueType t, int64_t n) { Value v; v.type_ = t; v.u_.i = n; return v; }
     ValueType type_ = ValueType::Null;
     union {

@@ -180,6 +180,9 @@ TEST_F(InTempFolder, DynasetMovesCountsAndBookmarks) {
     rs.setBookmark(last);
     EXPECT_EQ(rs[0].value(), Value(600));
     rs.moveFirst();
+    rs.move(450);
+    EXPECT_EQ(rs["Camera"].value(), Value("449"));  // a field not read so far, many pages in
+    rs.moveFirst();
     rs.movePrevious();
     EXPECT_TRUE(rs.bof());
 
