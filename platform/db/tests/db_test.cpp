@@ -377,10 +377,16 @@ TEST_F(InTempFolder, TableDefinitionsReadBackInDeclaredOrder) {
 TEST_F(InTempFolder, SelectIntoCreatesTheTableWithTheSourceTypes) {
     Database db = rooms({{1, "101", "Rossi"}, {2, "102", "Bianchi"}});
     EXPECT_EQ(db.execute("INSERT INTO Camere (Numero, Camera) VALUES (?, ?)", {Value(3), Value("D'Ang")}), 1);
-    // Until the dialect lands, the SELECT INTO shape is exercised through attach and SQLite SQL.
-    TableDef def = db.tableDef("Camere");
-    EXPECT_EQ(def.fields[1].size, 6);
+    EXPECT_EQ(db.execute("SELECT Camera, Numero * 2 AS Doppio INTO Copia FROM Camere WHERE Numero < 3"), 2);
+    TableDef def = db.tableDef("copia");
+    ASSERT_EQ(def.fields.size(), 2u);
+    EXPECT_EQ(def.fields[0].type, FieldType::Text);
+    EXPECT_EQ(def.fields[0].size, 6);
+    EXPECT_EQ(def.fields[1].type, FieldType::Long);  // an expression: from its values
+    EXPECT_EQ(errorOf([&] { db.execute("SELECT * INTO Copia FROM Camere"); }), err::kTableExists);
     EXPECT_EQ(errorOf([&] { db.execute("SELECT * FROM Camere"); }), err::kSelectNotAction);
+    db.execute("DROP TABLE Copia");
+    EXPECT_EQ(errorOf([&] { db.execute("DROP TABLE Copia"); }), err::kTableNotFoundDrop);
 }
 
 TEST_F(InTempFolder, OpeningWhatIsNotAnArchive) {
