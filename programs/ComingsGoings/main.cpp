@@ -1,6 +1,7 @@
 // ComingsGoings: the day's arrivals and departures sheet.
 #include "programs/ComingsGoings/desk_spec.h"
 
+#include "framework/print/menu_stampa.h"
 #include "framework/program_state.h"
 
 #include <QApplication>
@@ -8,7 +9,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     framework::ProgramState state;
-    listdesk::Desk desk(comingsgoings::deskSpec(listdesk::PrintMenu{}), state);
+    QWidget* owner = nullptr;
+    auto menu = [&state, &owner] {
+        framework::print::showMenuStampa(state, framework::print::menuFormOf("ComingsGoings"), owner);
+    };
+    listdesk::Desk desk(comingsgoings::deskSpec(menu), state);
+    owner = &desk;
     desk.exec();
     return 0;
 }
