@@ -1,0 +1,65 @@
+#pragma once
+// The filtered print form `Stampa`: eight criteria rows (field, operator, value), the order
+// field, compressed or normal print and the destination; prints through the report engine or
+// previews the workstation report file, and saves and restores the report's filter.
+#include "framework/filtered/criteria.h"
+#include "platform/db/database.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace framework {
+class ProgramState;
+}
+
+namespace framework::filtered {
+
+class Stampa : public ui::Form {
+public:
+    // Shows the read-only preview of the workstation report file, modally over `owner`
+    // (through owner.showModal, so the form's Activate runs again when it closes).
+    using PreviewHook = std::function<void(ui::Form& owner)>;
+    // The preview every Stampa form shows; the program installs it once.
+    static void setPreviewHook(PreviewHook hook);
+
+    // `state` gives NomeStampa, Param1..Param8, the hotel, the option letters and the helpers.
+    explicit Stampa(ProgramState& state, const std::filesystem::path& folder = {}, QWidget* parent = nullptr);
+
+    ui::ControlArray<QComboBox> Combo1;   // 0-7 criteria fields, 8 order field, 9 destination
+    ui::ControlArray<QComboBox> Combo2;   // 0-7 operators
+    ui::ControlArray<ui::TextBox> Text1;  // 0-7 values
+    ui::OptionGroup Opt;                  // 0 "Compresso", 1 "Non Compresso"
+    ui::ControlArray<QPushButton> Tasto;  // Stampa, Esci, Anteprima, Salva Filtro
+
+    void Tasto_Click(int index);
+    // True once an activation found the layout unusable and closed the form.
+    bool refused() const { return refused_; }
+    // The rows as the form holds them.
+    std::vector<CriteriaRow> rows() const;
+
+private:
+    void load();
+    void onActivate();
+    void close(const std::string& text, const std::string& title);
+    void restoreFilter();
+    bool onEnter(int row);
+    bool print(const std::string& destination);
+    void saveFilter();
+    std::filesystem::path file(const char* extension) const;
+
+    ProgramState& state_;
+    std::filesystem::path folder_;
+    db::Database source_;
+    std::vector<FieldInfo> fields_;
+    bool refused_ = false;
+};
+
+} // namespace framework::filtered
