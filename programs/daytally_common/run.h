@@ -26,7 +26,11 @@ struct RunSettings {
     bool automatico = false;       // started from DayTally.txt: skipped days are not reported
     Checkpoint checkpoint;         // named points of the run, for tests
 
-    bool conDirov() const { return build == Build::Corrente && CodiceAssistenza.find('&') != std::string::npos; }
+    // The older build never reads the option letters, so none is ever set for it.
+    bool conLettera(char letter) const {
+        return build == Build::Corrente && CodiceAssistenza.find(letter) != std::string::npos;
+    }
+    bool conDirov() const { return conLettera('&'); }
 };
 
 // What a run shows while it works; the desk form draws it, a test or a benchmark ignores it.

@@ -76,6 +76,8 @@ Currency quotaFissa(const RigaReparto& r, int Qnt) { return r.ValoreImporto.valu
 
 } // namespace
 
+Currency aDueDecimali(Currency valore, long divisore) { return toCents(valore.raw(), divisore); }
+
 Currency quotaPercentuale(Currency Importo, Currency percentuale, long PAcc) {
     // Importo x percentage / 100, kept to the currency's four decimals (halves to even).
     text::Int128 num = text::Int128(Importo.raw()) * percentuale.raw();

@@ -41,6 +41,9 @@ private:
     std::map<int, std::vector<RigaReparto>> righe_;
 };
 
+// `valore` / `divisore` to two decimals, halves away from zero (the number format "0.00").
+text::Currency aDueDecimali(text::Currency valore, long divisore);
+
 // A percentage row's share: Importo x percentage / 100 to four decimals, divided by PAcc,
 // then to two decimals with halves away from zero.
 text::Currency quotaPercentuale(text::Currency Importo, text::Currency percentuale, long PAcc);

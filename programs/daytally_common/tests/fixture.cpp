@@ -17,6 +17,15 @@ void makeStores(const testing_support::ArchivesFolder& a, const std::string& let
           {{1, 1, letters}});
 }
 
+void makeDayArchives(const testing_support::ArchivesFolder& a, bool reparti) {
+    namespace F = archives::file;
+    for (const char* f : {F::SchedaCliente, F::ContoCliente, F::Arrangiamento, F::SchedaStoricoClienti,
+                          F::ContoStoricoClienti, F::ArrangiamentoStoricoClienti, F::ContoEsterni, F::ContoEsterniStorico,
+                          F::VociFattura, F::Fatture, F::Sospesi})
+        a.create(f);
+    if (reparti) makeReparti(a.path(), {});
+}
+
 void makeReparti(const std::filesystem::path& folder, const std::vector<Reparto>& rows) {
     db::Database d = db::Database::create(kRepartiProduzione, {}, 0, folder);
     d.createTable(repartiProduzioneDef());

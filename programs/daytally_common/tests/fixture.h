@@ -15,6 +15,9 @@ using testing_support::Rows;
 
 // Creates the stores (empty) and the hotel registry with hotel 1 carrying `letters`.
 void makeStores(const testing_support::ArchivesFolder& a, const std::string& letters = " ");
+// Creates every archive the day procedures read, empty (Reparti_Produzione.mdb too unless
+// `reparti` is false), beside the stores.
+void makeDayArchives(const testing_support::ArchivesFolder& a, bool reparti = true);
 // Creates Reparti_Produzione.mdb with rows of NumeroHotel 1:
 // {CodiceVoce, CodiceDestinazione, ValorePercentuale (Null when < 0), ValoreImporto, CodiciDifferenza}.
 struct Reparto {

@@ -1,0 +1,13 @@
+// DayTally: the older build of the statistics run. The rows of each range are added into the
+// work databases RiepiloghiA.mdb and DettaglioA.mdb, which stay for whoever takes them.
+#include "programs/daytally_common/day_procedures.h"
+#include "programs/daytally_common/desk_form.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    daytally::DayTallyDeskTop form(daytally::Build::Precedente, daytally::procedureGiornaliere());
+    form.show();
+    return app.exec();
+}
