@@ -9,7 +9,7 @@
 namespace text {
 namespace {
 
-long daysFromCivil(long y, int m, int d) {
+constexpr long daysFromCivil(long y, int m, int d) {
     y -= m <= 2;
     const long era = (y >= 0 ? y : y - 399) / 400;
     const long yoe = y - era * 400;
@@ -32,7 +32,8 @@ Ymd civilFromDays(long z) {
     return {yoe + era * 400 + (m <= 2), m, d};
 }
 
-const long kEpoch = daysFromCivil(1899, 12, 30);
+// Constant-initialised, so dates made during static start-up in other files are right.
+constexpr long kEpoch = daysFromCivil(1899, 12, 30);
 constexpr long kMinDay = -657434;   // 01/01/100
 constexpr long kMaxDay = 2958465;   // 31/12/9999
 

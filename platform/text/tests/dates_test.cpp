@@ -103,3 +103,11 @@ TEST(Dates, ItalianNames) {
     EXPECT_THROW(dayName(0), InvalidCallError);
     EXPECT_THROW(monthName(13), InvalidCallError);
 }
+
+// Made while the program starts, before main: the epoch must already be right.
+static const std::optional<text::Date> kStartupDate = text::Date::fromParts(2024, 3, 5);
+
+TEST(Dates, AStaticDateMadeAtStartIsRight) {
+    ASSERT_TRUE(kStartupDate);
+    EXPECT_EQ(kStartupDate->serial(), 45356.0);
+}
