@@ -246,13 +246,17 @@ private:
         }
     }
 
+    // Whether Sistema mode 2 makes an amount other than 0 of the text. Without a sign, comma
+    // or point it keeps only the digits, so a few of them decide at once.
     static bool amountNotZero(const std::string& t, const SistemaForm& sistema) {
-        bool digitsOnly = !t.empty() && t.size() <= 15, nonZero = false;
+        bool plain = true, nonZero = false;
+        size_t digits = 0;
         for (char c : t) {
-            if (c >= '1' && c <= '9') nonZero = true;
-            else if (c != '0') digitsOnly = false;
+            if (c >= '0' && c <= '9') ++digits, nonZero = nonZero || c != '0';
+            else if (c == '-' || c == ',' || c == '.') plain = false;
         }
-        if (!nonZero || digitsOnly) return nonZero;
+        if (!nonZero) return false;
+        if (plain && digits <= 15) return true;
         const std::string amount = Sistema(std::string_view(t), 2, sistema);
         return amount.find_first_of("123456789") != std::string::npos;
     }
