@@ -3,6 +3,7 @@
 #include "archives/definitions.h"
 #include "framework/input_normaliser.h"
 #include "framework/print/report_file.h"
+#include "framework/print/settings.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "platform/db/database.h"
@@ -48,20 +49,6 @@ Currency euroFactor(const fs::path& folder) {
     const auto factor = Currency::parse(first);
     if (!factor) throw ReportError("euro.txt, riga 1: \"" + first + "\" non è un numero");
     return *factor;
-}
-
-// Line 1 of FontStp.txt, trimmed; "Courier New" without it.
-std::string bodyFont(const fs::path& folder) {
-    try {
-        const fs::path p = files::resolve(folder, "FontStp.txt");
-        if (files::exists(p)) {
-            const auto lines = files::readLines(p);
-            if (!lines.empty() && !text::Trim(lines.front()).empty()) return text::Trim(lines.front());
-        }
-    } catch (const files::Error&) {
-        // an unreadable file is as a missing one
-    }
-    return "Courier New";
 }
 
 // LungPagComp or LungPagNoComp of the hotel's counters; 0 (no page breaks) without a row.
@@ -498,7 +485,7 @@ void StampaReport(const std::string& Layout, const std::string& Destinazione, co
                     printers.makeCurrent(name);
                     break;
                 }
-            emitPrinter(report, s, bodyFont(folder), printers.current());
+            emitPrinter(report, s, print::bodyFont(folder), printers.current());
         } else {
             emitRaw(report, s, dest->Linea);
         }

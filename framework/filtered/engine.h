@@ -42,7 +42,7 @@ struct ReportContext {
     std::filesystem::path folder;      // the archives folder (empty: the current one)
     int hotel = 1;                     // NumeroHotel
     std::string optionLetters;         // K box frames, U pages filled with empty lines
-    print::Printers* printers = nullptr;  // nullptr: the program's printers
+    ::print::Printers* printers = nullptr;  // nullptr: the program's printers
     std::function<Clock()> clock = Clock::now;
     SistemaForm sistema;               // the program's form of Sistema (amounts, mode 2)
 

@@ -1,6 +1,7 @@
 #include "framework/filtered/stampa_form.h"
 
 #include "framework/filtered/engine.h"
+#include "framework/print/anteprima.h"
 #include "framework/program_state.h"
 #include "framework/registry.h"
 #include "platform/files/files.h"
@@ -253,7 +254,13 @@ void Stampa::Tasto_Click(int index) {
         done(QDialog::Accepted);
         break;
     case 2:
-        if (print("---") && previewHook()) previewHook()(*this);
+        if (!print("---")) break;
+        if (previewHook()) {
+            previewHook()(*this);
+        } else {
+            print::Anteprima preview(anteprima, conversione, folder_, this);
+            showModal(preview);
+        }
         break;
     case 3:
         saveFilter();

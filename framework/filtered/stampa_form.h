@@ -3,6 +3,8 @@
 // field, compressed or normal print and the destination; prints through the report engine or
 // previews the workstation report file, and saves and restores the report's filter.
 #include "framework/filtered/criteria.h"
+#include "framework/print/conversion.h"
+#include "framework/print/forms.h"
 #include "platform/db/database.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -27,7 +29,7 @@ public:
     // Shows the read-only preview of the workstation report file, modally over `owner`
     // (through owner.showModal, so the form's Activate runs again when it closes).
     using PreviewHook = std::function<void(ui::Form& owner)>;
-    // The preview every Stampa form shows; the program installs it once.
+    // Replaces the preview every Stampa form shows (tests); nullptr puts the program's back.
     static void setPreviewHook(PreviewHook hook);
 
     // `state` gives NomeStampa, Param1..Param8, the hotel, the option letters and the helpers.
@@ -38,6 +40,10 @@ public:
     ui::ControlArray<ui::TextBox> Text1;  // 0-7 values
     ui::OptionGroup Opt;                  // 0 "Compresso", 1 "Non Compresso"
     ui::ControlArray<QPushButton> Tasto;  // Stampa, Esci, Anteprima, Salva Filtro
+
+    // The read-only preview this program carries.
+    print::AnteprimaForm anteprima;
+    print::Conversione conversione = print::Conversione::Riga;
 
     void Tasto_Click(int index);
     // True once an activation found the layout unusable and closed the form.

@@ -65,6 +65,13 @@ TEST_F(StampaForm, ActivationListsFieldsEveryHotelsDestinationsAndRestoresTheFil
     EXPECT_FALSE(form->Text1(1).styleSheet().isEmpty());
     EXPECT_TRUE(form->Text1(2).styleSheet().isEmpty());
     testing_ui::saveScreenshot(*form, "stampa_filtered_print");
+    // Each activation (the return from the preview) lists the destinations afresh and restores
+    // the saved rows over what the clerk changed.
+    form->Combo1(9).setCurrentIndex(1);
+    form->Text1(0).setValue("A1");
+    form->activate();
+    EXPECT_EQ(form->Combo1(9).currentIndex(), 0);
+    EXPECT_EQ(text(0), "B2");
 }
 
 TEST_F(StampaForm, ABadSavedFilterIsReportedAndLeavesTheRows) {
