@@ -3,7 +3,9 @@
 //  (a) a query with an IN 'other.mdb' subquery and Like 'ROS*' over 100,000 guest cards
 //      against 100,000 charge lines;
 //  (b) 10,000 findFirst with a two-field criterion on a 10,000-row dynaset, against a
-//      SELECT ... LIMIT 1 loop (no index on either side).
+//      SELECT ... LIMIT 1 loop (no index on either side);
+//  (c) a dynaset on the query of (a), every row visited reading two fields, against the
+//      hand-written query of (a) stepping the same rows and reading the same fields.
 #include "platform/db/database.h"
 #include "platform/db/jet/translate.h"
 #include "platform/db/recordset.h"
@@ -103,12 +105,15 @@ void makeArchives(const fs::path& folder) {
     exec(l, "COMMIT");
 }
 
-// Steps a statement to the end, reading the name of each row; returns the rows.
+// Steps a statement to the end, reading the room and the name of each row; returns the rows.
 long drain(sqlite3_stmt* st) {
     long n = 0;
     size_t bytes = 0;
+    std::string room, name;
     while (sqlite3_step(st) == SQLITE_ROW) {
-        bytes += static_cast<size_t>(sqlite3_column_bytes(st, 3));
+        room.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), sqlite3_column_bytes(st, 2));
+        name.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)), sqlite3_column_bytes(st, 3));
+        bytes += room.size() + name.size();
         ++n;
     }
     sqlite3_reset(st);
@@ -141,10 +146,13 @@ int main() {
         layer = best([&] {
             db::Recordset rs = cards.openRecordset(jetQuery);
             rowsJet = 0;
+            db::Field room = rs["NumeroCamera"], name = rs["NomeCliente"];
+            size_t bytes = 0;
             for (; !rs.eof(); rs.moveNext()) {
-                rs.value("NomeCliente");
+                bytes += room.value().textRef().size() + name.value().textRef().size();
                 ++rowsJet;
             }
+            if (bytes == 0) rowsJet = 0;
         });
     } catch (const db::Error& e) {
         std::printf("(a) through the layer failed: %s\n", e.description().c_str());
@@ -168,7 +176,6 @@ int main() {
                 rowsDirect);
     std::printf("    translated SQL: %.1f ms (%ld rows), direct SQLite: %.1f ms, ratio %.2f (target 1.3)\n",
                 translated * 1e3, rowsSql, hand * 1e3, translated / hand);
-    std::printf("    as a dynaset through the layer, every row visited: %.1f ms, ratio %.2f\n", layer * 1e3, layer / hand);
 
     // (b) findFirst on a 10,000-row dynaset against a LIMIT 1 loop.
     db::Recordset rs = cards.openRecordset("Select * From Scheda_Cliente Where NumeroProgressivo < 10000");
@@ -194,6 +201,11 @@ int main() {
                 foundDirect);
     std::printf("    findFirst: %.1f ms, SELECT ... LIMIT 1 loop: %.1f ms, ratio %.2f (target 3)\n", finds * 1e3,
                 loop * 1e3, finds / loop);
+
+    std::printf("(c) dynaset on the query of (a), every row visited reading two fields (%ld rows, direct %ld)\n",
+                rowsJet, rowsDirect);
+    std::printf("    dynaset: %.1f ms, direct SQLite: %.1f ms, ratio %.2f (target 1.5)\n", layer * 1e3, hand * 1e3,
+                layer / hand);
 
     rs.close();
     cards.close();

@@ -15,6 +15,24 @@ namespace {
 constexpr size_t kFirstPage = 64;
 constexpr size_t kMaxPage = 2048;
 
+// Many one-row reads in one read transaction: each statement on its own would take and drop
+// the shared lock. It ends before the call that needed it returns.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(DatabaseState& d) : d_(d), own_(sqlite3_get_autocommit(d.conn) != 0) {
+        if (own_) d_.exec("BEGIN");
+    }
+    ~ReadTransaction() {
+        if (own_ && !sqlite3_get_autocommit(d_.conn)) sqlite3_exec(d_.conn, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    DatabaseState& d_;
+    bool own_;
+};
+
 [[noreturn]] void noCurrent() { throw Error(err::kNoCurrentRecord, "Nessun record corrente"); }
 
 } // namespace
@@ -33,8 +51,12 @@ struct Plan {
     SelectShape shape;
     std::string schema, table;  // the base table of Keyset and Ordered plans
     std::vector<Column> cols;
-    std::string pageSql;   // Keyset: the next rows after :after, values included
-    std::string restSql;   // Keyset: every row id after :after
+    // Keyset: `paged` when the rows are the table's own in row id order, so a page after :after
+    // is a seek; otherwise one pass (`allSql`) gives every row id, values of the first page.
+    bool paged = false;
+    std::string pageSql;   // Keyset, paged: the next rows after :after, values included
+    std::string restSql;   // Keyset, paged: every row id after :after
+    std::string allSql;    // Keyset, not paged: every row, values included
     std::string keysSql;   // Ordered: every row id in order
     bool keysWithList = false;
     std::string rangeSql;  // row ids :lo..:hi with values, in row id order
@@ -112,6 +134,7 @@ struct RecordsetState {
     void start();
     bool have(size_t i);
     void fetchPage();
+    void fetchAll();
     void completeAll();
     void inferTypes(sqlite3_stmt* st, int offset);
 
@@ -218,6 +241,10 @@ std::shared_ptr<const Plan> makePlan(DatabaseState& db, const std::string& sql) 
             plan->pageTail = from + after + " LIMIT :jet_count";
             plan->pageSql = "SELECT " + list + plan->pageTail;
             plan->restSql = "SELECT " + q + ".rowid" + from + after;
+            // A condition may cost far more than a seek (a subquery built again, an index walk
+            // sorted again), so a query with one is run once, not once a page.
+            plan->paged = where.empty() && text::upper(sh.list).find("SELECT") == std::string::npos;
+            plan->allSql = "SELECT " + list + from + where + " ORDER BY " + q + ".rowid";
         } else {
             plan->mode = Plan::Ordered;
             std::string tail = where + " ORDER BY " + (sh.orderBy.empty() ? q + ".rowid" : sh.orderBy) +
@@ -303,7 +330,10 @@ void RecordsetState::start() {
         complete = true;
         break;
     }
-    case Plan::Keyset: fetchPage(); break;
+    case Plan::Keyset:
+        if (plan->paged) fetchPage();
+        else fetchAll();
+        break;
     }
     pos = -1;
     visited = 0;
@@ -331,6 +361,25 @@ void RecordsetState::fetchPage() {
         readRow(st, pageRows++, 1);
     }
     if (pageRows < limit) complete = true;
+}
+
+void RecordsetState::fetchAll() {
+    DatabaseState& d = live();
+    choosePageColumns();
+    Stmt st = d.prepare(plan->allSql);
+    st.bindParams(params);
+    size_t limit = nextPageSize();
+    pageHave.assign(limit, 0);
+    pageStart = 0;
+    pageRows = 0;
+    pageVersion = d.version;
+    while (st.step()) {
+        if (keys.empty()) inferTypes(st, 1);
+        keys.push_back(sqlite3_column_int64(st, 0));
+        if (pageRows < limit) readRow(st, pageRows++, 1);
+    }
+    if (!keys.empty()) lastKey = keys.back();
+    complete = true;
 }
 
 bool RecordsetState::have(size_t i) {
@@ -376,8 +425,9 @@ void RecordsetState::fillPage(size_t start, size_t count) {
     pageRows = count;
     pageVersion = d.version;
     size_t end = start + count;
-    if (count == 1 || static_cast<uint64_t>(keys[end - 1] - keys[start]) > 4 * count) {
+    if (count == 1 || static_cast<uint64_t>(keys[end - 1] - keys[start]) > 8 * count) {
         // Scattered rows: one by one.
+        ReadTransaction txn(d);
         Stmt st = d.prepare(readSql(plan->rowSql, plan->rowTail));
         for (size_t i = start; i < end; ++i) {
             st.bindParams(params);
@@ -400,12 +450,16 @@ void RecordsetState::fillPage(size_t start, size_t count) {
 }
 
 void RecordsetState::loadRange(size_t i) {
-    size_t end = i + 1;
+    // Pages grow while the rows are walked in order, either way; a jump starts small again.
+    bool forward = pageRows && i == pageStart + pageRows, back = pageRows && i + 1 == pageStart;
+    if (!forward && !back) pageSize = kFirstPage;
     size_t limit = nextPageSize();
-    while (end < keys.size() && end - i < limit && keys[end] > keys[end - 1]) ++end;
-    if (static_cast<uint64_t>(keys[end - 1] - keys[i]) > 4 * (end - i)) end = i + 1;
+    size_t start = back ? i + 1 - std::min(limit, i + 1) : i;
+    size_t end = start + 1;
+    while (end < keys.size() && end - start < limit && keys[end] > keys[end - 1]) ++end;
+    if (back && end <= i) start = i, end = i + 1;  // row ids out of order there: this row alone
     choosePageColumns();
-    fillPage(i, end - i);
+    fillPage(start, end - start);
 }
 
 const Value* RecordsetState::row(size_t i) {

@@ -63,7 +63,8 @@ public:
     void moveNext();      // past the last row sets eof; a further move is error 3021
     void movePrevious();  // before the first row sets bof
     void move(long rows);
-    // Rows reached so far; exact after moveLast (and always for a table-type recordset).
+    // Rows reached so far; exact after moveLast, and from the open for a table-type recordset
+    // and for a query with a condition or an order (its rows are gathered when it opens).
     long recordCount();
     long absolutePosition();  // 0-based, -1 with no current row
     void setAbsolutePosition(long position);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sys/wait.h>
@@ -195,6 +196,45 @@ TEST_F(InTempFolder, DynasetMovesCountsAndBookmarks) {
     EXPECT_EQ(sorted[1].type(), FieldType::Text);
     EXPECT_EQ(sorted[1].size(), 6);
     EXPECT_EQ(sorted.field("Camera").ordinal(), 1);
+}
+
+// A query with a condition is run once for its rows: they are those of the moment it opened,
+// walked either way over scattered and adjacent row ids with the right values.
+TEST_F(InTempFolder, DynasetOnAConditionHoldsItsRowsFromTheOpen) {
+    Database db = rooms({});
+    db.beginTrans();
+    {
+        Recordset rs = db.openRecordset("Camere");
+        for (int i = 1; i <= 5000; ++i) {
+            rs.addNew();
+            rs["Numero"] = i;
+            rs["Camera"] = std::to_string(i % 97);
+            rs.update();
+        }
+    }
+    db.commitTrans();
+    const char* sql = "SELECT Numero, Camera FROM Camere WHERE Numero Mod 13 = 0 Or Numero Between 2000 And 2999";
+    auto wanted = [](int n) { return n % 13 == 0 || (n >= 2000 && n <= 2999); };
+    Recordset rs = db.openRecordset(sql);
+    Database other = Database::open("Camere.mdb");
+    other.execute("INSERT INTO Camere (Numero, Camera) VALUES (2600, 'x')");
+    std::vector<int> forward, backward;
+    for (; !rs.eof(); rs.moveNext()) {
+        forward.push_back(rs["Numero"].value().toInt());
+        EXPECT_EQ(rs["Camera"].value(), Value(std::to_string(forward.back() % 97)));
+    }
+    for (rs.moveLast(); !rs.bof(); rs.movePrevious()) backward.push_back(rs["Numero"].value().toInt());
+    std::vector<int> expected;
+    for (int n = 1; n <= 5000; ++n)
+        if (wanted(n)) expected.push_back(n);
+    EXPECT_EQ(forward, expected);
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, expected);
+    EXPECT_EQ(rs.recordCount(), static_cast<long>(expected.size()));
+    rs.requery();
+    rs.moveLast();
+    EXPECT_EQ(rs.recordCount(), static_cast<long>(expected.size()) + 1);
+    EXPECT_EQ(rs["Camera"].value(), Value("x"));
 }
 
 TEST_F(InTempFolder, FindsSortsAndFilters) {
