@@ -108,6 +108,7 @@ void DayTallyDeskTop::aggiorna() {
         return;
     }
     if (registryError_) {
+        last_ = RunResult{RunResult::Esito::Errore, {}, {}, {}, {}, *registryError_};
         ui::dialogs().message("Impossibile leggere l'anagrafica degli alberghi: " + *registryError_ +
                                   "\r\nAggiornamento non eseguito.",
                               kTitoloMessaggi, ui::Icon::Critical);

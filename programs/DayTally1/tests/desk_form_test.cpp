@@ -136,3 +136,19 @@ TEST_F(DeskForm, AStoppedUnattendedRunKeepsTheHandOffFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeskForm, WithoutTheHotelRegistryNoRunGuessesWhereTheStoresAre) {
+    files::kill(files::resolve(folder.path(), "AnagraficaHotels.mdb"));
+    folder.write("DayTally.txt", "30/12/2009\r\n02/01/2010\r\n");
+    std::vector<std::string> seen;
+    DayTallyDeskTop form(Build::Corrente, {bookingProcedure(&seen)}, folder.path());
+    testing_ui::showActive(form);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(has("DayTally.txt"));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text.rfind("Impossibile leggere l'anagrafica degli alberghi", 0), 0u);
+}
+
+} // namespace
