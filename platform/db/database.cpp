@@ -3,6 +3,7 @@
 #include "platform/db/internal.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
+#include "platform/files/windows_path.h"
 #include "platform/text/casefold.h"
 
 #include <cstring>
@@ -47,9 +48,14 @@ void checkArchive(const fs::path& p) {
     }
 }
 
+// A name, a relative path or a full one ("C:\Hotel\Storico.mdb", "/srv/hotel/Storico.mdb"),
+// matched without regard to case.
 fs::path locate(std::string_view name, const fs::path& folder) {
     fs::path base = folder.empty() ? files::archivesFolder() : folder;
-    return files::resolve(base, name);
+    files::WindowsPath w = files::windowsPath(name, base);
+    if (w.kind != files::PathKind::File)
+        throw Error(err::kFileNotFoundDb, "Impossibile trovare il file '" + std::string(name) + "': non è un archivio");
+    return w.path;
 }
 
 Error fileNotFound(const fs::path& p) {
@@ -197,6 +203,9 @@ void DatabaseState::fail(int rc, std::string_view sql) const {
     case SQLITE_CONSTRAINT:
         if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
             throw Error(err::kDuplicate, "Valore duplicato in un indice univoco (" + msg + "): la modifica non è stata fatta");
+        if (rc == SQLITE_CONSTRAINT_CHECK && has("length("))
+            throw Error(err::kFieldTooSmall, "Il campo è troppo piccolo per il dato da inserire (" + msg +
+                                                 "): la modifica non è stata fatta");
         if (rc == SQLITE_CONSTRAINT_NOTNULL)
             throw Error(err::kNullNotAllowed, "Un campo obbligatorio è vuoto (" + msg + "): la modifica non è stata fatta");
         throw Error(err::kGeneric, "Vincolo non rispettato (" + msg + "): la modifica non è stata fatta");
@@ -244,7 +253,7 @@ const std::string& DatabaseState::translateExpression(std::string_view criteria)
 
 std::string DatabaseState::schemaFor(std::string_view fileName) {
     checkOpen();
-    fs::path p = files::resolve(folder, fileName);
+    fs::path p = locate(fileName, folder);
     std::error_code ec;
     if (fs::equivalent(p, path, ec)) return "main";
     for (auto& [file, schema] : attached_)

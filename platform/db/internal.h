@@ -33,7 +33,7 @@ std::string quoteName(std::string_view name);
 // --- storage conventions -------------------------------------------------------------------
 
 // Declared column types keep the Jet type and size, with names whose SQLite affinity suits
-// the value stored:
+// the value stored (a Text column also checks its length):
 //   Boolean "BOOLEAN INTEGER" (-1/0)      Byte "BYTE INTEGER"        Integer "SHORT INTEGER"
 //   Long "LONG INTEGER"                   counter: "INTEGER" PRIMARY KEY AUTOINCREMENT
 //   Currency "CURRENCY REAL"              Single "SINGLE REAL"       Double "DOUBLE REAL"

@@ -81,7 +81,11 @@ std::string declaredType(const FieldDef& f) {
     case FieldType::Single: return "SINGLE REAL";
     case FieldType::Double: return "DOUBLE REAL";
     case FieldType::Date: return "DATETIME REAL";
-    case FieldType::Text: return "TEXT(" + std::to_string(size) + ") COLLATE JET";
+    // SQLite keeps any length: the check refuses more than the field holds, for SQL writes too
+    // (an append drops such a row, as it drops a duplicate).
+    case FieldType::Text:
+        return "TEXT(" + std::to_string(size) + ") COLLATE JET CHECK (length(" + quoteName(f.name) +
+               ") <= " + std::to_string(size) + ")";
     case FieldType::Memo: return "MEMO TEXT COLLATE JET";
     case FieldType::Binary: return "BINARY BLOB(" + std::to_string(size) + ")";
     case FieldType::LongBinary: return "LONGBINARY BLOB";

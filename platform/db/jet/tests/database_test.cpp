@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 using testing_support::InTempFolder;
@@ -161,6 +162,56 @@ TEST_F(JetArchives, ActionQueriesChangeTheRows) {
     EXPECT_EQ(rowsOf(rs), (std::vector<std::string>{"|Null", "P|4,1"}));
     d.execute("DROP TABLE NumeriCamere");
     EXPECT_FALSE(d.hasTable("NumeriCamere"));
+}
+
+// An append without a field list goes by field name, whatever the order and case of the two
+// tables, into another archive named alone or by its full path; the rows the target refuses
+// (a counter already there, a text longer than its field) are left out and the others land.
+TEST_F(JetArchives, AppendBySourceFieldNamesDropsTheRefusedRows) {
+    using db::FieldType;
+    {
+        db::Database main = db::Database::create("Addebiti.mdb", kLocale);
+        main.createTable({"Addebiti",
+                          {{"importo", FieldType::Currency}, {"DESCRIZIONE", FieldType::Text, 40},
+                           {"Progressivo", FieldType::Long}, {"NumeroCamera", FieldType::Text, 6}}});
+        main.execute("INSERT INTO Addebiti VALUES (12.5, 'Bar', 7, '101')");
+        main.execute("INSERT INTO Addebiti VALUES (30, 'Ristorante', 1, '102')");  // counter 1 is taken
+        main.execute("INSERT INTO Addebiti VALUES (4, 'Telefono interurbano', 8, '103')");  // too long
+        main.execute("INSERT INTO Addebiti VALUES (2.25, Null, 9, '104')");
+        for (const char* file : {"Conto_Cliente.mdb", "Storico.mdb"}) {
+            db::Database other = db::Database::create(file, kLocale);
+            db::FieldDef counter{"Progressivo", FieldType::Long};
+            counter.counter = true;
+            other.createTable({"Conto_Cliente",
+                               {counter, {"NumeroCamera", FieldType::Text, 6}, {"Descrizione", FieldType::Text, 10},
+                                {"Importo", FieldType::Currency}}});
+            other.execute("INSERT INTO Conto_Cliente (NumeroCamera, Descrizione, Importo) VALUES ('100', 'Minibar', 1)");
+        }
+    }
+    db::Database d = db::Database::open("Addebiti.mdb");
+    const std::string full = (std::filesystem::current_path() / "Storico.mdb").string();
+    for (const std::string& target : {std::string("Conto_Cliente.mdb"), full}) {
+        EXPECT_EQ(d.execute("INSERT INTO Conto_Cliente IN '" + target + "' SELECT * FROM Addebiti"), 2) << target;
+        db::Database other = db::Database::open(std::filesystem::path(target).filename().string());
+        db::Recordset rs = other.openRecordset("Select * From Conto_Cliente Order by Progressivo");
+        EXPECT_EQ(rowsOf(rs), (std::vector<std::string>{"1|100|Minibar|1", "7|101|Bar|12,5", "9|104|Null|2,25"}))
+            << target;
+    }
+    // Named fields of the source that the target lacks are an error naming the field.
+    try {
+        d.execute("INSERT INTO Conto_Cliente IN 'Conto_Cliente.mdb' SELECT *, 1 AS Sconto FROM Addebiti");
+        FAIL() << "accepted";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::kFieldNotFound);
+        EXPECT_NE(e.description().find("Sconto"), std::string::npos) << e.description();
+    }
+    // One row too long for its field, written alone, is refused with the field-size error.
+    try {
+        d.execute("INSERT INTO Conto_Cliente IN 'Conto_Cliente.mdb' (Descrizione) VALUES ('Telefono interurbano')");
+        FAIL() << "accepted";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::kFieldTooSmall) << e.description();
+    }
 }
 
 } // namespace
