@@ -1,6 +1,7 @@
 // The dialect end to end: Jet SQL given to db::Database on archive files, rows read back
 // through recordsets, criteria through find and filter.
 #include "platform/db/database.h"
+#include "platform/db/jet/tests/case_name.h"
 #include "platform/db/jet/translate.h"
 #include "platform/db/recordset.h"
 #include "testing/temp_folder.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 using testing_support::InTempFolder;
 
@@ -68,6 +70,7 @@ void makeArchives() {
 
 struct Case {
     const char* sql;
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.sql; }
     std::vector<std::string> rows;
 };
 
@@ -99,7 +102,7 @@ const Case kCases[] = {
      {"10|Si|100,5", "11|No|0"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, JetOnArchives, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, JetOnArchives, ::testing::ValuesIn(kCases), jet_test::NameBySql());
 
 class JetArchives : public InTempFolder {};
 

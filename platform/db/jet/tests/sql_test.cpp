@@ -1,9 +1,11 @@
 // Jet SQL run on SQLite through the translator: each case is a statement and the rows it gives.
+#include "platform/db/error.h"
+#include "platform/db/jet/tests/case_name.h"
 #include "platform/db/jet/tests/raw_sqlite.h"
 
-#include "platform/db/error.h"
-
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using jet_test::RawDb;
 
@@ -43,6 +45,7 @@ void fill(RawDb& db) {
 
 struct Case {
     const char* sql;
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.sql; }
     std::vector<std::string> rows;
 };
 
@@ -165,7 +168,7 @@ const Case kCases[] = {
      {"10|3", "101|3", "102|2"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, JetSql, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, JetSql, ::testing::ValuesIn(kCases), jet_test::NameBySql());
 
 TEST(JetActions, DeleteUpdateInsertAndDrop) {
     RawDb db;

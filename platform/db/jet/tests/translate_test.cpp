@@ -1,9 +1,11 @@
 // What the translator refuses, and the statement kinds it reports to the layer.
+#include "platform/db/error.h"
+#include "platform/db/jet/tests/case_name.h"
 #include "platform/db/jet/tests/raw_sqlite.h"
 
-#include "platform/db/error.h"
-
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using jet_test::RawDb;
 
@@ -11,6 +13,7 @@ namespace {
 
 struct Refusal {
     const char* sql;
+    friend void PrintTo(const Refusal& c, std::ostream* os) { *os << c.sql; }
     int number;
 };
 
@@ -49,7 +52,7 @@ const Refusal kRefusals[] = {
     {"Insert Into Mancante Select * From CodiciVari", db::err::kSyntaxError},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, JetRefuses, ::testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(Cases, JetRefuses, ::testing::ValuesIn(kRefusals), jet_test::NameBySql());
 
 TEST(JetStatements, ReportTheirKind) {
     RawDb db;
