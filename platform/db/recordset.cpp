@@ -221,6 +221,24 @@ std::shared_ptr<const Plan> makePlan(DatabaseState& db, const std::string& sql) 
         }
         plan->cols.push_back(std::move(c));
     }
+    // An aggregate has no declared type; over a Currency field its value is Currency too.
+    if (sh.listParams == 0 && !sh.from.empty() &&
+        std::any_of(plan->cols.begin(), plan->cols.end(), [](const Column& c) { return !c.typeKnown; })) {
+        std::vector<std::string> args = keptTypeArguments(sh.list);
+        for (size_t i = 0; args.size() == plan->cols.size() && i < args.size(); ++i) {
+            Column& c = plan->cols[i];
+            if (c.typeKnown || args[i].empty()) continue;
+            if (sqlite3_stmt* t = db.tryPrepare("SELECT " + args[i] + " FROM " + sh.from)) {
+                JetType j = jetTypeOf(sqlite3_column_decltype(t, 0));
+                sqlite3_finalize(t);
+                if (j.known && j.type == FieldType::Currency) {
+                    c.typeKnown = true;
+                    c.def.type = FieldType::Currency;
+                    c.def.size = j.size;
+                }
+            }
+        }
+    }
     if (!baseTable.empty()) {
         plan->schema = baseSchema;
         plan->table = baseTable;

@@ -104,6 +104,41 @@ int countParams(std::string_view part) {
     return n;
 }
 
+std::vector<std::string> keptTypeArguments(std::string_view list) {
+    std::vector<std::string> out;
+    std::vector<Token> toks = tokenize(list);
+    auto text = [&](const Token& t) { return list.substr(t.begin, t.end - t.begin); };
+    auto isName = [&](const Token& t) { return t.word || list[t.begin] == '"' || list[t.begin] == '['; };
+    size_t b = 0;
+    for (size_t i = 0; i <= toks.size(); ++i) {
+        if (i < toks.size() && !(toks[i].depth == 0 && text(toks[i]) == ",")) continue;
+        // toks[b, i) is one item: name ( column [COLLATE x] ) [[AS] alias]
+        std::string arg;
+        size_t k = b;
+        bool call = false;
+        if (k + 1 < i && toks[k].word && text(toks[k + 1]) == "(")
+            for (const char* f : {"jet_sum", "sum", "min", "max", "jet_first", "jet_last"})
+                if (is(list, toks[k], f)) call = true;
+        if (call) {
+            k += 2;
+            size_t a = k;
+            if (k < i && isName(toks[k])) ++k;
+            if (k + 1 < i && text(toks[k]) == "." && isName(toks[k + 1])) k += 2;
+            size_t e = k;
+            if (k + 1 < i && is(list, toks[k], "COLLATE")) k += 2;
+            if (e > a && k < i && text(toks[k]) == ")") {
+                ++k;
+                if (k < i && is(list, toks[k], "AS")) ++k;
+                if (k < i && isName(toks[k])) ++k;
+                if (k == i) arg = std::string(list.substr(toks[a].begin, toks[e - 1].end - toks[a].begin));
+            }
+        }
+        out.push_back(std::move(arg));
+        b = i + 1;
+    }
+    return out;
+}
+
 SelectShape analyseSelect(std::string_view sql0) {
     SelectShape sh;
     std::string_view s = trimmed(sql0);

@@ -167,6 +167,22 @@ TEST_F(JetArchives, ActionQueriesChangeTheRows) {
     EXPECT_FALSE(d.hasTable("NumeriCamere"));
 }
 
+// Sum, Min, Max, First and Last of a Currency field read back as Currency; other totals keep
+// the type of their first value.
+TEST_F(JetArchives, TotalsOfACurrencyFieldAreCurrency) {
+    makeArchives();
+    db::Database d = db::Database::open("Archivio.mdb");
+    db::Recordset rs = d.openRecordset(
+        "Select Sum(Importo) as Tot, Min(C.Importo), Max([Importo]) as Mx, First(Importo) as F, Last(Importo) as L, "
+        "Count(Importo) as N, Sum(Tipo) as T, Sum(Importo) * 2 as Doppio From CodiciVari as C");
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        EXPECT_EQ(rs[i].type() == db::FieldType::Currency, i < 5) << rs[i].name();
+    EXPECT_EQ(rs["Tot"].value(), db::Value(text::Currency::fromRaw(121500)));
+    db::Recordset byType = d.openRecordset("Select Tipo, Sum(Importo) as S From CodiciVari Group by Tipo Order by Tipo");
+    EXPECT_EQ(byType["S"].type(), db::FieldType::Currency);
+    EXPECT_EQ(rowsOf(byType), (std::vector<std::string>{"0|10,1", "2|2,05", "4|Null"}));
+}
+
 // An append without a field list goes by field name, whatever the order and case of the two
 // tables, into another archive named alone or by its full path; the rows the target refuses
 // (a counter already there, a text longer than its field) are left out and the others land.
