@@ -28,7 +28,12 @@ Row& Row::set(std::string_view field, std::int64_t v) { cells_[index(field)] = v
 Row& Row::set(std::string_view field, text::Currency v) { cells_[index(field)] = v; return *this; }
 Row& Row::set(std::string_view field, double v) { cells_[index(field)] = v; return *this; }
 Row& Row::set(std::string_view field, std::string_view v) {
-    cells_[index(field)] = std::string(v.empty() ? std::string_view(" ") : v);
+    size_t i = index(field);
+    if (v.empty()) v = " ";
+    // As a clerk's text box does, a made-up text never exceeds its field.
+    const db::FieldDef& def = table_->fields[i];
+    if (def.type == db::FieldType::Text && def.size > 0 && v.size() > static_cast<size_t>(def.size)) v = v.substr(0, def.size);
+    cells_[i] = std::string(v);
     return *this;
 }
 
