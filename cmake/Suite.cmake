@@ -43,7 +43,7 @@ endfunction()
 
 # Every subfolder that has a CMakeLists.txt, in name order.
 macro(suite_add_subfolders)
-  file(GLOB _children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  file(GLOB _children CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(SORT _children)
   foreach(_child ${_children})
     get_filename_component(_dir ${_child} DIRECTORY)
