@@ -261,7 +261,9 @@ private:
 
 std::string titleLine(const Layout& layout, const Clock& clock) {
     const std::string& title = layout.header.Titolo;
-    const long k = std::max<long>(1, (layout.rowWidth() - static_cast<long>(title.size()) - 15) / 2);
+    // A title too long to centre still keeps one blank either side.
+    const long room = layout.rowWidth() - static_cast<long>(title.size()) - 15;
+    const long k = room < 0 ? 1 : room / 2;
     return clock.date + text::Space(k) + title + text::Space(k) + clock.time.substr(0, 5);
 }
 

@@ -132,6 +132,15 @@ TEST_F(Engine, RowWidthCountsOnlyThePrintedColumns) {
     const ReportText r = layOutReport("Corto.stp", "", "Cognome", context());
     EXPECT_EQ(r.header[2], "|========|");
     EXPECT_EQ(r.header[1], "15/03/2024 CORTO 09:30");
+    // A title that just fits its line (row width less 15, or less 16) is centred with no blanks.
+    folder.write("Pieno.stp",
+                 "0,ABCDEFGHIJKLMNOPQ,Prova.mdb,Movimenti,,0,N,N,,\r\n"
+                 "1,Cognome,,,Cognome,30,N,S,,\r\n");
+    EXPECT_EQ(layOutReport("Pieno.stp", "", "Cognome", context()).header[1], "15/03/2024ABCDEFGHIJKLMNOPQ09:30");
+    folder.write("Pieno.stp",
+                 "0,ABCDEFGHIJKLMNOP,Prova.mdb,Movimenti,,0,N,N,,\r\n"
+                 "1,Cognome,,,Cognome,30,N,S,,\r\n");
+    EXPECT_EQ(layOutReport("Pieno.stp", "", "Cognome", context()).header[1], "15/03/2024ABCDEFGHIJKLMNOP09:30");
 }
 
 TEST_F(Engine, AFailingQueryStopsWithAMessageAndKeepsThePreviousReport) {
