@@ -265,6 +265,22 @@ std::string CStr(Currency c) { return detail::generalText(detail::decimalOf(c), 
 std::string PointText(double v) { return Trim(Str(v)); }
 std::string PointText(Currency c) { return Trim(Str(c)); }
 
+namespace {
+
+std::string printed(const detail::Decimal& x) {
+    std::string t = detail::generalText(x, ',', false);
+    return (t[0] == '-' ? t : " " + t) + " ";
+}
+
+} // namespace
+
+std::string PrintText(double v) {
+    if (!std::isfinite(v)) return nonFinite(v) + " ";
+    return printed(detail::decimalOf(v));
+}
+
+std::string PrintText(Currency c) { return printed(detail::decimalOf(c)); }
+
 int16_t CInt(double v) { return roundChecked<int16_t>(v); }
 int16_t CInt(Currency c) { return roundChecked<int16_t>(c); }
 int16_t CInt(std::string_view s) { return roundChecked<int16_t>(CDbl(s)); }

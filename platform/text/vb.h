@@ -66,6 +66,12 @@ std::string CStr(Date d);
 std::string PointText(double v);
 std::string PointText(Currency c);
 
+// A number as a line file receives it from the old print statement: the sign place (a blank
+// or "-"), the regional text without a zero before the separator, and one blank after
+// (" 12 ", "-2 ", " 1,5 "). Val reads it back.
+std::string PrintText(double v);
+std::string PrintText(Currency c);
+
 // Round half to even; a result out of range raises OverflowError. Texts are read as CDbl.
 int16_t CInt(double v);
 int16_t CInt(Currency c);

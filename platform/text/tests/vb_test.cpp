@@ -43,6 +43,15 @@ TEST(Vb, StrAndRegionalTexts) {
     EXPECT_EQ(PointText(Currency::fromRaw(0)), "0");
 }
 
+TEST(Vb, PrintedNumbersKeepTheSignPlaceAndABlankAfter) {
+    struct Case { double v; const char* want; };
+    const Case cases[] = {{12, " 12 "}, {9999, " 9999 "}, {0, " 0 "}, {-2, "-2 "}, {1.5, " 1,5 "}, {-0.25, "-,25 "}};
+    for (const Case& c : cases) EXPECT_EQ(PrintText(c.v), c.want) << c.v;
+    EXPECT_EQ(PrintText(Currency::fromRaw(590000)), " 59 ");
+    EXPECT_EQ(PrintText(Currency::fromRaw(-15000)), "-1,5 ");
+    EXPECT_EQ(Val(PrintText(59)), 59);
+}
+
 TEST(Vb, CIntAndCLngRoundHalfToEven) {
     struct Case { double v; int want; };
     const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2},
