@@ -228,6 +228,10 @@ bool Stampa::print(const std::string& destination) {
     } catch (const ReportError& e) {
         ui::dialogs().message(e.what(), "Stampa", ui::Icon::Critical);
         return false;
+    } catch (const std::exception& e) {
+        // Anything the layers below raise (a value out of range, a lost archive) ends the print, not the program.
+        ui::dialogs().message(e.what(), "Stampa", ui::Icon::Critical);
+        return false;
     }
     return true;
 }
