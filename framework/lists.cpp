@@ -46,7 +46,12 @@ Cell cellOf(db::Recordset& rs, const Colonna& c, const RiempiListaOptions& optio
             if (options.rewriteDates && isDateField(c.Campo))
                 cell.text = text::Mid(cell.text, 7, 2) + "/" + text::Mid(cell.text, 5, 2) + "/" + text::Left(cell.text, 4);
         }
-        if (c.TipoColonna == "N" && !v.isNull()) cell.amount = v.toCurrency();
+        // Adding to the total is a step of its own: when it fails the text stays shown.
+        try {
+            if (c.TipoColonna == "N" && !v.isNull()) cell.amount = v.toCurrency();
+        } catch (const std::exception&) {
+            if (!options.skipFailingSteps) throw;
+        }
     } catch (const std::exception&) {
         if (!options.skipFailingSteps) throw;
         cell = Cell{};

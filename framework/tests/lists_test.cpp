@@ -80,6 +80,11 @@ TEST_F(Lists, FailingStepsAreSkippedOrReachTheCaller) {
     RiempiListaOptions noDates;
     noDates.rewriteDates = false;
     EXPECT_EQ(costruisciLista(rs, "NumeroHotel = 2", colonne, 9999, false, noDates).lines[0].substr(0, 10), "20240317  ");
+    // A totalled text that is no amount: only the adding is skipped, the text is shown.
+    colonne(2) = {"Descrizione", "Descrizione", 12, "N", "L"};
+    const ListaRiempita text = costruisciLista(rs, "NumeroHotel = 2", colonne, 9999, false);
+    EXPECT_EQ(text.lines, std::vector<std::string>{"17/03/2024 ALTRO ALBER  " + blanks(8) + "1,00 "});
+    EXPECT_EQ(text.totals, blanks(11 + 13 + 8) + "1,00 ");
 }
 
 TEST_F(Lists, FillsTheListBoxAndItsHeader) {
