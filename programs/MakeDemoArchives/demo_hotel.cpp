@@ -560,7 +560,7 @@ private:
             return a.departure != b.departure ? a.departure < b.departure : a.room < b.room;
         });
         for (const auto& s : all) stay(s);
-        extraReservations();
+        extraReservations(all);
     }
 
     // Prices of the stay's board items on a day, cents per person.
@@ -892,7 +892,8 @@ private:
             .set("CAP", addr ? addr->cap : " ").set("Località", addr ? addr->town : " ").set("Provincia", addr ? addr->prov : " ")
             .set("Telefono", addr ? addr->phone : " ").set("Calendario", firm ? " " : "STD").set("Listino", firm ? "AZIEN" : "MEDIA")
             .set("Trattamento", board.sigla).set("Prezzo", cents(price)).set("NumeroPersone", s.persons)
-            .set("OraArrivo", r.range(12, 20)).set("TipoPrenotazione", type).set("DataScadenza", " ")
+            .set("OraArrivo", r.range(12, 20)).set("TipoPrenotazione", type)
+            .set("DataScadenza", std::string(type) == "O" ? dayText(std::min(s.arrival, last_ + r.range(3, 15))) : std::string(" "))
             .set("Commento", agency ? "<TO>" : firm ? "<AS>" : "<IND>").set("NVoucher", agency ? "V" + digits(s.booking, 6) : std::string(" "))
             .set("CodiceAllotment", std::string(type) == "D" ? allotment(s.agency) : 0).set("Stato", "I").set("Nazione", "I")
             .set("IdUser", "MR").set("Pagamento", "S").set("TipoCliente", firm ? "AZI" : agency ? "AGE" : "IND");
@@ -948,15 +949,34 @@ private:
         return number;
     }
 
-    // Options, cancellations and the waiting list, which never occupy a room.
-    void extraReservations() {
+    // Cancellations and the waiting list, which never occupy a room, and options, which hold
+    // a room that is free on their nights, ahead of today, until they run out.
+    void extraReservations(const std::vector<Stay>& stays) {
+        std::map<int, std::vector<std::pair<long, long>>> busy;  // room index: nights taken
+        for (const auto& s : stays) busy[s.room].push_back({s.arrival, s.departure});
+        for (const auto& oo : outOfOrder_)
+            for (size_t ri = 0; ri < rooms_.size(); ++ri)
+                if (rooms_[ri].number == oo.room) busy[static_cast<int>(ri)].push_back({oo.from, oo.from + 21});
+        auto isFree = [&](int room, long from, long to) {
+            for (const auto& [a, d] : busy[room])
+                if (a < to && from < d) return false;
+            return true;
+        };
         const char* kinds[] = {"O", "A", "W", "A", "O"};
         const int n = std::max(5, o_.rooms * o_.days / 200);
         for (int i = 0; i < n; ++i) {
             Stay s;
-            s.room = rng_.range(0, static_cast<int>(rooms_.size()) - 1);
-            s.arrival = rng_.range(static_cast<int>(first_), static_cast<int>(last_ + 60));
-            s.departure = s.arrival + rng_.range(1, 5);
+            const bool option = std::string(kinds[i % 5]) == "O";
+            bool found = false;
+            for (int attempt = 0; attempt < (option ? 30 : 1) && !found; ++attempt) {
+                s.room = rng_.range(0, static_cast<int>(rooms_.size()) - 1);
+                s.arrival = option ? rng_.range(static_cast<int>(last_ + 1), static_cast<int>(last_ + 60))
+                                   : rng_.range(static_cast<int>(first_), static_cast<int>(last_ + 60));
+                s.departure = s.arrival + rng_.range(1, 5);
+                found = !option || isFree(s.room, s.arrival, s.departure);
+            }
+            if (!found) continue;
+            if (option) busy[s.room].push_back({s.arrival, s.departure});
             s.persons = kRoomTypes[rooms_[s.room].type].beds;
             s.board = rng_.range(0, 3);
             s.booking = ++bookings_;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -77,6 +78,38 @@ TEST(DemoHotel, ChargesBelongToStaysAndDocumentsToCharges) {
     // Every history card carries the history number of its arrival year.
     for (const Row& c : sink.of("SchedaStoricoClienti.mdb/Scheda_Cliente"))
         EXPECT_GE(whole(c, "NumeroProgressivo"), 1000000 * std::stoll(textOf(c, "DataArrivo").substr(2, 2)));
+}
+
+// Options, confirmed and drawn reservations occupy their room: two of them never share a
+// room on a night, and an option runs out before its arrival.
+TEST(DemoHotel, OccupyingReservationsNeverShareARoom) {
+    MemorySink sink;
+    Options o = small();
+    o.rooms = 20;
+    o.days = 120;
+    makeHotel(o, sink);
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> nights;
+    int options = 0;
+    std::map<std::int64_t, std::string> expiry;
+    for (const Row& h : sink.of("Scheda_Prenotazione.mdb/Scheda_Prenotazione"))
+        expiry[whole(h, "NumeroPrenotazione")] = textOf(h, "DataScadenza");
+    for (const Row& l : sink.of("Camere_Prenotazione.mdb/Camere_Prenotazione")) {
+        const std::string type = textOf(l, "TipoPrenotazione"), room = textOf(l, "NumeroCamera");
+        if (type == "O") {
+            ++options;
+            const std::string& until = expiry[whole(l, "NumeroPrenotazione")];
+            EXPECT_NE(until, " ");
+            EXPECT_LE(until, textOf(l, "DataArrivo"));
+        }
+        if ((type == "C" || type == "D" || type == "O") && room != " ")
+            nights[room].push_back({textOf(l, "DataArrivo"), textOf(l, "DataPartenza")});
+    }
+    EXPECT_GT(options, 0);
+    for (auto& [room, list] : nights) {
+        std::sort(list.begin(), list.end());
+        for (size_t i = 1; i < list.size(); ++i)
+            EXPECT_LE(list[i - 1].second, list[i].first) << "room " << room << " from " << list[i].first;
+    }
 }
 
 TEST(DemoHotel, SameOptionsSameHotel) {
