@@ -574,7 +574,9 @@ private:
         const std::string roomText = std::to_string(room.number);
         const Board& board = kBoards[s.board];
         const std::string arr = dayText(s.arrival), dep = dayText(s.departure);
-        if (s.reserved) reservation(s, r, s.arrival > last_ ? "C" : (s.agency >= 0 ? "D" : "C"));
+        // The guest the room was booked for is the one who arrives.
+        Person head = s.regular >= 0 ? regulars_[s.regular] : person(r);
+        if (s.reserved) reservation(s, r, s.arrival > last_ ? "C" : (s.agency >= 0 ? "D" : "C"), head.name);
         if (s.arrival > last_) return;
 
         const bool inHouse = s.departure > last_;
@@ -592,7 +594,6 @@ private:
         const int extraAccount = s.company >= 0 || s.agency >= 0 ? 2 : 1;
 
         // Guest cards: the leader first, then the room's companions.
-        Person head = s.regular >= 0 ? regulars_[s.regular] : person(r);
         const char* operators[] = {"MR", "LB", "GV"};
         const std::string op = r.pick(operators);
         for (int g = 0; g < s.persons; ++g) {
@@ -874,7 +875,7 @@ private:
         add(F::RegistroAcconti, a);
     }
 
-    void reservation(const Stay& s, Rng& r, const char* type) {
+    void reservation(const Stay& s, Rng& r, const char* type, const std::string& guest = {}) {
         const auto& room = rooms_[s.room];
         const Board& board = kBoards[s.board];
         const long registered = s.arrival - r.range(1, 90);
@@ -885,7 +886,7 @@ private:
         Row h(A::Scheda_Prenotazione::def());
         h.set("NumeroHotel", 1).set("NumeroPrenotazione", s.booking).set("DataRegistrazione", dayText(registered))
             .set("DataModifica", dayText(registered)).set("OraRegistrazione", digits(r.range(8, 19), 2) + digits(r.range(0, 59), 2))
-            .set("Operatore", agency ? "A" : " ").set("NomeCliente", s.regular >= 0 ? regulars_[s.regular].name : up(std::string(r.pick(kSurnames))))
+            .set("Operatore", agency ? "A" : " ").set("NomeCliente", !guest.empty() ? guest : s.regular >= 0 ? regulars_[s.regular].name : up(std::string(r.pick(kSurnames))))
             .set("CodiceCliente", s.regular >= 0 ? s.regular + 1 : 0).set("Ditta", firm ? firm->name : " ")
             .set("CodiceDitta", firm ? firm->code : 0).set("Agenzia", agency ? agency->name : " ")
             .set("CodiceAgenzia", agency ? agency->code : 0).set("Indirizzo", addr ? addr->street : " ")

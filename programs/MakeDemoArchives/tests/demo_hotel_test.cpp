@@ -112,6 +112,23 @@ TEST(DemoHotel, OccupyingReservationsNeverShareARoom) {
     }
 }
 
+// A guest card that came from a reservation bears the name the reservation was made in.
+TEST(DemoHotel, CardsBearTheirReservationsName) {
+    MemorySink sink;
+    makeHotel(small(), sink);
+    std::map<std::int64_t, std::string> booked;
+    for (const Row& h : sink.of("Scheda_Prenotazione.mdb/Scheda_Prenotazione"))
+        booked[whole(h, "NumeroPrenotazione")] = textOf(h, "NomeCliente");
+    int checked = 0;
+    for (const char* cards : {"Scheda_Cliente.mdb/Scheda_Cliente", "SchedaStoricoClienti.mdb/Scheda_Cliente"})
+        for (const Row& c : sink.of(cards)) {
+            if (whole(c, "NumeroComponente") != 1 || whole(c, "NumeroPrenotazione") == 0) continue;
+            EXPECT_EQ(booked[whole(c, "NumeroPrenotazione")], textOf(c, "NomeCliente"));
+            ++checked;
+        }
+    EXPECT_GT(checked, 0);
+}
+
 TEST(DemoHotel, SameOptionsSameHotel) {
     MemorySink a, b;
     Totals ta = makeHotel(small(), a), tb = makeHotel(small(), b);
