@@ -79,3 +79,15 @@ TEST_F(CreateArchives, PriceOfABoardLineFromTheArchives) {
     EXPECT_EQ(priceOfItem(prices, 1, " ", " ", 1, "20240801", own), own);
     EXPECT_EQ(priceOfItem(prices, 1, " ", "MEDIA", 2, "20240801", own), own);
 }
+
+// Check-in writes the arrival hour as two characters, the old-archive import as a number.
+TEST_F(CreateArchives, ArrivalHourTakesTextOrNumber) {
+    archives.add("Scheda_Cliente.mdb", "Scheda_Cliente", {"NumeroProgressivo", "OraArrivo"}, {{1, "09"}, {2, 14}});
+    db::Database db = archives.open("Scheda_Cliente.mdb");
+    db::Recordset rs = db.openRecordset("SELECT OraArrivo FROM Scheda_Cliente ORDER BY NumeroProgressivo");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value("OraArrivo").toText(), "09");
+    rs.moveNext();
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value("OraArrivo").toText(), "14");
+}
