@@ -4,10 +4,10 @@
 #include "framework/print/menu_stampa.h"
 #include "framework/program_state.h"
 
-#include <QApplication>
+#include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv, "ComingsGoings");
     framework::ProgramState state;
     QWidget* owner = nullptr;
     auto menu = [&state, &owner] {

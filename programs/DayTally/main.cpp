@@ -3,10 +3,10 @@
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/desk_form.h"
 
-#include <QApplication>
+#include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv, "DayTally");
     daytally::DayTallyDeskTop form(daytally::Build::Precedente, daytally::procedureGiornaliere());
     form.show();
     return app.exec();
