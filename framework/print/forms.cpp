@@ -53,8 +53,7 @@ MenuForm MenuForm::orientedOnce() {
 
 MenuForm MenuForm::older() {
     MenuForm f = fourButtons();
-    f.centred = false;
-    f.loadStep = false;
+    f.centred = false;  // its load only sets hotel 0 to 1: nothing is copied
     f.jobPerPage = false;
     f.topMargin = false;
     f.naming = ReportName::Text;
@@ -74,6 +73,7 @@ MenuForm MenuForm::olderWithEmail() {
 
 MenuForm MenuForm::singleButton(Preview preview) {
     MenuForm f = older();
+    f.loadStep = false;
     f.buttons = Buttons::Single;
     f.singlePreview = preview;
     return f;

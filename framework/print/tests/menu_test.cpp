@@ -112,6 +112,12 @@ TEST_F(Menu, HotelNumberOnLoad) {
     EXPECT_EQ(state.NumeroHotel, 2);
     open(menuFormOf("TakingsRegister"));
     EXPECT_EQ(state.NumeroHotel, 1);
+    state.NumeroHotel = 0;
+    open(menuFormOf("ZARUZODOR"));  // not centred, no copy, but hotel 0 still becomes 1
+    EXPECT_EQ(state.NumeroHotel, 1);
+    state.NumeroHotel = 0;
+    open(menuFormOf("FloorRotaQ"));  // no load step at all
+    EXPECT_EQ(state.NumeroHotel, 0);
 }
 
 TEST_F(Menu, PrintOnAPortOrFileWithTheLettersAndLengths) {
