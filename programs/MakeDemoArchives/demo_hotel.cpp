@@ -834,7 +834,8 @@ private:
             charge(history ? F::ContoStoricoClienti : F::ContoCliente,
                    history ? A::historyNumber(static_cast<std::int32_t>(leader), pendingArrival_) : leader,
                    pendingRoom_, minus, "S", credit.day);
-            stat(A::Statistiche::kProduzione, std::to_string(item(back.item).stat), dayNumber(credit.day),
+            // The item master holds the credit-note item, so the statistics run books the line under it.
+            stat(A::Statistiche::kProduzione, std::to_string(A::VociFattura::kVoceNoteCredito), dayNumber(credit.day),
                  -cents(back.unit * back.qty));
             Stay s = *pendingStay_;
             document(credit, s, guest, holder, leader, pendingRoom_, 1, 0, false, r, true);

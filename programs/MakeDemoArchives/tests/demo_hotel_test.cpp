@@ -40,6 +40,14 @@ Options small() {
     return o;
 }
 
+// Enough rooms and days for options and credit notes to turn up.
+Options larger() {
+    Options o = small();
+    o.rooms = 20;
+    o.days = 120;
+    return o;
+}
+
 } // namespace
 
 TEST(DemoHotel, ChargesBelongToStaysAndDocumentsToCharges) {
@@ -84,10 +92,7 @@ TEST(DemoHotel, ChargesBelongToStaysAndDocumentsToCharges) {
 // room on a night, and an option runs out before its arrival.
 TEST(DemoHotel, OccupyingReservationsNeverShareARoom) {
     MemorySink sink;
-    Options o = small();
-    o.rooms = 20;
-    o.days = 120;
-    makeHotel(o, sink);
+    makeHotel(larger(), sink);
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> nights;
     int options = 0;
     std::map<std::int64_t, std::string> expiry;
@@ -127,6 +132,23 @@ TEST(DemoHotel, CardsBearTheirReservationsName) {
             ++checked;
         }
     EXPECT_GT(checked, 0);
+}
+
+// The item master holds item 32766, so the production that credit notes take back is
+// booked under that detail, as the statistics run books it.
+TEST(DemoHotel, CreditNotesTakeProductionBackUnderTheirOwnDetail) {
+    MemorySink sink;
+    makeHotel(larger(), sink);
+    std::int64_t credits = 0, booked = 0;
+    for (const Row& d : sink.of("Fatture.mdb/DatiFattura"))
+        if (textOf(d, "RiepAcc") == "N") credits += money(d, "Totale");
+    for (const Row& s : sink.of("Dettaglio.mdb/Dettaglio")) {
+        if (textOf(s, "Tipo") != "Produzione") continue;
+        if (textOf(s, "Dettaglio") == "32766") booked += money(s, "Valore");
+        else EXPECT_GE(money(s, "Valore"), 0) << textOf(s, "Dettaglio") << " " << textOf(s, "DataInserimento");
+    }
+    ASSERT_GT(credits, 0);
+    EXPECT_EQ(booked, -credits);
 }
 
 TEST(DemoHotel, SameOptionsSameHotel) {
