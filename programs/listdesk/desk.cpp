@@ -21,7 +21,11 @@ constexpr int kTitleTwips = 390;
 void DateBox::focusInEvent(QFocusEvent* e) {
     switch (mode_) {
     case OnFocus::SelectAll: ui::TextBox::focusInEvent(e); return;
-    case OnFocus::Today: setValue(today_()); break;
+    case OnFocus::Today:
+        // After the line edit's own handling, which selects all when tabbed into.
+        QLineEdit::focusInEvent(e);
+        setValue(today_());
+        return;
     case OnFocus::Caret: break;
     }
     QLineEdit::focusInEvent(e);

@@ -112,6 +112,13 @@ TEST_F(DeskTest, FocusBehaviours) {
     desk.Text1().setFocus();
     QApplication::processEvents();
     EXPECT_EQ(desk.Text1().value(), "05/03/2024");
+    // Tabbing in also gives today's date, not selected.
+    desk.Text1().setValue("01/01/2001");
+    desk.T(0).setFocus();
+    desk.Text1().setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(desk.Text1().value(), "05/03/2024");
+    EXPECT_FALSE(desk.Text1().hasSelectedText());
 }
 
 } // namespace
