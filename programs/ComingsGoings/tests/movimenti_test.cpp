@@ -117,6 +117,18 @@ TEST_F(ComingsGoings, SidesOfUnequalLengthAndCutCells) {
     EXPECT_EQ(sheet[3].substr(45, 5), "\xB3" "D   ");
 }
 
+TEST_F(ComingsGoings, AGuestWhoComesAndGoesOnTheDateIsNoCarryOver) {
+    guests({{1, "A", "101", "20090615", "20090615", "S"}});
+    board({{1, 1, "20090615", "20090616", euro("70")}});
+    const comingsgoings::Movimenti m = comingsgoings::leggiMovimenti("20090615");
+    EXPECT_EQ(m.totaleArrivi.Persone, 1);
+    EXPECT_EQ(m.totalePartenze.Persone, 1);
+    EXPECT_EQ(m.riporto.Persone, 0);
+    EXPECT_EQ(m.riporto.Importo, Currency());
+    EXPECT_EQ(m.giorno().Persone, 0);
+    EXPECT_EQ(m.giorno().Importo, Currency());
+}
+
 TEST_F(ComingsGoings, AmountsInTheRegionalFormAndTooWideFigures) {
     comingsgoings::GruppoCamera g{"X", "1", 2, euro("-0.25")};
     EXPECT_EQ(comingsgoings::rigaLavoro(g).substr(40), "1       2    -0,25");
