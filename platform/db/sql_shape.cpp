@@ -92,8 +92,10 @@ std::string unquote(std::string_view t) {
     return std::string(t);
 }
 
+// Ours too: the dialect's Sum, First and Last.
 const char* const kAggregates[] = {"count", "sum", "min", "max", "avg", "total", "group_concat", "first",
-                                   "last", "stdev", "stdevp", "var", "varp", "string_agg"};
+                                   "last", "stdev", "stdevp", "var", "varp", "string_agg",
+                                   "jet_sum", "jet_first", "jet_last"};
 
 } // namespace
 

@@ -178,6 +178,15 @@ TEST_F(JetArchives, TotalsOfACurrencyFieldAreCurrency) {
     for (int i = 0; i < rs.fieldCount(); ++i)
         EXPECT_EQ(rs[i].type() == db::FieldType::Currency, i < 5) << rs[i].name();
     EXPECT_EQ(rs["Tot"].value(), db::Value(text::Currency::fromRaw(121500)));
+    // A total is one read-only row over all the rows it adds, read again after a change too.
+    for (const char* sql : {"Select Sum(Importo) as Tot From CodiciVari", "Select Sum(Importo) as Tot From CodiciVari Where Tipo < 3",
+                            "Select First(Sigla) as F, Last(Sigla) as L, Sum(Importo) as Tot From CodiciVari Order by 1"}) {
+        db::Recordset total = d.openRecordset(sql);
+        EXPECT_FALSE(total.updatable()) << sql;
+        d.execute("UPDATE CodiciVari SET Descrizione = 'Esterni' WHERE Sigla = 'E'");
+        EXPECT_EQ(total["Tot"].value(), db::Value(text::Currency::fromRaw(121500))) << sql;
+        EXPECT_EQ(total.recordCount(), 1) << sql;
+    }
     db::Recordset byType = d.openRecordset("Select Tipo, Sum(Importo) as S From CodiciVari Group by Tipo Order by Tipo");
     EXPECT_EQ(byType["S"].type(), db::FieldType::Currency);
     EXPECT_EQ(rowsOf(byType), (std::vector<std::string>{"0|10,1", "2|2,05", "4|Null"}));
