@@ -25,7 +25,7 @@ const db::TableDef& repartiProduzioneDef() {
 }
 
 RigaReparto::Tipo RigaReparto::tipo() const {
-    if (ValorePercentuale && *ValorePercentuale > Currency()) return Tipo::Percentuale;
+    if (ValorePercentuale && *ValorePercentuale > 0) return Tipo::Percentuale;
     if (ValoreImporto && *ValoreImporto > Currency()) return Tipo::Fisso;
     return Tipo::Differenza;
 }
@@ -42,7 +42,7 @@ RepartiProduzione RepartiProduzione::load(const fs::path& folder, int hotel) {
         db::Value dest = rs.value("CodiceDestinazione");
         r.CodiceDestinazione = dest.isNull() ? 0 : dest.toInt();
         db::Value perc = rs.value("ValorePercentuale");
-        if (!perc.isNull()) r.ValorePercentuale = perc.toCurrency();
+        if (!perc.isNull()) r.ValorePercentuale = perc.toDouble();
         db::Value imp = rs.value("ValoreImporto");
         if (!imp.isNull()) r.ValoreImporto = imp.toCurrency();
         r.CodiciDifferenza = rs.value("CodiciDifferenza").toText();
@@ -78,10 +78,17 @@ Currency quotaFissa(const RigaReparto& r, int Qnt) { return r.ValoreImporto.valu
 
 Currency aDueDecimali(Currency valore, long divisore) { return toCents(valore.raw(), divisore); }
 
-Currency quotaPercentuale(Currency Importo, Currency percentuale, long PAcc) {
-    // Importo x percentage / 100, kept to the currency's four decimals (halves to even).
-    text::Int128 num = text::Int128(Importo.raw()) * percentuale.raw();
-    int64_t share4 = text::divRoundHalfEven(num, text::Int128(Currency::kScale) * 100);
+Currency quotaPercentuale(Currency Importo, double percentuale, long PAcc) {
+    // Importo x percentage / 100, kept to the currency's four decimals (halves to even):
+    // exactly when the percentage has at most four decimals, else with all of its own.
+    int64_t share4;
+    Currency p4 = Currency::fromDouble(percentuale);
+    if (p4.toDouble() == percentuale) {
+        text::Int128 num = text::Int128(Importo.raw()) * p4.raw();
+        share4 = text::divRoundHalfEven(num, text::Int128(Currency::kScale) * 100);
+    } else {
+        share4 = static_cast<int64_t>(std::nearbyintl(static_cast<long double>(Importo.raw()) * percentuale / 100));
+    }
     return toCents(share4, PAcc);
 }
 

@@ -18,8 +18,8 @@ const db::TableDef& repartiProduzioneDef();
 
 struct RigaReparto {
     int16_t CodiceDestinazione = 0;
-    // Exact to four decimals; Null fails its test.
-    std::optional<text::Currency> ValorePercentuale;
+    // Null fails its test. The percentage keeps every decimal the archive holds.
+    std::optional<double> ValorePercentuale;
     std::optional<text::Currency> ValoreImporto;
     std::string CodiciDifferenza;
 
@@ -46,7 +46,7 @@ text::Currency aDueDecimali(text::Currency valore, long divisore);
 
 // A percentage row's share: Importo x percentage / 100 to four decimals, divided by PAcc,
 // then to two decimals with halves away from zero.
-text::Currency quotaPercentuale(text::Currency Importo, text::Currency percentuale, long PAcc);
+text::Currency quotaPercentuale(text::Currency Importo, double percentuale, long PAcc);
 
 // The remainder share of a charge of `Valore` once the destinations listed in `Riferimenti`
 // (each code followed by a comma; text after the last comma is not read) have taken theirs.

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace daytally;
 using daytally_test::eur;
 
 namespace {
 
-RigaReparto perc(int dest, const char* p) { return {static_cast<int16_t>(dest), eur(p), std::nullopt, ""}; }
+RigaReparto perc(int dest, const char* p) { return {static_cast<int16_t>(dest), std::stod(p), std::nullopt, ""}; }
 RigaReparto fixed(int dest, const char* a) { return {static_cast<int16_t>(dest), std::nullopt, eur(a), ""}; }
 RigaReparto rest(int dest, const char* list) { return {static_cast<int16_t>(dest), std::nullopt, std::nullopt, list}; }
 
@@ -73,8 +75,8 @@ TEST(Split, RemainderShareAlone) {
     EXPECT_EQ(ImportoPerDifferenza(r, 7, "1,2,", eur("100"), 1, 2), eur("10"));
     EXPECT_EQ(ImportoPerDifferenza(r, 7, "x,,", eur("100"), 1, 2), eur("100"));  // codes 0 match nothing
     EXPECT_EQ(ImportoPerDifferenza(r, 8, "1,", eur("100"), 1, 2), eur("100"));   // another item has no rows
-    EXPECT_EQ(quotaPercentuale(eur("0.05"), eur("50"), 1), eur("0.03"));       // 0.025 rounds away from zero
-    EXPECT_EQ(quotaPercentuale(eur("-0.05"), eur("50"), 1), eur("-0.03"));
+    EXPECT_EQ(quotaPercentuale(eur("0.05"), 50, 1), eur("0.03"));       // 0.025 rounds away from zero
+    EXPECT_EQ(quotaPercentuale(eur("-0.05"), 50, 1), eur("-0.03"));
 }
 
 class SplitArchive : public testing_support::InArchivesFolder {};
@@ -95,6 +97,18 @@ TEST_F(SplitArchive, ReadFromTheArchiveInTableOrder) {
     ASSERT_EQ(g.rows().size(), 3u);
     EXPECT_EQ(g.rows()[0].Dettaglio, "3");  // the destination booked first comes first
     EXPECT_EQ(g.rows()[0].Valore, eur("10"));
+}
+
+TEST_F(SplitArchive, APercentageIsTakenWithAllItsDecimals) {
+    // A third written as 33.333333 % and a tiny percentage, on a charge of 1,000,000.
+    daytally_test::makeReparti(folder.path(), {{7, 1, 33.333333, eur("0"), ""}, {7, 2, 0.00001, eur("0"), ""}});
+    RepartiProduzione r = RepartiProduzione::load(folder.path(), 1);
+    EXPECT_EQ(r.righe(7)->at(1).tipo(), RigaReparto::Tipo::Percentuale);
+    WorkTable m(Store::Mensile), g(Store::Giornaliero);
+    DistribuisciProduzione1(r, 1, 7, "200403", "20040315", eur("1000000"), m, g, 1, 1);
+    std::map<std::string, text::Currency> shares;
+    for (const StatRow& row : g.rows()) shares[row.Dettaglio] += row.Valore;
+    EXPECT_EQ(shares, (Shares{{"1", eur("333333.33")}, {"2", eur("0.1")}}));
 }
 
 } // namespace
