@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include "bench/common/timing.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -23,18 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-double seconds(const std::function<void()>& work) {
-    auto t0 = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// The best of three runs, so a stray pause does not decide the ratio.
-double best(const std::function<void()>& work) {
-    double b = 1e30;
-    for (int i = 0; i < 3; ++i) b = std::min(b, seconds(work));
-    return b;
-}
+using bench::best;
+using bench::seconds;
 
 void exec(sqlite3* c, const std::string& sql) {
     char* msg = nullptr;

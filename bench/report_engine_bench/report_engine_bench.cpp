@@ -8,6 +8,8 @@
 #include "platform/text/format.h"
 #include "platform/text/layout.h"
 
+#include "bench/common/timing.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,17 +23,8 @@ namespace {
 
 constexpr int kRows = 100000;
 
-double seconds(const std::function<void()>& work) {
-    auto t0 = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double best(const std::function<void()>& work) {
-    double b = 1e30;
-    for (int i = 0; i < 3; ++i) b = std::min(b, seconds(work));
-    return b;
-}
+using bench::best;
+using bench::seconds;
 
 const char* kSurnames[] = {"ROSSI", "BIANCHI", "D'ANGELO", "VERDI", "NERI", "ROSATI", "GIALLI", "BRUNI", "ESPOSITO", "ROMANO"};
 
