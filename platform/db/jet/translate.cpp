@@ -163,8 +163,9 @@ private:
 
     std::string schemaOf(const TableName& t) { return t.hasFile ? resolver_.schemaFor(t.file) : "main"; }
 
+    // Always qualified: SQLite would look for an unqualified name in the attached archives too.
     std::string table(const TableName& t) {
-        if (!t.hasFile) return ident(t.name);
+        if (!t.hasFile) return "\"main\"." + ident(t.name);
         return ident(resolver_.schemaFor(t.file)) + "." + ident(t.name);
     }
 

@@ -167,6 +167,28 @@ TEST_F(JetArchives, ActionQueriesChangeTheRows) {
     EXPECT_FALSE(d.hasTable("NumeriCamere"));
 }
 
+// A table named without IN is one of the archive in hand, even after another archive served
+// an IN 'file' query: never the other archive's table of that name.
+TEST_F(JetArchives, ATableWithoutInIsNeverTheOtherArchives) {
+    makeArchives();
+    db::Database d = db::Database::open("Archivio.mdb");
+    db::Recordset rs = d.openRecordset("Select * From NumeriCamere Where TipoCamera In (Select Sigla From TipiCamere In "
+                                       "'TipiCamere.mdb')");
+    for (const char* sql : {"DELETE * FROM TipiCamere", "UPDATE TipiCamere SET Tipologia = 'X'",
+                            "INSERT INTO TipiCamere (Sigla) VALUES ('Z')"}) {
+        try {
+            d.execute(sql);
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.number(), db::err::kTableNotFound) << sql << ": " << e.description();
+        }
+    }
+    EXPECT_THROW(d.openRecordset("Select * From TipiCamere"), db::Error);
+    db::Database types = db::Database::open("TipiCamere.mdb");
+    db::Recordset all = types.openRecordset("Select * From TipiCamere");
+    EXPECT_EQ(rowsOf(all), (std::vector<std::string>{"DOP|C", "SIN|c", "SAL|S"}));
+}
+
 // Sum, Min, Max, First and Last of a Currency field read back as Currency; other totals keep
 // the type of their first value.
 TEST_F(JetArchives, TotalsOfACurrencyFieldAreCurrency) {

@@ -71,7 +71,7 @@ TEST(JetStatements, ReportTheirKind) {
 TEST(JetStatements, NamesAreQuotedForSqlite) {
     RawDb db;
     EXPECT_EQ(db::jet::translate("Select [Order], Località From [Codici Vari] Where Località = \"Arco\"", db).sql,
-              "SELECT \"Order\", \"Località\" FROM \"Codici Vari\" WHERE (\"Località\" = 'Arco' COLLATE JET)");
+              "SELECT \"Order\", \"Località\" FROM \"main\".\"Codici Vari\" WHERE (\"Località\" = 'Arco' COLLATE JET)");
 }
 
 TEST(JetQuoting, DoublesApostrophesAndEnclosesWildcards) {
