@@ -35,10 +35,16 @@ const Tables& tables() {
 }
 
 // Primary weight: case and accent blind; byte 255 above everything.
+// Blanks and punctuation sort before digits, digits before letters, as in the engine's
+// general order; a character's own byte orders it within its class.
 int primary(unsigned char c) {
-    if (c == 0xFF) return 0x200;
+    if (c == 0xFF) return 0x400;
     const Tables& t = tables();
-    return t.base[t.up[c]];
+    unsigned char b = t.base[t.up[c]];
+    if (b >= 'A' && b <= 'Z') return 0x200 + b;
+    if (t.up[c] != t.down[c] || (c >= 0xC0 && c != 0xD7 && c != 0xF7)) return 0x300 + t.up[c];  // other letters
+    if (b >= '0' && b <= '9') return 0x100 + b;
+    return b;
 }
 
 } // namespace

@@ -10,8 +10,9 @@ unsigned char lowerChar(unsigned char c);
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 
-// The archives' order: case never counts; a letter with an accent sorts right after the
-// same letter without it ("Àa" < "ab" < "àb"); byte 255 sorts after every letter, so
+// The archives' order: case never counts; blanks and punctuation come before digits and
+// digits before letters; a letter with an accent sorts right after the same letter without
+// it ("Àa" < "ab" < "àb"); byte 255 sorts after every letter, so
 // `t + Chr(255)` bounds every text that begins with t. Returns <0, 0, >0.
 int collate(std::string_view a, std::string_view b);
 inline bool equalsNoCase(std::string_view a, std::string_view b) { return collate(a, b) == 0; }

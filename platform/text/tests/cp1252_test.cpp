@@ -35,4 +35,10 @@ TEST(CaseFold, AccentedLettersAndArchiveOrder) {
     EXPECT_LT(text::collate("ROSSI", std::string("ROS") + '\xFF'), 0);
     EXPECT_LT(text::collate("ROSZZ", std::string("ROS") + '\xFF'), 0);
     EXPECT_GT(text::collate("ROT", std::string("ROS") + '\xFF'), 0);
+    // Blanks and punctuation first, then digits, then letters.
+    EXPECT_LT(text::collate("a[c", "abc"), 0);
+    EXPECT_LT(text::collate("ROSSI_", "ROSSIA"), 0);
+    EXPECT_LT(text::collate(" ", "0"), 0);
+    EXPECT_LT(text::collate("9", "A"), 0);
+    EXPECT_LT(text::collate("10", "2"), 0);
 }
