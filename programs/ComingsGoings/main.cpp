@@ -1,5 +1,5 @@
 // ComingsGoings: the day's arrivals and departures sheet.
-#include "programs/ComingsGoings/desk_spec.h"
+#include "programs/ComingsGoings/desk_layout.h"
 
 #include "framework/print/menu_stampa.h"
 #include "framework/program_state.h"
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     auto menu = [&state, &owner] {
         framework::print::showMenuStampa(state, framework::print::menuFormOf("ComingsGoings"), owner);
     };
-    listdesk::Desk desk(comingsgoings::deskSpec(menu), state);
+    listdesk::Desk desk(comingsgoings::deskLayout(menu), state);
     owner = &desk;
     desk.exec();
     return 0;

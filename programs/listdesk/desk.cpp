@@ -31,35 +31,35 @@ void DateBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
 }
 
-Desk::Desk(DeskSpec spec, framework::ProgramState& state, QWidget* parent)
-    : ui::Form(parent, spec.frame), spec_(std::move(spec)), state_(state) {
-    setObjectName(ui::qs(spec_.formName));
-    setCaption(spec_.caption);
+Desk::Desk(DeskLayout layout, framework::ProgramState& state, QWidget* parent)
+    : ui::Form(parent, layout.frame), layout_(std::move(layout)), state_(state) {
+    setObjectName(ui::qs(layout_.formName));
+    setCaption(layout_.caption);
     placeControls();
 
     // Load: the month table, the hotel, today's date; nothing else.
     state_.GiorniMese.fill();
     state_.NumeroHotel = 1;
-    if (text1_ && spec_.startWithToday) text1_->setValue(today());
+    if (text1_ && layout_.startWithToday) text1_->setValue(today());
 
-    if (spec_.place) {
+    if (layout_.place) {
         setCentred(false);
-        move(twips(spec_.place->x), twips(spec_.place->y));
+        move(twips(layout_.place->x), twips(layout_.place->y));
     }
 }
 
 void Desk::placeControls() {
     frame_ = new QGroupBox(this);
     frame_->setObjectName("SSFrame1");
-    ui::setText(*frame_, spec_.frameCaption);
+    ui::setText(*frame_, layout_.frameCaption);
     frameLayout_ = new QGridLayout(frame_);
-    if (spec_.dateField) {
+    if (layout_.dateField) {
         label_ = new QLabel(frame_);
         label_->setObjectName("Label1");
-        ui::setText(*label_, spec_.dateLabel);
-        text1_ = new DateBox(spec_.onFocus, [this] { return today(); }, frame_);
+        ui::setText(*label_, layout_.dateLabel);
+        text1_ = new DateBox(layout_.onFocus, [this] { return today(); }, frame_);
         text1_->setObjectName("Text1");
-        if (spec_.dateMaxChars > 0) text1_->setMaxChars(spec_.dateMaxChars);
+        if (layout_.dateMaxChars > 0) text1_->setMaxChars(layout_.dateMaxChars);
         QFont f("Arial");
         f.setPointSizeF(7.8);
         text1_->setFont(f);
@@ -73,16 +73,16 @@ void Desk::placeControls() {
         frameLayout_->addWidget(text1_, 0, 1);
     }
 
-    const int exit = static_cast<int>(spec_.buttonCaptions.size()) - 1;
+    const int exit = static_cast<int>(layout_.buttonCaptions.size()) - 1;
     for (int i = 0; i <= exit; ++i) {
         auto* b = new QPushButton(this);
-        b->setObjectName(ui::qs(spec_.buttonArray + "(" + std::to_string(i) + ")"));
-        ui::setText(*b, spec_.buttonCaptions[static_cast<size_t>(i)]);
-        b->setFixedSize(twips(spec_.buttonSize.x), twips(spec_.buttonSize.y));
+        b->setObjectName(ui::qs(layout_.buttonArray + "(" + std::to_string(i) + ")"));
+        ui::setText(*b, layout_.buttonCaptions[static_cast<size_t>(i)]);
+        b->setFixedSize(twips(layout_.buttonSize.x), twips(layout_.buttonSize.y));
         QFont f = b->font();
-        if (!spec_.buttonFont.empty()) f.setFamily(ui::qs(spec_.buttonFont));
-        if (spec_.buttonPoints > 0) f.setPointSizeF(spec_.buttonPoints);
-        f.setBold(i == exit && spec_.exitBold);
+        if (!layout_.buttonFont.empty()) f.setFamily(ui::qs(layout_.buttonFont));
+        if (layout_.buttonPoints > 0) f.setPointSizeF(layout_.buttonPoints);
+        f.setBold(i == exit && layout_.exitBold);
         b->setFont(f);
         buttons_.add(i, b);
     }
@@ -91,7 +91,7 @@ void Desk::placeControls() {
 
     QBoxLayout* outer = nullptr;
     QBoxLayout* buttons = nullptr;
-    if (spec_.buttonPlace == ButtonPlace::Below) {
+    if (layout_.buttonPlace == ButtonPlace::Below) {
         outer = new QVBoxLayout(this);
         buttons = new QHBoxLayout;
     } else {
@@ -104,8 +104,8 @@ void Desk::placeControls() {
 
     // The designed client area, grown where the platform's fonts need more room.
     QSize hint = sizeHint();
-    setFixedSize(std::max(twips(spec_.size.x - kBorderTwips), hint.width()),
-                 std::max(twips(spec_.size.y - kTitleTwips), hint.height()));
+    setFixedSize(std::max(twips(layout_.size.x - kBorderTwips), hint.width()),
+                 std::max(twips(layout_.size.y - kTitleTwips), hint.height()));
 }
 
 DateBox& Desk::Text1() {
@@ -119,13 +119,13 @@ QLabel& Desk::Label1() {
 }
 
 std::string Desk::today() const {
-    return dateText(spec_.today ? spec_.today() : text::Date::now());
+    return dateText(layout_.today ? layout_.today() : text::Date::now());
 }
 
 void Desk::enterPressed() {
     if (!text1_) return;
-    text::Date now = spec_.today ? spec_.today() : text::Date::now();
-    EnterOutcome o = enterDate(text1_->value(), spec_.rules, state_, now);
+    text::Date now = layout_.today ? layout_.today() : text::Date::now();
+    EnterOutcome o = enterDate(text1_->value(), layout_.rules, state_, now);
     if (o.message) {
         text1_->setValue(o.expanded);
         ui::dialogs().message(kDateMessageText, kDateMessageTitle, ui::Icon::Warning);
@@ -141,20 +141,20 @@ void Desk::buttonClicked(int index) {
         return;
     }
     try {
-        if (spec_.onButton) {
-            spec_.onButton(index);
+        if (layout_.onButton) {
+            layout_.onButton(index);
         } else if (index == 0) {
             stampa();
         }
     } catch (const std::exception& e) {
         // Nothing was printed; the clerk learns why and the desk stays ready for another try.
-        ui::dialogs().message(std::string("Stampa non eseguita:\r\n") + e.what(), spec_.caption, ui::Icon::Critical);
+        ui::dialogs().message(std::string("Stampa non eseguita:\r\n") + e.what(), layout_.caption, ui::Icon::Critical);
     }
 }
 
 void Desk::stampa() {
     std::string date = text1_ ? text1_->value() : std::string();
-    if (spec_.checkBeforePrint && text1_) {
+    if (layout_.checkBeforePrint && text1_) {
         std::string copy = date;
         if (state_.ControllaData(copy) != 1) {
             ui::dialogs().message(kDateMessageText, kDateMessageTitle, ui::Icon::Warning);
@@ -163,7 +163,7 @@ void Desk::stampa() {
             return;
         }
     }
-    if (spec_.print) spec_.print(date);
+    if (layout_.print) layout_.print(date);
 }
 
 } // namespace listdesk

@@ -1,7 +1,7 @@
 #pragma once
 // The one-date desk of the front-office lists: a frame with the date box `Text1` and its
 // label, and the button array ("&Stampa", "&Esci"). Each program gives its differences as
-// a DeskSpec; the desk only collects the date and hands it to the program's report routine.
+// a DeskLayout; the desk only collects the date and hands it to the program's report routine.
 #include "framework/program_state.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
@@ -29,7 +29,7 @@ struct Twips {
     int y = 0;
 };
 
-struct DeskSpec {
+struct DeskLayout {
     std::string formName;                // "DTCoGo"
     std::string caption;                 // "Arrivi / Partenze"
     Twips size{3240, 2268};              // the form's outer size as designed
@@ -78,9 +78,9 @@ private:
 
 class Desk : public ui::Form {
 public:
-    Desk(DeskSpec spec, framework::ProgramState& state, QWidget* parent = nullptr);
+    Desk(DeskLayout layout, framework::ProgramState& state, QWidget* parent = nullptr);
 
-    const DeskSpec& spec() const { return spec_; }
+    const DeskLayout& deskLayout() const { return layout_; }
     QGroupBox& SSFrame1() { return *frame_; }
     DateBox& Text1();  // std::logic_error on a desk without date box
     QLabel& Label1();
@@ -98,7 +98,7 @@ public:
 private:
     void placeControls();
     void stampa();
-    DeskSpec spec_;
+    DeskLayout layout_;
     framework::ProgramState& state_;
     QGroupBox* frame_ = nullptr;
     QGridLayout* frameLayout_ = nullptr;

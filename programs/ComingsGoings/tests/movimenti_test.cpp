@@ -1,4 +1,4 @@
-#include "programs/ComingsGoings/desk_spec.h"
+#include "programs/ComingsGoings/desk_layout.h"
 #include "programs/ComingsGoings/movimenti.h"
 
 #include "platform/files/files.h"
@@ -139,7 +139,7 @@ TEST_F(ComingsGoings, AmountsInTheRegionalFormAndTooWideFigures) {
 
 TEST_F(ComingsGoings, DeskScreenshot) {
     framework::ProgramState state;
-    listdesk::Desk desk(comingsgoings::deskSpec({}), state);
+    listdesk::Desk desk(comingsgoings::deskLayout({}), state);
     auto png = testing_ui::saveScreenshot(desk, "ComingsGoings_DTCoGo");
     EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull());
 }

@@ -14,8 +14,8 @@ namespace {
 
 class DeskTest : public testing_support::InTempFolder {
 protected:
-    listdesk::DeskSpec spec() {
-        listdesk::DeskSpec s;
+    listdesk::DeskLayout layout() {
+        listdesk::DeskLayout s;
         s.formName = "DTCoGo";
         s.caption = "Arrivi / Partenze";
         s.place = listdesk::Twips{3780, 2676};
@@ -30,7 +30,7 @@ protected:
 TEST_F(DeskTest, LoadShowsTodayAndSetsTheProgramState) {
     state.NumeroHotel = 0;
     state.GiorniMese[2] = 29;
-    listdesk::Desk desk(spec(), state);
+    listdesk::Desk desk(layout(), state);
     EXPECT_EQ(desk.Text1().value(), "05/03/2024");
     EXPECT_EQ(state.NumeroHotel, 1);
     EXPECT_EQ(state.GiorniMese[2], 28);
@@ -40,7 +40,7 @@ TEST_F(DeskTest, LoadShowsTodayAndSetsTheProgramState) {
 }
 
 TEST_F(DeskTest, EnterExpandsAndMovesToPrint) {
-    listdesk::Desk desk(spec(), state);
+    listdesk::Desk desk(layout(), state);
     testing_ui::showActive(desk);
     desk.Text1().setFocus();
     desk.Text1().clear();
@@ -51,7 +51,7 @@ TEST_F(DeskTest, EnterExpandsAndMovesToPrint) {
 }
 
 TEST_F(DeskTest, ARefusedDateBecomesTodayAndKeepsTheFocus) {
-    listdesk::Desk desk(spec(), state);
+    listdesk::Desk desk(layout(), state);
     testing_ui::showActive(desk);
     desk.Text1().setFocus();
     desk.Text1().setValue("31/04/2009");
@@ -61,7 +61,7 @@ TEST_F(DeskTest, ARefusedDateBecomesTodayAndKeepsTheFocus) {
 }
 
 TEST_F(DeskTest, PrintTakesTheFieldAsItStands) {
-    listdesk::Desk desk(spec(), state);
+    listdesk::Desk desk(layout(), state);
     desk.Text1().setValue("150609");
     desk.T(0).click();
     desk.T(0).click();
@@ -70,7 +70,7 @@ TEST_F(DeskTest, PrintTakesTheFieldAsItStands) {
 
 TEST_F(DeskTest, CheckBeforePrintShowsTheDateMessage) {
     testing_ui::ScriptedDialogs dialogs;
-    auto s = spec();
+    auto s = layout();
     s.checkBeforePrint = true;
     listdesk::Desk desk(s, state);
     desk.Text1().setValue("31/02/2003");
@@ -83,7 +83,7 @@ TEST_F(DeskTest, CheckBeforePrintShowsTheDateMessage) {
 
 TEST_F(DeskTest, AFailingReportIsToldAndTheDeskStays) {
     testing_ui::ScriptedDialogs dialogs;
-    auto s = spec();
+    auto s = layout();
     s.print = [](const std::string&) { throw std::runtime_error("archivio mancante"); };
     listdesk::Desk desk(s, state);
     desk.T(0).click();
@@ -92,7 +92,7 @@ TEST_F(DeskTest, AFailingReportIsToldAndTheDeskStays) {
 }
 
 TEST_F(DeskTest, ExitEndsWithoutTouchingAnyFile) {
-    listdesk::Desk desk(spec(), state);
+    listdesk::Desk desk(layout(), state);
     testing_ui::showActive(desk);
     desk.T(1).click();
     EXPECT_FALSE(desk.isVisible());
@@ -101,7 +101,7 @@ TEST_F(DeskTest, ExitEndsWithoutTouchingAnyFile) {
 }
 
 TEST_F(DeskTest, FocusBehaviours) {
-    auto s = spec();
+    auto s = layout();
     s.onFocus = listdesk::OnFocus::Today;
     s.startWithToday = false;
     listdesk::Desk desk(s, state);
@@ -126,7 +126,7 @@ TEST_F(DeskTest, FocusBehaviours) {
 namespace {
 
 TEST_F(DeskTest, ADeskWithoutDateBoxAndThreeButtons) {
-    auto s = spec();
+    auto s = layout();
     s.dateField = false;
     s.buttonArray = "Tasto";
     s.buttonCaptions = {"&Chiusura", "&Stampa", "&Esci"};

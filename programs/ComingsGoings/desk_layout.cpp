@@ -1,11 +1,11 @@
-#include "programs/ComingsGoings/desk_spec.h"
+#include "programs/ComingsGoings/desk_layout.h"
 
 #include "programs/ComingsGoings/movimenti.h"
 
 namespace comingsgoings {
 
-listdesk::DeskSpec deskSpec(listdesk::PrintMenu menu) {
-    listdesk::DeskSpec s;
+listdesk::DeskLayout deskLayout(listdesk::PrintMenu menu) {
+    listdesk::DeskLayout s;
     s.formName = "DTCoGo";
     s.caption = "Arrivi / Partenze";
     s.size = {3240, 2268};

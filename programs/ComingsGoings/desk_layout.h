@@ -6,6 +6,6 @@
 namespace comingsgoings {
 
 // "&Stampa" runs StampaMovimenti with the date box's text and then `menu`.
-listdesk::DeskSpec deskSpec(listdesk::PrintMenu menu);
+listdesk::DeskLayout deskLayout(listdesk::PrintMenu menu);
 
 } // namespace comingsgoings
