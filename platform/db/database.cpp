@@ -282,6 +282,15 @@ std::vector<std::string> DatabaseState::fieldNames(std::string_view schema, std:
     return out;
 }
 
+std::vector<std::string> DatabaseState::currencyFields(std::string_view schema, std::string_view table) {
+    std::vector<std::string> out;
+    std::string real = tableName(schema, table);
+    if (!real.empty())
+        for (FieldDef& f : fieldsOf(schema, real))
+            if (f.type == FieldType::Currency) out.push_back(std::move(f.name));
+    return out;
+}
+
 void DatabaseState::beginOuter() {
     exec("BEGIN IMMEDIATE");
 }
@@ -478,6 +487,11 @@ long Database::execute(std::string_view sql, const std::vector<Value>& params) {
             ins.bindParams(params);
             ins.step();
             rows = sqlite3_changes(s.conn);
+            // A Currency copied in is stored rounded, as every Currency write is.
+            for (auto& f : def.fields)
+                if (f.type == FieldType::Currency)
+                    s.exec("UPDATE " + quoteName(schema) + "." + quoteName(def.name) + " SET " + quoteName(f.name) +
+                           " = jet_ccur(" + quoteName(f.name) + ") WHERE " + quoteName(f.name) + " IS NOT NULL");
         });
         s.schemaChanged();
         return rows;

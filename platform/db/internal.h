@@ -114,9 +114,11 @@ public:
     const std::string& translateExpression(std::string_view criteria);
     // Cached per SQLite SQL text; our own DDL clears it.
     std::unordered_map<std::string, std::shared_ptr<const Plan>> plans;
-    void schemaChanged() { plans.clear(); ++version; }
+    // A translation depends on the tables' fields too (append by name, Currency rounding).
+    void schemaChanged() { plans.clear(); translations_.clear(); ++version; }
     std::string schemaFor(std::string_view archiveFileName) override;
     std::vector<std::string> fieldNames(std::string_view schema, std::string_view table) override;
+    std::vector<std::string> currencyFields(std::string_view schema, std::string_view table) override;
 
     // The archive's write lock, held while any transaction level or edit needs it.
     int holders() const { return userDepth + editHolders; }

@@ -6,6 +6,7 @@
 #include "platform/db/jet/errors.h"
 #include "platform/text/casefold.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -13,6 +14,7 @@
 namespace db::jet {
 
 std::vector<std::string> Resolver::fieldNames(std::string_view, std::string_view) { return {}; }
+std::vector<std::string> Resolver::currencyFields(std::string_view, std::string_view) { return {}; }
 
 namespace {
 
@@ -60,6 +62,15 @@ std::string realLiteral(double v) {
 }
 
 std::string collated(const Out& o) { return o.sql + " COLLATE JET"; }
+
+bool named(const std::vector<std::string>& names, std::string_view name) {
+    for (const std::string& n : names)
+        if (text::equalsNoCase(n, name)) return true;
+    return false;
+}
+
+// The value written to a Currency field is rounded as CCur rounds it: four decimals, half to even.
+std::string stored(bool currency, const std::string& sql) { return currency ? "jet_ccur(" + sql + ")" : sql; }
 
 struct Function {
     const char* sql;
@@ -130,8 +141,10 @@ public:
             out.kind = StatementKind::Update;
             const Update& u = *st.update;
             std::string s = "UPDATE " + table(u.table) + " SET ";
+            std::vector<std::string> currency = resolver_.currencyFields(schemaOf(u.table), u.table.name);
             for (size_t i = 0; i < u.set.size(); ++i)
-                s += (i ? ", " : "") + ident(u.set[i].column) + " = " + value(*u.set[i].value).sql;
+                s += (i ? ", " : "") + ident(u.set[i].column) + " = " +
+                     stored(named(currency, u.set[i].column), value(*u.set[i].value).sql);
             if (u.where) s += " WHERE " + cond(*u.where);
             out.sql = s;
             break;
@@ -368,17 +381,27 @@ private:
         return {};
     }
 
-    std::string select(const Select& s, bool top) {
+    // `rounded`: the output positions an append writes to Currency fields (then * is spelled out).
+    std::string select(const Select& s, bool top, const std::vector<bool>* rounded = nullptr) {
         std::string out = "SELECT ";
         if (s.distinct) out += "DISTINCT ";
+        size_t pos = 0;
+        auto nextRounded = [&] { return rounded && pos < rounded->size() && (*rounded)[pos++]; };
         for (size_t i = 0; i < s.items.size(); ++i) {
             const SelectItem& it = s.items[i];
             if (i) out += ", ";
             if (it.expr->kind == ExprKind::AllColumns) {
-                out += it.expr->qualifier.empty() ? "*" : ident(it.expr->qualifier) + ".*";
+                std::string q = it.expr->qualifier.empty() ? std::string() : ident(it.expr->qualifier) + ".";
+                if (!rounded) {
+                    out += q + "*";
+                    continue;
+                }
+                std::vector<std::string> fields = starFields(s, *it.expr);
+                for (size_t f = 0; f < fields.size(); ++f)
+                    out += (f ? ", " : "") + stored(nextRounded(), q + ident(fields[f]));
                 continue;
             }
-            out += value(*it.expr).sql;
+            out += stored(nextRounded(), value(*it.expr).sql);
             if (!it.alias.empty()) out += " AS " + ident(it.alias);
             else if (top && it.expr->kind != ExprKind::Column) out += " AS " + ident("Expr" + std::to_string(exprNames_++));
         }
@@ -392,7 +415,7 @@ private:
         if (s.having) out += " HAVING " + cond(*s.having);
         if (s.unionWith) {
             if (!s.orderBy.empty() || s.top >= 0) fail("ORDER BY o TOP prima di UNION");
-            return out + (s.unionAll ? " UNION ALL " : " UNION ") + select(*s.unionWith, top);
+            return out + (s.unionAll ? " UNION ALL " : " UNION ") + select(*s.unionWith, top, rounded);
         }
         if (!s.orderBy.empty()) {
             out += " ORDER BY ";
@@ -401,6 +424,21 @@ private:
         }
         if (s.top >= 0) out += " LIMIT " + std::to_string(s.top);
         return out;
+    }
+
+    // The fields an appended * stands for: those of its one source table.
+    std::vector<std::string> starFields(const Select& s, const Expr& e) {
+        const TableName* t = nullptr;
+        for (const FromPtr& f : s.from) {
+            if (f->kind != FromItem::Kind::Table) continue;
+            if (e.qualifier.empty() ? s.from.size() == 1
+                                    : text::equalsNoCase(e.qualifier, f->alias.empty() ? f->table.name : f->alias))
+                t = &f->table;
+        }
+        if (!t) fail("l'accodamento con * vuole una sola tabella di origine");
+        std::vector<std::string> fields = resolver_.fieldNames(schemaOf(*t), t->name);
+        if (fields.empty()) fail("campi della tabella " + t->name + " sconosciuti");
+        return fields;
     }
 
     // The field names a SELECT hands to an append, in order.
@@ -413,16 +451,7 @@ private:
             } else if (e.kind == ExprKind::Column) {
                 names.push_back(e.text);
             } else if (e.kind == ExprKind::AllColumns) {
-                const TableName* t = nullptr;
-                for (const FromPtr& f : s.from) {
-                    if (f->kind != FromItem::Kind::Table) continue;
-                    if (e.qualifier.empty() ? s.from.size() == 1
-                                            : text::equalsNoCase(e.qualifier, f->alias.empty() ? f->table.name : f->alias))
-                        t = &f->table;
-                }
-                if (!t) fail("l'accodamento con * vuole una sola tabella di origine");
-                std::vector<std::string> fields = resolver_.fieldNames(schemaOf(*t), t->name);
-                if (fields.empty()) fail("campi della tabella " + t->name + " sconosciuti");
+                std::vector<std::string> fields = starFields(s, e);
                 names.insert(names.end(), fields.begin(), fields.end());
             } else {
                 fail("un valore accodato senza nome (manca AS)");
@@ -433,14 +462,19 @@ private:
 
     std::string insert(const Insert& ins) {
         std::string target = table(ins.table);
+        std::vector<std::string> currency = resolver_.currencyFields(schemaOf(ins.table), ins.table.name);
+        std::vector<std::string> written = ins.columns;
         std::string cols;
         if (!ins.columns.empty()) {
             for (size_t i = 0; i < ins.columns.size(); ++i) cols += (i ? ", " : "") + ident(ins.columns[i]);
             cols = " (" + cols + ")";
         }
         if (!ins.select) {
+            if (written.empty() && !currency.empty()) written = resolver_.fieldNames(schemaOf(ins.table), ins.table.name);
             std::string vals;
-            for (size_t i = 0; i < ins.values.size(); ++i) vals += (i ? ", " : "") + value(*ins.values[i]).sql;
+            for (size_t i = 0; i < ins.values.size(); ++i)
+                vals += (i ? ", " : "") +
+                        stored(i < written.size() && named(currency, written[i]), value(*ins.values[i]).sql);
             return "INSERT INTO " + target + cols + " VALUES (" + vals + ")";
         }
         if (cols.empty()) {
@@ -455,11 +489,15 @@ private:
                     throw Error(err::kFieldNotFound, "Il campo '" + n + "' non esiste nella tabella di destinazione " +
                                                          ins.table.name + ": " + std::string(sql_));
                 cols += (cols.empty() ? "" : ", ") + ident(*match);
+                written.push_back(*match);
             }
             cols = " (" + cols + ")";
         }
+        std::vector<bool> rounded;
+        for (const std::string& w : written) rounded.push_back(named(currency, w));
+        bool anyRounded = std::find(rounded.begin(), rounded.end(), true) != rounded.end();
         // An append drops the rows the table refuses (duplicate key, missing value), as Jet does.
-        return "INSERT OR IGNORE INTO " + target + cols + " " + select(*ins.select, false);
+        return "INSERT OR IGNORE INTO " + target + cols + " " + select(*ins.select, false, anyRounded ? &rounded : nullptr);
     }
 };
 

@@ -37,6 +37,9 @@ public:
     // when unknown. Jet appends by field name (INSERT INTO t SELECT ...), so the translator
     // needs both tables' fields for that shape and refuses it without them.
     virtual std::vector<std::string> fieldNames(std::string_view schema, std::string_view table);
+    // The Currency fields of `table` in `schema`: a value the SQL writes to one is rounded to
+    // four decimals, half to even, as every other write of a Currency is.
+    virtual std::vector<std::string> currencyFields(std::string_view schema, std::string_view table);
 };
 
 // Throws db::Error (syntax, unknown function...) quoting the SQL; never guesses.

@@ -7,6 +7,7 @@
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -165,6 +166,56 @@ TEST_F(JetArchives, ActionQueriesChangeTheRows) {
     EXPECT_EQ(rowsOf(rs), (std::vector<std::string>{"|Null", "P|4,1"}));
     d.execute("DROP TABLE NumeriCamere");
     EXPECT_FALSE(d.hasTable("NumeriCamere"));
+}
+
+// Every SQL write to a Currency field stores it rounded to four decimals, half to even, so an
+// outside program reading the archive with plain SQLite sees what Jet would have stored.
+TEST_F(JetArchives, SqlWritesStoreCurrencyRounded) {
+    using db::FieldType;
+    db::Database d = db::Database::create("Conti.mdb", kLocale);
+    d.createTable({"Conto", {{"Riga", FieldType::Long}, {"Importo", FieldType::Currency}, {"Valore", FieldType::Double}}});
+    d.createTable({"Doppi", {{"Riga", FieldType::Long}, {"Importo", FieldType::Double}, {"Valore", FieldType::Double}}});
+    auto stored = [&](const std::string& where) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(d.connection(), ("SELECT Importo FROM Conto WHERE " + where).c_str(), -1, &st, nullptr);
+        std::vector<double> out;
+        while (sqlite3_step(st) == SQLITE_ROW) out.push_back(sqlite3_column_double(st, 0));
+        sqlite3_finalize(st);
+        return out;
+    };
+    for (int r = 1; r <= 3; ++r) d.execute("INSERT INTO Conto VALUES (" + std::to_string(r) + ", 1, 1)");
+    EXPECT_EQ(d.execute("UPDATE Conto SET Importo = Importo / 3"), 3);
+    EXPECT_EQ(stored("Riga <= 3"), (std::vector<double>{0.3333, 0.3333, 0.3333}));
+    db::Recordset total = d.openRecordset("Select Sum(Importo) as Tot From Conto");
+    EXPECT_EQ(total["Tot"].value(), db::Value(text::Currency::fromRaw(9999)));
+
+    d.execute("INSERT INTO Conto (Riga, Importo) VALUES (4, 0.00005)");
+    d.execute("INSERT INTO Conto VALUES (5, 0.00015, Null)");
+    d.execute("INSERT INTO Conto (Importo, Riga) VALUES (?, 6)", {db::Value(0.00025)});
+    d.execute("INSERT INTO Conto (Riga, Importo) SELECT Riga + 10, Valore / 3 FROM Conto WHERE Riga = 1");
+    d.execute("INSERT INTO Doppi VALUES (20, 2.00005, 0)");
+    d.execute("INSERT INTO Doppi VALUES (21, Null, 0)");
+    d.execute("INSERT INTO Conto SELECT * FROM Doppi");
+    EXPECT_EQ(stored("Riga > 3 ORDER BY Riga"), (std::vector<double>{0, 0.0002, 0.0002, 0.3333, 2, 0}));
+    EXPECT_TRUE(d.openRecordset("Select Importo From Conto Where Riga = 21")["Importo"].value().isNull());
+
+    // Lire to euro.
+    d.execute("DELETE FROM Conto");
+    for (int lire : {100000, 1500, 999999, 12345})
+        d.execute("INSERT INTO Conto (Riga, Importo) VALUES (?, ?)", {db::Value(lire), db::Value(lire)});
+    d.execute("UPDATE Conto SET Importo = Importo / 1936.27, Valore = Importo / 1936.27");
+    EXPECT_EQ(stored("1 ORDER BY Riga"), (std::vector<double>{0.7747, 6.3757, 51.6457, 516.4564}));
+
+    // A copy made by SELECT ... INTO rounds a value an older write left unrounded.
+    sqlite3_exec(d.connection(), "UPDATE Conto SET Importo = 2.0 / 3 WHERE Riga = 1500", nullptr, nullptr, nullptr);
+    d.execute("SELECT Riga, Importo INTO Copia FROM Conto WHERE Riga = 1500");
+    db::Recordset copy = d.openRecordset("Copia");
+    EXPECT_EQ(copy["Importo"].type(), FieldType::Currency);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(d.connection(), "SELECT Importo FROM Copia", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_double(st, 0), 0.6667);
+    sqlite3_finalize(st);
 }
 
 // A table named without IN is one of the archive in hand, even after another archive served
