@@ -268,7 +268,7 @@ private:
             return {"(" + l + " " + op + " " + r + ")", Ty::Bool};
         }
         bool numeric = (a.ty == Ty::Number || a.ty == Ty::Null) && (b.ty == Ty::Number || b.ty == Ty::Null);
-        if (op == "&") return {"(" + asText(a) + " || " + asText(b) + ")", Ty::Text};
+        if (op == "&") return concat(a, b);
         if (op == "+") {
             if ((a.ty == Ty::Text || a.ty == Ty::Null) && (b.ty == Ty::Text || b.ty == Ty::Null) &&
                 (a.ty == Ty::Text || b.ty == Ty::Text))
@@ -282,10 +282,19 @@ private:
         return {std::string(fn) + "(" + a.sql + ", " + b.sql + ")", Ty::Number};
     }
 
-    static std::string asText(const Out& o) {
-        if (o.ty == Ty::Null) return "''";
-        if (o.ty == Ty::Text) return "ifnull(" + o.sql + ", '')";
-        return "ifnull(jet_cstr(" + o.sql + "), '')";
+    // The value as text, Null kept.
+    static std::string textOrNull(const Out& o) {
+        if (o.ty == Ty::Null || o.ty == Ty::Text) return o.sql;
+        return "jet_cstr(" + o.sql + ")";
+    }
+
+    // & takes a Null side as "", but two Null sides give Null. Only the right side is repeated,
+    // so a chain a & b & c grows by its last term alone.
+    static Out concat(const Out& a, const Out& b) {
+        if (a.ty == Ty::Null) return {textOrNull(b), b.ty == Ty::Null ? Ty::Null : Ty::Text};
+        if (b.ty == Ty::Null) return {textOrNull(a), Ty::Text};
+        std::string r = textOrNull(b);
+        return {"coalesce(" + textOrNull(a) + " || ifnull(" + r + ", ''), " + r + ")", Ty::Text};
     }
 
     static bool constant(const Expr& e) {

@@ -104,6 +104,9 @@ const Case kCases[] = {
      {"3|1|-1|3.5|8|ab|a5|3"}},
     {"Select Sigla + Descrizione, NumeroHotel + Tipo, Sigla & Tipo From CodiciVari Where Tipo = 5", {"XÀRMADIO|6|X5"}},
     {"Select NumeroHotel + Sigla From CodiciVari Where Tipo = 4 and NumeroHotel = 1", {"Null"}},
+    {"Select Sigla & Importo, Sigla & Descrizione, Importo & Sigla & 1, Null & Null, Importo & Null, Null & 'x' & Null "
+     "From CodiciVari Where Descrizione = 'Zeta'",
+     {"Null|Zeta|1|Null|Null|x"}},
     {"Select (Tipo = 0) as B, True, False From CodiciVari Where Sigla = 'E'", {"-1|-1|0"}},
     {"Select Sigla From CodiciVari Where Tipo In (2, 5) And Not (Sigla In ('x'))", {"TA"}},
     // Functions.
