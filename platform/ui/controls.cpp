@@ -197,4 +197,13 @@ bool Timer::tick() {
     return true;
 }
 
+Spinner::Spinner(QWidget* parent, int minimum, int maximum) : QScrollBar(Qt::Vertical, parent) {
+    setRange(minimum, maximum);
+    setSingleStep(1);
+    setPageStep(1);
+    connect(this, &QScrollBar::valueChanged, this, [this](int v) {
+        if (onChange_) onChange_(v);
+    });
+}
+
 } // namespace ui

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
@@ -107,6 +108,18 @@ private:
     QTimer timer_;
     std::function<void()> handler_;
     bool running_ = false;
+};
+
+// A small up-and-down control beside a field, as the vertical scroll bars of the forms: the
+// upper arrow goes towards the minimum. The handler gets each new value, set by the clerk
+// or by the program.
+class Spinner : public QScrollBar {
+public:
+    explicit Spinner(QWidget* parent = nullptr, int minimum = 0, int maximum = 9);
+    void setOnChange(std::function<void(int)> handler) { onChange_ = std::move(handler); }
+
+private:
+    std::function<void(int)> onChange_;
 };
 
 } // namespace ui
