@@ -29,9 +29,12 @@ QRect inclusive(int x1, int y1, int x2, int y2) {
 
 } // namespace
 
-void Canvas::resize(int width, int height) {
-    image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+bool Canvas::resize(int width, int height) {
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    if (image.isNull()) return false;
+    image_ = std::move(image);
     clear();
+    return true;
 }
 
 void Canvas::clear() { image_.fill(background_); }

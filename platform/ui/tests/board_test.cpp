@@ -31,7 +31,9 @@ TEST(Canvas, XorDrawnTwiceGivesBackThePixels) {
 
     c.fill(5, 0, 30, 59, QColor(50, 50, 50), ui::Mix::Xor);
     c.outline(20, 20, 100, 50, QColor(0, 255, 0), ui::Mix::Xor);
+    auto beforeText = pixels(c);
     c.text(40, 30, "Località", QColor(255, 0, 255), ui::Mix::Xor);
+    EXPECT_NE(pixels(c), beforeText);
     EXPECT_EQ(c.pixel(6, 50), qRgb(212 ^ 50, 208 ^ 50, 200 ^ 50));
     EXPECT_NE(pixels(c), before);
     c.text(40, 30, "Località", QColor(255, 0, 255), ui::Mix::Xor);
@@ -52,6 +54,15 @@ TEST(Canvas, OrMergesAndRectanglesIncludeBothCorners) {
     EXPECT_EQ(c.pixel(14, 14), qRgb(0, 0, 0));
     EXPECT_EQ(c.pixel(15, 14), qRgb(200, 100, 0));
     EXPECT_EQ(c.pixel(12, 12), qRgb(200, 100, 0));
+}
+
+TEST(Canvas, ASizeTooLargeToHoldIsRefusedAndTheDrawingKept) {
+    ui::Canvas c;
+    c.resize(20, 10);
+    c.fill(0, 0, 3, 3, Qt::red);
+    EXPECT_FALSE(c.resize(200000, 100000));
+    EXPECT_EQ(c.width(), 20);
+    EXPECT_EQ(c.pixel(1, 1), qRgb(255, 0, 0));
 }
 
 TEST(BoardView, BlitCopiesAPartAndLeavesTheRest) {
