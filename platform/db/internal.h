@@ -195,7 +195,7 @@ struct SelectShape {
     int listParams = 0;    // '?' in the select list
 };
 SelectShape analyseSelect(std::string_view sql);
-// Per item of a select list: the column that Sum, Min, Max, First or Last is applied to when
+// Per item of a select list: the column that Sum, Avg, Min, Max, First or Last is applied to when
 // the item is just that call ("T"."Importo"), else "".
 std::vector<std::string> keptTypeArguments(std::string_view list);
 int countParams(std::string_view sqlPart);

@@ -119,7 +119,7 @@ std::vector<std::string> keptTypeArguments(std::string_view list) {
         size_t k = b;
         bool call = false;
         if (k + 1 < i && toks[k].word && text(toks[k + 1]) == "(")
-            for (const char* f : {"jet_sum", "sum", "min", "max", "jet_first", "jet_last"})
+            for (const char* f : {"jet_sum", "sum", "avg", "min", "max", "jet_first", "jet_last"})
                 if (is(list, toks[k], f)) call = true;
         if (call) {
             k += 2;

@@ -240,17 +240,18 @@ TEST_F(JetArchives, ATableWithoutInIsNeverTheOtherArchives) {
     EXPECT_EQ(rowsOf(all), (std::vector<std::string>{"DOP|C", "SIN|c", "SAL|S"}));
 }
 
-// Sum, Min, Max, First and Last of a Currency field read back as Currency; other totals keep
+// Sum, Min, Max, First, Last and Avg of a Currency field read back as Currency; other totals keep
 // the type of their first value.
 TEST_F(JetArchives, TotalsOfACurrencyFieldAreCurrency) {
     makeArchives();
     db::Database d = db::Database::open("Archivio.mdb");
     db::Recordset rs = d.openRecordset(
         "Select Sum(Importo) as Tot, Min(C.Importo), Max([Importo]) as Mx, First(Importo) as F, Last(Importo) as L, "
-        "Count(Importo) as N, Sum(Tipo) as T, Sum(Importo) * 2 as Doppio From CodiciVari as C");
+        "Avg(Importo) as A, Count(Importo) as N, Sum(Tipo) as T, Sum(Importo) * 2 as Doppio From CodiciVari as C");
     for (int i = 0; i < rs.fieldCount(); ++i)
-        EXPECT_EQ(rs[i].type() == db::FieldType::Currency, i < 5) << rs[i].name();
+        EXPECT_EQ(rs[i].type() == db::FieldType::Currency, i < 6) << rs[i].name();
     EXPECT_EQ(rs["Tot"].value(), db::Value(text::Currency::fromRaw(121500)));
+    EXPECT_EQ(rs["A"].value(), db::Value(text::Currency::fromRaw(60750)));
     // A total is one read-only row over all the rows it adds, read again after a change too.
     for (const char* sql : {"Select Sum(Importo) as Tot From CodiciVari", "Select Sum(Importo) as Tot From CodiciVari Where Tipo < 3",
                             "Select First(Sigla) as F, Last(Sigla) as L, Sum(Importo) as Tot From CodiciVari Order by 1"}) {
