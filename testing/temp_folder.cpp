@@ -39,6 +39,19 @@ std::string TempFolder::read(const std::string& name) const {
     return ss.str();
 }
 
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (had_) ::setenv(name_.c_str(), old_.c_str(), 1);
+    else ::unsetenv(name_.c_str());
+}
+
 std::filesystem::path sourceDir() {
     if (const char* dir = std::getenv("SUITE_SOURCE_DIR")) return dir;
     return SUITE_SOURCE_DIR_DEFAULT;

@@ -30,6 +30,19 @@ protected:
     TempFolder folder;
 };
 
+// Sets an environment variable for its lifetime (nullptr unsets it), then puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_, old_;
+    bool had_;
+};
+
 // The source tree, for tests that read checked-in fixtures.
 std::filesystem::path sourceDir();
 

@@ -1,15 +1,31 @@
 // One main for every test executable: a Qt application on the offscreen platform, so that
-// form and printer tests run without a display.
+// form and printer tests run without a display, and private drive and settings folders, so
+// that no test touches the user's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("LC_ALL", "C.UTF-8", 0);
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    namespace fs = std::filesystem;
+    fs::path home = fs::temp_directory_path() / ("suite-home-" + std::to_string(::getpid()));
+    fs::create_directories(home);
+    ::setenv("SUITE_DRIVE_ROOT", (home / "drives").c_str(), 0);
+    ::setenv("SUITE_SETTINGS_DIR", (home / "settings").c_str(), 0);
+    int rc;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        rc = RUN_ALL_TESTS();
+    }
+    std::error_code ec;
+    fs::remove_all(home, ec);
+    return rc;
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QTimer>
 
@@ -20,8 +22,9 @@ const AccessKeys kKeys;
 
 class Startup : public testing_support::InArchivesFolder {
 protected:
-    void SetUp() override { ::setenv("SUITE_SETTINGS_DIR", folder.path().c_str(), 1); }
-    void TearDown() override { ::unsetenv("SUITE_SETTINGS_DIR"); }
+    void SetUp() override { settings.emplace("SUITE_SETTINGS_DIR", folder.path().c_str()); }
+    void TearDown() override { settings.reset(); }
+    std::optional<testing_support::ScopedEnv> settings;
 
     void registry(const char* letters) {
         archives.add("AnagraficaHotels.mdb", "AnagraficaHotels", {"Numero", "NumeroHotel", "RagioneSociale", "CodiceAssistenza"},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/temp_folder.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <random>
@@ -15,7 +17,7 @@ using BadInput = files_test::Folder;
 
 // Any byte string gives a result or a files::Error, never a crash; paths stay inside the test.
 TEST_F(BadInput, AnyBytesAreHandled) {
-    ::setenv("SUITE_DRIVE_ROOT", (folder.path() / "drives").c_str(), 1);
+    testing_support::ScopedEnv driveRoot("SUITE_DRIVE_ROOT", (folder.path() / "drives").c_str());
     std::mt19937 random(20240601);
     const std::string alphabet = std::string("\\/:.*?\" aAcC\r\n,;|\t\x80\xE0\xFF", 24) + std::string(1, '\0');
     for (int round = 0; round < 3000; ++round) {
@@ -42,7 +44,6 @@ TEST_F(BadInput, AnyBytesAreHandled) {
         files::matchesWildcard(bytes, "CKI101.txt");
         files::deviceName(bytes);
     }
-    ::unsetenv("SUITE_DRIVE_ROOT");
 }
 
 TEST_F(BadInput, NulNeverShortensAName) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/temp_folder.h"
+
 #include <cstdlib>
 
 namespace {
@@ -15,12 +17,13 @@ class WindowsPaths : public files_test::Folder {
 protected:
     void SetUp() override {
         drives = folder.path() / "drives";
-        ::setenv("SUITE_DRIVE_ROOT", drives.c_str(), 1);
+        driveRoot.emplace("SUITE_DRIVE_ROOT", drives.c_str());
         fs::create_directories(folder.path() / "archivi");
         fs::current_path(folder.path() / "archivi");
     }
-    void TearDown() override { ::unsetenv("SUITE_DRIVE_ROOT"); }
+    void TearDown() override { driveRoot.reset(); }
     fs::path drives;
+    std::optional<testing_support::ScopedEnv> driveRoot;
 };
 
 TEST_F(WindowsPaths, DriveRootsAndRelativeTextsMapCaseBlind) {
@@ -81,10 +84,9 @@ TEST_F(WindowsPaths, DevicesAndSharesAreReportedNotOpened) {
 }
 
 TEST_F(WindowsPaths, DefaultDriveFolderIsPerUser) {
-    ::unsetenv("SUITE_DRIVE_ROOT");
-    ::setenv("XDG_DATA_HOME", (folder.path() / "data").c_str(), 1);
+    testing_support::ScopedEnv noRoot("SUITE_DRIVE_ROOT", nullptr);
+    testing_support::ScopedEnv data("XDG_DATA_HOME", (folder.path() / "data").c_str());
     EXPECT_EQ(files::driveFolder('C'), folder.path() / "data" / "ostrivo" / "drives" / "c");
-    ::unsetenv("XDG_DATA_HOME");
 }
 
 } // namespace

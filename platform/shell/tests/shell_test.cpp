@@ -14,8 +14,8 @@ namespace {
 
 // Settings of one test in its own folder.
 struct InSettings : testing_support::InTempFolder {
-    InSettings() { ::setenv("SUITE_SETTINGS_DIR", (folder.path() / "config").c_str(), 1); }
-    ~InSettings() override { ::unsetenv("SUITE_SETTINGS_DIR"); }
+    InSettings() : settings("SUITE_SETTINGS_DIR", (folder.path() / "config").c_str()) {}
+    testing_support::ScopedEnv settings;
 };
 
 using Settings = InSettings;
