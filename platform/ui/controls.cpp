@@ -179,10 +179,19 @@ Timer::Timer() {
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { tick(); });
 }
 
-void Timer::setInterval(int milliseconds) { timer_.setInterval(std::clamp(milliseconds, 1, 65534)); }
+void Timer::setInterval(int milliseconds) {
+    interval_ = std::clamp(milliseconds, 0, 65534);
+    restart();
+}
 
 void Timer::setEnabled(bool on) {
-    if (on) timer_.start();
+    enabled_ = on;
+    restart();
+}
+
+// A new interval or enabling starts the count again from zero.
+void Timer::restart() {
+    if (enabled_ && interval_ > 0) timer_.start(interval_);
     else timer_.stop();
 }
 

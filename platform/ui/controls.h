@@ -96,10 +96,13 @@ public:
 class Timer {
 public:
     Timer();
-    void setInterval(int milliseconds);  // 1..65534, as the forms allow
-    int interval() const { return timer_.interval(); }
+    // Up to 65534; 0 gives no ticks (the timer stays enabled), as on the forms.
+    void setInterval(int milliseconds);
+    int interval() const { return interval_; }
     void setEnabled(bool on);
-    bool enabled() const { return timer_.isActive(); }
+    bool enabled() const { return enabled_; }
+    // True while ticks come: enabled with an interval above 0.
+    bool ticking() const { return timer_.isActive(); }
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
     // Runs the handler as a tick would (skipped under the same conditions); tests call it.
     bool tick();
@@ -108,6 +111,9 @@ private:
     QTimer timer_;
     std::function<void()> handler_;
     bool running_ = false;
+    bool enabled_ = false;
+    int interval_ = 0;
+    void restart();
 };
 
 // A small up-and-down control beside a field, as the vertical scroll bars of the forms: the

@@ -46,6 +46,14 @@ TEST(ListBox, SortsWithoutCaseAndTracksSelection) {
     EXPECT_EQ(list.selectedCount(), 2);
     EXPECT_TRUE(list.selected(3));
     EXPECT_TRUE(list.lines().font().fixedPitch());
+    // Moving the current line of a multi-select list leaves the selection as it is.
+    list.setListIndex(2);
+    list.setListIndex(2);
+    list.setListIndex(3);
+    EXPECT_EQ(list.listIndex(), 3);
+    EXPECT_FALSE(list.selected(2));
+    EXPECT_TRUE(list.selected(3));
+    EXPECT_EQ(list.selectedCount(), 2);
 }
 
 TEST(TextGrid, HeadingsAndCellsInWindows1252) {
@@ -80,10 +88,23 @@ TEST(Timer, NeverReentersItsHandler) {
     EXPECT_TRUE(t.tick());
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(inner);
-    t.setInterval(0);
-    EXPECT_EQ(t.interval(), 1);
     t.setInterval(100000);
     EXPECT_EQ(t.interval(), 65534);
+}
+
+TEST(Timer, AnIntervalOf0GivesNoTicks) {
+    ui::Timer t;
+    t.setInterval(0);
+    t.setEnabled(true);
+    EXPECT_EQ(t.interval(), 0);
+    EXPECT_TRUE(t.enabled());
+    EXPECT_FALSE(t.ticking());
+    t.setInterval(5000);
+    EXPECT_TRUE(t.ticking());
+    t.setEnabled(false);
+    EXPECT_FALSE(t.ticking());
+    t.setInterval(3000);
+    EXPECT_FALSE(t.ticking()) << "a new interval does not enable it";
 }
 
 TEST(Timer, SkipsTicksWhileAMessageBoxIsOpen) {
