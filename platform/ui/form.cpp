@@ -30,6 +30,8 @@ void TextBox::focusInEvent(QFocusEvent* e) {
 void TextBox::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
+        auto* form = dynamic_cast<Form*>(window());
+        if (form && form->pressDefaultButton()) return;
         if (!onEnter_ || onEnter_(*this)) sendTab(*this);
         return;
     }
@@ -110,10 +112,16 @@ void Form::keyPressEvent(QKeyEvent* e) {
     // one, else does nothing, as on the original forms (Qt would pick a default of its own).
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(focusWidget())) {
         e->accept();
-        if (defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) defaultButton_->click();
+        pressDefaultButton();
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+bool Form::pressDefaultButton() {
+    if (!defaultButton_ || !defaultButton_->isVisible() || !defaultButton_->isEnabled()) return false;
+    defaultButton_->click();
+    return true;
 }
 
 void Form::reject() {

@@ -14,6 +14,7 @@ namespace ui {
 
 // A text box: selects its whole text when it gets the focus; Enter runs the box's hook
 // (normalise, check) and, when the hook returns true, moves the focus to the next control.
+// On a form with a default button Enter presses that button instead and the hook never runs.
 class TextBox : public QLineEdit {
 public:
     using EnterHook = std::function<bool(TextBox&)>;
@@ -66,6 +67,8 @@ public:
 
     // The button Enter clicks from any control but another button (none by default).
     void setDefaultButton(QPushButton* b) { defaultButton_ = b; }
+    // Clicks the default button when there is one the clerk could press; false otherwise.
+    bool pressDefaultButton();
 
     // Shows `child` modally, then runs this form's Activate. Returns the child's result.
     int showModal(QDialog& child);

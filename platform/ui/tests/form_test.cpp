@@ -147,6 +147,21 @@ TEST(DemoForm, EnterOffATextBoxClicksOnlyTheDefaultButton) {
     EXPECT_EQ(f.clicked, std::vector<int>{0});
 }
 
+TEST(DemoForm, WithADefaultButtonEnterInATextBoxPressesIt) {
+    DemoForm f;
+    f.setDefaultButton(&f.Tasto(0));
+    showActive(f);
+    f.Text1(0).setFocus();
+    QApplication::processEvents();
+    type(f, "oggi");
+    press(f, Qt::Key_Return);
+    EXPECT_EQ(f.clicked, std::vector<int>{0});
+    EXPECT_EQ(f.Text1(0).value(), "oggi") << "the field's own Enter does not run";
+    f.Tasto(2).setFocus();
+    press(f, Qt::Key_Return);
+    EXPECT_EQ(f.clicked, (std::vector<int>{0, 2})) << "a focused button takes Enter itself";
+}
+
 TEST(DemoForm, Screenshot) {
     DemoForm f;
     f.Text1(0).setValue("01/03/2024");
