@@ -67,6 +67,14 @@ std::string cannotStart(const std::string& program, const std::string& why) {
     return "Impossibile avviare il programma '" + program + "': " + why;
 }
 
+// Notepad, Word and Excel: their arguments are documents.
+bool isOpener(const std::string& program) {
+    std::string key = withoutExe(lastComponent(program));
+    for (const char* opener : {"notepad", "winword", "excel"})
+        if (text::equalsNoCase(key, opener)) return true;
+    return false;
+}
+
 struct Prepared {
     QString program;
     QStringList arguments;
@@ -135,16 +143,15 @@ std::vector<std::string> SystemLauncher::resolve(const std::string& program, con
     std::string key = withoutExe(lastComponent(program));
     if (key.empty()) throw Error(cannotStart(program, "nome mancante"));
     std::filesystem::path where = workingFolder(folder);
-    std::string configured = getSetting(kApplication, "PROGRAMMI", key);
-    if (!configured.empty()) {
-        std::vector<std::string> line = splitCommandLine(configured);
+    // A value of blanks names no command: as if there were none.
+    std::vector<std::string> line = splitCommandLine(getSetting(kApplication, "PROGRAMMI", key));
+    if (!line.empty()) {
         QString found = findProgram(line.front(), where);
         if (found.isEmpty()) throw Error(cannotStart(program, "'" + line.front() + "' non trovato"));
         line.front() = text::utf16ToCp1252(found.toStdU16String());
         return line;
     }
-    for (const char* opener : {"notepad", "winword", "excel"})
-        if (text::equalsNoCase(key, opener)) return {"xdg-open"};
+    if (isOpener(program)) return {"xdg-open"};
     QString found = findProgram(program, where);
     if (found.isEmpty()) throw Error(cannotStart(program, "non trovato"));
     return {text::utf16ToCp1252(found.toStdU16String())};
@@ -173,9 +180,9 @@ void SystemLauncher::open(const std::string& document, const std::string& folder
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) throw Error("Documento non trovato: " + document);
     std::string extension = files::fromPath(file.extension());
-    std::vector<std::string> line = {"xdg-open"};
-    std::string configured = extension.empty() ? "" : getSetting(kApplication, "DOCUMENTI", extension);
-    if (!configured.empty()) line = splitCommandLine(configured);
+    std::vector<std::string> line =
+        extension.empty() ? std::vector<std::string>{} : splitCommandLine(getSetting(kApplication, "DOCUMENTI", extension));
+    if (line.empty()) line = {"xdg-open"};
     QString program = findProgram(line.front(), workingFolder(folder));
     if (program.isEmpty()) throw Error("Impossibile aprire il documento '" + document + "': '" + line.front() + "' non trovato");
     QStringList arguments;

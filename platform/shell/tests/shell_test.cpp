@@ -84,6 +84,18 @@ TEST_F(SystemLauncher, NamesMapThroughSettingsThenThePath) {
     EXPECT_EQ(line[2], "Modelli Stampa");
 }
 
+TEST_F(SystemLauncher, ABlankSettingCountsAsNone) {
+    shell::saveSetting("OSTRIVO", "PROGRAMMI", "Tipora", "   ");
+    try {
+        shell::SystemLauncher::resolve("Tipora.exe", "");
+        FAIL() << "resolved";
+    } catch (const shell::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Impossibile avviare il programma 'Tipora.exe': non trovato");
+    }
+    shell::saveSetting("OSTRIVO", "PROGRAMMI", "notepad", " ");
+    EXPECT_EQ(shell::SystemLauncher::resolve("notepad", "").front(), "xdg-open");
+}
+
 TEST_F(SystemLauncher, AMissingProgramIsAClearError) {
     shell::SystemLauncher system;
     try {
