@@ -67,6 +67,18 @@ std::string cannotStart(const std::string& program, const std::string& why) {
     return "Impossibile avviare il programma '" + program + "': " + why;
 }
 
+// The file `name` stands for from `folder`, matched whatever its case; empty when there is none.
+std::filesystem::path existingFile(const std::string& name, const std::filesystem::path& folder) {
+    if (name.empty()) return {};
+    try {
+        std::filesystem::path p = name.front() == '/' ? files::toPath(name) : files::resolve(folder, name);
+        std::error_code ec;
+        return std::filesystem::is_regular_file(p, ec) ? p : std::filesystem::path();
+    } catch (const files::Error&) {
+        return {};
+    }
+}
+
 // Notepad, Word and Excel: their arguments are documents.
 bool isOpener(const std::string& program) {
     std::string key = withoutExe(lastComponent(program));
@@ -86,8 +98,14 @@ Prepared prepare(const Command& c) {
     Prepared p;
     p.program = qs(line.front());
     for (size_t i = 1; i < line.size(); ++i) p.arguments << qs(line[i]);
-    for (const auto& a : c.arguments) p.arguments << qs(a);
-    p.folder = qpath(workingFolder(c.folder));
+    std::filesystem::path where = workingFolder(c.folder);
+    // A document named in another case than on disk is still found, as on Windows.
+    bool documents = isOpener(c.program);
+    for (const auto& a : c.arguments) {
+        std::filesystem::path file = documents ? existingFile(a, where) : std::filesystem::path();
+        p.arguments << (file.empty() ? qs(a) : qpath(file));
+    }
+    p.folder = qpath(where);
     return p;
 }
 

@@ -96,6 +96,16 @@ TEST_F(SystemLauncher, ABlankSettingCountsAsNone) {
     EXPECT_EQ(shell::SystemLauncher::resolve("notepad", "").front(), "xdg-open");
 }
 
+TEST_F(SystemLauncher, NotepadFindsItsFileWhateverTheCase) {
+    // The editor stands for a script that writes down the file it was given.
+    std::ofstream(folder.path() / "editor") << "#!/bin/sh\ncat \"$1\" > aperto.txt\n";
+    std::filesystem::permissions(folder.path() / "editor", std::filesystem::perms::owner_all);
+    shell::saveSetting("OSTRIVO", "PROGRAMMI", "notepad", (folder.path() / "editor").string());
+    std::ofstream(folder.path() / "Errori.txt") << "ELENCO ERRORI";
+    EXPECT_EQ(shell::SystemLauncher().run({"notepad", {"errori.txt"}, "", shell::WindowStyle::Normal}), 0);
+    EXPECT_EQ(folder.read("aperto.txt"), "ELENCO ERRORI");
+}
+
 TEST_F(SystemLauncher, AMissingProgramIsAClearError) {
     shell::SystemLauncher system;
     try {
