@@ -106,7 +106,7 @@ QRadioButton& OptionGroup::add(int index, QRadioButton* button) {
     buttons_.add(index, button);
     // A click always chooses, even a button already chosen; only the program clears them.
     QObject::connect(button, &QRadioButton::clicked, button, [this, index] {
-        setValue(index, true);
+        choose(index);
         if (onClick_) onClick_(index);
     });
     return *button;
@@ -115,11 +115,21 @@ QRadioButton& OptionGroup::add(int index, QRadioButton* button) {
 bool OptionGroup::value(int index) const { return buttons_(index).isChecked(); }
 
 void OptionGroup::setValue(int index, bool on) {
-    if (on)
-        buttons_.each([index](int i, QRadioButton& b) {
-            if (i != index) b.setChecked(false);
-        });
-    buttons_(index).setChecked(on);
+    if (!on) {
+        buttons_(index).setChecked(false);
+        return;
+    }
+    bool was = buttons_(index).isChecked();
+    choose(index);
+    // Choosing a button from the program clicks it, as on the forms; only a change acts.
+    if (!was && onClick_) onClick_(index);
+}
+
+void OptionGroup::choose(int index) {
+    buttons_.each([index](int i, QRadioButton& b) {
+        if (i != index) b.setChecked(false);
+    });
+    buttons_(index).setChecked(true);
 }
 
 int OptionGroup::chosen() const {

@@ -67,6 +67,7 @@ public:
     void onClick(std::function<void(int)> handler);
 
 private:
+    void choose(int index);
     ControlArray<QRadioButton> buttons_;
     std::function<void(int)> onClick_;
 };

@@ -32,6 +32,14 @@ TEST(OptionGroup, NoneMayBeChosen) {
     opt.setValue(2, false);
     EXPECT_EQ(opt.chosen(), -1);
     EXPECT_EQ(clicks, 3);
+    // The program choosing a button acts as a click; choosing it again does nothing.
+    std::vector<int> chosen;
+    opt.onClick([&](int i) { chosen.push_back(i); });
+    opt.setValue(0, true);
+    opt.setValue(0, true);
+    opt(0).click();
+    EXPECT_EQ(chosen, (std::vector<int>{0, 0}));
+    EXPECT_EQ(opt.chosen(), 0);
 }
 
 TEST(ListBox, SortsWithoutCaseAndTracksSelection) {
