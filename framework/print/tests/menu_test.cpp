@@ -3,6 +3,7 @@
 #include "framework/program_state.h"
 #include "platform/files/files.h"
 #include "platform/ui/text.h"
+#include "testing/ui/pdf_pages.h"
 #include "testing/ui/recording_printer.h"
 #include "testing/ui/scripted_dialogs.h"
 #include "testing/ui/screenshot.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 using namespace framework::print;
@@ -195,49 +195,20 @@ TEST_F(Menu, APrinterThatIsGoneIsToldAndNothingPrints) {
     EXPECT_NE(dialogs.asked()[0].text.find("Laser"), std::string::npos);
 }
 
-namespace {
-
-// One installed printer whose jobs go to PDF files.
-class PdfPrinters : public print::Printers {
-public:
-    explicit PdfPrinters(const std::filesystem::path& file)
-        : printer_(print::openPdfPrinter(file.string())), previous_(print::setPrinters(this)) {}
-    ~PdfPrinters() override { print::setPrinters(previous_); }
-    std::vector<std::string> names() override { return {"Laser"}; }
-    void makeCurrent(const std::string&) override {}
-    print::Printer& current() override { return *printer_; }
-
-private:
-    std::unique_ptr<print::Printer> printer_;
-    print::Printers* previous_;
-};
-
-std::string pdfText(const std::filesystem::path& pdf) {
-    std::string cmd = "pdftotext -layout '" + pdf.string() + "' -";
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
-
-} // namespace
-
 TEST_F(Menu, ATwoPageReportOnThePdfPrinterReadsBack) {
     print_tests::printTables(archives, "", 3, 60);
     folder.write("fd1", "\xDA\xC4\xC4\xBF\r\n\xB3 Prima pagina\r\nriga 2\r\n\xB3 Seconda pagina\r\nfine\r\n");
     {
-        PdfPrinters pdf(folder.path() / "stampa.pdf");
+        testing_ui::PdfPrinters pdf(folder.path() / "stampa.pdf");
         auto m = open();
         m->Tasto(0).click();
     }
     ASSERT_TRUE(std::filesystem::exists(folder.path() / "stampa.pdf"));
     ASSERT_TRUE(std::filesystem::exists(folder.path() / "stampa-2.pdf")) << "each page a job of its own";
-    const std::string first = pdfText(folder.path() / "stampa.pdf");
-    const std::string second = pdfText(folder.path() / "stampa-2.pdf");
+    const std::string first = testing_ui::pdfText(folder.path() / "stampa.pdf");
+    const std::string second = testing_ui::pdfText(folder.path() / "stampa-2.pdf");
+    testing_ui::savePdfPages(folder.path() / "stampa.pdf", "MenuStampa-report-job1");
+    testing_ui::savePdfPages(folder.path() / "stampa-2.pdf", "MenuStampa-report-job2");
     EXPECT_NE(first.find("----"), std::string::npos) << first;
     EXPECT_NE(first.find("| Prima pagina"), std::string::npos) << first;
     EXPECT_NE(first.find("riga 2"), std::string::npos) << first;
