@@ -19,6 +19,21 @@ void printOnPrinter(::print::Printer& p, const PrintJob& job, const LineSource& 
     bool have = lines(line);
     if (!have && job.emptyPrintsNothing) return;
 
+    // With K the report's frame codes reach the printer unconverted: drawn as frames, not as
+    // the Latin letters of the same codes; the printer is given back without them.
+    struct BoxCodes {
+        ::print::Printer* p = nullptr;
+        void off() {
+            if (p) p->setBoxCodes(false);
+            p = nullptr;
+        }
+        ~BoxCodes() { off(); }
+    } boxes;
+    if (!job.convert) {
+        p.setBoxCodes(true);
+        boxes.p = &p;
+    }
+
     auto margin = [&] {
         for (int i = 0; i < job.topMargin; ++i) p.printLine(" ");
     };
@@ -59,6 +74,7 @@ void printOnPrinter(::print::Printer& p, const PrintJob& job, const LineSource& 
         if (job.pageLength > 0 && count >= job.pageLength) nextPage();
     }
     p.endJob();
+    boxes.off();
     if (job.portraitAtEnd) p.setOrientation(::print::Orientation::Portrait);
 }
 

@@ -20,6 +20,22 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdU16String(text::cp1252ToUtf16(s)); }
 std::string cp(const QString& s) { return text::utf16ToCp1252(s.toStdU16String()); }
 
+// Code page 437 from 179 to 218: the single and double frame lines, corners and junctions.
+constexpr char16_t kBoxCodes[] = u"\u2502\u2524\u2561\u2562\u2556\u2555\u2563\u2551\u2557\u255D\u255C\u255B\u2510\u2514"
+                                 u"\u2534\u252C\u251C\u2500\u253C\u255E\u255F\u255A\u2554\u2569\u2566\u2560\u2550\u256C"
+                                 u"\u2567\u2568\u2564\u2565\u2559\u2558\u2552\u2553\u256B\u256A\u2518\u250C";
+static_assert(sizeof kBoxCodes / sizeof kBoxCodes[0] == 218 - 179 + 1 + 1);
+
+QString withBoxes(const std::string& s) {
+    QString out = qs(s);
+    if (static_cast<size_t>(out.size()) != s.size()) return out;  // one unit a byte, always
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const auto code = static_cast<unsigned char>(s[static_cast<size_t>(i)]);
+        if (code >= 179 && code <= 218) out[i] = QChar(kBoxCodes[code - 179]);
+    }
+    return out;
+}
+
 class QtPrinter : public Printer {
 public:
     // `pdfFile` empty: the print device `device` ("" when none is installed).
@@ -40,13 +56,14 @@ public:
     void setFontName(const std::string& name) override { font_.setFamily(qs(name)); }
     void setFontSize(double points) override { font_.setPointSizeF(std::max(1.0, points)); }
     void setBold(bool on) override { font_.setBold(on); }
+    void setBoxCodes(bool on) override { boxCodes_ = on; }
 
     void printLine(const std::string& text) override {
         start();
         painter_.setFont(font_);
         QFontMetricsF fm(font_, &printer_);
         if (y_ > 0 && y_ + fm.height() > pageHeight()) nextPage();
-        if (!text.empty()) painter_.drawText(QPointF(x_, y_ + fm.ascent()), qs(text));
+        if (!text.empty()) painter_.drawText(QPointF(x_, y_ + fm.ascent()), boxCodes_ ? withBoxes(text) : qs(text));
         y_ += fm.lineSpacing();
         x_ = 0;
     }
@@ -128,6 +145,7 @@ private:
     double x_ = 0, y_ = 0;
     double scaleWidth_ = 0, scaleHeight_ = 0;
     int lineWidth_ = 1;
+    bool boxCodes_ = false;
     int jobs_ = 0;
 };
 

@@ -30,6 +30,9 @@ public:
     virtual void setFontName(const std::string& name) = 0;
     virtual void setFontSize(double points) = 0;
     virtual void setBold(bool on) = 0;
+    // On: the codes 179 to 218 of the printed text are the box-drawing characters of the
+    // report files' frames (code page 437) and are drawn as such; off (the start): Windows-1252.
+    virtual void setBoxCodes(bool on) = 0;
     // Prints at the current position and moves down one line of the current font; a line that
     // would not fit starts a new page. The text is Windows-1252.
     virtual void printLine(const std::string& text) = 0;

@@ -165,6 +165,9 @@ TEST(PrinterPath, OneJobWithPagesWithinNoOrientationAndKKeepsBoxCodes) {
     EXPECT_EQ(jobs[0][0], (std::vector<std::string>{" ", "\xB3 a", "b"}));
     EXPECT_EQ(jobs[0][1], (std::vector<std::string>{" ", "c"}));
     for (const auto& c : p.calls()) EXPECT_NE(c.rfind("orientation", 0), 0u) << c;
+    // The kept codes are drawn as frames, and the printer is given back as it was.
+    EXPECT_EQ(p.calls().front(), "boxes 1");
+    EXPECT_EQ(p.calls().back(), "boxes 0");
 }
 
 TEST(PrinterPath, AnEmptyListCanPrintNothing) {

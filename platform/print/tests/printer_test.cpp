@@ -57,6 +57,27 @@ TEST_F(PdfPrinter, LinesLandOnTheirPages) {
     EXPECT_NE(info.find("Page    2 size:  842 x 595"), std::string::npos) << "page 2 landscape: " << info;
 }
 
+TEST_F(PdfPrinter, BoxCodesDrawAsFramesOnlyWhenAsked) {
+    auto file = folder.path() / "box.pdf";
+    auto printer = print::openPdfPrinter(file.string());
+    const std::string frame = "\xDA\xC4\xC2\xBF \xB3 Localit\xE0 \xBA\xCD\xC0\xD9";
+    printer->printLine(frame);
+    printer->setBoxCodes(true);
+    printer->printLine(frame);
+    printer->setBoxCodes(false);
+    printer->printLine(frame);
+    printer->endJob();
+    const std::string text = pdfText(file, 1, 1);
+    const std::string letters = utf8(u8"\u00DA\u00C4\u00C2\u00BF \u00B3 Localit\u00E0 \u00BA\u00CD\u00C0\u00D9");
+    const std::string boxes = utf8(u8"\u250C\u2500\u252C\u2510 \u2502 Localit\u00E0 \u2551\u2550\u2514\u2518");
+    const auto first = text.find(letters);
+    ASSERT_NE(first, std::string::npos) << text;
+    const auto second = text.find(boxes);
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_GT(second, first);
+    EXPECT_NE(text.find(letters, second), std::string::npos) << "letters again once turned off: " << text;
+}
+
 TEST_F(PdfPrinter, EachJobIsAFileOfItsOwn) {
     auto file = folder.path() / "fd1.pdf";
     auto printer = print::openPdfPrinter(file.string());
