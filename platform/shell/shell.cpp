@@ -79,6 +79,19 @@ std::filesystem::path existingFile(const std::string& name, const std::filesyste
     }
 }
 
+// Notepad offers to create a file it cannot find, and the forms rely on it to write a settings
+// text the first time; the desktop's openers refuse a missing file, so it is created empty here.
+// Only a plain file name of the working folder; "" when it cannot be made.
+std::filesystem::path newTextFile(const std::string& name, const std::filesystem::path& folder) {
+    try {
+        std::filesystem::path p = folder / files::toPath(files::checkedName(name));
+        files::writeFile(p, "");
+        return p;
+    } catch (const files::Error&) {
+        return {};
+    }
+}
+
 // Notepad, Word and Excel: their arguments are documents.
 bool isOpener(const std::string& program) {
     std::string key = withoutExe(lastComponent(program));
@@ -101,8 +114,10 @@ Prepared prepare(const Command& c) {
     std::filesystem::path where = workingFolder(c.folder);
     // A document named in another case than on disk is still found, as on Windows.
     bool documents = isOpener(c.program);
+    bool notepad = text::equalsNoCase(withoutExe(lastComponent(c.program)), "notepad");
     for (const auto& a : c.arguments) {
         std::filesystem::path file = documents ? existingFile(a, where) : std::filesystem::path();
+        if (notepad && file.empty()) file = newTextFile(a, where);
         p.arguments << (file.empty() ? qs(a) : qpath(file));
     }
     p.folder = qpath(where);

@@ -106,6 +106,15 @@ TEST_F(SystemLauncher, NotepadFindsItsFileWhateverTheCase) {
     EXPECT_EQ(folder.read("aperto.txt"), "ELENCO ERRORI");
 }
 
+TEST_F(SystemLauncher, NotepadOnAFileNotYetWrittenStartsItEmpty) {
+    std::ofstream(folder.path() / "editor") << "#!/bin/sh\ntest -f \"$1\" && echo trovato > aperto.txt\n";
+    std::filesystem::permissions(folder.path() / "editor", std::filesystem::perms::owner_all);
+    shell::saveSetting("OSTRIVO", "PROGRAMMI", "notepad", (folder.path() / "editor").string());
+    EXPECT_EQ(shell::SystemLauncher().run({"notepad", {"breakfastslips.txt"}, "", shell::WindowStyle::Normal}), 0);
+    EXPECT_EQ(folder.read("aperto.txt"), "trovato\n");
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "breakfastslips.txt"), 0u);
+}
+
 TEST_F(SystemLauncher, AMissingProgramIsAClearError) {
     shell::SystemLauncher system;
     try {
