@@ -53,9 +53,21 @@ public:
 
     std::string deviceName() const override { return pdfFile_.empty() ? device_ : pdfFile_; }
     void setOrientation(Orientation o) override { orientation_ = o; }
-    void setFontName(const std::string& name) override { font_.setFamily(qs(name)); }
-    void setFontSize(double points) override { font_.setPointSizeF(std::max(1.0, points)); }
-    void setBold(bool on) override { font_.setBold(on); }
+    void setFontName(const std::string& name) override {
+        QFont f = font_;
+        f.setFamily(qs(name));
+        setFont(f);
+    }
+    void setFontSize(double points) override {
+        QFont f = font_;
+        f.setPointSizeF(std::max(1.0, points));
+        setFont(f);
+    }
+    void setBold(bool on) override {
+        QFont f = font_;
+        f.setBold(on);
+        setFont(f);
+    }
     void setBoxCodes(bool on) override { boxCodes_ = on; }
 
     void printLine(const std::string& text) override {
@@ -63,7 +75,7 @@ public:
         painter_.setFont(font_);
         QFontMetricsF fm(font_, &printer_);
         if (y_ > 0 && y_ + fm.height() > pageHeight()) nextPage();
-        if (!text.empty()) painter_.drawText(QPointF(x_, y_ + fm.ascent()), boxCodes_ ? withBoxes(text) : qs(text));
+        if (!text.empty()) draw(fm, boxCodes_ ? withBoxes(text) : qs(text));
         y_ += fm.lineSpacing();
         x_ = 0;
     }
@@ -104,6 +116,31 @@ public:
     }
 
 private:
+    void setFont(const QFont& f) {
+        if (f == font_) return;
+        font_ = f;
+        fit_ = 1;
+    }
+
+    // A line wider than the room left on the page is narrowed to fit it, at the height of its
+    // font, rather than cut at the edge. The narrowing then holds for the following lines of
+    // the same font on the page, so that a table's columns and frames stay in line.
+    void draw(const QFontMetricsF& fm, const QString& line) {
+        const double width = fm.horizontalAdvance(line);
+        const double room = pageWidth() - x_;
+        if (width * fit_ > room && width > 0 && room > 0) fit_ = room / width;
+        const QPointF at(x_, y_ + fm.ascent());
+        if (fit_ >= 1) {
+            painter_.drawText(at, line);
+            return;
+        }
+        painter_.save();
+        painter_.translate(at);
+        painter_.scale(fit_, 1);
+        painter_.drawText(QPointF(0, 0), line);
+        painter_.restore();
+    }
+
     double pageWidth() const { return printer_.pageLayout().paintRectPixels(printer_.resolution()).width(); }
     double pageHeight() const { return printer_.pageLayout().paintRectPixels(printer_.resolution()).height(); }
     double toX(double v) const { return scaleWidth_ > 0 ? v * pageWidth() / scaleWidth_ : v * printer_.resolution() / 1440.0; }
@@ -122,12 +159,14 @@ private:
         printer_.setPageOrientation(qtOrientation());
         if (!painter_.begin(&printer_)) throw Error("Impossibile stampare su '" + deviceName() + "'");
         x_ = y_ = 0;
+        fit_ = 1;
     }
 
     void nextPage() {
         printer_.setPageOrientation(qtOrientation());
         printer_.newPage();
         x_ = y_ = 0;
+        fit_ = 1;
     }
 
     std::string jobFile() const {
@@ -146,6 +185,7 @@ private:
     double scaleWidth_ = 0, scaleHeight_ = 0;
     int lineWidth_ = 1;
     bool boxCodes_ = false;
+    double fit_ = 1;  // the narrowing of the lines of the current font on this page
     int jobs_ = 0;
 };
 

@@ -78,6 +78,23 @@ TEST_F(PdfPrinter, BoxCodesDrawAsFramesOnlyWhenAsked) {
     EXPECT_NE(text.find(letters, second), std::string::npos) << "letters again once turned off: " << text;
 }
 
+TEST_F(PdfPrinter, AWideLineIsNarrowedToThePageNotCut) {
+    // 136 columns of compressed print at 8 points do not fit a portrait sheet as they stand.
+    auto file = folder.path() / "wide.pdf";
+    auto printer = print::openPdfPrinter(file.string());
+    printer->setFontName("Courier New");
+    printer->setFontSize(8);
+    printer->printLine("Hotel : BELVEDERE");
+    std::string wide = "|INIZIO";
+    wide += std::string(136 - wide.size() - 5, '.') + "FINE|";
+    printer->printLine(wide);
+    printer->printLine(wide);
+    printer->endJob();
+    const std::string text = pdfText(file, 1, 1);
+    EXPECT_NE(text.find("Hotel : BELVEDERE"), std::string::npos) << text;
+    EXPECT_NE(text.find("FINE|"), std::string::npos) << text;
+}
+
 TEST_F(PdfPrinter, EachJobIsAFileOfItsOwn) {
     auto file = folder.path() / "fd1.pdf";
     auto printer = print::openPdfPrinter(file.string());
