@@ -1,10 +1,12 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
+#include "testing/ui/keys.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -62,6 +64,24 @@ TEST(ListBox, SortsWithoutCaseAndTracksSelection) {
     EXPECT_FALSE(list.selected(2));
     EXPECT_TRUE(list.selected(3));
     EXPECT_EQ(list.selectedCount(), 2);
+}
+
+TEST(ListBox, TabbingInChoosesNoLine) {
+    QWidget form;
+    auto* before = new QLineEdit(&form);
+    auto* list = new ui::ListBox(&form);
+    list->move(0, 30);
+    for (const char* s : {"Laser", "Epson"}) list->addItem(s);
+    testing_ui::showActive(form);
+    before->setFocus();
+    testing_ui::press(form, Qt::Key_Tab);
+    ASSERT_TRUE(list->lines().hasFocus());
+    EXPECT_EQ(list->listIndex(), -1) << "the clerk has not chosen a line";
+    EXPECT_EQ(list->text(), "");
+    testing_ui::press(form, Qt::Key_Down);
+    EXPECT_GE(list->listIndex(), 0);
+    list->setListIndex(1);
+    EXPECT_EQ(list->text(), "Epson");
 }
 
 TEST(TextGrid, HeadingsAndCellsInWindows1252) {
