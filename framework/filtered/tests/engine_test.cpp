@@ -2,6 +2,7 @@
 
 #include "framework/filtered/tests/fixture.h"
 #include "platform/files/line_file.h"
+#include "testing/ui/pdf_pages.h"
 #include "testing/ui/recording_printer.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,23 @@ TEST_F(Engine, WindowsPrinterEndsAJobAtThePageLength) {
     const auto& calls = printers.printer("HP LaserJet").calls();
     EXPECT_EQ(calls[0], "font Times New Roman");
     EXPECT_EQ(calls[1], "size 8");
+}
+
+TEST_F(Engine, AFramedReportOnThePdfPrinterReadsBack) {
+    addPrinters();
+    {
+        testing_ui::PdfPrinters pdf(folder.path() / "stampa.pdf", "HP LaserJet");
+        StampaReport("Prova.stp", "LASER", "", "Cognome", true, context());
+    }
+    const auto pages = testing_ui::savePdfPages(folder.path() / "stampa.pdf", "StampaReport-laser-1");
+    testing_ui::savePdfPages(folder.path() / "stampa-3.pdf", "StampaReport-laser-3");
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_FALSE(fs::exists(folder.path() / "stampa-4.pdf")) << "three pages, each a job";
+    const std::string first = testing_ui::pdfText(folder.path() / "stampa.pdf");
+    EXPECT_NE(first.find("Hotel : HOTEL BELVEDERE"), std::string::npos) << first;
+    EXPECT_NE(first.find("|Cognome     |Cod.|"), std::string::npos) << first;
+    const std::string last = testing_ui::pdfText(folder.path() / "stampa-3.pdf");
+    EXPECT_NE(last.find("1234697,25|"), std::string::npos) << last;
 }
 
 TEST_F(Engine, TotalsCountEveryValueWholeAndCutValuesAreMarked) {
