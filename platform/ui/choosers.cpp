@@ -2,6 +2,7 @@
 
 #include "platform/files/windows_path.h"
 #include "platform/text/casefold.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 
 #include <QRegularExpression>
@@ -123,7 +124,9 @@ void FileList::refresh() {
         if (matchesPattern(name, pattern_)) addItem(qs(name));
 }
 
-std::string FileList::fileName() const { return item(currentRow()); }
+int FileList::listIndex() const { return currentLine(*this); }
+
+std::string FileList::fileName() const { return item(listIndex()); }
 
 std::string FileList::item(int index) const {
     QListWidgetItem* it = QListWidget::item(index);

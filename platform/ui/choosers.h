@@ -49,7 +49,7 @@ public:
     void refresh();
     std::string fileName() const;  // the chosen file, "" when none
     std::string item(int index) const;
-    int listIndex() const { return currentRow(); }
+    int listIndex() const;
     void setListIndex(int index) { setCurrentRow(index); }
     void setOnClick(std::function<void()> hook) { onClick_ = std::move(hook); }
 

@@ -76,13 +76,13 @@ void ListBox::setItem(int index, std::string_view cp1252) {
     if (QListWidgetItem* it = list_->item(index)) it->setText(qs(cp1252));
 }
 
-int ListBox::listIndex() const {
-    // Qt makes the first line current when the list gets the focus, without choosing it; a
-    // single-choice list has a current line only once one is chosen.
-    QListWidgetItem* it = list_->currentItem();
-    if (!it || (list_->selectionMode() == QAbstractItemView::SingleSelection && !it->isSelected())) return -1;
-    return list_->currentRow();
+int currentLine(const QListWidget& list) {
+    QListWidgetItem* it = list.currentItem();
+    if (!it || (list.selectionMode() == QAbstractItemView::SingleSelection && !it->isSelected())) return -1;
+    return list.currentRow();
 }
+
+int ListBox::listIndex() const { return currentLine(*list_); }
 
 void ListBox::setListIndex(int index) {
     if (index < 0) {

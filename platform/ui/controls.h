@@ -21,6 +21,10 @@ namespace ui {
 // The fixed-pitch font of lists whose lines are read back by position.
 QFont fixedPitchFont(int pointSize = 9);
 
+// The list's current line, -1 when none; in a single-choice list only a chosen line counts
+// (Qt makes the first line current, unchosen, when the list gets the focus).
+int currentLine(const QListWidget& list);
+
 // A list box: fixed-pitch lines, optional header label above the lines (same font, so its
 // columns line up), single or multiple selection, optionally sorted without regard to case.
 class ListBox : public QWidget {

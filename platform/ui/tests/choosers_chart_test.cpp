@@ -3,12 +3,14 @@
 #include "platform/ui/choosers.h"
 #include "platform/ui/text.h"
 #include "testing/temp_folder.h"
+#include "testing/ui/keys.h"
 #include "testing/ui/screenshot.h"
 
 #include <gtest/gtest.h>
 
 #include <QBarCategoryAxis>
 #include <QChart>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -40,6 +42,23 @@ TEST_F(Choosers, FolderListOpensFolderAndFileListFollows) {
     emit dirs.itemActivated(dirs.item(dirs.count() - 1));
     EXPECT_EQ(dirs.path(), files::fromPath(folder.path() / "Nuovi"));
     EXPECT_EQ(fileList.count(), 0);
+}
+
+TEST_F(Choosers, TabbingIntoTheFileListChoosesNoFile) {
+    folder.write("contatori.mdb", "");
+    QWidget form;
+    auto* before = new QLineEdit(&form);
+    auto* fileList = new ui::FileList(&form);
+    fileList->move(0, 30);
+    fileList->setPath(files::fromPath(folder.path()));
+    testing_ui::showActive(form);
+    before->setFocus();
+    testing_ui::press(form, Qt::Key_Tab);
+    ASSERT_TRUE(fileList->hasFocus());
+    EXPECT_EQ(fileList->listIndex(), -1);
+    EXPECT_EQ(fileList->fileName(), "");
+    fileList->setListIndex(0);
+    EXPECT_EQ(fileList->fileName(), "contatori.mdb");
 }
 
 TEST(FilePatterns, MatchWithoutCase) {
