@@ -334,7 +334,9 @@ void emitRaw(const ReportText& r, const PageSetup& s, const std::string& line) {
     out.close();
 }
 
-void emitPrinter(const ReportText& r, const PageSetup& s, const std::string& body, ::print::Printer& p) {
+void emitPrinter(const ReportText& r, const PageSetup& s, const std::string& body, bool boxCodes, ::print::Printer& p) {
+    // Frames built of box codes (letter K) are drawn as frames, not as the letters of those bytes.
+    ::print::BoxCodesScope boxes(p, boxCodes);
     auto size = [&p](double points) {
         if (points > 0) p.setFontSize(points);
     };
@@ -487,7 +489,8 @@ void StampaReport(const std::string& Layout, const std::string& Destinazione, co
                     printers.makeCurrent(name);
                     break;
                 }
-            emitPrinter(report, s, print::bodyFont(folder), printers.current());
+            emitPrinter(report, s, print::bodyFont(folder), ctx.optionLetters.find('K') != std::string::npos,
+                        printers.current());
         } else {
             emitRaw(report, s, dest->Linea);
         }

@@ -20,19 +20,8 @@ void printOnPrinter(::print::Printer& p, const PrintJob& job, const LineSource& 
     if (!have && job.emptyPrintsNothing) return;
 
     // With K the report's frame codes reach the printer unconverted: drawn as frames, not as
-    // the Latin letters of the same codes; the printer is given back without them.
-    struct BoxCodes {
-        ::print::Printer* p = nullptr;
-        void off() {
-            if (p) p->setBoxCodes(false);
-            p = nullptr;
-        }
-        ~BoxCodes() { off(); }
-    } boxes;
-    if (!job.convert) {
-        p.setBoxCodes(true);
-        boxes.p = &p;
-    }
+    // the Latin letters of the same codes.
+    ::print::BoxCodesScope boxes(p, !job.convert);
 
     auto margin = [&] {
         for (int i = 0; i < job.topMargin; ++i) p.printLine(" ");
@@ -74,7 +63,7 @@ void printOnPrinter(::print::Printer& p, const PrintJob& job, const LineSource& 
         if (job.pageLength > 0 && count >= job.pageLength) nextPage();
     }
     p.endJob();
-    boxes.off();
+    boxes.end();
     if (job.portraitAtEnd) p.setOrientation(::print::Orientation::Portrait);
 }
 

@@ -48,6 +48,25 @@ public:
     virtual void picture(const std::string& file, double x, double y, double width, double height) = 0;
 };
 
+// Box codes on for a scope, off again however the scope ends, so the printer is always
+// given back drawing Windows-1252.
+class BoxCodesScope {
+public:
+    BoxCodesScope(Printer& p, bool on) : p_(on ? &p : nullptr) {
+        if (p_) p_->setBoxCodes(true);
+    }
+    ~BoxCodesScope() { end(); }
+    BoxCodesScope(const BoxCodesScope&) = delete;
+    BoxCodesScope& operator=(const BoxCodesScope&) = delete;
+    void end() {
+        if (p_) p_->setBoxCodes(false);
+        p_ = nullptr;
+    }
+
+private:
+    Printer* p_;
+};
+
 // The installed printers and the one the program prints on.
 class Printers {
 public:

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -82,6 +84,22 @@ TEST_F(Engine, WindowsPrinterEndsAJobAtThePageLength) {
     const auto& calls = printers.printer("HP LaserJet").calls();
     EXPECT_EQ(calls[0], "font Times New Roman");
     EXPECT_EQ(calls[1], "size 8");
+}
+
+TEST_F(Engine, WithKTheWindowsPrinterDrawsTheFrames) {
+    addPrinters();
+    for (const char* letters : {"", "K"}) {
+        testing_ui::RecordingPrinters printers({"HP LaserJet"});
+        ReportContext c = context(letters);
+        c.printers = &printers;
+        StampaReport("Prova.stp", "LASER", "", "Cognome", true, c);
+        const auto& calls = printers.printer("HP LaserJet").calls();
+        const bool k = *letters != 0;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "boxes 1"), k ? 1 : 0) << letters;
+        if (k) {
+            EXPECT_EQ(calls.back(), "boxes 0");  // given back drawing Windows-1252
+        }
+    }
 }
 
 TEST_F(Engine, AFramedReportOnThePdfPrinterReadsBack) {
