@@ -95,8 +95,8 @@ void Form::setFixedTwips(int width, int height) { setFixedSize(twips(width), twi
 void Form::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (centred_) centre();
-    if (!shownOnce_) {
-        shownOnce_ = true;
+    // Each show by the program (Show after Hide too), not the window system's restoring it.
+    if (!e->spontaneous()) {
         // Queued: Activate may close the form, which must not happen inside exec()'s own show().
         QTimer::singleShot(0, this, [this] { activate(); });
     }

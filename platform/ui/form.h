@@ -55,7 +55,7 @@ public:
     void setCaption(std::string_view cp1252);
     std::string caption() const;
 
-    // Activate: runs once the form is first shown and again each time a modal child
+    // Activate: runs each time the program shows the form and again each time a modal child
     // opened through showModal() closes; focus moves between windows never run it.
     void setOnActivate(std::function<void()> hook) { onActivate_ = std::move(hook); }
     void activate();
@@ -85,7 +85,6 @@ protected:
 private:
     QPointer<QPushButton> defaultButton_;
     bool centred_ = true;
-    bool shownOnce_ = false;
     std::function<void()> onActivate_;
     std::function<void()> onEscape_;
     std::function<bool()> canClose_;

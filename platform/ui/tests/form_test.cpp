@@ -115,6 +115,11 @@ TEST(DemoForm, ActivateRunsOnFirstShowAndAfterEachModalChild) {
     QTimer::singleShot(0, &child, [&] { child.accept(); });
     f.showModal(child);
     EXPECT_EQ(f.activations, 2);
+    // Hidden and shown again (Hide, Show), the form is activated again.
+    f.hide();
+    showActive(f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.activations, 3);
 }
 
 TEST(DemoForm, EscapeAndCloseHooks) {
