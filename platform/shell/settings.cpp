@@ -32,9 +32,62 @@ QString stored(const QStringList& names, std::string_view name) {
     return wanted;
 }
 
+// The file holds the values as the registry shows them, with no escapes, so that a path
+// written by hand (C:\Dati, \\server\dati) reads back as it stands: Qt's own INI format
+// would take its backslashes for escapes. A value with blanks at either end is quoted.
+bool readIni(QIODevice& device, QSettings::SettingsMap& map) {
+    QString section;
+    for (QString line : QString::fromUtf8(device.readAll()).split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
+        if (line.startsWith('[') && line.endsWith(']')) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        qsizetype eq = line.indexOf('=');
+        if (eq <= 0) continue;
+        QString key = line.left(eq).trimmed();
+        QString value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) value = value.mid(1, value.size() - 2);
+        map.insert(section.isEmpty() ? key : section + '/' + key, value);
+    }
+    return true;
+}
+
+bool writeIni(QIODevice& device, const QSettings::SettingsMap& map) {
+    QString out, section;
+    bool first = true;
+    // Keys outside any section first, or they would fall into the section above them.
+    QList<QString> keys;
+    for (const QString& k : map.keys()) if (!k.contains('/')) keys << k;
+    for (const QString& k : map.keys()) if (k.contains('/')) keys << k;
+    for (const QString& key : keys) {
+        auto it = map.find(key);
+        qsizetype slash = key.indexOf('/');
+        QString group = slash < 0 ? QString() : key.left(slash);
+        if (first || group != section) {
+            if (!first) out += '\n';
+            if (!group.isEmpty()) out += '[' + group + "]\n";
+            section = group;
+            first = false;
+        }
+        QString value = it.value().toString();
+        if (value != value.trimmed() || (value.startsWith('"') && value.endsWith('"') && value.size() >= 2))
+            value = '"' + value + '"';
+        out += it.key().mid(slash + 1) + '=' + value + '\n';
+    }
+    QByteArray bytes = out.toUtf8();
+    return device.write(bytes) == bytes.size();
+}
+
+QSettings::Format iniFormat() {
+    static const QSettings::Format format = QSettings::registerFormat("ini", readIni, writeIni);
+    return format;
+}
+
 struct Ini {
     explicit Ini(std::string_view application)
-        : settings(QString::fromStdString(settingsFile(application).string()), QSettings::IniFormat) {}
+        : settings(QString::fromStdString(settingsFile(application).string()), iniFormat()) {}
     QString group(std::string_view section) { return stored(settings.childGroups(), section); }
     QSettings settings;
 };

@@ -2,7 +2,8 @@
 // Registry-style settings: application key (OSTRIVO), one section per program, text values.
 // Kept as an INI file <folder>/<application>.ini, the folder being $SUITE_SETTINGS_DIR when
 // set, else the user's configuration folder (~/.config/ostrivo). Keys and sections match
-// without regard to case, as the registry's do. Text is Windows-1252.
+// without regard to case, as the registry's do. Text is Windows-1252. Values stand in the file
+// as written (KEY=C:\Dati, no escapes); one with blanks at either end is written quoted.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -29,6 +29,10 @@ TEST_F(Settings, SaveGetDeleteWithDefaults) {
     EXPECT_EQ(getSetting("OSTRIVO", "sale_congressi", "single page"), "TRUE") << "names are case-blind";
     EXPECT_EQ(getSetting("OSTRIVO", "SALE_CONGRESSI", "STAMPANTE"), "Epson LX-300 Località");
     EXPECT_EQ(getSetting("OSTRIVO", "GESTIONE_BAR", "ARCHIVI"), "C:\\Dati\\Bar");
+    shell::saveSetting("OSTRIVO", "", "VERSIONE", "7");
+    shell::saveSetting("OSTRIVO", "GESTIONE_BAR", "TARIFFARIO", " \"B\" ");
+    EXPECT_EQ(getSetting("OSTRIVO", "GESTIONE_BAR", "TARIFFARIO"), " \"B\" ");
+    EXPECT_EQ(getSetting("OSTRIVO", "", "VERSIONE"), "7");
     shell::saveSetting("OSTRIVO", "Sale_Congressi", "fasciaora", "False");
     EXPECT_EQ(getSetting("OSTRIVO", "SALE_CONGRESSI", "FASCIAORA", "TRUE"), "False");
     shell::deleteSetting("OSTRIVO", "SALE_CONGRESSI", "STAMPANTE");
@@ -41,8 +45,11 @@ TEST_F(Settings, SaveGetDeleteWithDefaults) {
 
 TEST_F(Settings, HandWrittenCommasReadBackWhole) {
     std::filesystem::create_directories(folder.path() / "config");
-    std::ofstream(folder.path() / "config" / "OSTRIVO.ini") << "[CENTRALINO]\nSETTINGS=9600,N,8,1\n";
+    std::ofstream(folder.path() / "config" / "OSTRIVO.ini")
+        << "[CENTRALINO]\nSETTINGS=9600,N,8,1\n[GESTIONE_BAR]\nARCHIVI=C:\\Dati\\Bar\nSTAMPANTE=Epson LX-300\n";
     EXPECT_EQ(shell::getSetting("OSTRIVO", "CENTRALINO", "SETTINGS"), "9600,N,8,1");
+    EXPECT_EQ(shell::getSetting("OSTRIVO", "GESTIONE_BAR", "ARCHIVI"), "C:\\Dati\\Bar");
+    EXPECT_EQ(shell::getSetting("OSTRIVO", "GESTIONE_BAR", "STAMPANTE"), "Epson LX-300");
 }
 
 TEST(SettingIsTrue, ReadsBothSpellings) {
