@@ -148,7 +148,9 @@ void MenuStampa::AnteprimaWord() { openWordCopy(copy_, folder_); }
 
 void showMenuStampa(ProgramState& state, const MenuForm& form, QWidget* parent) {
     MenuStampa menu(state, form, {}, systemClock(), parent);
-    menu.exec();
+    // Shown by the desk that printed, its Activate runs again when the menu closes.
+    if (auto* owner = dynamic_cast<ui::Form*>(parent)) owner->showModal(menu);
+    else menu.exec();
 }
 
 } // namespace framework::print

@@ -90,6 +90,18 @@ TEST_F(Menu, NoDestinationClosesAtOnce) {
     EXPECT_FALSE(m->isVisible());
 }
 
+TEST_F(Menu, TheDeskThatPrintedIsActivatedAgainWhenTheMenuCloses) {
+    archives.create(archives::file::Stampanti);
+    ui::Form desk;
+    int activations = 0;
+    desk.setOnActivate([&] { ++activations; });
+    desk.show();
+    settle();
+    const int before = activations;
+    showMenuStampa(state, MenuForm::current(), &desk);
+    EXPECT_EQ(activations, before + 1);
+}
+
 TEST_F(Menu, AfterAPreviewTheFirstDestinationIsChosenAgain) {
     print_tests::printTables(archives, "");
     auto m = open();
