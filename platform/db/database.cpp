@@ -282,13 +282,21 @@ std::vector<std::string> DatabaseState::fieldNames(std::string_view schema, std:
     return out;
 }
 
-std::vector<std::string> DatabaseState::currencyFields(std::string_view schema, std::string_view table) {
+std::vector<std::string> DatabaseState::fieldsOfType(std::string_view schema, std::string_view table, FieldType type) const {
     std::vector<std::string> out;
     std::string real = tableName(schema, table);
     if (!real.empty())
         for (FieldDef& f : fieldsOf(schema, real))
-            if (f.type == FieldType::Currency) out.push_back(std::move(f.name));
+            if (f.type == type) out.push_back(std::move(f.name));
     return out;
+}
+
+std::vector<std::string> DatabaseState::currencyFields(std::string_view schema, std::string_view table) {
+    return fieldsOfType(schema, table, FieldType::Currency);
+}
+
+std::vector<std::string> DatabaseState::dateFields(std::string_view schema, std::string_view table) {
+    return fieldsOfType(schema, table, FieldType::Date);
 }
 
 void DatabaseState::beginOuter() {

@@ -119,6 +119,7 @@ public:
     std::string schemaFor(std::string_view archiveFileName) override;
     std::vector<std::string> fieldNames(std::string_view schema, std::string_view table) override;
     std::vector<std::string> currencyFields(std::string_view schema, std::string_view table) override;
+    std::vector<std::string> dateFields(std::string_view schema, std::string_view table) override;
 
     // The archive's write lock, held while any transaction level or edit needs it.
     int holders() const { return userDepth + editHolders; }
@@ -130,6 +131,7 @@ public:
     // Table lookups, case-blind; "" when missing. `kind` gets "table" or "view".
     std::string tableName(std::string_view schema, std::string_view table, std::string* kind = nullptr) const;
     std::vector<FieldDef> fieldsOf(std::string_view schema, std::string_view table) const;
+    std::vector<std::string> fieldsOfType(std::string_view schema, std::string_view table, FieldType type) const;
     void requireWritable() const;
 
 private:

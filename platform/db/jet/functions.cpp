@@ -323,6 +323,15 @@ void cstr(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, textArg(argv[0]));
 }
 
+// The text of a Date/Time field: the regional date, as CStr gives it ("31/12/2009 17.30.00").
+void cstrDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    resultText(ctx, text::CStr(text::Date::fromSerial(numberArg(argv[0]))));
+}
+
 void format(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     std::string pattern = argc == 2 && !isNull(argv[1]) ? textArg(argv[1]) : std::string();
     if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
@@ -482,7 +491,8 @@ void registerFunctions(sqlite3* connection) {
         {"jet_lcase", 1, entry<lcase>},      {"jet_trim", 1, entry<trim>},        {"jet_ltrim", 1, entry<ltrim>},
         {"jet_rtrim", 1, entry<rtrim>},      {"jet_chr", 1, entry<chr>},          {"jet_asc", 1, entry<asc>},
         {"jet_space", 1, entry<space>},      {"jet_val", 1, entry<val>},          {"jet_str", 1, entry<str>},
-        {"jet_cstr", 1, entry<cstr>},        {"jet_format", -1, entry<format>},   {"jet_cint", 1, entry<cint>},
+        {"jet_cstr", 1, entry<cstr>},        {"jet_cstr_date", 1, entry<cstrDate>}, {"jet_format", -1, entry<format>},
+        {"jet_cint", 1, entry<cint>},
         {"jet_clng", 1, entry<clng>},        {"jet_cdbl", 1, entry<cdbl>},        {"jet_ccur", 1, entry<ccur>},
         {"jet_abs", 1, entry<absolute>},     {"jet_int", 1, entry<intPart>},      {"jet_fix", 1, entry<fixPart>},
         {"jet_sgn", 1, entry<sign>},         {"jet_datevalue", 1, entry<datevalue>},

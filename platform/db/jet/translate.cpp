@@ -15,6 +15,7 @@ namespace db::jet {
 
 std::vector<std::string> Resolver::fieldNames(std::string_view, std::string_view) { return {}; }
 std::vector<std::string> Resolver::currencyFields(std::string_view, std::string_view) { return {}; }
+std::vector<std::string> Resolver::dateFields(std::string_view, std::string_view) { return {}; }
 
 namespace {
 
@@ -106,6 +107,15 @@ const std::map<std::string, Function>& functions() {
     return table;
 }
 
+// Whether argument `i` of `n` of the function is one whose text it takes.
+bool takesText(const std::string& name, size_t i, size_t n) {
+    if (name == "INSTR") return n >= 3 ? i == 1 || i == 2 : i <= 1;
+    static const char* const firstArg[] = {"LEFT", "MID", "RIGHT", "LEN", "UCASE", "LCASE", "TRIM", "LTRIM", "RTRIM"};
+    for (const char* f : firstArg)
+        if (name == f) return i == 0;
+    return false;
+}
+
 const std::map<std::string, const char*>& aggregates() {
     static const std::map<std::string, const char*> table = {
         {"SUM", "jet_sum"}, {"COUNT", "count"}, {"MIN", "min"},          {"MAX", "max"},
@@ -140,6 +150,7 @@ public:
         case ast::Statement::Kind::Update: {
             out.kind = StatementKind::Update;
             const Update& u = *st.update;
+            Scope scope(*this, {{&u.table, u.table.name}});
             std::string s = "UPDATE " + table(u.table) + " SET ";
             std::vector<std::string> currency = resolver_.currencyFields(schemaOf(u.table), u.table.name);
             for (size_t i = 0; i < u.set.size(); ++i)
@@ -149,11 +160,13 @@ public:
             out.sql = s;
             break;
         }
-        case ast::Statement::Kind::Delete:
+        case ast::Statement::Kind::Delete: {
             out.kind = StatementKind::Delete;
+            Scope scope(*this, {{&st.del->table, st.del->table.name}});
             out.sql = "DELETE FROM " + table(st.del->table);
             if (st.del->where) out.sql += " WHERE " + cond(*st.del->where);
             break;
+        }
         case ast::Statement::Kind::DropTable:
             out.kind = StatementKind::DropTable;
             out.dropTable = st.drop.name;
@@ -171,6 +184,78 @@ private:
     Resolver& resolver_;
     int params_ = 0;
     int exprNames_ = 1000;
+
+    // The tables a statement's names can come from; a subquery's SELECT is the innermost.
+    struct Source {
+        const TableName* table;  // null: a subquery in FROM, whose names are not known here
+        std::string name;        // the alias, else the table's name
+    };
+    std::vector<std::vector<Source>> scopes_;
+    struct Scope {
+        Translator& t;
+        Scope(Translator& tr, std::vector<Source> sources) : t(tr) { t.scopes_.push_back(std::move(sources)); }
+        ~Scope() { t.scopes_.pop_back(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+    struct Fields {
+        std::vector<std::string> all, dates;
+    };
+    std::map<std::string, Fields> fields_;
+
+    const Fields& fieldsOf(const TableName& t) {
+        std::string schema = schemaOf(t);
+        std::string key = schema + "." + text::upper(t.name);
+        auto it = fields_.find(key);
+        if (it == fields_.end())
+            it = fields_.emplace(key, Fields{resolver_.fieldNames(schema, t.name), resolver_.dateFields(schema, t.name)}).first;
+        return it->second;
+    }
+
+    static void collect(const FromItem& f, std::vector<Source>& out) {
+        switch (f.kind) {
+        case FromItem::Kind::Table: out.push_back({&f.table, f.alias.empty() ? f.table.name : f.alias}); break;
+        case FromItem::Kind::Subquery: out.push_back({nullptr, f.alias}); break;
+        case FromItem::Kind::Join:
+            collect(*f.left, out);
+            collect(*f.right, out);
+            break;
+        }
+    }
+
+    // Whether `e` names a Date/Time field, its table told apart without doubt.
+    bool isDateColumn(const Expr& e) {
+        if (e.kind != ExprKind::Column) return false;
+        for (auto level = scopes_.rbegin(); level != scopes_.rend(); ++level) {
+            const Source* found = nullptr;
+            int matches = 0;
+            for (const Source& src : *level) {
+                bool here;
+                if (!e.qualifier.empty()) {
+                    here = text::equalsNoCase(src.name, e.qualifier);
+                } else {
+                    if (!src.table) return false;
+                    const Fields& f = fieldsOf(*src.table);
+                    if (f.all.empty()) return false;
+                    here = named(f.all, e.text);
+                }
+                if (here) {
+                    found = &src;
+                    ++matches;
+                }
+            }
+            if (matches > 1) return false;
+            if (found) return found->table && named(fieldsOf(*found->table).dates, e.text);
+        }
+        return false;
+    }
+
+    // An operand whose text Jet takes: a Date/Time field gives the regional date text.
+    Out textOperand(const Expr& e) {
+        Out o = value(e);
+        if (isDateColumn(e)) return {"jet_cstr_date(" + o.sql + ")", Ty::Text};
+        return o;
+    }
 
     [[noreturn]] void fail(const std::string& what) const { syntaxError(sql_, what); }
 
@@ -260,6 +345,7 @@ private:
         const std::string& op = e.op;
         if (op == "AND" || op == "OR")
             return {"(" + cond(*e.args[0]) + " " + op + " " + cond(*e.args[1]) + ")", Ty::Bool};
+        if (op == "&") return concat(textOperand(*e.args[0]), textOperand(*e.args[1]));
         Out a = value(*e.args[0]), b = value(*e.args[1]);
         if (isComparison(op)) {
             // A text on either side compares as Jet does, whatever the column declares.
@@ -268,7 +354,6 @@ private:
             return {"(" + l + " " + op + " " + r + ")", Ty::Bool};
         }
         bool numeric = (a.ty == Ty::Number || a.ty == Ty::Null) && (b.ty == Ty::Number || b.ty == Ty::Null);
-        if (op == "&") return concat(a, b);
         if (op == "+") {
             if ((a.ty == Ty::Text || a.ty == Ty::Null) && (b.ty == Ty::Text || b.ty == Ty::Null) &&
                 (a.ty == Ty::Text || b.ty == Ty::Text))
@@ -356,12 +441,16 @@ private:
             // A constant character stays a literal, so a range on an indexed column stays a range.
             return {textLiteral(std::string(1, static_cast<char>(static_cast<int>(e.args[0]->number)))), Ty::Text};
         }
+        // Str, CStr and Format without a pattern of a date all give its regional text.
+        if (n == 1 && (name == "STR" || name == "CSTR" || name == "FORMAT") && isDateColumn(*e.args[0]))
+            return textOperand(*e.args[0]);
         auto fn = functions().find(name);
         if (fn == functions().end() || (dollar && fn->second.ty != Ty::Text && name != "INSTR"))
             unknownFunction(sql_, e.text);
         arity(static_cast<size_t>(fn->second.minArgs), static_cast<size_t>(fn->second.maxArgs));
         std::string s = std::string(fn->second.sql) + "(";
-        for (size_t i = 0; i < n; ++i) s += (i ? ", " : "") + value(*e.args[i]).sql;
+        for (size_t i = 0; i < n; ++i)
+            s += (i ? ", " : "") + (takesText(name, i, n) ? textOperand(*e.args[i]) : value(*e.args[i])).sql;
         return {s + ")", fn->second.ty};
     }
 
@@ -392,6 +481,19 @@ private:
 
     // `rounded`: the output positions an append writes to Currency fields (then * is spelled out).
     std::string select(const Select& s, bool top, const std::vector<bool>* rounded = nullptr) {
+        std::string out = selectAlone(s, top, rounded);
+        if (s.unionWith) {
+            if (!s.orderBy.empty() || s.top >= 0) fail("ORDER BY o TOP prima di UNION");
+            return out + (s.unionAll ? " UNION ALL " : " UNION ") + select(*s.unionWith, top, rounded);
+        }
+        return out;
+    }
+
+    // One SELECT of a union, its names resolved in its own FROM (then in the enclosing ones).
+    std::string selectAlone(const Select& s, bool top, const std::vector<bool>* rounded) {
+        std::vector<Source> sources;
+        for (const FromPtr& f : s.from) collect(*f, sources);
+        Scope scope(*this, std::move(sources));
         std::string out = "SELECT ";
         if (s.distinct) out += "DISTINCT ";
         size_t pos = 0;
@@ -422,10 +524,7 @@ private:
             for (size_t i = 0; i < s.groupBy.size(); ++i) out += (i ? ", " : "") + term(*s.groupBy[i]);
         }
         if (s.having) out += " HAVING " + cond(*s.having);
-        if (s.unionWith) {
-            if (!s.orderBy.empty() || s.top >= 0) fail("ORDER BY o TOP prima di UNION");
-            return out + (s.unionAll ? " UNION ALL " : " UNION ") + select(*s.unionWith, top, rounded);
-        }
+        if (s.unionWith) return out;
         if (!s.orderBy.empty()) {
             out += " ORDER BY ";
             for (size_t i = 0; i < s.orderBy.size(); ++i)

@@ -40,6 +40,9 @@ public:
     // The Currency fields of `table` in `schema`: a value the SQL writes to one is rounded to
     // four decimals, half to even, as every other write of a Currency is.
     virtual std::vector<std::string> currencyFields(std::string_view schema, std::string_view table);
+    // The Date/Time fields of `table` in `schema`: where Jet takes such a field's text (Str,
+    // CStr, &, Left...) it gives the regional date text, not the serial day SQLite holds.
+    virtual std::vector<std::string> dateFields(std::string_view schema, std::string_view table);
 };
 
 // Throws db::Error (syntax, unknown function...) quoting the SQL; never guesses.

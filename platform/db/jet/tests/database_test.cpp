@@ -60,6 +60,13 @@ void makeArchives() {
     main.execute("INSERT INTO NumeriCamere VALUES ('101', 'dop', 2)");
     main.execute("INSERT INTO NumeriCamere VALUES ('102', 'SIN', 1)");
     main.execute("INSERT INTO NumeriCamere VALUES ('2', 'SAL', 0)");
+    main.createTable({"Ricevute", {{"Numero", FieldType::Long}, {"Ora", FieldType::Date}, {"Totale", FieldType::Double}}});
+    main.execute("INSERT INTO Ricevute VALUES (1, #12:30#, 10)");
+    main.execute("INSERT INTO Ricevute VALUES (2, #16:59#, 20)");
+    main.execute("INSERT INTO Ricevute VALUES (3, #17:00#, 30)");
+    main.execute("INSERT INTO Ricevute VALUES (4, #19:45#, 40)");
+    main.execute("INSERT INTO Ricevute VALUES (5, #17:30#, 12.3)");
+    main.execute("INSERT INTO Ricevute VALUES (6, #12/31/2009 17:30#, Null)");
 
     db::Database types = db::Database::create("TipiCamere.mdb", kLocale);
     types.createTable({"TipiCamere", {{"Sigla", FieldType::Text, 5}, {"Tipologia", FieldType::Text, 1}}});
@@ -101,6 +108,18 @@ const Case kCases[] = {
     {"Select NumeroPrenotazione, IIf(Confermata, 'Si', 'No') as C, Nz(Caparra, 0) as K From Scheda_Prenotazione "
      "Where Confermata = True or Caparra Is Null",
      {"10|Si|100,5", "11|No|0"}},
+    // The text of a Date/Time field is its regional text; elsewhere it stays a date.
+    {"Select Str$(Ora), CStr(Ora), Ora & '', 'Ore ' & Ora, Format(Ora) From Ricevute Where Numero >= 5 Order by Numero",
+     {"17.30.00|17.30.00|17.30.00|Ore 17.30.00|17.30.00",
+      "31/12/2009 17.30.00|31/12/2009 17.30.00|31/12/2009 17.30.00|Ore 31/12/2009 17.30.00|31/12/2009 17.30.00"}},
+    {"Select Numero From Ricevute Where Totale > 0 and Left$(Str$(Ora),5) <= '17.00' Order by Numero", {"1", "2", "3"}},
+    {"Select Left(R.Ora, 2), Len(R.Ora), Year(R.Ora), Format(R.Ora, 'yyyy'), R.Ora From Ricevute AS R, Scheda_Cliente AS C "
+     "Where R.Numero = 6 and C.NumeroProgressivo = 1",
+     {"31|19|2009|2009|31/12/2009 17.30.00"}},
+    {"Select Str$(Totale), Ora < #18:00#, Hour(Ora), UCase(Arrivo) From Ricevute, Scheda_Cliente "
+     "Where Numero = 5 and NumeroProgressivo = 1",
+     {" 12.3|-1|17|30/12/2009"}},
+    {"Select Numero From Ricevute Where Numero In (Select Numero From Ricevute Where InStr(Ora, '/') > 0)", {"6"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, JetOnArchives, ::testing::ValuesIn(kCases), jet_test::NameBySql());

@@ -74,6 +74,36 @@ TEST(JetStatements, NamesAreQuotedForSqlite) {
               "SELECT \"Order\", \"Località\" FROM \"main\".\"Codici Vari\" WHERE (\"Località\" = 'Arco' COLLATE JET)");
 }
 
+// T and U both have a Date/Time field Ora; only T has Numero.
+class DatedTables : public RawDb {
+public:
+    std::vector<std::string> fieldNames(std::string_view, std::string_view table) override {
+        if (text::equalsNoCase(table, "T")) return {"Numero", "Ora"};
+        if (text::equalsNoCase(table, "U")) return {"Ora"};
+        return {};
+    }
+    std::vector<std::string> dateFields(std::string_view schema, std::string_view table) override {
+        return fieldNames(schema, table).empty() ? std::vector<std::string>{} : std::vector<std::string>{"Ora"};
+    }
+};
+
+TEST(JetStatements, TakeTheTextOfADateFieldOnlyWhereItsTableIsKnown) {
+    DatedTables db;
+    const std::pair<const char*, bool> cases[] = {
+        {"Select Str$(Ora) From T", true},
+        {"Select Numero From T Where Left$(Str$(Ora),5) <= '17.00'", true},
+        {"Select Str(x.Ora) From T AS x, U", true},
+        {"Update T Set Numero = 1 Where Ora & '' = '17.30.00'", true},
+        {"Select Numero From T Where Numero In (Select 1 From U Where Mid(Ora, 2) = '')", true},
+        {"Select Str(Ora) From T, U", false},
+        {"Select Str(Ora) From (Select Ora From T)", false},
+        {"Select Str(Ora) From Altro", false},
+        {"Select Str(Ora + 1), Year(Ora), Format(Ora, 'hh'), DateValue(Ora) From T Where Ora < #17:00#", false},
+    };
+    for (const auto& [sql, dated] : cases)
+        EXPECT_EQ(db::jet::translate(sql, db).sql.find("jet_cstr_date") != std::string::npos, dated) << sql;
+}
+
 TEST(JetQuoting, DoublesApostrophesAndEnclosesWildcards) {
     EXPECT_EQ(db::jet::quote("D'Angelo"), "'D''Angelo'");
     EXPECT_EQ(db::jet::likeLiteral("a*b?c#[d"), "a[*]b[?]c[#][[]d");
