@@ -16,7 +16,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <chrono>
+#include "bench/common/timing.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,18 +27,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using namespace framework::print;
-
-double best(const std::function<void()>& f, int runs = 3) {
-    double b = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        auto t = Clock::now();
-        f();
-        b = std::min(b, std::chrono::duration<double>(Clock::now() - t).count());
-    }
-    return b;
-}
+using bench::best;
 
 void settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -111,20 +102,19 @@ int main(int argc, char** argv) {
     // Baseline: a plain text box given the whole (converted) report at once.
     double baseOpen = 0, baseScroll = 0;
     {
-        baseOpen = best([&] {
-            QPlainTextEdit box;
+        auto open = [&](QPlainTextEdit& box) {
             box.setLineWrapMode(QPlainTextEdit::NoWrap);
             box.resize(800, 600);
             box.setPlainText(text);
             box.show();
             settle();
+        };
+        baseOpen = best([&] {
+            QPlainTextEdit box;
+            open(box);
         });
         QPlainTextEdit box;
-        box.setLineWrapMode(QPlainTextEdit::NoWrap);
-        box.resize(800, 600);
-        box.setPlainText(text);
-        box.show();
-        settle();
+        open(box);
         baseScroll = perPage([&] { scrollThrough(box); });
     }
 
