@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace archives {
 
 namespace {
@@ -32,18 +34,33 @@ const ArchiveDef& archive(std::string_view file) {
     return *a;
 }
 
-db::Database createArchive(const ArchiveDef& def, const std::filesystem::path& folder) {
+db::Database createWhole(std::string_view file, const std::vector<const db::TableDef*>& tables,
+                         const std::filesystem::path& folder, const std::function<void(db::Database&)>& fill) {
     const std::filesystem::path dir = where(folder);
-    db::Database db = db::Database::create(def.file, kLocale, 0, dir);
+    if (files::exists(files::resolve(dir, file)))
+        throw db::Error(db::err::kDatabaseExists, "L'archivio '" + std::string(file) + "' esiste già");
+    // Hidden and of this process only, so two creators never share one.
+    const std::string temp = "." + std::string(file) + "." + std::to_string(::getpid()) + ".nuovo";
+    files::removeIfPresent(files::resolve(dir, temp));
+    std::filesystem::path made;
     try {
-        addMissingTables(db, def);
-    } catch (...) {
-        const std::filesystem::path file = db.path();
+        db::Database db = db::Database::create(temp, kLocale, 0, dir);
+        made = db.path();
+        db.beginTrans();
+        for (const db::TableDef* t : tables) db.createTable(*t);
+        if (fill) fill(db);
+        db.commitTrans();
         db.close();
-        files::removeIfPresent(file);
+        files::rename(made, files::resolve(dir, file));
+    } catch (...) {
+        if (!made.empty()) files::removeIfPresent(made);
         throw;
     }
-    return db;
+    return db::Database::open(file, dir);
+}
+
+db::Database createArchive(const ArchiveDef& def, const std::filesystem::path& folder) {
+    return createWhole(def.file, def.tables, folder);
 }
 
 db::Database openOrCreate(const ArchiveDef& def, const std::filesystem::path& folder) {

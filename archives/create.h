@@ -4,14 +4,25 @@
 #include "platform/db/database.h"
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace archives {
 
 // The locale text the front office creates its archives with (accepted, no effect).
 inline constexpr const char kLocale[] = ";LANGID=0x0409;CP=1252;COUNTRY=0";
 
+// Makes the archive `file` in `folder` (default: the archives folder) whole under a hidden
+// temporary name, with `tables` and whatever `fill` writes, then renames it into place: a
+// crash or a failure never leaves a half-made archive under the real name. Error 3204 when
+// the file exists.
+db::Database createWhole(std::string_view file, const std::vector<const db::TableDef*>& tables,
+                         const std::filesystem::path& folder = {},
+                         const std::function<void(db::Database&)>& fill = {});
+
 // Creates the archive file in `folder` (default: the archives folder) with every table of
-// its definition, all at once: a failure leaves no file behind. Error 3204 when it exists.
+// its definition, through createWhole. Error 3204 when it exists.
 db::Database createArchive(const ArchiveDef& def, const std::filesystem::path& folder = {});
 
 // Opens the archive, first creating it when the file is missing and adding any table of

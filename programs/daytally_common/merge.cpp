@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
+#include "platform/text/casefold.h"
 #include "platform/text/dates.h"
 #include "platform/text/format.h"
 
@@ -12,8 +13,6 @@
 namespace daytally {
 
 namespace {
-
-constexpr const char kTabellaGiorni[] = "Giorni";
 
 std::string source(std::string_view table, std::string_view archiveFile) {
     std::string s(table);
@@ -41,10 +40,33 @@ struct Rollback {
     }
 };
 
+// The record file the first builds kept beside `file`.
+std::string_view vecchioRegistro(std::string_view file) {
+    for (const char* own : {kRiepiloghiA, kDettaglioA})
+        if (text::equalsNoCase(file, own)) return kGiorniStatisticheA;
+    return kGiorniStatistiche;
+}
+
+// Gives the archive its own record, starting from the old one beside it, in one transaction.
 void ensureRecord(const fs::path& folder, std::string_view file) {
-    if (files::exists(files::resolve(folder, file))) return;
-    db::Database r = db::Database::create(file, kLocaleCopie, 0, folder);
-    r.createTable(giorniDef());
+    db::Database d = db::Database::open(file, folder);
+    if (d.hasTable(kTabellaGiorni)) return;
+    d.beginTrans();
+    Rollback guard{d};
+    d.createTable(giorniDef());
+    fs::path old = files::resolve(folder, vecchioRegistro(file));
+    if (files::exists(old)) {
+        db::Database o = db::Database::open(files::fromPath(old.filename()), folder, true);
+        db::Recordset from = o.openRecordset("SELECT * FROM Giorni", db::RecordsetType::Snapshot);
+        db::Recordset to = d.openRecordset(kTabellaGiorni);
+        for (; !from.eof(); from.moveNext()) {
+            to.addNew();
+            for (const char* f : {"NumeroHotel", "DataInserimento", "Aggiornamento"}) to[f] = from.value(f);
+            to.update();
+        }
+    }
+    d.commitTrans();
+    guard.done = true;
 }
 
 // Inside the caller's transaction: fails when a day is already there, else records them all.
@@ -89,6 +111,10 @@ std::set<std::string> giorniRegistrati(const fs::path& folder, std::string_view 
     std::set<std::string> out;
     if (!files::exists(files::resolve(folder, file))) return out;
     db::Database d = db::Database::open(file, folder, true);
+    if (!d.hasTable(kTabellaGiorni)) {
+        std::string_view old = vecchioRegistro(file);
+        return files::exists(files::resolve(folder, old)) ? giorniRegistrati(folder, old, hotel) : out;
+    }
     db::Recordset rs = d.openRecordset("SELECT DataInserimento FROM Giorni WHERE NumeroHotel = ?",
                                        db::RecordsetType::Snapshot, {db::Value(hotel)});
     for (; !rs.eof(); rs.moveNext()) out.insert(rs.value("DataInserimento").toText());
@@ -139,17 +165,21 @@ void addRowsInto(db::Database& d, std::string_view archiveFile, Store store, con
 }
 
 void salvaCopie(const fs::path& folder, const WorkTable& mensile, const WorkTable& giornaliero,
-                const std::optional<std::string>& record, const std::vector<std::string>& giorni, int hotel,
-                const Checkpoint& checkpoint) {
-    if (record) ensureRecord(folder, *record);
+                const GiorniNuovi* registro, int hotel, const Checkpoint& checkpoint) {
+    if (registro) {
+        ensureRecord(folder, kRiepiloghiA);
+        ensureRecord(folder, kDettaglioA);
+    }
     db::Database d = db::Database::open(kDettaglioA, folder);
     d.attach(kRiepiloghiA);
-    if (record) d.attach(*record);
     d.beginTrans();
     Rollback guard{d};
     addRowsInto(d, kRiepiloghiA, Store::Mensile, mensile.rows(), std::nullopt);
     addRowsInto(d, "", Store::Giornaliero, giornaliero.rows(), std::nullopt);
-    if (record) recordDays(d, *record, giorni, hotel);
+    if (registro) {
+        recordDays(d, kRiepiloghiA, registro->mensile, hotel);
+        recordDays(d, "", registro->giornaliero, hotel);
+    }
     checkpointAt(checkpoint, "commit copie");
     d.commitTrans();
     guard.done = true;
@@ -178,22 +208,23 @@ std::vector<StatRow> leggiRighe(const fs::path& folder, std::string_view file, S
     return out;
 }
 
-void CopiaStats(const Cartelle& c, std::string_view DataC, const std::vector<std::string>& giorni,
+void CopiaStats(const Cartelle& c, std::string_view DataC, const GiorniNuovi& giorni,
                 const Checkpoint& checkpoint) {
     // Only hotel 1 is merged: rows of another hotel go with the work copies.
     constexpr int kHotel = 1;
     std::vector<StatRow> mensili = leggiRighe(c.archivi, kRiepiloghiA, Store::Mensile, kHotel);
     std::vector<StatRow> giornalieri = leggiRighe(c.archivi, kDettaglioA, Store::Giornaliero, kHotel);
-    ensureRecord(c.statistiche, kGiorniStatistiche);
+    ensureRecord(c.statistiche, archives::file::Riepiloghi);
+    ensureRecord(c.statistiche, archives::file::Dettaglio);
     db::Database d = db::Database::open(archives::file::Dettaglio, c.statistiche);
     d.attach(archives::file::Riepiloghi);
-    d.attach(kGiorniStatistiche);
     d.beginTrans();
     Rollback guard{d};
     std::string day(DataC);
     addRowsInto(d, archives::file::Riepiloghi, Store::Mensile, mensili, day.substr(0, 6));
     addRowsInto(d, "", Store::Giornaliero, giornalieri, day);
-    recordDays(d, kGiorniStatistiche, giorni, kHotel);
+    recordDays(d, archives::file::Riepiloghi, giorni.mensile, kHotel);
+    recordDays(d, "", giorni.giornaliero, kHotel);
     checkpointAt(checkpoint, "commit statistiche");
     d.commitTrans();
     guard.done = true;

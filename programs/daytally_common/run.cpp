@@ -86,14 +86,26 @@ RunResult eseguiPeriodo(const RunSettings& settings, std::string_view dal, std::
             return result;
         }
 
-        const bool copie = exists(folder, kRiepiloghiA) || exists(folder, kDettaglioA);
         if (corrente) {
-            if (copie && exists(folder, kGiorniStatisticheA))
-                throw Failure("Gli archivi di lavoro RiepiloghiA.mdb e DettaglioA.mdb contengono i dati della "
-                              "versione precedente del programma e non vengono eliminati.");
-            if (copie) {
-                remove(folder, kDettaglioA);
-                remove(folder, kRiepiloghiA);
+            // Only copies this program marked as its own are leftovers of an interrupted run;
+            // any other copy holds somebody's rows and stays where it is.
+            std::vector<std::string> proprie, altrui;
+            for (const char* copia : {kRiepiloghiA, kDettaglioA}) {
+                fs::path p = files::resolve(folder, copia);
+                if (!files::exists(p)) continue;
+                (copiaMarcata(p) ? proprie : altrui).push_back(files::fromPath(p.filename()));
+            }
+            if (altrui.size() == 1)
+                throw Failure("L'archivio di lavoro " + altrui[0] + " non è stato creato da questo programma e non "
+                              "viene eliminato: contiene i dati di un altro programma o di un'altra installazione. "
+                              "Spostarlo dalla cartella degli archivi prima di aggiornare le statistiche.");
+            if (altrui.size() == 2)
+                throw Failure("Gli archivi di lavoro " + altrui[0] + " e " + altrui[1] + " non sono stati creati da "
+                              "questo programma e non vengono eliminati: contengono i dati di un altro programma o di "
+                              "un'altra installazione. Spostarli dalla cartella degli archivi prima di aggiornare le "
+                              "statistiche.");
+            if (!proprie.empty()) {
+                for (const std::string& p : proprie) remove(folder, p);
                 result.avvisi.push_back("Sono state eliminate le copie di lavoro RiepiloghiA.mdb e DettaglioA.mdb "
                                         "lasciate da un aggiornamento interrotto: i loro dati non sono stati usati.");
             }
@@ -104,19 +116,24 @@ RunResult eseguiPeriodo(const RunSettings& settings, std::string_view dal, std::
             throw Failure("Mancano gli archivi di lavoro RiepiloghiA.mdb e DettaglioA.mdb.");
         }
 
-        // Days already stored are never counted again.
-        std::set<std::string> stored = corrente
-                                           ? giorniRegistrati(cartelle.statistiche, kGiorniStatistiche, settings.NumeroHotel)
-                                           : giorniRegistrati(folder, kGiorniStatisticheA, settings.NumeroHotel);
-        std::vector<std::string> keys;
+        // Each archive of the pair records the days it holds: a day is computed for the archives
+        // that lack it, and counted again in none.
+        const fs::path& dove = corrente ? cartelle.statistiche : folder;
+        const char* fileMensile = corrente ? archives::file::Riepiloghi : kRiepiloghiA;
+        const char* fileGiornaliero = corrente ? archives::file::Dettaglio : kDettaglioA;
+        std::set<std::string> registratiM = giorniRegistrati(dove, fileMensile, settings.NumeroHotel);
+        std::set<std::string> registratiG = giorniRegistrati(dove, fileGiornaliero, settings.NumeroHotel);
+        GiorniNuovi nuovi;
         for (const std::string& d : days) {
             std::string k = text::ddmmyyyyToYyyymmdd(d);
-            if (stored.count(k)) {
+            const bool m = !registratiM.count(k), g = !registratiG.count(k);
+            if (!m && !g) {
                 result.saltati.push_back(d);
-            } else {
-                result.calcolati.push_back(d);
-                keys.push_back(k);
+                continue;
             }
+            result.calcolati.push_back(d);
+            if (m) nuovi.mensile.push_back(k);
+            if (g) nuovi.giornaliero.push_back(k);
         }
         if (!result.saltati.empty() && !settings.automatico)
             result.avvisi.push_back("Giorni già aggiornati, non calcolati di nuovo: " + elenco(result.saltati) + ".");
@@ -129,24 +146,33 @@ RunResult eseguiPeriodo(const RunSettings& settings, std::string_view dal, std::
             CreaStats(folder);
         }
         WorkTable mensile(Store::Mensile), giornaliero(Store::Giornaliero);
-        DayContext ctx{settings, cartelle, text::ddmmyyyyToYyyymmdd(days.front()), text::ddmmyyyyToYyyymmdd(days.back()),
-                       mensile, giornaliero, progress, nullptr};
+        // The rows of a day that one archive already holds are computed and let go.
+        WorkTable scartoM(Store::Mensile), scartoG(Store::Giornaliero);
+        const std::set<std::string> perM(nuovi.mensile.begin(), nuovi.mensile.end()),
+            perG(nuovi.giornaliero.begin(), nuovi.giornaliero.end());
+        const std::string primo = text::ddmmyyyyToYyyymmdd(days.front()), ultimo = text::ddmmyyyyToYyyymmdd(days.back());
+        std::shared_ptr<RunArchives> archivi;
         for (const std::string& D : result.calcolati) {
+            const std::string k = text::ddmmyyyyToYyyymmdd(D);
+            DayContext ctx{settings, cartelle, primo, ultimo, perM.count(k) ? mensile : scartoM,
+                           perG.count(k) ? giornaliero : scartoG, progress, archivi};
             progress.giorno(didascaliaGiorno(D));
             for (const NamedProcedure& p : procedure) p.run(ctx, D);
+            archivi = ctx.archivi;
+            scartoM.clear();
+            scartoG.clear();
             if (settings.checkpoint) settings.checkpoint("giorno " + D);
         }
         if (corrente) {
-            salvaCopie(folder, mensile, giornaliero, std::nullopt, {}, settings.NumeroHotel, settings.checkpoint);
-            CopiaStats(cartelle, result.DataC, keys, settings.checkpoint);
+            salvaCopie(folder, mensile, giornaliero, nullptr, settings.NumeroHotel, settings.checkpoint);
+            CopiaStats(cartelle, result.DataC, nuovi, settings.checkpoint);
             cleanup.armed = false;
             if (settings.checkpoint) settings.checkpoint("copie unite");
             // Merged: copies that cannot go now are removed as stale by the next run.
             files::removeIfPresent(files::resolve(folder, kDettaglioA));
             files::removeIfPresent(files::resolve(folder, kRiepiloghiA));
         } else {
-            salvaCopie(folder, mensile, giornaliero, std::string(kGiorniStatisticheA), keys, settings.NumeroHotel,
-                       settings.checkpoint);
+            salvaCopie(folder, mensile, giornaliero, &nuovi, settings.NumeroHotel, settings.checkpoint);
         }
     } catch (const db::Error& e) {
         result.esito = RunResult::Esito::Errore;

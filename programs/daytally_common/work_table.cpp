@@ -1,5 +1,10 @@
 #include "programs/daytally_common/work_table.h"
 
+#include "archives/create.h"
+#include "platform/db/error.h"
+#include "platform/text/dates.h"
+#include "platform/text/format.h"
+
 #include "archives/definitions.h"
 #include "framework/input_normaliser.h"
 #include "platform/db/database.h"
@@ -76,11 +81,30 @@ const db::TableDef& workCopyDef(Store store) {
     return store == Store::Mensile ? mensile : giornaliero;
 }
 
-void CreaStats(const fs::path& folder) {
+const db::TableDef& marcaCopieDef() {
+    static const db::TableDef def{kMarcaCopie, {{"Creata", db::FieldType::Text, 14}}};
+    return def;
+}
+
+bool copiaMarcata(const fs::path& file) {
+    try {
+        db::Database d = db::Database::open(files::fromPath(file.filename()), file.parent_path(), true);
+        return d.hasTable(kMarcaCopie);
+    } catch (const db::Error&) {
+        return false;  // not even an archive: certainly not one of ours
+    }
+}
+
+void CreaStats(const fs::path& folder, bool marcate) {
     for (Store s : {Store::Mensile, Store::Giornaliero}) {
         if (files::exists(files::resolve(folder, workCopyFile(s)))) continue;
-        db::Database d = db::Database::create(workCopyFile(s), kLocaleCopie, 0, folder);
-        d.createTable(workCopyDef(s));
+        std::vector<const db::TableDef*> tables{&workCopyDef(s)};
+        if (marcate) tables.push_back(&marcaCopieDef());
+        archives::createWhole(workCopyFile(s), tables, folder, [marcate](db::Database& d) {
+            if (!marcate) return;
+            d.execute(std::string("INSERT INTO ") + kMarcaCopie + " (Creata) VALUES (?)",
+                      {db::Value(text::Format(text::Date::now(), "yyyymmddhhnnss"))});
+        });
     }
 }
 

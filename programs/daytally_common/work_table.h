@@ -70,7 +70,13 @@ const char* workCopyFile(Store store);
 // The work copies' table: NumeroHotel, Tipo Text(20), Dettaglio Text(10), the period, Valore.
 const db::TableDef& workCopyDef(Store store);
 
-// Creates each work copy that is missing in `folder`; one that exists is left as it is.
-void CreaStats(const fs::path& folder);
+// Creates each work copy that is missing in `folder`, whole or not at all; one that exists is
+// left as it is. DayTally1's copies carry the table `DayTally1` that marks them as its own:
+// only those may it delete. Unmarked (`marcate` false) are work databases for the older
+// build, which the program that takes their rows provides.
+inline constexpr const char kMarcaCopie[] = "DayTally1";
+void CreaStats(const fs::path& folder, bool marcate = true);
+// True when the file is a work copy that DayTally1 made.
+bool copiaMarcata(const fs::path& file);
 
 } // namespace daytally

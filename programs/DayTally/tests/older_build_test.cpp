@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         makeStores(archives, "&");
         makeDayArchives(archives);
-        CreaStats(folder.path());  // the work databases are given to the older build
+        CreaStats(folder.path(), false);  // the work databases are given to the older build
         archives.add(F::VociFattura, "VociFattura", {"Codice", "GruppoStatistico"}, {{5, 3}});
     }
     RunSettings settings() const {
@@ -96,7 +96,8 @@ TEST_F(OlderBuild, UnattendedRunConsumesTheHandOffAndEnds) {
     EXPECT_FALSE(files::exists(files::resolve(folder.path(), "DayTally.txt")));
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(dialogs.asked().empty());
-    EXPECT_EQ(giorniRegistrati(folder.path(), kGiorniStatisticheA, 1).size(), 2u);
+    EXPECT_EQ(giorniRegistrati(folder.path(), kRiepiloghiA, 1).size(), 2u);
+    EXPECT_EQ(giorniRegistrati(folder.path(), kDettaglioA, 1).size(), 2u);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "archives/definitions.h"
 #include "platform/files/files.h"
 #include "platform/files/named_lock.h"
+#include "platform/db/database.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +59,10 @@ TEST_F(RunTest, FourDaysAcrossTheYearMergeWithTheDayAfter) {
     EXPECT_EQ(daily["1|PRODUZIONE|3|20100102"], eur("10"));
     // Only hotel 1 is merged.
     for (auto& [key, value] : daily) EXPECT_EQ(key.substr(0, 2), "1|") << key;
-    EXPECT_EQ(giorniRegistrati(folder.path(), kGiorniStatistiche, 1).size(), 4u);
+    // Each store records the days it received, inside itself.
+    EXPECT_EQ(giorniRegistrati(folder.path(), archives::file::Riepiloghi, 1).size(), 4u);
+    EXPECT_EQ(giorniRegistrati(folder.path(), archives::file::Dettaglio, 1).size(), 4u);
+    EXPECT_FALSE(has(kGiorniStatistiche));
 }
 
 TEST_F(RunTest, MergeAddsIntoRowsOfTheDayAfterOnly) {
@@ -121,6 +127,87 @@ TEST_F(RunTest, StaleWorkCopiesAreRemovedAndNeverMerged) {
     EXPECT_EQ(storeTotals(folder.path(), Store::Mensile)["1|PRODUZIONE|3|201001"], eur("10"));
 }
 
+// Work copies that this program did not mark hold somebody else's rows: named and kept.
+TEST_F(RunTest, WorkCopiesOfAnotherProgramAreKeptAndNamed) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> leave;
+        std::string message;
+    };
+    const std::string both = "Gli archivi di lavoro RiepiloghiA.mdb e DettaglioA.mdb non sono stati creati da questo "
+                             "programma e non vengono eliminati: contengono i dati di un altro programma o di un'altra "
+                             "installazione. Spostarli dalla cartella degli archivi prima di aggiornare le statistiche.";
+    const std::vector<Case> cases{
+        {"the older build's", [](const fs::path& f) { CreaStats(f, false); }, both},
+        {"one of ours, one not",
+         [](const fs::path& f) {
+             CreaStats(f, false);
+             files::kill(files::resolve(f, kRiepiloghiA));
+             CreaStats(f);
+         },
+         "L'archivio di lavoro DettaglioA.mdb non è stato creato da questo programma e non viene eliminato: contiene "
+         "i dati di un altro programma o di un'altra installazione. Spostarlo dalla cartella degli archivi prima di "
+         "aggiornare le statistiche."},
+        {"an empty file", [](const fs::path& f) {
+             CreaStats(f, false);
+             files::writeFile(files::resolve(f, kRiepiloghiA), "");
+         }, both},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder f;
+        testing_support::ArchivesFolder a(f.path());
+        makeStores(a);
+        c.leave(f.path());
+        const std::string before = files::readFile(files::resolve(f.path(), kDettaglioA));
+        RunSettings s = settings();
+        s.cartella = f.path();
+        RunResult r = run(s, "01/01/2010", "01/01/2010", {bookingProcedure()});
+        EXPECT_EQ(r.esito, RunResult::Esito::Errore) << c.name;
+        EXPECT_EQ(r.errore, c.message) << c.name;
+        EXPECT_EQ(files::readFile(files::resolve(f.path(), kDettaglioA)), before) << c.name;
+        EXPECT_TRUE(files::exists(files::resolve(f.path(), kRiepiloghiA))) << c.name;
+        EXPECT_TRUE(storeTotals(f.path(), Store::Mensile).empty()) << c.name;
+    }
+}
+
+// A store copied back from before a run is merged again by the next run, and only once.
+TEST_F(RunTest, AStoreRestoredFromABackupIsMergedAgainOnce) {
+    ASSERT_TRUE(run(settings(), "30/12/2009", "30/12/2009", {bookingProcedure()}).ok());
+    const fs::path daily = files::resolve(folder.path(), archives::file::Dettaglio);
+    const fs::path backup = folder.path() / "copia.mdb";
+    files::copy(daily, backup);
+    ASSERT_TRUE(run(settings(), "31/12/2009", "01/01/2010", {bookingProcedure()}).ok());
+    auto monthly = storeTotals(folder.path(), Store::Mensile);
+    auto dailyTotals = storeTotals(folder.path(), Store::Giornaliero);
+    files::kill(daily);
+    files::rename(backup, daily);
+    for (int again = 0; again < 2; ++again) {
+        std::vector<std::string> seen;
+        RunResult r = run(settings(), "30/12/2009", "01/01/2010", {bookingProcedure(&seen)});
+        ASSERT_TRUE(r.ok()) << r.errore;
+        const std::vector<std::string> expected =
+            again ? std::vector<std::string>{} : std::vector<std::string>{"31/12/2009", "01/01/2010"};
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(storeTotals(folder.path(), Store::Mensile), monthly) << again;
+        EXPECT_EQ(storeTotals(folder.path(), Store::Giornaliero), dailyTotals) << again;
+    }
+}
+
+// The first builds kept the record beside the stores: its days stay merged.
+TEST_F(RunTest, TheOldRecordBesideTheStoresIsTakenIn) {
+    {
+        db::Database old = db::Database::create(kGiorniStatistiche, {}, 0, folder.path());
+        old.createTable(giorniDef());
+        old.execute("INSERT INTO Giorni (NumeroHotel, DataInserimento, Aggiornamento) VALUES (1, '20091231', '')");
+    }
+    std::vector<std::string> seen;
+    RunResult r = run(settings(), "31/12/2009", "01/01/2010", {bookingProcedure(&seen)});
+    ASSERT_TRUE(r.ok()) << r.errore;
+    EXPECT_EQ(seen, std::vector<std::string>{"01/01/2010"});
+    for (const char* store : {archives::file::Riepiloghi, archives::file::Dettaglio})
+        EXPECT_EQ(giorniRegistrati(folder.path(), store, 1), (std::set<std::string>{"20091231", "20100101"})) << store;
+}
+
 TEST_F(RunTest, AFailingRunChangesNothing) {
     auto failing = NamedProcedure{"guasto", [](DayContext&, const std::string& DL) {
                                       if (DL == "01/01/2010") throw std::runtime_error("lettura non riuscita");
@@ -132,7 +219,8 @@ TEST_F(RunTest, AFailingRunChangesNothing) {
     EXPECT_TRUE(storeTotals(folder.path(), Store::Giornaliero).empty());
     EXPECT_FALSE(has(kRiepiloghiA));
     EXPECT_FALSE(has(kDettaglioA));
-    EXPECT_TRUE(giorniRegistrati(folder.path(), kGiorniStatistiche, 1).empty());
+    EXPECT_TRUE(giorniRegistrati(folder.path(), archives::file::Riepiloghi, 1).empty());
+    EXPECT_TRUE(giorniRegistrati(folder.path(), archives::file::Dettaglio, 1).empty());
 }
 
 TEST_F(RunTest, AMissingStoreStopsBeforeAnything) {
@@ -169,7 +257,7 @@ TEST_F(RunTest, WithAmpersandTheStoresUnderDirovReceiveTheRows) {
     ASSERT_TRUE(r.ok()) << r.errore;
     EXPECT_EQ(storeTotals(dirov, Store::Mensile)["1|PRODUZIONE|3|201001"], eur("10"));
     EXPECT_TRUE(storeTotals(folder.path(), Store::Mensile).empty());
-    EXPECT_EQ(giorniRegistrati(dirov, kGiorniStatistiche, 1).size(), 1u);
+    EXPECT_EQ(giorniRegistrati(dirov, archives::file::Dettaglio, 1).size(), 1u);
     EXPECT_FALSE(has(kRiepiloghiA));
 }
 
