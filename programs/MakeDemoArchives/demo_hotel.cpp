@@ -674,10 +674,6 @@ private:
             if (r.chance(6)) charges.push_back({day, 15, 1, item(15).cents, extraAccount, "GARAGE"});
             if (r.chance(4)) charges.push_back({day, 16, 1, item(16).cents, extraAccount, "CENTRO BENESSERE"});
         }
-        for (const auto& c : charges) {
-            const Currency amount = cents(c.unit * c.qty);
-            stat(A::Statistiche::kProduzione, std::to_string(item(c.item).stat), dayNumber(c.day), amount);
-        }
         presences(s, head);
 
         if (inHouse) {
@@ -752,8 +748,6 @@ private:
             l.set("NumeroCamera", room).set("DataAddebito", c.day).set("CodiceVoce", it.code)
                 .set("Descrizione", c.text).set("Quantità", c.qty).set("Importo", cents(amount)).set("Iva", it.vat);
             add(F::Fatture, l);
-            stat(A::Statistiche::kFatturato, std::to_string(it.code), dayNumber(doc.day),
-                 A::signedAmount(credit ? "N" : " ", cents(amount)));
         }
         for (const auto& [vat, gross] : byVat) {
             const std::int64_t taxable = (gross * 100 + (100 + vat) / 2) / (100 + vat);
@@ -786,7 +780,6 @@ private:
         add(F::Fatture, h);
         ++totals_.documents;
         if (unpaid || credit) {
-            if (unpaid) stat(A::Statistiche::kSospesi, A::Statistiche::kGenerale, dayNumber(doc.day), cents(doc.total));
             return;
         }
         // Takings at issue; a deposit already paid by transfer covers part of the bill.
@@ -795,7 +788,6 @@ private:
             key(t, doc);
             t.set("Sigla", form).set("Importo", cents(amount)).set("Orario", doc.time).set("Nota", " ");
             add(F::Fatture, t);
-            stat(A::Statistiche::kCassa, form, dayNumber(doc.day), cents(amount));
         };
         const std::string form = lastForm_;
         if (deposit > 0 && deposit < doc.total) {
@@ -834,9 +826,6 @@ private:
             charge(history ? F::ContoStoricoClienti : F::ContoCliente,
                    history ? A::historyNumber(static_cast<std::int32_t>(leader), pendingArrival_) : leader,
                    pendingRoom_, minus, "S", credit.day);
-            // The item master holds the credit-note item, so the statistics run books the line under it.
-            stat(A::Statistiche::kProduzione, std::to_string(A::VociFattura::kVoceNoteCredito), dayNumber(credit.day),
-                 -cents(back.unit * back.qty));
             Stay s = *pendingStay_;
             document(credit, s, guest, holder, leader, pendingRoom_, 1, 0, false, r, true);
             paid += back.unit * back.qty;
@@ -860,7 +849,6 @@ private:
         p.set("DataPagamento", day).set("OrarioPagamento", "1130").set("FormaPagamento", form)
             .set("ImportoPagamento", cents(amount));
         add(F::Sospesi, p);
-        if (std::string(form) != A::Pagamenti::kNotaAccredito) stat(A::Statistiche::kCassa, form, dayNumber(day), cents(amount));
     }
 
     void advance(const Stay& s, Rng& r, long card, const std::string&, const Doc* usedOn) {
@@ -1043,7 +1031,6 @@ private:
             if (r.chance(60)) doc.lines.push_back({day, 10, r.range(1, 4), r.range(300, 800), 1, "BAR"});
             for (const auto& line : doc.lines) {
                 charge(F::ContoEsterni, number, box, line, "S", day);
-                stat(A::Statistiche::kProduzione, std::to_string(item(line.item).stat), d, cents(line.unit * line.qty));
             }
             Stay s;
             s.arrival = s.departure = d;

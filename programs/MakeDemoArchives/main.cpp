@@ -1,7 +1,6 @@
 // MakeDemoArchives [--rooms N] [--days D] [--seed S] FOLDER
 // Fills FOLDER with the archives of a demonstration hotel.
-#include "programs/MakeDemoArchives/archive_sink.h"
-#include "programs/MakeDemoArchives/demo_hotel.h"
+#include "programs/MakeDemoArchives/demo_folder.h"
 
 #include "archives/definitions.h"
 #include "platform/files/files.h"
@@ -67,13 +66,9 @@ int main(int argc, char** argv) {
     fs::remove_all(work, ec);
     fs::create_directories(work);
     try {
-        demo::Totals totals;
-        {
-            demo::ArchiveSink sink(work);
-            totals = demo::makeHotel(options, sink);
-            sink.finish();
-        }
-        for (const auto& entry : fs::directory_iterator(work)) fs::rename(entry.path(), folder / entry.path().filename());
+        const demo::Totals totals = demo::makeDemo(work, options);
+        for (const auto& entry : fs::directory_iterator(work))
+            if (entry.path().filename().string()[0] != '.') fs::rename(entry.path(), folder / entry.path().filename());
         fs::remove_all(work);
         std::printf("MakeDemoArchives: %d camere, %d giorni: %ld schede, %ld addebiti, %ld documenti, %ld righe in %s\n",
                     options.rooms, options.days, totals.cards, totals.charges, totals.documents, totals.rows,

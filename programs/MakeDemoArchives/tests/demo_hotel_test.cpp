@@ -134,23 +134,6 @@ TEST(DemoHotel, CardsBearTheirReservationsName) {
     EXPECT_GT(checked, 0);
 }
 
-// The item master holds item 32766, so the production that credit notes take back is
-// booked under that detail, as the statistics run books it.
-TEST(DemoHotel, CreditNotesTakeProductionBackUnderTheirOwnDetail) {
-    MemorySink sink;
-    makeHotel(larger(), sink);
-    std::int64_t credits = 0, booked = 0;
-    for (const Row& d : sink.of("Fatture.mdb/DatiFattura"))
-        if (textOf(d, "RiepAcc") == "N") credits += money(d, "Totale");
-    for (const Row& s : sink.of("Dettaglio.mdb/Dettaglio")) {
-        if (textOf(s, "Tipo") != "Produzione") continue;
-        if (textOf(s, "Dettaglio") == "32766") booked += money(s, "Valore");
-        else EXPECT_GE(money(s, "Valore"), 0) << textOf(s, "Dettaglio") << " " << textOf(s, "DataInserimento");
-    }
-    ASSERT_GT(credits, 0);
-    EXPECT_EQ(booked, -credits);
-}
-
 TEST(DemoHotel, SameOptionsSameHotel) {
     MemorySink a, b;
     Totals ta = makeHotel(small(), a), tb = makeHotel(small(), b);

@@ -1,0 +1,88 @@
+#include "programs/MakeDemoArchives/demo_folder.h"
+#include "programs/MakeDemoArchives/archive_sink.h"
+
+#include "programs/daytally_common/day_procedures.h"
+#include "programs/daytally_common/run.h"
+#include "programs/daytally_common/split.h"
+
+#include "archives/create.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/files/files.h"
+#include "platform/text/dates.h"
+
+#include <stdexcept>
+
+namespace demo {
+
+namespace {
+
+struct Reparto {
+    int voce, destinazione;
+    double percentuale;  // 0: none
+    const char* importo;
+    const char* differenza;
+};
+
+// Half board shares its price between the room, the kitchen and the breakfast room; full
+// board between the room and the kitchen; the rest of the items are booked whole.
+const Reparto kReparti[] = {
+    {3, 1, 60.0, "0", " "}, {3, 11, 0, "15", " "}, {3, 2, 0, "0", "1,11,"},
+    {4, 1, 50.0, "0", " "}, {4, 11, 0, "0", "1,"},
+};
+
+void writeReparti(const std::filesystem::path& folder) {
+    archives::createWhole(daytally::kRepartiProduzione, {&daytally::repartiProduzioneDef()}, folder, [](db::Database& d) {
+        db::Recordset rs = d.openRecordset("Reparti_Produzione");
+        for (const Reparto& r : kReparti) {
+            rs.addNew();
+            rs["NumeroHotel"] = 1;
+            rs["CodiceVoce"] = r.voce;
+            rs["CodiceDestinazione"] = r.destinazione;
+            rs["ValorePercentuale"] = r.percentuale;
+            rs["ValoreImporto"] = db::Value::currency(*text::Currency::parse(r.importo));
+            rs["CodiciDifferenza"] = r.differenza;
+            rs.update();
+        }
+    });
+}
+
+} // namespace
+
+void bookStatistics(const std::filesystem::path& folder, const Options& options) {
+    writeReparti(folder);
+    if (options.days < 2) return;  // today alone: nothing is booked yet
+    const long last = dayNumber(options.lastDay);
+    daytally::RunSettings s;
+    s.cartella = folder;
+    s.CodiceAssistenza = " ";  // the demonstration hotel's option letters
+    s.automatico = true;
+    daytally::Progress quiet;
+    const std::string dal = text::yyyymmddToDdmmyyyy(dayText(last - options.days + 1));
+    const std::string al = text::yyyymmddToDdmmyyyy(dayText(last - 1));
+    daytally::RunResult r = daytally::eseguiPeriodo(s, dal, al, daytally::procedureGiornaliere(), quiet);
+    if (!r.ok()) throw std::runtime_error("aggiornamento delle statistiche non riuscito: " + r.errore);
+}
+
+void makeOlderBuildFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path older = folder / kCartellaPrecedente;
+    std::filesystem::create_directory(older);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
+            files::copy(entry.path(), older / entry.path().filename());
+    daytally::CreaStats(older, false);
+}
+
+Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
+    Totals totals;
+    {
+        ArchiveSink sink(folder);
+        totals = makeHotel(options, sink);
+        sink.finish();
+    }
+    bookStatistics(folder, options);
+    makeOlderBuildFolder(folder);
+    return totals;
+}
+
+} // namespace demo
