@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 #include <utility>
 
@@ -102,9 +105,30 @@ Answer defaultAnswer(Buttons buttons, int defaultButton) {
     return all[static_cast<size_t>(defaultButton - 1)];
 }
 
+namespace {
+
+class EnterDialogs : public Dialogs {
+public:
+    Answer show(const Message& m) override {
+        std::fprintf(stderr, "%s: %s\n", qs(m.title).toUtf8().constData(), qs(m.text).toUtf8().constData());
+        return defaultAnswer(m.buttons, m.defaultButton);
+    }
+    std::string input(const InputRequest& r) override {
+        std::fprintf(stderr, "%s: %s\n", qs(r.title).toUtf8().constData(), qs(r.prompt).toUtf8().constData());
+        return r.defaultText;
+    }
+};
+
+} // namespace
+
 Dialogs& dialogs() {
     static QtDialogs qt;
-    return installed ? *installed : qt;
+    static EnterDialogs enter;
+    static const bool answered = [] {
+        const char* v = std::getenv("SUITE_DIALOGS");
+        return v && std::string_view(v) == "invio";
+    }();
+    return installed ? *installed : answered ? static_cast<Dialogs&>(enter) : qt;
 }
 
 Dialogs* setDialogs(Dialogs* d) { return std::exchange(installed, d); }

@@ -42,7 +42,10 @@ public:
 // The answer a box gives to Enter: its default button.
 Answer defaultAnswer(Buttons buttons, int defaultButton);
 
-// The dialogs the forms use: Qt's, unless a test installed others.
+// The dialogs the forms use: Qt's, unless a test installed others. A test that runs a real
+// program sets SUITE_DIALOGS=invio in its environment: every box is then answered at once as
+// Enter would answer it (an input box with its default text), its title and text written to
+// standard error.
 Dialogs& dialogs();
 // Installs `d` (nullptr puts Qt's back) and returns the previous one.
 Dialogs* setDialogs(Dialogs* d);

@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     ui::Application app(argc, argv, "DayTally");
     daytally::DayTallyDeskTop form(daytally::Build::Precedente, daytally::procedureGiornaliere());
-    form.show();
-    return app.exec();
+    // The desk is a tool window, which Qt never counts as the last one: its closing ends the program.
+    form.exec();
+    return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/files/line_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
+#include "platform/text/dates.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -130,7 +131,13 @@ void DayTallyDeskTop::aggiorna() {
     last_ = r;
     for (const std::string& a : r.avvisi) ui::dialogs().message(a, kTitoloMessaggi, ui::Icon::Information);
     switch (r.esito) {
-    case RunResult::Esito::DateNonValide: return;
+    case RunResult::Esito::DateNonValide:
+        // The desk's leap years are every fourth; the calendar knows no 29/02/1900.
+        if (!automatico_)
+            ui::dialogs().message("La data " + (text::parseDdmmyyyy(dal) ? al : dal) +
+                                      " non esiste nel calendario: aggiornamento non eseguito.",
+                                  kTitoloMessaggi, ui::Icon::Warning);
+        return;
     case RunResult::Esito::DateInvertite: Text1(0).setFocus(); return;
     case RunResult::Esito::Occupato: ui::dialogs().message(r.errore, kTitoloMessaggi, ui::Icon::Warning); return;
     case RunResult::Esito::Errore:

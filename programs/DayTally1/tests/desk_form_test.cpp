@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,30 @@ TEST_F(DeskForm, BadOrReversedDatesComputeNothing) {
     form.aggiorna();
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(dialogs.asked().empty());
+    // Dates the desk takes for leap days but the calendar has not: refused with a word.
+    for (const char* day : {"29/02/1900", "29/02/2100"}) {
+        form.Text1(0).setValue(std::string("28/02/") + (day + 6));
+        form.Text1(1).setValue(day);
+        form.aggiorna();
+        EXPECT_TRUE(seen.empty()) << day;
+        ASSERT_FALSE(dialogs.texts().empty()) << day;
+        EXPECT_EQ(dialogs.texts().back(),
+                  std::string("La data ") + day + " non esiste nel calendario: aggiornamento non eseguito.");
+    }
+}
+
+// The desk's closing ends its loop, which ends the program.
+TEST_F(DeskForm, EsciAndTheUnattendedRunEndTheDesk) {
+    {
+        DayTallyDeskTop form(Build::Corrente, {bookingProcedure()}, folder.path());
+        QTimer::singleShot(0, &form, [&form] { form.Tasto(1).click(); });
+        form.exec();
+        EXPECT_FALSE(form.isVisible());
+    }
+    folder.write("DayTally.txt", "1/1/2010\r\n02/01/2010\r\n");
+    DayTallyDeskTop form(Build::Corrente, {bookingProcedure()}, folder.path());
+    form.exec();
+    EXPECT_FALSE(files::exists(files::resolve(folder.path(), "DayTally.txt")));
 }
 
 TEST_F(DeskForm, EnterExpandsAndChecksTheDates) {

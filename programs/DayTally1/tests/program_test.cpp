@@ -1,0 +1,151 @@
+// The real executables on a small demonstration hotel: how they end, and what a kill at any
+// write of a run leaves for the next run.
+#include "programs/MakeDemoArchives/demo_folder.h"
+#include "programs/daytally_common/merge.h"
+#include "programs/daytally_common/tests/fixture.h"
+
+#include "archives/definitions.h"
+#include "platform/db/database.h"
+#include "platform/files/files.h"
+#include "testing/program_run.h"
+#include "testing/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+
+using namespace daytally;
+using testing_support::ProgramEnd;
+using testing_support::runProgram;
+using testing_support::TempFolder;
+namespace F = archives::file;
+
+namespace {
+
+const fs::path kDayTally1 = DAYTALLY1_EXE;
+const fs::path kDayTally = DAYTALLY_EXE;
+const fs::path kShim = CRASH_SHIM;
+const char kOggi[] = "31/12/2025\r\n31/12/2025\r\n";
+
+// What the stores hold, as their readers see it, and the days they record.
+struct Stores {
+    std::map<std::string, text::Currency> mensile, giornaliero;
+    std::set<std::string> giorniM, giorniG;
+    bool operator==(const Stores&) const = default;
+};
+
+Stores storesOf(const fs::path& folder) {
+    return {daytally_test::storeTotals(folder, Store::Mensile), daytally_test::storeTotals(folder, Store::Giornaliero),
+            giorniRegistrati(folder, F::Riepiloghi, 1), giorniRegistrati(folder, F::Dettaglio, 1)};
+}
+
+// The archives of the folder that fail SQLite's integrity check, with its answer.
+std::string damaged(const fs::path& folder) {
+    std::string out;
+    for (const files::DirEntry& e : files::list(folder, "*.mdb")) {
+        db::Database d = db::Database::open(e.name, folder, true);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(d.connection(), "PRAGMA integrity_check", -1, &st, nullptr);
+        std::string answer = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
+                                                            : "no answer";
+        sqlite3_finalize(st);
+        if (answer != "ok") out += e.name + ": " + answer + "\n";
+    }
+    return out;
+}
+
+class RealProgram : public ::testing::Test {
+protected:
+    // Six days of a small hotel, "today" (31/12/2025) not yet booked; made once.
+    static void SetUpTestSuite() {
+        hotel_ = std::make_unique<TempFolder>();
+        demo::Options o;
+        o.rooms = 6;
+        o.days = 6;
+        o.seed = 3;
+        demo::makeDemo(hotel_->path(), o);
+    }
+    static void TearDownTestSuite() { hotel_.reset(); }
+
+    // The files of the hotel's folder (or of its older build's folder) in `to`.
+    static void copyHotel(const fs::path& to, bool older = false) {
+        fs::path from = older ? hotel_->path() / demo::kCartellaPrecedente : hotel_->path();
+        for (const auto& e : fs::directory_iterator(from))
+            if (e.is_regular_file()) fs::copy_file(e.path(), to / e.path().filename());
+    }
+    static bool handedOff(const fs::path& folder) { return files::exists(folder / "DayTally.txt"); }
+
+    static inline std::unique_ptr<TempFolder> hotel_;
+};
+
+TEST_F(RealProgram, EndsByItselfAfterAnUnattendedRun) {
+    struct Case {
+        const char* name;
+        fs::path exe;
+        bool older;
+        const char* handOff;
+        bool books;
+    };
+    const Case cases[] = {
+        {"dates that are no dates", kDayTally1, false, "1/12/2025\r\n31/12/2025\r\n", false},
+        {"today, with the closing message", kDayTally1, false, kOggi, true},
+        {"the older build", kDayTally, true, kOggi, false},
+    };
+    for (const Case& c : cases) {
+        TempFolder f;
+        copyHotel(f.path(), c.older);
+        f.write("DayTally.txt", c.handOff);
+        const Stores before = storesOf(f.path());
+        ProgramEnd end = runProgram(c.exe, f.path(), {{"SUITE_DIALOGS", "invio"}}, std::chrono::seconds(30));
+        EXPECT_TRUE(end.exited && end.code == 0) << c.name << ": " << end.errors;
+        EXPECT_FALSE(handedOff(f.path())) << c.name;
+        EXPECT_EQ(storesOf(f.path()) == before, !c.books) << c.name;
+        EXPECT_EQ(end.errors.find("Aggiornamento terminato!") != std::string::npos, c.books) << end.errors;
+    }
+}
+
+// Killed at each fsync and unlink of its run, DayTally1 leaves whole archives holding the
+// state before or one clean run; the next start completes the run and consumes the hand-off.
+TEST_F(RealProgram, AKillAtAnyWriteLeavesWhatTheNextRunCompletes) {
+    TempFolder cleanFolder;
+    copyHotel(cleanFolder.path());
+    const Stores before = storesOf(cleanFolder.path());
+    cleanFolder.write("DayTally.txt", kOggi);
+    const fs::path count = cleanFolder.path().parent_path() / (cleanFolder.path().filename().string() + ".punti");
+    ProgramEnd clean = runProgram(kDayTally1, cleanFolder.path(),
+                                  {{"SUITE_DIALOGS", "invio"}, {"LD_PRELOAD", kShim.string()},
+                                   {"SUITE_CRASH_COUNT", count.string()}});
+    ASSERT_TRUE(clean.exited && clean.code == 0) << clean.errors;
+    const Stores after = storesOf(cleanFolder.path());
+    ASSERT_NE(after, before);
+    long points = 0;
+    std::ifstream(count) >> points;
+    fs::remove(count);
+    ASSERT_GT(points, 5);
+
+    for (long k = 1; k <= points; ++k) {
+        TempFolder f;
+        copyHotel(f.path());
+        f.write("DayTally.txt", kOggi);
+        ProgramEnd killed = runProgram(kDayTally1, f.path(),
+                                       {{"SUITE_DIALOGS", "invio"}, {"LD_PRELOAD", kShim.string()},
+                                        {"SUITE_CRASH_AT", std::to_string(k)}});
+        ASSERT_FALSE(killed.timedOut) << k;
+        EXPECT_TRUE(killed.signal == SIGKILL || (killed.exited && killed.code == 0)) << k << ": " << killed.errors;
+        EXPECT_EQ(damaged(f.path()), "") << "killed at " << k;
+        const Stores left = storesOf(f.path());
+        EXPECT_TRUE(left == before || left == after) << "killed at " << k;
+
+        ProgramEnd again = runProgram(kDayTally1, f.path(), {{"SUITE_DIALOGS", "invio"}});
+        EXPECT_TRUE(again.exited && again.code == 0) << "killed at " << k << ": " << again.errors;
+        EXPECT_FALSE(handedOff(f.path())) << "killed at " << k << ": " << again.errors;
+        EXPECT_EQ(damaged(f.path()), "") << "killed at " << k;
+        EXPECT_TRUE(storesOf(f.path()) == after) << "killed at " << k << ": " << again.errors;
+    }
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "testing/program_run.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testing_support {
+
+ProgramEnd runProgram(const std::filesystem::path& exe, const std::filesystem::path& folder,
+                      const std::vector<std::pair<std::string, std::string>>& env,
+                      std::chrono::milliseconds timeout) {
+    ProgramEnd end;
+    char errName[] = "/tmp/suite-program-errXXXXXX";
+    int errFd = ::mkstemp(errName);
+    if (errFd < 0) return end;
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(errFd, 2);
+        int devNull = ::open("/dev/null", O_RDWR);
+        ::dup2(devNull, 0);
+        ::dup2(devNull, 1);
+        if (::chdir(folder.c_str()) != 0) ::_exit(126);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        for (const auto& [name, value] : env) {
+            if (value.empty()) ::unsetenv(name.c_str());
+            else ::setenv(name.c_str(), value.c_str(), 1);
+        }
+        ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(errFd);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (true) {
+        pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            end.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!end.timedOut) {
+        end.exited = WIFEXITED(status);
+        if (end.exited) end.code = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+    }
+    std::ifstream err(errName, std::ios::binary);
+    std::ostringstream text;
+    text << err.rdbuf();
+    end.errors = text.str();
+    ::unlink(errName);
+    return end;
+}
+
+} // namespace testing_support
