@@ -23,10 +23,13 @@ using text::Currency;
 std::unordered_map<int32_t, Currency> importiOspiti(db::Database& arr, std::string_view data) {
     std::unordered_map<int32_t, Currency> importi;
     db::Recordset rs = arr.openRecordset(
-        "SELECT CodiceCliente, ImportoTotale FROM Arrangiamento "
+        "SELECT CodiceCliente, NumeroCamera, ImportoTotale FROM Arrangiamento "
         "WHERE NumeroHotel = 1 AND NumeroConto = 1 AND DataInizio <= ? AND DataFine > ?",
         db::RecordsetType::Snapshot, {db::Value(data), db::Value(data)});
     for (; !rs.eof(); rs.moveNext()) {
+        // A room beginning with "*" marks a reservation's line: its CodiceCliente is a
+        // reservation number, which may equal a guest's card number.
+        if (rs.value("NumeroCamera").toText().starts_with('*')) continue;
         db::Value importo = rs.value("ImportoTotale");
         if (importo.isNull()) continue;
         importi[rs.value("CodiceCliente").toLong()] += importo.toCurrency();
