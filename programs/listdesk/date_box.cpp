@@ -10,7 +10,7 @@ EnterOutcome enterDate(std::string_view typed, const DateRules& rules, framework
                        text::Date today) {
     std::string field(typed);
     if (rules.normaliseFirst) field = state.Sistema(field, 0);
-    framework::SistemaData(field, today.year());
+    framework::SistemaData(field, framework::TwoDigitYear::Window, today);
     std::string copy = field;
     if (state.ControllaData(copy) == 1) return {field, field, true, false};
     switch (rules.onBad) {
