@@ -1,6 +1,7 @@
 #include "programs/ComingsGoings/movimenti.h"
 
 #include "archives/definitions.h"
+#include "framework/print/report_cells.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/line_file.h"
@@ -14,9 +15,9 @@ namespace comingsgoings {
 
 namespace {
 
-using listdesk::amountText;
-using listdesk::figure;
-namespace box = listdesk::box;
+using framework::print::amountText;
+using framework::print::figure;
+namespace box = framework::print::box;
 using text::Currency;
 
 // Board amounts of account 1 of hotel 1 in force on the date, by guest.
@@ -106,8 +107,8 @@ std::string rigaLavoro(const GruppoCamera& g) {
 
 std::vector<std::string> tabellaMovimenti(const std::vector<std::string>& fa, const std::vector<std::string>& fp,
                                           const Movimenti& m, std::string_view DataRif) {
-    using listdesk::row;
-    using listdesk::rule;
+    using framework::print::row;
+    using framework::print::rule;
     std::vector<std::string> t;
     t.push_back(rule(box::TopLeft, kCelle, box::Down, box::TopRight));
     t.push_back(row({"    ARRIVI    ", "CAM", "PER", "  PREZZO  ", "   NOTE   ", "   PARTENZE   ", "CAM", "PER",
@@ -146,16 +147,16 @@ std::vector<std::string> tabellaMovimenti(const std::vector<std::string>& fa, co
     return t;
 }
 
-void StampaMovimenti(const std::string& DataRif, const listdesk::PrintMenu& menu) {
+void StampaMovimenti(const std::string& DataRif, const framework::print::PrintMenu& menu) {
     const std::string data = text::ddmmyyyyToYyyymmdd(DataRif);
     const Movimenti m = leggiMovimenti(data);
 
     std::vector<std::string> fa, fp;
     for (const auto& g : m.arrivi) fa.push_back(rigaLavoro(g));
     for (const auto& g : m.partenze) fp.push_back(rigaLavoro(g));
-    files::writeLines(listdesk::workFilePath("FA"), fa);
-    files::writeLines(listdesk::workFilePath("FP"), fp);
-    listdesk::writeReport(tabellaMovimenti(fa, fp, m, DataRif));
+    files::writeLines(framework::print::workFilePath("FA"), fa);
+    files::writeLines(framework::print::workFilePath("FP"), fp);
+    framework::print::writeReport(tabellaMovimenti(fa, fp, m, DataRif));
     if (menu) menu();
 }
 

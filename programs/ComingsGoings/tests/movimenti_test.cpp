@@ -20,6 +20,8 @@ using text::Currency;
 
 Currency euro(const char* s) { return *Currency::parse(s); }
 
+std::filesystem::path reportFile() { return framework::print::reportFilePath(framework::print::ReportName::Text); }
+
 // A sheet as printed with the frame in its glyphs (a UTF-8 file), in the report file's bytes.
 std::vector<std::string> sheetOf(const std::string& fixture) {
     static const std::map<std::string, char> glyphs = {
@@ -58,8 +60,8 @@ protected:
                      {"CodiceCliente", "NumeroCamera", "NumeroConto", "DataInizio", "DataFine", "ImportoTotale"}, rows);
     }
     std::vector<std::string> print(const std::string& date) {
-        comingsgoings::StampaMovimenti(date, [this] { menuShown = files::exists(listdesk::reportFilePath()); });
-        return files::readLines(listdesk::reportFilePath());
+        comingsgoings::StampaMovimenti(date, [this] { menuShown = files::exists(reportFile()); });
+        return files::readLines(reportFile());
     }
     bool menuShown = false;
 };
@@ -92,9 +94,9 @@ TEST_F(ComingsGoings, TheDaySheetByteForByte) {
 
     EXPECT_EQ(print("15/06/2009"), sheetOf("programs/ComingsGoings/tests/day_sheet.txt"));
     EXPECT_TRUE(menuShown);
-    const std::string fa = files::readFile(listdesk::workFilePath("FA"));
+    const std::string fa = files::readFile(framework::print::workFilePath("FA"));
     EXPECT_EQ(fa, text::fitLeft("CLIENTE UNO", 40) + "101     2    150,5\r\n");
-    EXPECT_EQ(files::readFile(listdesk::workFilePath("FP")), text::fitLeft("CLIENTE DUE", 40) + "205     1        0\r\n");
+    EXPECT_EQ(files::readFile(framework::print::workFilePath("FP")), text::fitLeft("CLIENTE DUE", 40) + "205     1        0\r\n");
 }
 
 TEST_F(ComingsGoings, AnEmptyDayGivesTheFrameAndZeroes) {
@@ -141,7 +143,7 @@ TEST_F(ComingsGoings, AmountsInTheRegionalFormAndTooWideFigures) {
 
 TEST_F(ComingsGoings, DeskScreenshot) {
     framework::ProgramState state;
-    listdesk::Desk desk(comingsgoings::deskLayout({}), state);
+    framework::desk::Desk desk(comingsgoings::deskLayout({}), state);
     auto png = testing_ui::saveScreenshot(desk, "ComingsGoings_DTCoGo");
     EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull());
 }

@@ -1,8 +1,8 @@
-#include "programs/listdesk/date_box.h"
+#include "framework/desk/date_box.h"
 
 #include "framework/date_helpers.h"
 
-namespace listdesk {
+namespace framework::desk {
 
 std::string dateText(text::Date d) { return text::toDdmmyyyy(d); }
 
@@ -21,4 +21,4 @@ EnterOutcome enterDate(std::string_view typed, const DateRules& rules, framework
     return {"", field, false, false};
 }
 
-} // namespace listdesk
+} // namespace framework::desk
