@@ -4,6 +4,7 @@
 #include "platform/text/vb.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace framework {
 namespace {
@@ -74,6 +75,17 @@ bool splitSeparated(std::string_view s, int& day, int& month, std::string_view& 
     return true;
 }
 
+// The year 20yy or 19yy of a typed two-digit year, for the day and month typed with it.
+int fullYear(int yy, int month, int day, TwoDigitYear years, text::Date today) {
+    const int year = 2000 + yy;
+    if (years == TwoDigitYear::PastOnly) {
+        const bool afterToday =
+            std::tuple(year, month, day) > std::tuple(today.year(), today.month(), today.day());
+        return afterToday ? year - 100 : year;
+    }
+    return year > today.year() + 20 ? year - 100 : year;
+}
+
 } // namespace
 
 bool Bisestile(int Anno) { return (Anno / 4) * 4 == Anno; }
@@ -103,17 +115,12 @@ int ControllaData(std::string& DataRif, DateCheckForm form) {
     return ControllaData(DataRif, table, form);
 }
 
-int expandTwoDigitYear(int yy, int currentYear) {
-    return 2000 + yy > currentYear + 20 ? 1900 + yy : 2000 + yy;
-}
-
-std::string SistemaData(std::string& DataRif, int currentYear) {
-    DataRif = SistemaData(std::string_view(DataRif), currentYear);
+std::string SistemaData(std::string& DataRif, TwoDigitYear years, std::optional<text::Date> today) {
+    DataRif = SistemaData(std::string_view(DataRif), years, today);
     return DataRif;
 }
 
-std::string SistemaData(std::string_view DataRif, int currentYear) {
-    if (currentYear == 0) currentYear = text::Date::now().year();
+std::string SistemaData(std::string_view DataRif, TwoDigitYear years, std::optional<text::Date> today) {
     const std::string s = text::Trim(DataRif);
     int day = 0, month = 0, year = 0;
     std::string_view v(s);
@@ -126,7 +133,7 @@ std::string SistemaData(std::string_view DataRif, int currentYear) {
         return std::string(DataRif);
     }
     year = digitsValue(yearText);
-    if (yearText.size() == 2) year = expandTwoDigitYear(year, currentYear);
+    if (yearText.size() == 2) year = fullYear(year, month, day, years, today ? *today : text::Date::now());
     return twoDigits(day) + "/" + twoDigits(month) + "/" + std::string(yearText.size() == 4 ? yearText : std::to_string(year));
 }
 

@@ -3,8 +3,10 @@
 // compared, and turned into a weekday. February's entry of the month table follows the
 // year of the last date handled, as the programs that read the table expect.
 #include "framework/month_table.h"
+#include "platform/text/dates.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,17 +27,22 @@ enum class DateCheckForm {
 int ControllaData(std::string& DataRif, MonthTable& GiorniMese, DateCheckForm form = DateCheckForm::Trimmed);
 int ControllaData(std::string& DataRif, DateCheckForm form = DateCheckForm::Trimmed);
 
-// The year a two-digit year stands for: 20yy unless that lies more than 20 years after
-// `currentYear`, else 19yy.
-int expandTwoDigitYear(int yy, int currentYear);
+// What century a two-digit year stands in.
+enum class TwoDigitYear {
+    Window,    // 20yy unless that lies more than 20 years after today's year, else 19yy
+    PastOnly,  // 20yy unless that day lies after today, else 19yy: for dates that cannot lie
+               // in the future, such as birth dates and the issue dates of documents
+};
 
 // Expands a typed date: "ddmmyy" and "ddmmyyyy" (digits only), and "d/m/yy", "dd/mm/yyyy"
 // and the like (one or two digits for day and month, two or four for the year, "/" "-" or
 // "." between them) become dd/mm/yyyy; any other text comes back unchanged, so that the
-// check refuses it. The result is also written back into `DataRif`. `currentYear` 0 is
-// this year.
-std::string SistemaData(std::string& DataRif, int currentYear = 0);
-std::string SistemaData(std::string_view DataRif, int currentYear = 0);
+// check refuses it. A four-digit year stands as typed. The result is also written back
+// into `DataRif`. `today` none: the clock's.
+std::string SistemaData(std::string& DataRif, TwoDigitYear years = TwoDigitYear::Window,
+                        std::optional<text::Date> today = {});
+std::string SistemaData(std::string_view DataRif, TwoDigitYear years = TwoDigitYear::Window,
+                        std::optional<text::Date> today = {});
 
 // 1 when the first dd/mm/yyyy date is not after the second (equal dates give 1), else 0.
 // Both are cut to their first ten characters, written back.

@@ -17,10 +17,10 @@ bool inOrder(const std::string& first, const std::string& second) {
 
 } // namespace
 
-DatePair DateDalAl(int box, DatePair t, ProgramState& state, DatePairForm form, int currentYear) {
+DatePair DateDalAl(int box, DatePair t, ProgramState& state, DatePairForm form, std::optional<text::Date> today) {
     t.focus = DateFocus::Stay;
     std::string& own = box == 1 ? t.second : t.first;
-    own = SistemaData(state.Sistema(std::string_view(own), 0), currentYear);
+    own = SistemaData(state.Sistema(std::string_view(own), 0), TwoDigitYear::Window, today);
     if (box != 0 && box != 1) return t;
     const bool keepInvalid = form == DatePairForm::NoEmptying;
     if (!valid(own, state)) {

@@ -3,7 +3,9 @@
 // Text1(1). The text is normalised and expanded, then checked; the focus moves on, back, or
 // stays by the form the program carries. No message is ever shown.
 #include "framework/program_state.h"
+#include "platform/text/dates.h"
 
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -30,8 +32,9 @@ struct DatePair {
 };
 
 // Enter in box `box` (0 or 1; any other box is only normalised and expanded, in `first`).
+// `today` none: the clock's, for the century of a two-digit year.
 DatePair DateDalAl(int box, DatePair texts, ProgramState& state, DatePairForm form = DatePairForm::Base,
-                   int currentYear = 0);
+                   std::optional<text::Date> today = {});
 
 // Wires Enter of the two boxes to DateDalAl, moving the focus to `button` (the desk's first
 // command button) when the pair is complete.

@@ -14,6 +14,10 @@ fs::path reportFilePath(ReportName naming, const fs::path& folder) {
     return files::resolve(folder.empty() ? files::archivesFolder() : folder, reportFileName(naming));
 }
 
+fs::path workFilePath(std::string_view prefix) {
+    return files::resolve(files::archivesFolder(), std::string(prefix) + files::workstation());
+}
+
 LineSource linesOf(files::LineReader& reader) {
     return [&reader](std::string& line) { return reader.next(line); };
 }
@@ -44,6 +48,12 @@ void ReportWriter::close() {
         files::appendBytes(path_, pending_);
         pending_.clear();
     }
+}
+
+void writeReport(const std::vector<std::string>& lines) {
+    ReportWriter fd;
+    for (const auto& l : lines) fd.line(l);
+    fd.close();
 }
 
 } // namespace framework::print

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 class AtomicFile;
@@ -26,6 +27,10 @@ enum class ReportName { Number, Text };
 std::string reportFileName(ReportName naming);
 // The file in `folder` (empty: the archives folder), whatever the case of its name on disk.
 fs::path reportFilePath(ReportName naming, const fs::path& folder = {});
+
+// A per-workstation work file in the archives folder: `prefix` followed by the text of
+// `PCLocal` ("FA1"), whatever the case of an existing file's name.
+fs::path workFilePath(std::string_view prefix);
 
 inline bool isFormFeedLine(std::string_view line) { return line.size() == 1 && line[0] == '\x0C'; }
 
@@ -58,5 +63,13 @@ private:
     std::unique_ptr<files::AtomicFile> replace_;
     std::string pending_;  // appended lines, written by close()
 };
+
+// Writes the report file "fd" + the text of `PCLocal` anew, each line ended by CR LF; a
+// failure leaves the previous report whole.
+void writeReport(const std::vector<std::string>& lines);
+
+// The print menu a report routine shows once its report file is written and closed. The
+// program passes the real menu; tests pass a recorder.
+using PrintMenu = std::function<void()>;
 
 } // namespace framework::print

@@ -58,6 +58,9 @@ TEST(ControllaData, SetsFebruaryForTheYearChecked) {
     EXPECT_EQ(table[2], 28);
 }
 
+text::Date day(int y, int m, int d) { return *text::Date::fromParts(y, m, d); }
+text::Date midYear2025() { return day(2025, 6, 15); }
+
 TEST(SistemaData, ExpandsTypedDates) {
     struct Case { const char* input; const char* expected; };
     const Case cases[] = {
@@ -82,30 +85,55 @@ TEST(SistemaData, ExpandsTypedDates) {
     };
     for (const auto& c : cases) {
         std::string s = c.input;
-        EXPECT_EQ(SistemaData(s, 2025), c.expected) << c.input;
+        EXPECT_EQ(SistemaData(s, TwoDigitYear::Window, midYear2025()), c.expected) << c.input;
         EXPECT_EQ(s, c.expected) << c.input;
     }
 }
 
 TEST(SistemaData, ExpansionThenCheck) {
     std::string s = "290200";
-    SistemaData(s, 2025);
+    SistemaData(s, TwoDigitYear::Window, midYear2025());
     EXPECT_EQ(ControllaData(s), 1);
     std::string t = "290210";
-    SistemaData(t, 2025);
+    SistemaData(t, TwoDigitYear::Window, midYear2025());
     EXPECT_EQ(ControllaData(t), 0);  // 2010 is not a leap year
     std::string u = "1/2/03";
-    SistemaData(u, 2025);
+    SistemaData(u, TwoDigitYear::Window, midYear2025());
     EXPECT_EQ(u, "01/02/2003");
     EXPECT_EQ(ControllaData(u), 1);
 }
 
-TEST(SistemaData, WindowSlidesWithTheYear) {
-    EXPECT_EQ(expandTwoDigitYear(45, 2025), 2045);
-    EXPECT_EQ(expandTwoDigitYear(46, 2025), 1946);
-    EXPECT_EQ(expandTwoDigitYear(79, 2060), 2079);
-    EXPECT_EQ(expandTwoDigitYear(81, 2060), 1981);
-    EXPECT_EQ(expandTwoDigitYear(0, 1990), 2000);
+TEST(SistemaData, TheCenturyOfATwoDigitYear) {
+    const TwoDigitYear W = TwoDigitYear::Window, P = TwoDigitYear::PastOnly;
+    struct Case { const char* input; TwoDigitYear years; text::Date today; const char* expected; };
+    const Case cases[] = {
+        // The window slides with today's year: up to 20 years ahead stay in this century.
+        {"010145", W, day(2025, 6, 15), "01/01/2045"},
+        {"010146", W, day(2025, 6, 15), "01/01/1946"},
+        {"010179", W, day(2060, 1, 1), "01/01/2079"},
+        {"010181", W, day(2060, 1, 1), "01/01/1981"},
+        {"010100", W, day(1990, 1, 1), "01/01/2000"},
+        {"010140", W, day(2025, 6, 15), "01/01/2040"},
+        // Past only: a date after today goes back a century; today itself stays.
+        {"010140", P, day(2025, 6, 15), "01/01/1940"},
+        {"1/1/40", P, day(2025, 6, 15), "01/01/1940"},
+        {"140625", P, day(2025, 6, 15), "14/06/2025"},
+        {"150625", P, day(2025, 6, 15), "15/06/2025"},
+        {"160625", P, day(2025, 6, 15), "16/06/1925"},
+        {"010725", P, day(2025, 6, 15), "01/07/1925"},
+        {"311224", P, day(2025, 6, 15), "31/12/2024"},
+        {"010100", P, day(2025, 6, 15), "01/01/2000"},
+        {"311225", P, day(2026, 1, 1), "31/12/2025"},
+        {"010126", P, day(2026, 1, 1), "01/01/2026"},
+        {"020126", P, day(2026, 1, 1), "02/01/1926"},
+        {"01012040", P, day(2025, 6, 15), "01/01/2040"},  // four digits stand as typed
+        {"abcdef", P, day(2025, 6, 15), "abcdef"},
+    };
+    for (const auto& c : cases) {
+        std::string s = c.input;
+        EXPECT_EQ(SistemaData(s, c.years, c.today), c.expected)
+            << c.input << (c.years == P ? " past only, " : " window, ") << text::toDdmmyyyy(c.today);
+    }
 }
 
 TEST(ControllaDate, FirstNotAfterSecond) {

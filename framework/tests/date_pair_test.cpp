@@ -47,7 +47,7 @@ TEST(DateDalAl, EveryFormOfTheDatePair) {
     };
     for (const auto& c : cases) {
         ProgramState state;
-        const DatePair r = DateDalAl(c.box, {c.first, c.second}, state, c.form, 2025);
+        const DatePair r = DateDalAl(c.box, {c.first, c.second}, state, c.form, *text::Date::fromParts(2025, 6, 15));
         EXPECT_EQ(r.first, c.firstAfter) << static_cast<int>(c.form) << " box " << c.box << " " << c.first << " " << c.second;
         EXPECT_EQ(r.second, c.secondAfter) << static_cast<int>(c.form) << " box " << c.box << " " << c.first;
         EXPECT_EQ(r.focus, c.focus) << static_cast<int>(c.form) << " box " << c.box << " " << c.first << " " << c.second;

@@ -67,7 +67,7 @@ TEST(Fuzz, DatesAreExpandedOrLeftAndCheckedSafely) {
     for (int i = 0; i < kRounds; ++i) {
         const std::string input = randomText(rng);
         std::string d = input;
-        ASSERT_NO_THROW(SistemaData(d, 2025)) << input;
+        ASSERT_NO_THROW(SistemaData(d, i % 2 ? TwoDigitYear::PastOnly : TwoDigitYear::Window)) << input;
         EXPECT_TRUE(d == input || std::regex_match(d, expanded)) << input << " -> " << d;
         std::string copy = d;
         int ok = 0;

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     auto menu = [&state, &owner] {
         framework::print::showMenuStampa(state, framework::print::menuFormOf("ComingsGoings"), owner);
     };
-    listdesk::Desk desk(comingsgoings::deskLayout(menu), state);
+    framework::desk::Desk desk(comingsgoings::deskLayout(menu), state);
     owner = &desk;
     desk.exec();
     return 0;

@@ -1,6 +1,7 @@
 #include "programs/ComingsGoings/movimenti.h"
 
 #include "archives/definitions.h"
+#include "framework/print/report_cells.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/line_file.h"
@@ -14,19 +15,22 @@ namespace comingsgoings {
 
 namespace {
 
-using listdesk::amountText;
-using listdesk::figure;
-namespace box = listdesk::box;
+using framework::print::amountText;
+using framework::print::figure;
+namespace box = framework::print::box;
 using text::Currency;
 
 // Board amounts of account 1 of hotel 1 in force on the date, by guest.
 std::unordered_map<int32_t, Currency> importiOspiti(db::Database& arr, std::string_view data) {
     std::unordered_map<int32_t, Currency> importi;
     db::Recordset rs = arr.openRecordset(
-        "SELECT CodiceCliente, ImportoTotale FROM Arrangiamento "
+        "SELECT CodiceCliente, NumeroCamera, ImportoTotale FROM Arrangiamento "
         "WHERE NumeroHotel = 1 AND NumeroConto = 1 AND DataInizio <= ? AND DataFine > ?",
         db::RecordsetType::Snapshot, {db::Value(data), db::Value(data)});
     for (; !rs.eof(); rs.moveNext()) {
+        // A room beginning with "*" marks a reservation's line: its CodiceCliente is a
+        // reservation number, which may equal a guest's card number.
+        if (rs.value("NumeroCamera").toText().starts_with('*')) continue;
         db::Value importo = rs.value("ImportoTotale");
         if (importo.isNull()) continue;
         importi[rs.value("CodiceCliente").toLong()] += importo.toCurrency();
@@ -103,8 +107,8 @@ std::string rigaLavoro(const GruppoCamera& g) {
 
 std::vector<std::string> tabellaMovimenti(const std::vector<std::string>& fa, const std::vector<std::string>& fp,
                                           const Movimenti& m, std::string_view DataRif) {
-    using listdesk::row;
-    using listdesk::rule;
+    using framework::print::row;
+    using framework::print::rule;
     std::vector<std::string> t;
     t.push_back(rule(box::TopLeft, kCelle, box::Down, box::TopRight));
     t.push_back(row({"    ARRIVI    ", "CAM", "PER", "  PREZZO  ", "   NOTE   ", "   PARTENZE   ", "CAM", "PER",
@@ -143,16 +147,16 @@ std::vector<std::string> tabellaMovimenti(const std::vector<std::string>& fa, co
     return t;
 }
 
-void StampaMovimenti(const std::string& DataRif, const listdesk::PrintMenu& menu) {
+void StampaMovimenti(const std::string& DataRif, const framework::print::PrintMenu& menu) {
     const std::string data = text::ddmmyyyyToYyyymmdd(DataRif);
     const Movimenti m = leggiMovimenti(data);
 
     std::vector<std::string> fa, fp;
     for (const auto& g : m.arrivi) fa.push_back(rigaLavoro(g));
     for (const auto& g : m.partenze) fp.push_back(rigaLavoro(g));
-    files::writeLines(listdesk::workFilePath("FA"), fa);
-    files::writeLines(listdesk::workFilePath("FP"), fp);
-    listdesk::writeReport(tabellaMovimenti(fa, fp, m, DataRif));
+    files::writeLines(framework::print::workFilePath("FA"), fa);
+    files::writeLines(framework::print::workFilePath("FP"), fp);
+    framework::print::writeReport(tabellaMovimenti(fa, fp, m, DataRif));
     if (menu) menu();
 }
 

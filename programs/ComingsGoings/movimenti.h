@@ -1,7 +1,7 @@
 #pragma once
 // The day's arrivals and departures sheet: rooms arriving on the left, rooms leaving on the
 // right, and the night's summary, written to the report file for the print menu.
-#include "programs/listdesk/report_file.h"
+#include "framework/print/report_file.h"
 #include "platform/text/currency.h"
 
 #include <filesystem>
@@ -49,6 +49,6 @@ std::vector<std::string> tabellaMovimenti(const std::vector<std::string>& fa, co
 
 // The report routine of the desk: builds the archive date from characters 7-10, 4-5 and 1-2
 // of `DataRif`, writes FA<n>, FP<n> and FD<n> in the archives folder, then shows the menu.
-void StampaMovimenti(const std::string& DataRif, const listdesk::PrintMenu& menu);
+void StampaMovimenti(const std::string& DataRif, const framework::print::PrintMenu& menu);
 
 } // namespace comingsgoings

@@ -1,3 +1,4 @@
+#include "framework/print/report_cells.h"
 #include "framework/print/report_file.h"
 #include "platform/files/line_file.h"
 #include "testing/temp_folder.h"
@@ -51,4 +52,31 @@ TEST_F(ReportFile, WriterReplacesOrAppendsWithCrLfAndFormFeedLines) {
     while (src(line)) ff.push_back(isFormFeedLine(line));
     EXPECT_EQ(ff, (std::vector<bool>{false, true, false}));
     EXPECT_FALSE(isFormFeedLine("\x0C "));
+}
+
+TEST_F(ReportFile, WorkFilesAndTheWholeReportByTheWorkstationsText) {
+    Workstation w("01");
+    folder.write("fa01", "x\r\n");
+    EXPECT_EQ(workFilePath("FA").filename(), "fa01") << "found whatever its case";
+    writeReport({"uno", "due"});
+    EXPECT_EQ(folder.read("fd01"), "uno\r\ndue\r\n");
+}
+
+TEST(ReportCells, RulesAndRows) {
+    EXPECT_EQ(rule(box::TopLeft, {2, 1, 3}, box::Down, box::TopRight), "\xDA\xC4\xC4\xC2\xC4\xC2\xC4\xC4\xC4\xBF");
+    // A pair without its join is crossed.
+    EXPECT_EQ(rule(box::Right, {1, 1, 1}, std::string_view("\xC1"), box::Left), "\xC3\xC4\xC1\xC4\xC5\xC4\xB4");
+    EXPECT_EQ(row({"ab", " "}), "\xB3" "ab\xB3 \xB3");
+}
+
+TEST(ReportCells, FiguresNeverShrinkAndAmountsInTheRegionalForm) {
+    struct Case { const char* text; size_t width; const char* expected; };
+    for (const Case& c : {Case{"7", 3, "  7"}, Case{"123", 3, "123"}, Case{"1234", 3, "***"}, Case{"", 2, "  "}})
+        EXPECT_EQ(figure(std::string_view(c.text), c.width), c.expected) << c.text;
+    EXPECT_EQ(figure(-12L, 3), "-12");
+    EXPECT_EQ(figure(1000L, 3), "***");
+    struct Amount { const char* amount; const char* expected; };
+    for (const Amount& a : {Amount{"150.5", "150,5"}, Amount{"0.25", "0,25"}, Amount{"-0.25", "-0,25"},
+                            Amount{"-3", "-3"}, Amount{"1351", "1351"}, Amount{"1234567.8901", "1234567,8901"}})
+        EXPECT_EQ(amountText(*text::Currency::parse(a.amount)), a.expected) << a.amount;
 }

@@ -20,6 +20,8 @@ using text::Currency;
 
 Currency euro(const char* s) { return *Currency::parse(s); }
 
+std::filesystem::path reportFile() { return framework::print::reportFilePath(framework::print::ReportName::Text); }
+
 // A sheet as printed with the frame in its glyphs (a UTF-8 file), in the report file's bytes.
 std::vector<std::string> sheetOf(const std::string& fixture) {
     static const std::map<std::string, char> glyphs = {
@@ -55,11 +57,11 @@ protected:
     }
     void board(const testing_support::Rows& rows) {
         archives.add("Arrangiamento.mdb", "Arrangiamento",
-                     {"CodiceCliente", "NumeroConto", "DataInizio", "DataFine", "ImportoTotale"}, rows);
+                     {"CodiceCliente", "NumeroCamera", "NumeroConto", "DataInizio", "DataFine", "ImportoTotale"}, rows);
     }
     std::vector<std::string> print(const std::string& date) {
-        comingsgoings::StampaMovimenti(date, [this] { menuShown = files::exists(listdesk::reportFilePath()); });
-        return files::readLines(listdesk::reportFilePath());
+        comingsgoings::StampaMovimenti(date, [this] { menuShown = files::exists(reportFile()); });
+        return files::readLines(reportFile());
     }
     bool menuShown = false;
 };
@@ -78,21 +80,23 @@ TEST_F(ComingsGoings, TheDaySheetByteForByte) {
             {28, "OSPITE H", "307", "20090601", "20090616", "S"},
             {29, "OSPITE I", "308", "20090601", " ", "N"},
             {31, "PARTITO IERI", "309", "20090601", "20090614", "S"}});
-    board({{40, 1, "20090615", "20090620", euro("100")},
-           {41, 1, "20090610", "20090616", euro("50.5")},
-           {41, 2, "20090615", "20090620", euro("999")},   // account 2 never counts
-           {30, 1, "20090610", "20090615", euro("80")},    // ends on the date
-           {21, 1, "20090601", "20090630", euro("133.5")}, {22, 1, "20090601", "20090630", euro("133.5")},
-           {23, 1, "20090601", "20090630", euro("133.5")}, {24, 1, "20090601", "20090630", euro("133.5")},
-           {25, 1, "20090601", "20090630", euro("133.5")}, {26, 1, "20090601", "20090630", euro("133.5")},
-           {27, 1, "20090601", "20090630", euro("133.5")}, {28, 1, "20090601", "20090630", euro("133.5")},
-           {29, 1, "20090615", "20090630", euro("132.5")}});
+    board({{40, "101", 1, "20090615", "20090620", euro("100")},
+           {41, "101", 1, "20090610", "20090616", euro("50.5")},
+           {41, "101", 2, "20090615", "20090620", euro("999")},   // account 2 never counts
+           {40, "*101", 1, "20090615", "20090620", euro("777")},  // reservation 40's line, not card 40's
+           {30, "205", 1, "20090610", "20090615", euro("80")},    // ends on the date
+           {21, "301", 1, "20090601", "20090630", euro("133.5")}, {22, "301", 1, "20090601", "20090630", euro("133.5")},
+           {23, "302", 1, "20090601", "20090630", euro("133.5")}, {24, "303", 1, "20090601", "20090630", euro("133.5")},
+           {25, "304", 1, "20090601", "20090630", euro("133.5")}, {26, "305", 1, "20090601", "20090630", euro("133.5")},
+           {27, "306", 1, "20090601", "20090630", euro("133.5")}, {28, "307", 1, "20090601", "20090630", euro("133.5")},
+           {29, "308", 1, "20090615", "20090630", euro("132.5")},
+           {23, "*302", 1, "20090601", "20090630", euro("55")}});  // nor in the carried-over figures
 
     EXPECT_EQ(print("15/06/2009"), sheetOf("programs/ComingsGoings/tests/day_sheet.txt"));
     EXPECT_TRUE(menuShown);
-    const std::string fa = files::readFile(listdesk::workFilePath("FA"));
+    const std::string fa = files::readFile(framework::print::workFilePath("FA"));
     EXPECT_EQ(fa, text::fitLeft("CLIENTE UNO", 40) + "101     2    150,5\r\n");
-    EXPECT_EQ(files::readFile(listdesk::workFilePath("FP")), text::fitLeft("CLIENTE DUE", 40) + "205     1        0\r\n");
+    EXPECT_EQ(files::readFile(framework::print::workFilePath("FP")), text::fitLeft("CLIENTE DUE", 40) + "205     1        0\r\n");
 }
 
 TEST_F(ComingsGoings, AnEmptyDayGivesTheFrameAndZeroes) {
@@ -119,7 +123,7 @@ TEST_F(ComingsGoings, SidesOfUnequalLengthAndCutCells) {
 
 TEST_F(ComingsGoings, AGuestWhoComesAndGoesOnTheDateIsNoCarryOver) {
     guests({{1, "A", "101", "20090615", "20090615", "S"}});
-    board({{1, 1, "20090615", "20090616", euro("70")}});
+    board({{1, "101", 1, "20090615", "20090616", euro("70")}});
     const comingsgoings::Movimenti m = comingsgoings::leggiMovimenti("20090615");
     EXPECT_EQ(m.totaleArrivi.Persone, 1);
     EXPECT_EQ(m.totalePartenze.Persone, 1);
@@ -139,7 +143,7 @@ TEST_F(ComingsGoings, AmountsInTheRegionalFormAndTooWideFigures) {
 
 TEST_F(ComingsGoings, DeskScreenshot) {
     framework::ProgramState state;
-    listdesk::Desk desk(comingsgoings::deskLayout({}), state);
+    framework::desk::Desk desk(comingsgoings::deskLayout({}), state);
     auto png = testing_ui::saveScreenshot(desk, "ComingsGoings_DTCoGo");
     EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull());
 }

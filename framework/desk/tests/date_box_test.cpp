@@ -1,11 +1,11 @@
-#include "programs/listdesk/date_box.h"
+#include "framework/desk/date_box.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using listdesk::DateRules;
-using listdesk::OnBadDate;
+using framework::desk::DateRules;
+using framework::desk::OnBadDate;
 
 // A fixed today; made on first use, after the date tables are set up.
 text::Date today() { return *text::Date::fromParts(2024, 3, 5); }
@@ -32,7 +32,7 @@ const Case kCommon[] = {
 TEST(DateBox, EnterOnTheCommonDesk) {
     for (const Case& c : kCommon) {
         framework::ProgramState state;
-        auto o = listdesk::enterDate(c.typed, DateRules{}, state, today());
+        auto o = framework::desk::enterDate(c.typed, DateRules{}, state, today());
         EXPECT_EQ(o.text, c.shown) << c.typed;
         EXPECT_EQ(o.valid, c.valid) << c.typed;
         EXPECT_FALSE(o.message) << c.typed;
@@ -41,20 +41,20 @@ TEST(DateBox, EnterOnTheCommonDesk) {
 
 TEST(DateBox, TheCheckSeesAFourCharacterTextUnexpanded) {
     framework::ProgramState state;
-    EXPECT_EQ(listdesk::enterDate("0102", DateRules{}, state, today()).expanded, "0102");
+    EXPECT_EQ(framework::desk::enterDate("0102", DateRules{}, state, today()).expanded, "0102");
 }
 
 TEST(DateBox, RefusalsOfTheOtherDesks) {
     framework::ProgramState state;
-    auto message = listdesk::enterDate("", DateRules{true, OnBadDate::MessageThenToday}, state, today());
+    auto message = framework::desk::enterDate("", DateRules{true, OnBadDate::MessageThenToday}, state, today());
     EXPECT_TRUE(message.message);
     EXPECT_EQ(message.text, "05/03/2024");
 
-    auto cleared = listdesk::enterDate("31/04/2009", DateRules{false, OnBadDate::Clear}, state, today());
+    auto cleared = framework::desk::enterDate("31/04/2009", DateRules{false, OnBadDate::Clear}, state, today());
     EXPECT_FALSE(cleared.valid);
     EXPECT_EQ(cleared.text, "");
 
-    auto normalised = listdesk::enterDate(" 010203", DateRules{true, OnBadDate::MessageThenToday}, state, today());
+    auto normalised = framework::desk::enterDate(" 010203", DateRules{true, OnBadDate::MessageThenToday}, state, today());
     EXPECT_TRUE(normalised.valid);
     EXPECT_EQ(normalised.text, "01/02/2003");
 }

@@ -1,4 +1,4 @@
-#include "programs/listdesk/desk.h"
+#include "framework/desk/desk.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
@@ -10,7 +10,7 @@
 #include <exception>
 #include <stdexcept>
 
-namespace listdesk {
+namespace framework::desk {
 
 namespace {
 // The designed sizes include the border and the title bar; the client area is what is left.
@@ -166,4 +166,4 @@ void Desk::stampa() {
     if (layout_.print) layout_.print(date);
 }
 
-} // namespace listdesk
+} // namespace framework::desk

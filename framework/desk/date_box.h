@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace listdesk {
+namespace framework::desk {
 
 // What the box does when it gets the focus.
 enum class OnFocus {
@@ -47,4 +47,4 @@ EnterOutcome enterDate(std::string_view typed, const DateRules& rules, framework
 inline constexpr const char kDateMessageTitle[] = "Data errata!";
 inline constexpr const char kDateMessageText[] = "La data deve essere inserita \r\nnel formato gg/mm/aaaa";
 
-} // namespace listdesk
+} // namespace framework::desk

@@ -1,11 +1,11 @@
 #pragma once
-// The one-date desk of the front-office lists: a frame with the date box `Text1` and its
+// The one-date desk of the report programs: a frame with the date box `Text1` and its
 // label, and the button array ("&Stampa", "&Esci"). Each program gives its differences as
 // a DeskLayout; the desk only collects the date and hands it to the program's report routine.
+#include "framework/desk/date_box.h"
 #include "framework/program_state.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
-#include "programs/listdesk/date_box.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace listdesk {
+namespace framework::desk {
 
 enum class ButtonPlace {
     Below,   // side by side under the frame, "&Stampa" on the left
@@ -108,4 +108,4 @@ private:
     QWidget* focusAfterDate_ = nullptr;
 };
 
-} // namespace listdesk
+} // namespace framework::desk

@@ -1,27 +1,9 @@
-#include "programs/listdesk/report_file.h"
+#include "framework/print/report_cells.h"
 
-#include "framework/print/report_file.h"
-#include "platform/files/environment.h"
-#include "platform/files/files.h"
-#include "platform/files/line_file.h"
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
 
-namespace listdesk {
-
-std::filesystem::path workFilePath(std::string_view prefix) {
-    return files::resolve(files::archivesFolder(), std::string(prefix) + files::workstation());
-}
-
-std::filesystem::path reportFilePath() {
-    return framework::print::reportFilePath(framework::print::ReportName::Text);
-}
-
-void writeReport(const std::vector<std::string>& lines) {
-    framework::print::ReportWriter fd;
-    for (const auto& l : lines) fd.line(l);
-    fd.close();
-}
+namespace framework::print {
 
 std::string rule(char left, const std::vector<int>& widths, std::string_view joins, char right) {
     std::string s(1, left);
@@ -55,4 +37,4 @@ std::string figure(long n, size_t width) { return figure(std::to_string(n), widt
 
 std::string amountText(text::Currency c) { return text::CStr(c); }
 
-} // namespace listdesk
+} // namespace framework::print

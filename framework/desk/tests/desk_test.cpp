@@ -1,4 +1,4 @@
-#include "programs/listdesk/desk.h"
+#include "framework/desk/desk.h"
 
 #include "testing/temp_folder.h"
 #include "testing/ui/keys.h"
@@ -14,11 +14,11 @@ namespace {
 
 class DeskTest : public testing_support::InTempFolder {
 protected:
-    listdesk::DeskLayout layout() {
-        listdesk::DeskLayout s;
+    framework::desk::DeskLayout layout() {
+        framework::desk::DeskLayout s;
         s.formName = "DTCoGo";
         s.caption = "Arrivi / Partenze";
-        s.place = listdesk::Twips{3780, 2676};
+        s.place = framework::desk::Twips{3780, 2676};
         s.today = [] { return *text::Date::fromParts(2024, 3, 5); };
         s.print = [this](const std::string& d) { printed.push_back(d); };
         return s;
@@ -30,7 +30,7 @@ protected:
 TEST_F(DeskTest, LoadShowsTodayAndSetsTheProgramState) {
     state.NumeroHotel = 0;
     state.GiorniMese[2] = 29;
-    listdesk::Desk desk(layout(), state);
+    framework::desk::Desk desk(layout(), state);
     EXPECT_EQ(desk.Text1().value(), "05/03/2024");
     EXPECT_EQ(state.NumeroHotel, 1);
     EXPECT_EQ(state.GiorniMese[2], 28);
@@ -40,7 +40,7 @@ TEST_F(DeskTest, LoadShowsTodayAndSetsTheProgramState) {
 }
 
 TEST_F(DeskTest, EnterExpandsAndMovesToPrint) {
-    listdesk::Desk desk(layout(), state);
+    framework::desk::Desk desk(layout(), state);
     testing_ui::showActive(desk);
     desk.Text1().setFocus();
     desk.Text1().clear();
@@ -51,7 +51,7 @@ TEST_F(DeskTest, EnterExpandsAndMovesToPrint) {
 }
 
 TEST_F(DeskTest, ARefusedDateBecomesTodayAndKeepsTheFocus) {
-    listdesk::Desk desk(layout(), state);
+    framework::desk::Desk desk(layout(), state);
     testing_ui::showActive(desk);
     desk.Text1().setFocus();
     desk.Text1().setValue("31/04/2009");
@@ -61,7 +61,7 @@ TEST_F(DeskTest, ARefusedDateBecomesTodayAndKeepsTheFocus) {
 }
 
 TEST_F(DeskTest, PrintTakesTheFieldAsItStands) {
-    listdesk::Desk desk(layout(), state);
+    framework::desk::Desk desk(layout(), state);
     desk.Text1().setValue("150609");
     desk.T(0).click();
     desk.T(0).click();
@@ -72,7 +72,7 @@ TEST_F(DeskTest, CheckBeforePrintShowsTheDateMessage) {
     testing_ui::ScriptedDialogs dialogs;
     auto s = layout();
     s.checkBeforePrint = true;
-    listdesk::Desk desk(s, state);
+    framework::desk::Desk desk(s, state);
     desk.Text1().setValue("31/02/2003");
     desk.T(0).click();
     EXPECT_TRUE(printed.empty());
@@ -85,14 +85,14 @@ TEST_F(DeskTest, AFailingReportIsToldAndTheDeskStays) {
     testing_ui::ScriptedDialogs dialogs;
     auto s = layout();
     s.print = [](const std::string&) { throw std::runtime_error("archivio mancante"); };
-    listdesk::Desk desk(s, state);
+    framework::desk::Desk desk(s, state);
     desk.T(0).click();
     ASSERT_EQ(dialogs.texts().size(), 1u);
     EXPECT_EQ(dialogs.texts()[0], "Stampa non eseguita:\r\narchivio mancante");
 }
 
 TEST_F(DeskTest, ExitEndsWithoutTouchingAnyFile) {
-    listdesk::Desk desk(layout(), state);
+    framework::desk::Desk desk(layout(), state);
     testing_ui::showActive(desk);
     desk.T(1).click();
     EXPECT_FALSE(desk.isVisible());
@@ -102,9 +102,9 @@ TEST_F(DeskTest, ExitEndsWithoutTouchingAnyFile) {
 
 TEST_F(DeskTest, FocusBehaviours) {
     auto s = layout();
-    s.onFocus = listdesk::OnFocus::Today;
+    s.onFocus = framework::desk::OnFocus::Today;
     s.startWithToday = false;
-    listdesk::Desk desk(s, state);
+    framework::desk::Desk desk(s, state);
     EXPECT_EQ(desk.Text1().value(), "");
     testing_ui::showActive(desk);
     desk.Text1().setValue("01/01/2001");
@@ -133,7 +133,7 @@ TEST_F(DeskTest, ADeskWithoutDateBoxAndThreeButtons) {
     s.exitBold = true;
     std::vector<int> clicked;
     s.onButton = [&](int i) { clicked.push_back(i); };
-    listdesk::Desk desk(s, state);
+    framework::desk::Desk desk(s, state);
     EXPECT_THROW(desk.Text1(), std::logic_error);
     EXPECT_EQ(desk.T(2).objectName(), "Tasto(2)");
     EXPECT_TRUE(desk.T(2).font().bold());

@@ -1,8 +1,8 @@
-#include "programs/listdesk/date_box.h"
+#include "framework/desk/date_box.h"
 
 #include "framework/date_helpers.h"
 
-namespace listdesk {
+namespace framework::desk {
 
 std::string dateText(text::Date d) { return text::toDdmmyyyy(d); }
 
@@ -10,7 +10,7 @@ EnterOutcome enterDate(std::string_view typed, const DateRules& rules, framework
                        text::Date today) {
     std::string field(typed);
     if (rules.normaliseFirst) field = state.Sistema(field, 0);
-    framework::SistemaData(field, today.year());
+    framework::SistemaData(field, framework::TwoDigitYear::Window, today);
     std::string copy = field;
     if (state.ControllaData(copy) == 1) return {field, field, true, false};
     switch (rules.onBad) {
@@ -21,4 +21,4 @@ EnterOutcome enterDate(std::string_view typed, const DateRules& rules, framework
     return {"", field, false, false};
 }
 
-} // namespace listdesk
+} // namespace framework::desk

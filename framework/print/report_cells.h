@@ -1,28 +1,13 @@
 #pragma once
-// The workstation's report and work files, and the cells of its framed tables, as the one-date lists
-// write them: CP437 box codes, fixed-width cells, lines ended by CR LF.
-#include <cstdint>
-#include <filesystem>
-#include <functional>
+// The cells of the framed tables that report programs write into the report file: CP437 box
+// codes, fixed-width cells between verticals, right-aligned figures and amount texts.
+#include "platform/text/currency.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/text/currency.h"
-
-namespace listdesk {
-
-// The print menu a list shows once its report file is written and closed. The program
-// passes the real menu; tests pass a recorder.
-using PrintMenu = std::function<void()>;
-
-// The report file fd<n>, named by the text of `PCLocal` as these lists name it.
-std::filesystem::path reportFilePath();
-// Writes the report file anew, each line ended by CR LF; a failure leaves the old report.
-void writeReport(const std::vector<std::string>& lines);
-// A per-workstation work file in the archives folder: `prefix` followed by the text of
-// `PCLocal` ("FA1"), whatever the case of an existing file's name.
-std::filesystem::path workFilePath(std::string_view prefix);
+namespace framework::print {
 
 namespace box {
 inline constexpr char V = '\xB3';          // 179 vertical
@@ -53,4 +38,4 @@ std::string figure(long n, size_t width);
 // before them and a zero before the comma ("150,5", "0,25", "-3", "1351").
 std::string amountText(text::Currency c);
 
-} // namespace listdesk
+} // namespace framework::print
