@@ -5,8 +5,6 @@
 #include "platform/files/line_file.h"
 #include "platform/ui/text.h"
 
-#include <QResizeEvent>
-
 #include <algorithm>
 
 namespace framework::print {
@@ -71,13 +69,18 @@ Anteprima::Anteprima(const AnteprimaForm& form, Conversione conversion, const st
         }
     });
 
-    if (form_.look == AnteprimaForm::Look::Designed) {
+    switch (form_.look) {
+    case AnteprimaForm::Look::LaidOut:
+        setMaximised(kDesignedWidth, form_.designedHeight, [this](int width, int height) { layOut(width, height); });
+        break;
+    case AnteprimaForm::Look::Plain:
+        setMaximised(kDesignedWidth, form_.designedHeight);
+        break;
+    case AnteprimaForm::Look::Designed:
         setFixedTwips(kDesignedWidth, form_.designedHeight);
-    } else {
-        setCentred(false);
-        setWindowState(Qt::WindowMaximized);
+        break;
     }
-    layOut(ui::Form::twips(kDesignedWidth), ui::Form::twips(form_.designedHeight));
+    layOut(twips(kDesignedWidth), twips(form_.designedHeight));
 
     try {
         path_ = reportFilePath(form_.naming, folder_);
@@ -117,13 +120,7 @@ void Anteprima::layOut(int width, int height) {
     Tasto(0).setGeometry(x, top, std::max(bw, width - twips(150) - x), bh);
 }
 
-void Anteprima::resizeEvent(QResizeEvent* e) {
-    ui::Form::resizeEvent(e);
-    if (form_.look == AnteprimaForm::Look::LaidOut) layOut(e->size().width(), e->size().height());
-}
-
 void Anteprima::onActivate() {
-    if (form_.look == AnteprimaForm::Look::LaidOut) layOut(width(), height());
     if (!reader_ || path_.empty() || !files::exists(path_)) {
         done(0);
         return;

@@ -44,9 +44,6 @@ public:
     void InviaEMail();
     void Salva();
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void onActivate();
     void layOut(int width, int height);

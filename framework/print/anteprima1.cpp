@@ -36,9 +36,8 @@ Anteprima1::Anteprima1(ProgramState& state, const Anteprima1Form& form, Conversi
       folder_(folder.empty() ? files::archivesFolder() : folder) {
     setCaption("Anteprima di Stampa");
     if (form_.maximised) {
-        setCentred(false);
-        setMinimumSize(twips(kWidth), twips(kHeight));
-        setWindowState(Qt::WindowMaximized);
+        setMaximised(kWidth, kHeight);
+        setMinimumSize(size());
     } else {
         setFixedTwips(kWidth, kHeight);
     }

@@ -92,9 +92,26 @@ int Form::twips(int t) { return (t + 7) / 15; }
 
 void Form::setFixedTwips(int width, int height) { setFixedSize(twips(width), twips(height)); }
 
+void Form::setMaximised(int widthTwips, int heightTwips, LayOut layOut) {
+    centred_ = false;
+    // Sized before the state is set: else the size to restore, and the size until the window
+    // manager answers, is Qt's default of a child window, 100 x 30 pixels.
+    resize(twips(widthTwips), twips(heightTwips));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    layOut_ = std::move(layOut);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // The form's own size, not the event's: under X11 a resize event can arrive after the
+    // window manager's next size and carry the earlier one.
+    if (layOut_) layOut_(width(), height());
+}
+
 void Form::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (centred_) centre();
+    if (layOut_) layOut_(width(), height());
     // Each show by the program (Show after Hide too), not the window system's restoring it.
     if (!e->spontaneous()) {
         // Queued: Activate may close the form, which must not happen inside exec()'s own show().

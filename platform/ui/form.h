@@ -77,8 +77,15 @@ public:
     static int twips(int t);
     void setFixedTwips(int width, int height);
 
+    // Opens maximised, not centred. Until the window system maximises it (and where none does)
+    // the form has its designed size in twips; `layOut`, when given, places the controls from
+    // the form's size as it stands at every show and resize.
+    using LayOut = std::function<void(int width, int height)>;
+    void setMaximised(int widthTwips, int heightTwips, LayOut layOut = {});
+
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
 
@@ -88,6 +95,7 @@ private:
     std::function<void()> onActivate_;
     std::function<void()> onEscape_;
     std::function<bool()> canClose_;
+    LayOut layOut_;
 };
 
 // The hourglass for the life of the scope, for long work.

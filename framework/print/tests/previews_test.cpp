@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QResizeEvent>
 
 #include <memory>
 
@@ -150,6 +151,57 @@ TEST_F(Preview, OlderFormsOfTheReadOnlyPreview) {
     designed.look = AnteprimaForm::Look::Designed;
     auto d = readOnly(designed);
     EXPECT_FALSE(d->isVisible()) << "named by the number: FD1 does not exist";
+}
+
+// The laid-out preview fills its window whatever size it has: the text box across it and down
+// to the row of buttons at the bottom, "&Esci" reaching towards the right edge.
+void expectLaidOut(const Anteprima& a, const char* when) {
+    SCOPED_TRACE(when);
+    const QRect text = a.Text1->geometry(), esci = a.Tasto(0).geometry(), riduci = a.Tasto(1).geometry();
+    EXPECT_EQ(text.width(), a.width() - ui::Form::twips(200));
+    EXPECT_GT(text.height(), a.height() - 2 * esci.height() - ui::Form::twips(200));
+    EXPECT_GT(riduci.top(), text.bottom());
+    EXPECT_EQ(riduci.top(), esci.top());
+    EXPECT_LE(esci.bottom(), a.height());
+    EXPECT_GT(esci.bottom(), a.height() - ui::Form::twips(100));
+    EXPECT_EQ(esci.right(), a.width() - ui::Form::twips(150) - 1);
+}
+
+TEST_F(Preview, MaximisedPreviewsFollowTheirWindow) {
+    folder.write("fd1", report(10, 80));
+    auto a = readOnly();
+    ASSERT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->isMaximized());
+    expectLaidOut(*a, "maximised");
+    a->resize(900, 700);
+    settle();
+    expectLaidOut(*a, "resized");
+    QResizeEvent stale(QSize(100, 30), a->size());
+    QApplication::sendEvent(a.get(), &stale);
+    expectLaidOut(*a, "after a resize event with a stale size");
+
+    // The older form is maximised at its designed layout; the designed one keeps its size.
+    Workstation w("01");
+    folder.write("fd01", "riga\r\n");
+    AnteprimaForm older;
+    older.look = AnteprimaForm::Look::Plain;
+    older.naming = ReportName::Text;
+    auto plain = readOnly(older);
+    EXPECT_TRUE(plain->isMaximized());
+    EXPECT_EQ(plain->Text1->width(), ui::Form::twips(9516) - ui::Form::twips(200));
+    AnteprimaForm designed;
+    designed.look = AnteprimaForm::Look::Designed;
+    designed.naming = ReportName::Text;
+    auto fixed = readOnly(designed);
+    EXPECT_FALSE(fixed->isMaximized());
+    EXPECT_EQ(fixed->size(), QSize(ui::Form::twips(9516), ui::Form::twips(6864)));
+    Anteprima1Form editableOlder;
+    editableOlder.maximised = true;
+    auto e = std::make_unique<Anteprima1>(state, editableOlder, Conversione::Riga, folder.path());
+    EXPECT_EQ(e->size(), QSize(ui::Form::twips(11445), ui::Form::twips(7425))) << "its designed size first";
+    e->show();
+    settle();
+    EXPECT_TRUE(e->isMaximized());
 }
 
 TEST_F(Preview, EditablePreviewLoadsConvertedLinesAndEdits) {

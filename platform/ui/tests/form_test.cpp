@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <filesystem>
@@ -165,6 +166,30 @@ TEST(DemoForm, WithADefaultButtonEnterInATextBoxPressesIt) {
     f.Tasto(2).setFocus();
     press(f, Qt::Key_Return);
     EXPECT_EQ(f.clicked, (std::vector<int>{0, 2})) << "a focused button takes Enter itself";
+}
+
+TEST(DemoForm, MaximisedFormLaysOutFromItsOwnSizeAtEveryShowAndResize) {
+    QWidget owner;
+    ui::Form f(&owner, ui::Form::Frame::FixedNoClose);
+    std::vector<QSize> laidOut;
+    f.setMaximised(9000, 6000, [&](int width, int height) { laidOut.emplace_back(width, height); });
+    EXPECT_EQ(f.size(), QSize(600, 400)) << "its designed size until it is maximised";
+    showActive(f);
+    EXPECT_TRUE(f.isMaximized());
+    ASSERT_FALSE(laidOut.empty());
+    EXPECT_EQ(laidOut.back(), f.size());
+    EXPECT_GT(f.width(), 600);
+    f.resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(laidOut.back(), QSize(700, 500));
+    // Under X11 a resize event can come late, carrying a size the window no longer has.
+    QResizeEvent stale(QSize(100, 30), QSize(700, 500));
+    QApplication::sendEvent(&f, &stale);
+    EXPECT_EQ(laidOut.back(), QSize(700, 500));
+    f.hide();
+    laidOut.clear();
+    showActive(f);
+    EXPECT_EQ(laidOut.front(), f.size()) << "laid out again when shown again";
 }
 
 TEST(DemoForm, Screenshot) {
