@@ -109,7 +109,7 @@ void entry(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // ---- Like ---------------------------------------------------------------------------------
 
-// A compiled Like pattern: case-blind over Windows-1252.
+// A compiled Like pattern: case-blind over Windows-1252, folding as the collation does.
 struct Pattern {
     enum Kind : unsigned char { Lit, One, Many, Digit, Set };
     struct Item {
@@ -139,12 +139,12 @@ struct Pattern {
                         hi = static_cast<unsigned char>(body[k + 2]);
                         k += 2;
                     }
-                    for (int b = lo; b <= hi; ++b) it.set.set(text::upperChar(static_cast<unsigned char>(b)));
+                    for (int b = lo; b <= hi; ++b) it.set.set(text::foldChar(static_cast<unsigned char>(b)));
                 }
                 if (neg) it.set.flip();
                 i = j;
             } else {
-                it.c = text::upperChar(c);
+                it.c = text::foldChar(c);
             }
             items.push_back(it);
         }
@@ -194,7 +194,7 @@ struct Pattern {
     bool prefixOnly = false;
 
     void prepare() {
-        for (int b = 0; b < 256; ++b) up[b] = text::upperChar(static_cast<unsigned char>(b));
+        for (int b = 0; b < 256; ++b) up[b] = text::foldChar(static_cast<unsigned char>(b));
         prefixOnly = !items.empty() && items.back().kind == Many;
         for (size_t i = 0; i + 1 < items.size(); ++i) prefixOnly = prefixOnly && items[i].kind == Lit;
     }
