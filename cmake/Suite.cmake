@@ -8,13 +8,38 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
   list(APPEND SUITE_WARNINGS -Wno-error=restrict)
 endif()
 
-# suite_library(name SOURCES ... DEPS ...): a static library of our own code.
+# suite_library(name [PIC] SOURCES ... DEPS ...): a static library of our own code. PIC adds
+# name_pic, the same sources as position-independent objects for a loadable module (without
+# the DEPS: a module links the PIC objects of what it needs itself).
 function(suite_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "PIC" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set(targets ${name})
+  if(ARG_PIC)
+    add_library(${name}_pic OBJECT ${ARG_SOURCES})
+    set_target_properties(${name}_pic PROPERTIES POSITION_INDEPENDENT_CODE ON
+      CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    list(APPEND targets ${name}_pic)
+  endif()
+  foreach(target ${targets})
+    target_compile_options(${target} PRIVATE ${SUITE_WARNINGS})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  endforeach()
+endfunction()
+
+# add_suite_module(name SOURCES ... DEPS ...): a loadable module, name.so beside the programs in
+# ${PROJECT_BINARY_DIR}/bin. It exports only what its sources mark visible, and links against
+# no SQLite: every symbol resolves inside it or in the C++ runtime.
+function(add_suite_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
 # One executable of ours, its binary in ${PROJECT_BINARY_DIR}/<outdir>.

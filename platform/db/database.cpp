@@ -73,8 +73,7 @@ sqlite3* connect(const fs::path& p, int flags, DatabaseState& st) {
     st.conn = conn;
     sqlite3_extended_result_codes(conn, 1);
     sqlite3_busy_timeout(conn, st.busyTimeout);
-    registerCollation(conn);
-    jet::registerFunctions(conn);
+    jet::registerDialect(conn);
     return conn;
 }
 

@@ -58,8 +58,6 @@ void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch
 // `v` converted to what a field of `f` holds (13/3421 conversion, 6 overflow, 3163 too long).
 Value coerce(const Value& v, const FieldDef& f);
 
-void registerCollation(sqlite3* conn);
-
 // --- the connection ----------------------------------------------------------------------
 
 class DatabaseState;

@@ -257,45 +257,4 @@ Value coerce(const Value& v, const FieldDef& f) {
     return v;
 }
 
-// --- the JET collation -------------------------------------------------------------------
-
-namespace {
-
-// UTF-8 to Windows-1252 in a small stack buffer, spilling to `heap` for long texts.
-std::string_view narrow(const void* p, int n, char* buf, size_t cap, std::string& heap) {
-    const char* s = static_cast<const char*>(p);
-    size_t len = static_cast<size_t>(n);
-    if (ascii(s, len)) return {s, len};
-    if (len <= cap) {
-        // Every character below 0x800 takes two bytes; decode the common Latin range here.
-        size_t o = 0;
-        for (size_t i = 0; i < len;) {
-            unsigned char c = static_cast<unsigned char>(s[i]);
-            if (c < 0x80) { buf[o++] = static_cast<char>(c); ++i; continue; }
-            if ((c & 0xE0) == 0xC0 && i + 1 < len) {
-                char32_t cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
-                int b = text::unicodeToCp1252(cp);
-                if (b >= 0) { buf[o++] = static_cast<char>(b); i += 2; continue; }
-            }
-            heap = text::utf8ToCp1252(std::string_view(s, len));
-            return heap;
-        }
-        return {buf, o};
-    }
-    heap = text::utf8ToCp1252(std::string_view(s, len));
-    return heap;
-}
-
-int jetCollate(void*, int n1, const void* p1, int n2, const void* p2) {
-    char b1[256], b2[256];
-    std::string h1, h2;
-    return text::collate(narrow(p1, n1, b1, sizeof b1, h1), narrow(p2, n2, b2, sizeof b2, h2));
-}
-
-} // namespace
-
-void registerCollation(sqlite3* conn) {
-    sqlite3_create_collation_v2(conn, "JET", SQLITE_UTF8, nullptr, jetCollate, nullptr);
-}
-
 } // namespace db

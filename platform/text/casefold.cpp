@@ -23,7 +23,7 @@ struct Tables {
         // Base letters of the accented capitals, for the primary level of the order.
         const char* groups[] = {"A\xC0\xC1\xC2\xC3\xC4\xC5", "C\xC7", "E\xC8\xC9\xCA\xCB", "I\xCC\xCD\xCE\xCF",
                                 "D\xD0", "N\xD1", "O\xD2\xD3\xD4\xD5\xD6\xD8", "U\xD9\xDA\xDB\xDC",
-                                "Y\xDD\x9F", "S\x8A", "Z\x8E"};
+                                "Y\xDD", "S\x8A", "Z\x8E"};
         for (const char* g : groups)
             for (const char* p = g + 1; *p; ++p) base[static_cast<unsigned char>(*p)] = static_cast<unsigned char>(g[0]);
     }
@@ -34,15 +34,15 @@ const Tables& tables() {
     return t;
 }
 
-// Primary weight: case and accent blind; byte 255 above everything.
+// Primary weight of a folded character: accent blind; byte 255 (folded: Ÿ) above everything.
 // Blanks and punctuation sort before digits, digits before letters, as in the engine's
 // general order; a character's own byte orders it within its class.
-int primary(unsigned char c) {
-    if (c == 0xFF) return 0x400;
+int primary(unsigned char f) {
+    if (f == foldChar(0xFF)) return 0x400;
     const Tables& t = tables();
-    unsigned char b = t.base[t.up[c]];
+    unsigned char b = t.base[f];
     if (b >= 'A' && b <= 'Z') return 0x200 + b;
-    if (t.up[c] != t.down[c] || (c >= 0xC0 && c != 0xD7 && c != 0xF7)) return 0x300 + t.up[c];  // other letters
+    if (t.down[f] != f || (f >= 0xC0 && f != 0xD7 && f != 0xF7)) return 0x300 + f;  // other letters
     if (b >= '0' && b <= '9') return 0x100 + b;
     return b;
 }
@@ -67,15 +67,15 @@ std::string lower(std::string_view s) {
 int collate(std::string_view a, std::string_view b) {
     size_t n = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < n; ++i) {
-        int x = primary(static_cast<unsigned char>(a[i]));
-        int y = primary(static_cast<unsigned char>(b[i]));
+        int x = primary(foldChar(static_cast<unsigned char>(a[i])));
+        int y = primary(foldChar(static_cast<unsigned char>(b[i])));
         if (x != y) return x < y ? -1 : 1;
     }
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
     // Same letters: the unaccented one first; case never counts.
     for (size_t i = 0; i < n; ++i) {
-        int x = upperChar(static_cast<unsigned char>(a[i]));
-        int y = upperChar(static_cast<unsigned char>(b[i]));
+        int x = foldChar(static_cast<unsigned char>(a[i]));
+        int y = foldChar(static_cast<unsigned char>(b[i]));
         if (x != y) return x < y ? -1 : 1;
     }
     return 0;

@@ -1,5 +1,7 @@
-// The SQLite functions the translated SQL calls. SQLite hands them UTF-8; they work on
-// Windows-1252 with the VB semantics of platform/text and hand UTF-8 back.
+// The collation JET and the SQLite functions the translated SQL calls. SQLite hands them
+// UTF-8; they work on Windows-1252 with the VB semantics of platform/text and hand UTF-8 back.
+// The same code serves the layer's connections and the loadable extension (extension.cpp).
+#include "platform/db/jet/sqlite_api.h"
 #include "platform/db/jet/translate.h"
 
 #include "platform/text/casefold.h"
@@ -8,8 +10,6 @@
 #include "platform/text/dates.h"
 #include "platform/text/format.h"
 #include "platform/text/vb.h"
-
-#include <sqlite3.h>
 
 #include <bitset>
 #include <climits>
@@ -29,6 +29,12 @@ struct SqlError : std::runtime_error {
 
 bool isNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
 
+bool ascii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
 std::string utf8Arg(sqlite3_value* v) {
     const unsigned char* p = sqlite3_value_text(v);
     return std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_value_bytes(v)));
@@ -42,9 +48,7 @@ std::string textArg(sqlite3_value* v) {
     case SQLITE_FLOAT: return text::CStr(sqlite3_value_double(v));
     default: {
         std::string s = utf8Arg(v);
-        for (unsigned char c : s)
-            if (c >= 0x80) return text::utf8ToCp1252(s);
-        return s;  // ASCII needs no conversion
+        return ascii(s) ? s : text::utf8ToCp1252(s);  // ASCII needs no conversion
     }
     }
 }
@@ -71,12 +75,11 @@ text::Date dateArg(sqlite3_value* v) {
 }
 
 void resultText(sqlite3_context* ctx, const std::string& cp1252) {
-    for (unsigned char c : cp1252)
-        if (c >= 0x80) {
-            std::string u = text::cp1252ToUtf8(cp1252);
-            sqlite3_result_text(ctx, u.data(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
-            return;
-        }
+    if (!ascii(cp1252)) {
+        std::string u = text::cp1252ToUtf8(cp1252);
+        sqlite3_result_text(ctx, u.data(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+        return;
+    }
     sqlite3_result_text(ctx, cp1252.data(), static_cast<int>(cp1252.size()), SQLITE_TRANSIENT);
 }
 
@@ -109,7 +112,7 @@ void entry(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // ---- Like ---------------------------------------------------------------------------------
 
-// A compiled Like pattern: case-blind over Windows-1252.
+// A compiled Like pattern: case-blind over Windows-1252, folding as the collation does.
 struct Pattern {
     enum Kind : unsigned char { Lit, One, Many, Digit, Set };
     struct Item {
@@ -139,12 +142,12 @@ struct Pattern {
                         hi = static_cast<unsigned char>(body[k + 2]);
                         k += 2;
                     }
-                    for (int b = lo; b <= hi; ++b) it.set.set(text::upperChar(static_cast<unsigned char>(b)));
+                    for (int b = lo; b <= hi; ++b) it.set.set(text::foldChar(static_cast<unsigned char>(b)));
                 }
                 if (neg) it.set.flip();
                 i = j;
             } else {
-                it.c = text::upperChar(c);
+                it.c = text::foldChar(c);
             }
             items.push_back(it);
         }
@@ -194,7 +197,7 @@ struct Pattern {
     bool prefixOnly = false;
 
     void prepare() {
-        for (int b = 0; b < 256; ++b) up[b] = text::upperChar(static_cast<unsigned char>(b));
+        for (int b = 0; b < 256; ++b) up[b] = text::foldChar(static_cast<unsigned char>(b));
         prefixOnly = !items.empty() && items.back().kind == Many;
         for (size_t i = 0; i + 1 < items.size(); ++i) prefixOnly = prefixOnly && items[i].kind == Lit;
     }
@@ -210,12 +213,10 @@ void like(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
         const char* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
         value = std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(argv[0])));
-        for (unsigned char c : value)
-            if (c >= 0x80) {
-                converted = text::utf8ToCp1252(value);
-                value = converted;
-                break;
-            }
+        if (!ascii(value)) {
+            converted = text::utf8ToCp1252(value);
+            value = converted;
+        }
     } else {
         converted = textArg(argv[0]);
         value = converted;
@@ -473,6 +474,40 @@ void guardedStep(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     guarded(ctx, [&] { Step(ctx, argc, argv); });
 }
 
+// ---- The collation JET -------------------------------------------------------------------
+
+// UTF-8 to Windows-1252 in a small stack buffer, spilling to `heap` for long texts.
+std::string_view narrow(const void* p, int n, char* buf, size_t cap, std::string& heap) {
+    std::string_view s(static_cast<const char*>(p), static_cast<size_t>(n));
+    if (ascii(s)) return s;
+    if (s.size() <= cap) {
+        // Every character below 0x800 takes two bytes; decode the common Latin range here, and
+        // leave anything else (malformed text an outside program wrote too) to the full converter.
+        size_t o = 0;
+        for (size_t i = 0; i < s.size();) {
+            unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c < 0x80) { buf[o++] = static_cast<char>(c); ++i; continue; }
+            unsigned char next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+            if (c >= 0xC2 && c <= 0xDF && (next & 0xC0) == 0x80) {
+                char32_t cp = ((c & 0x1Fu) << 6) | (next & 0x3Fu);
+                int b = text::unicodeToCp1252(cp);
+                if (b >= 0) { buf[o++] = static_cast<char>(b); i += 2; continue; }
+            }
+            heap = text::utf8ToCp1252(s);
+            return heap;
+        }
+        return {buf, o};
+    }
+    heap = text::utf8ToCp1252(s);
+    return heap;
+}
+
+int jetCollate(void*, int n1, const void* p1, int n2, const void* p2) {
+    char b1[256], b2[256];
+    std::string h1, h2;
+    return text::collate(narrow(p1, n1, b1, sizeof b1, h1), narrow(p2, n2, b2, sizeof b2, h2));
+}
+
 struct Scalar {
     const char* name;
     int argc;  // -1: any count
@@ -482,7 +517,8 @@ struct Scalar {
 
 } // namespace
 
-void registerFunctions(sqlite3* connection) {
+int registerDialect(sqlite3* connection) {
+    int rc = sqlite3_create_collation_v2(connection, "JET", SQLITE_UTF8, nullptr, jetCollate, nullptr);
     static const Scalar scalars[] = {
         {"jet_like", 2, entry<like>},        {"jet_add", 2, entry<add>},          {"jet_div", 2, entry<divide>},
         {"jet_idiv", 2, entry<intDivide>},   {"jet_mod", 2, entry<modulo>},       {"jet_pow", 2, entry<power>},
@@ -502,16 +538,21 @@ void registerFunctions(sqlite3* connection) {
         {"jet_weekday", 1, entry<weekday>},  {"jet_date", 0, entry<today>, false}, {"jet_now", 0, entry<now>, false},
         {"jet_time", 0, entry<timeOfDay>, false},
     };
+    // The first failure is the answer; the rest are still tried.
+    auto keep = [&rc](int r) {
+        if (rc == SQLITE_OK) rc = r;
+    };
     for (const Scalar& f : scalars) {
         int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
-        sqlite3_create_function_v2(connection, f.name, f.argc, flags, nullptr, f.fn, nullptr, nullptr, nullptr);
+        keep(sqlite3_create_function_v2(connection, f.name, f.argc, flags, nullptr, f.fn, nullptr, nullptr, nullptr));
     }
-    sqlite3_create_function_v2(connection, "jet_sum", 1, SQLITE_UTF8, nullptr, nullptr, guardedStep<sumStep>, sumFinal,
-                               nullptr);
-    sqlite3_create_function_v2(connection, "jet_first", 1, SQLITE_UTF8, nullptr, nullptr, pickStep<false>, pickFinal,
-                               nullptr);
-    sqlite3_create_function_v2(connection, "jet_last", 1, SQLITE_UTF8, nullptr, nullptr, pickStep<true>, pickFinal,
-                               nullptr);
+    keep(sqlite3_create_function_v2(connection, "jet_sum", 1, SQLITE_UTF8, nullptr, nullptr, guardedStep<sumStep>,
+                                    sumFinal, nullptr));
+    keep(sqlite3_create_function_v2(connection, "jet_first", 1, SQLITE_UTF8, nullptr, nullptr, pickStep<false>,
+                                    pickFinal, nullptr));
+    keep(sqlite3_create_function_v2(connection, "jet_last", 1, SQLITE_UTF8, nullptr, nullptr, pickStep<true>, pickFinal,
+                                    nullptr));
+    return rc;
 }
 
 } // namespace db::jet

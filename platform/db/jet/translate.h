@@ -51,9 +51,10 @@ Statement translate(std::string_view jetSql, Resolver& resolver);
 // A criteria text ("NumeroHotel = 1 and Cognome Like 'ROS*'") as a SQLite expression.
 std::string translateExpression(std::string_view criteria, Resolver& resolver);
 
-// Registers the functions the translated SQL calls (the layer registers the collation JET,
-// built on text::collate).
-void registerFunctions(sqlite3* connection);
+// Registers the collation JET (text::collate) and the functions the translated SQL calls, on
+// the layer's connections and, through the loadable extension, on outside programs' ones.
+// Returns SQLITE_OK or the first failure.
+int registerDialect(sqlite3* connection);
 
 // Typed text as a Jet text literal: in single quotes, every ' doubled ("D'Angelo" -> 'D''Angelo').
 std::string quote(std::string_view value);

@@ -35,6 +35,10 @@ TEST(CaseFold, AccentedLettersAndArchiveOrder) {
     EXPECT_LT(text::collate("ROSSI", std::string("ROS") + '\xFF'), 0);
     EXPECT_LT(text::collate("ROSZZ", std::string("ROS") + '\xFF'), 0);
     EXPECT_GT(text::collate("ROT", std::string("ROS") + '\xFF'), 0);
+    // ÿ and its capital Ÿ are one letter, and both sort after every other.
+    EXPECT_EQ(text::collate("\xFF\xFE", "\x9F\xDE"), 0);
+    EXPECT_LT(text::collate("ROSZZ", "ROS\x9F"), 0);
+    EXPECT_LT(text::collate("ROS\xDD", "ROS\x9F"), 0);
     // Blanks and punctuation first, then digits, then letters.
     EXPECT_LT(text::collate("a[c", "abc"), 0);
     EXPECT_LT(text::collate("ROSSI_", "ROSSIA"), 0);

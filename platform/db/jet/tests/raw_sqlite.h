@@ -16,18 +16,11 @@
 
 namespace jet_test {
 
-inline int jetCollation(void*, int na, const void* a, int nb, const void* b) {
-    std::string sa = text::utf8ToCp1252(std::string_view(static_cast<const char*>(a), static_cast<size_t>(na)));
-    std::string sb = text::utf8ToCp1252(std::string_view(static_cast<const char*>(b), static_cast<size_t>(nb)));
-    return text::collate(sa, sb);
-}
-
 class RawDb : public db::jet::Resolver {
 public:
     RawDb() {
         sqlite3_open(":memory:", &db_);
-        sqlite3_create_collation(db_, "JET", SQLITE_UTF8, nullptr, jetCollation);
-        db::jet::registerFunctions(db_);
+        db::jet::registerDialect(db_);
     }
     ~RawDb() override { sqlite3_close(db_); }
     RawDb(const RawDb&) = delete;

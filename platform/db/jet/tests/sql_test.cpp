@@ -173,6 +173,33 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, JetSql, ::testing::ValuesIn(kCases), jet_test::NameBySql());
 
+// `=`, Like and a prefix search fold case by one rule: what one finds, the others find.
+struct Fold {
+    const char* stored;
+    const char* typed;
+    bool same;
+};
+
+TEST(JetSqlFolding, EqualsAndLikeAgree) {
+    const Fold cases[] = {
+        {"ÿþ", "ÿþ", true},   {"ŸÞ", "ÿþ", true},   {"ÿþ", "ŸÞ", true},   {"àèéìòù", "ÀÈÉÌÒÙ", true},
+        {"ñç", "ÑÇ", true},   {"šœž", "ŠŒŽ", true}, {"ÿ", "y", false},     {"ÿ", "Ý", false},
+        {"à", "a", false},    {"é", "È", false},    {"ß", "SS", false},
+    };
+    for (const Fold& c : cases) {
+        RawDb db;
+        db.exec("CREATE TABLE t (s TEXT COLLATE JET)");
+        db.exec("INSERT INTO t VALUES (" + db::jet::quote(c.stored) + ")");
+        const std::vector<std::string> found = {c.same ? "1" : "0"};
+        std::string typed = db::jet::quote(c.typed), prefix = db::jet::quote(std::string(c.typed) + "*");
+        SCOPED_TRACE(std::string(c.stored) + " / " + c.typed);
+        EXPECT_EQ(db.jet("Select Count(*) From t Where s = " + typed), found);
+        EXPECT_EQ(db.jet("Select Count(*) From t Where s Like " + typed), found);
+        EXPECT_EQ(db.jet("Select Count(*) From t Where s Like " + prefix), found);
+        EXPECT_EQ(text::equalsNoCase(c.stored, c.typed), c.same);
+    }
+}
+
 TEST(JetActions, DeleteUpdateInsertAndDrop) {
     RawDb db;
     fill(db);
