@@ -5,6 +5,7 @@
 #include "archives/definitions.h"
 #include "platform/files/files.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/dates.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,8 @@ bool number(const char* text, long lo, long hi, long& out) {
 
 int main(int argc, char** argv) {
     demo::Options options;
+    // The demonstration's "today" is the machine's, so the desks open on a day with guests.
+    options.lastDay = text::toYyyymmdd(text::Date::now());
     std::string folderText;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
