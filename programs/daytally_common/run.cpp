@@ -2,6 +2,7 @@
 
 #include "archives/definitions.h"
 #include "archives/rules.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/files/files.h"
 #include "platform/files/named_lock.h"
@@ -109,9 +110,15 @@ RunResult eseguiPeriodo(const RunSettings& settings, std::string_view dal, std::
                 result.avvisi.push_back("Sono state eliminate le copie di lavoro RiepiloghiA.mdb e DettaglioA.mdb "
                                         "lasciate da un aggiornamento interrotto: i loro dati non sono stati usati.");
             }
-            for (const char* store : {archives::file::Riepiloghi, archives::file::Dettaglio})
-                if (!exists(cartelle.statistiche, store))
-                    throw Failure("Manca l'archivio " + files::fromPath(files::resolve(cartelle.statistiche, store)) + ".");
+            for (Store store : {Store::Mensile, Store::Giornaliero}) {
+                const char* file = store == Store::Mensile ? archives::file::Riepiloghi : archives::file::Dettaglio;
+                const fs::path p = files::resolve(cartelle.statistiche, file);
+                if (!files::exists(p)) throw Failure("Manca l'archivio " + files::fromPath(p) + ".");
+                // An empty or foreign file in a store's place is never written into.
+                if (!db::Database::open(file, cartelle.statistiche, true).hasTable(tableName(store)))
+                    throw Failure("L'archivio " + files::fromPath(p) + " non contiene la tabella " + tableName(store) +
+                                  ": non è un archivio delle statistiche.");
+            }
         } else if (!exists(folder, kRiepiloghiA) || !exists(folder, kDettaglioA)) {
             throw Failure("Mancano gli archivi di lavoro RiepiloghiA.mdb e DettaglioA.mdb.");
         }

@@ -223,13 +223,36 @@ TEST_F(RunTest, AFailingRunChangesNothing) {
     EXPECT_TRUE(giorniRegistrati(folder.path(), archives::file::Dettaglio, 1).empty());
 }
 
-TEST_F(RunTest, AMissingStoreStopsBeforeAnything) {
-    files::kill(files::resolve(folder.path(), archives::file::Dettaglio));
-    RunResult r = run(settings(), "01/01/2010", "01/01/2010", {bookingProcedure()});
-    EXPECT_EQ(r.esito, RunResult::Esito::Errore);
-    EXPECT_NE(r.errore.find("Manca l'archivio"), std::string::npos) << r.errore;
-    EXPECT_FALSE(has(kRiepiloghiA));
-    EXPECT_TRUE(storeTotals(folder.path(), Store::Mensile).empty());
+TEST_F(RunTest, AStoreMissingOrNoStoreStopsBeforeAnything) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path& p) { files::kill(p); }, "Manca l'archivio "},
+        {"an empty file", [](const fs::path& p) { files::writeFile(p, ""); }, " non contiene la tabella Dettaglio"},
+        {"an archive without the table",
+         [](const fs::path& p) {
+             files::kill(p);
+             db::Database::create(files::fromPath(p.filename()), {}, 0, p.parent_path());
+         },
+         " non contiene la tabella Dettaglio"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder f;
+        testing_support::ArchivesFolder a(f.path());
+        makeStores(a);
+        c.make(files::resolve(f.path(), archives::file::Dettaglio));
+        RunSettings s = settings();
+        s.cartella = f.path();
+        RunResult r = run(s, "01/01/2010", "01/01/2010", {bookingProcedure()});
+        EXPECT_EQ(r.esito, RunResult::Esito::Errore) << c.name;
+        EXPECT_NE(r.errore.find(c.says), std::string::npos) << c.name << ": " << r.errore;
+        EXPECT_NE(r.errore.find("Dettaglio.mdb"), std::string::npos) << c.name << ": " << r.errore;
+        EXPECT_FALSE(files::exists(files::resolve(f.path(), kRiepiloghiA))) << c.name;
+        EXPECT_TRUE(storeTotals(f.path(), Store::Mensile).empty()) << c.name;
+    }
 }
 
 TEST_F(RunTest, OneRunPerArchivesFolder) {
