@@ -41,6 +41,13 @@ bool selectItem(QComboBox& combo, const std::string& text) {
     return false;
 }
 
+// One message line each.
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += (s.empty() ? "" : "\r\n") + l;
+    return s;
+}
+
 } // namespace
 
 void Stampa::setPreviewHook(PreviewHook hook) { previewHook() = std::move(hook); }
@@ -221,10 +228,12 @@ bool Stampa::print(const std::string& destination) {
         ui::dialogs().message("Non è stata scelta alcuna stampante!", kMissingData);
         return false;
     }
+    std::vector<std::string> warnings;
     try {
         ui::Hourglass wait;
         ReportContext ctx = ReportContext::of(state_, folder_);
-        StampaReport(state_.NomeStampa + ".stp", destination, criteria, ui::cp(Combo1(8).currentText()), Opt.value(0), ctx);
+        warnings = StampaReport(state_.NomeStampa + ".stp", destination, criteria, ui::cp(Combo1(8).currentText()),
+                                Opt.value(0), ctx);
     } catch (const ReportError& e) {
         ui::dialogs().message(e.what(), "Stampa", ui::Icon::Critical);
         return false;
@@ -233,6 +242,8 @@ bool Stampa::print(const std::string& destination) {
         ui::dialogs().message(e.what(), "Stampa", ui::Icon::Critical);
         return false;
     }
+    // The report went out; what the layout spoilt is told after it.
+    if (!warnings.empty()) ui::dialogs().message(joinLines(warnings), "Stampa", ui::Icon::Warning);
     return true;
 }
 

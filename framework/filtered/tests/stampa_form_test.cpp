@@ -82,6 +82,24 @@ TEST_F(StampaForm, ABadSavedFilterIsReportedAndLeavesTheRows) {
     EXPECT_EQ(text(0), "");
 }
 
+TEST_F(StampaForm, AReportWithABlankColumnGoesOutAndThenWarns) {
+    std::filesystem::remove(folder.path() / "Note.mdb");
+    size_t askedBeforePreview = 99;
+    Stampa::setPreviewHook([&](ui::Form&) { askedBeforePreview = dialogs.asked().size(); });
+    form = open();
+    form->Combo1(0).setCurrentIndex(1);  // Cognome
+    form->Text1(0).setValue("rossi");
+    form->Tasto_Click(2);
+    Stampa::setPreviewHook(nullptr);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(askedBeforePreview, 1u);
+    EXPECT_EQ(dialogs.asked()[0].title, "Stampa");
+    EXPECT_EQ(dialogs.asked()[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(dialogs.asked()[0].text.rfind("Prova.stp, riga 4: l'archivio \"Note.mdb\" non si può aprire (", 0), 0u)
+        << dialogs.asked()[0].text;
+    EXPECT_NE(folder.read("FD1").find("|ROSSI       |  A1|      |"), std::string::npos) << folder.read("FD1");
+}
+
 TEST_F(StampaForm, NoCriteriaOrNoDestinationPrintsNothing) {
     form = open();
     form->Tasto_Click(0);
