@@ -179,15 +179,20 @@ void Stampa::restoreFilter() {
     }
     Opt.setValue(saved.Compresso ? 0 : 1, true);
     if (selectItem(Combo1(8), saved.Ordine)) Combo1(8).setStyleSheet(kPainted);
-    for (size_t n = 0; n < saved.rows.size(); ++n) {
-        const int i = static_cast<int>(n);
-        const SavedRow& r = saved.rows[n];
+    // What a line leaves out stays as it was, unpainted.
+    for (const SavedRow& r : saved.rows) {
+        const int i = r.row();
         if (selectItem(Combo1(i), r.Campo)) Combo1(i).setStyleSheet(kPainted);
-        Combo2(i).setCurrentIndex(static_cast<int>(r.op));
-        Combo2(i).setStyleSheet(kPainted);
+        if (r.op) {
+            Combo2(i).setCurrentIndex(static_cast<int>(*r.op));
+            Combo2(i).setStyleSheet(kPainted);
+        }
         Text1(i).setValue(substituteParam(r.Valore, state_));
-        Text1(i).setStyleSheet(kPainted);
+        if (!r.Valore.empty()) Text1(i).setStyleSheet(kPainted);
     }
+    if (!saved.warnings.empty())
+        ui::dialogs().message(joinLines(saved.warnings) + "\r\nIl resto del filtro salvato è stato ripristinato.",
+                              "Salva Filtro", ui::Icon::Warning);
 }
 
 bool Stampa::onEnter(int row) {

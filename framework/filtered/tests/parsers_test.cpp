@@ -121,27 +121,58 @@ TEST(LayoutFile, ColumnLinesAreReadFieldByFieldWithDefaults) {
     EXPECT_EQ(parseLayout(head + "1,C,,,C,8,N,S,,\r\n,\r\n2,D,,,D,8,N,S,,", "Prova.stp").columns.size(), 1u);
 }
 
-TEST(SavedFilterFile, MalformedFilesAreRefusedNamingTheLine) {
+TEST(SavedFilterFile, EachLineIsReadOnItsOwn) {
     const std::vector<std::string> fields{"Cognome", "Notti"};
     const std::string top = "Compresso = S\r\nIn Ordine di Cognome\r\n";
-    struct Case { std::string bytes; const char* message; };
+    struct Case { std::string bytes; bool compresso; const char* ordine; const char* rows; std::vector<std::string> warnings; };
     const Case cases[] = {
-        {"", "Prova.fil: il file è vuoto"},
-        {"Compresso S\r\n", "Prova.fil, riga 1: attesa \"Compresso = S\" o \"Compresso = N\""},
-        {"Compresso = S\r\n", "Prova.fil, riga 2: manca la riga \"In Ordine di\" (file incompleto)"},
-        {"Compresso = S\r\nIn Ordine Cognome\r\n", "Prova.fil, riga 2: attesa \"In Ordine di\" seguita da un campo"},
-        {"Compresso = S\r\nIn Ordine di \r\n", "Prova.fil, riga 2: manca il campo d'ordine"},
-        {"Compresso = S\r\nIn Ordine di Manca\r\n", "Prova.fil, riga 2: il campo \"Manca\" non esiste nella tabella"},
-        {top + "Cognome=ROSSI\r\n", "Prova.fil, riga 3: attesi campo, operatore e valore separati da spazi"},
-        {top + "Cognome ~ ROSSI\r\n", "Prova.fil, riga 3: operatore \"~\" sconosciuto"},
-        {top + "Cognome = \r\n", "Prova.fil, riga 3: manca il valore"},
-        {top + "Notti > 1\r\nManca = X\r\n", "Prova.fil, riga 4: il campo \"Manca\" non esiste nella tabella"},
+        {"", true, "", "", {"Prova.fil: il file è vuoto"}},
+        // Only the 13th character of line 1 counts.
+        {"Compresso S\r\n", false, "", "",
+         {"Prova.fil, riga 1: attesa \"Compresso = S\" o \"Compresso = N\": letta come \"Non Compresso\"",
+          "Prova.fil, riga 2: manca la riga \"In Ordine di\""}},
+        {"Compresso: S\r\nIn Ordine di Notti\r\n", false, "Notti", "",
+         {"Prova.fil, riga 1: attesa \"Compresso = S\" o \"Compresso = N\": letta come \"Non Compresso\""}},
+        {"Compresso = SI\r\nIn Ordine di Notti\r\n", true, "Notti", "",
+         {"Prova.fil, riga 1: attesa \"Compresso = S\" o \"Compresso = N\": letta come \"Compresso\""}},
+        // Of line 2 the text after its 13th character.
+        {"Compresso = N\r\nIn Ordine Cognome\r\n", false, "nome", "",
+         {"Prova.fil, riga 2: attesa \"In Ordine di\" seguita da un campo",
+          "Prova.fil, riga 2: il campo \"nome\" non esiste nella tabella: l'ordine resta com'era"}},
+        {"Compresso = N\r\nIn Ordine di  \r\n", false, "", "",
+         {"Prova.fil, riga 2: manca il campo d'ordine: l'ordine resta com'era"}},
+        {"Compresso = S\r\nIn Ordine di Manca\r\n", true, "Manca", "",
+         {"Prova.fil, riga 2: il campo \"Manca\" non esiste nella tabella: l'ordine resta com'era"}},
+        // A criteria line fills the row of its line; one that cannot be cut leaves its row out.
+        {top + "Cognome=ROSSI\r\nNotti > 1\r\n", true, "Cognome", "1:Notti >1",
+         {"Prova.fil, riga 3: attesi campo, operatore e valore separati da spazi: il criterio resta com'era"}},
+        {top + "Cognome ~ ROSSI\r\nNotti <= 2\r\n", true, "Cognome", "0:Cognome ?ROSSI;1:Notti <=2",
+         {"Prova.fil, riga 3: operatore \"~\" sconosciuto: l'operatore del criterio resta com'era"}},
+        {top + "Cognome = \r\n", true, "Cognome", "0:Cognome =", {"Prova.fil, riga 3: manca il valore"}},
+        {top + "Notti > 1\r\nManca = X Y\r\n", true, "Cognome", "0:Notti >1;1:Manca =X Y",
+         {"Prova.fil, riga 4: il campo \"Manca\" non esiste nella tabella: il campo del criterio resta com'era"}},
+        {top + "  Notti\r\n", true, "Cognome", "0: ?Notti",
+         {"Prova.fil, riga 3: manca il campo: il campo del criterio resta com'era",
+          "Prova.fil, riga 3: operatore \"\" sconosciuto: l'operatore del criterio resta com'era"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(messageOf([&] { parseSavedFilter(c.bytes, "Prova.fil", &fields); }), c.message) << c.bytes;
+    for (const auto& c : cases) {
+        const SavedFilter f = parseSavedFilter(c.bytes, "Prova.fil", &fields);
+        EXPECT_EQ(f.Compresso, c.compresso) << c.bytes;
+        EXPECT_EQ(f.Ordine, c.ordine) << c.bytes;
+        std::string rows;
+        for (const auto& r : f.rows) {
+            if (!rows.empty()) rows += ';';
+            rows += std::to_string(r.row());
+            rows += ':' + r.Campo + ' ' + (r.op ? infoOf(*r.op).symbol : "?") + r.Valore;
+        }
+        EXPECT_EQ(rows, c.rows) << c.bytes;
+        EXPECT_EQ(f.warnings, c.warnings) << c.bytes;
+    }
     std::string nine = top;
     for (int i = 0; i < 9; ++i) nine += "Notti > " + std::to_string(i) + "\r\n";
-    EXPECT_EQ(messageOf([&] { parseSavedFilter(nine, "Prova.fil", &fields); }), "Prova.fil, riga 11: più di 8 criteri");
+    const SavedFilter f = parseSavedFilter(nine, "Prova.fil", &fields);
+    EXPECT_EQ(f.rows.size(), 8u);
+    EXPECT_EQ(f.warnings, (std::vector<std::string>{"Prova.fil, riga 11: più di 8 criteri: le righe in più sono ignorate"}));
 }
 
 TEST(SavedFilterFile, WrittenRowsComeBackClosedUp) {
@@ -167,7 +198,7 @@ TEST(SavedFilterFile, WrittenRowsComeBackClosedUp) {
               "Prova.fil, riga 3: il campo \"Nome Cliente\" contiene uno spazio e non si può salvare");
 }
 
-// Random and damaged inputs: each parser accepts or refuses with a FileError, nothing else.
+// Random and damaged inputs: the layout reader accepts or refuses with a FileError, nothing else.
 TEST(Parsers, FuzzedInputsAreAcceptedOrRefusedCleanly) {
     std::mt19937 rng(20240315);
     std::string alphabet = "0123456789,,,,  SNabcDataEURO=<>In\r\n\r\n-+.\xB4\xFF";
@@ -196,12 +227,13 @@ TEST(Parsers, FuzzedInputsAreAcceptedOrRefusedCleanly) {
             } catch (const FileError&) {
             }
         }
+        // A saved filter is never refused: whatever it holds fills only the eight rows.
         for (const std::string& in : {randomText(200), damaged(validFil)}) {
-            try {
-                const SavedFilter f = parseSavedFilter(in, "F.fil");
-                EXPECT_LE(f.rows.size(), size_t{kCriteriaRows});
-                ++accepted;
-            } catch (const FileError&) {
+            const SavedFilter f = parseSavedFilter(in, "F.fil");
+            EXPECT_LE(f.rows.size(), size_t{kCriteriaRows});
+            for (const auto& r : f.rows) {
+                EXPECT_GE(r.row(), 0);
+                EXPECT_LT(r.row(), kCriteriaRows);
             }
         }
     }
