@@ -99,38 +99,52 @@ bool isDateField(std::string_view name) { return text::UCase(text::Left(name, 4)
 SavedFilter parseSavedFilter(std::string_view bytes, std::string_view file, const std::vector<std::string>* fields) {
     const std::vector<std::string> lines = files::splitLines(bytes);
     SavedFilter f;
-    if (lines.empty()) throw FileError(file, 0, "il file è vuoto");
-    if (lines[0].rfind(kCompresso, 0) != 0 || lines[0].size() != 13)
-        throw FileError(file, 1, "attesa \"Compresso = S\" o \"Compresso = N\"");
-    f.Compresso = lines[0][12] == 'S';
-    if (lines.size() < 2) throw FileError(file, 2, "manca la riga \"In Ordine di\" (file incompleto)");
-    if (lines[1].rfind(kOrdine, 0) != 0) throw FileError(file, 2, "attesa \"In Ordine di\" seguita da un campo");
-    f.Ordine = text::Trim(lines[1].substr(13));
-    if (f.Ordine.empty()) throw FileError(file, 2, "manca il campo d'ordine");
-    if (fields && !hasField(*fields, f.Ordine))
-        throw FileError(file, 2, "il campo \"" + f.Ordine + "\" non esiste nella tabella");
-    if (lines.size() > 2 + kCriteriaRows)
-        throw FileError(file, 3 + kCriteriaRows, "più di " + std::to_string(kCriteriaRows) + " criteri");
-    for (size_t i = 2; i < lines.size(); ++i) {
+    auto warn = [&](int line, const std::string& what) { f.warnings.push_back(fileMessage(file, line, what)); };
+    auto unknownField = [&](const std::string& name) { return fields && !hasField(*fields, name); };
+    if (lines.empty()) {
+        warn(0, "il file è vuoto");
+        return f;
+    }
+    f.Compresso = text::Mid(lines[0], 13, 1) == "S";
+    if (lines[0] != std::string(kCompresso) + "S" && lines[0] != std::string(kCompresso) + "N")
+        warn(1, std::string("attesa \"Compresso = S\" o \"Compresso = N\": letta come ") +
+                    (f.Compresso ? "\"Compresso\"" : "\"Non Compresso\""));
+    if (lines.size() < 2) {
+        warn(2, "manca la riga \"In Ordine di\"");
+        return f;
+    }
+    f.Ordine = text::Trim(text::Mid(lines[1], 14));
+    if (lines[1].rfind(kOrdine, 0) != 0) warn(2, "attesa \"In Ordine di\" seguita da un campo");
+    if (f.Ordine.empty())
+        warn(2, "manca il campo d'ordine: l'ordine resta com'era");
+    else if (unknownField(f.Ordine))
+        warn(2, "il campo \"" + f.Ordine + "\" non esiste nella tabella: l'ordine resta com'era");
+    const size_t last = std::min<size_t>(lines.size(), 2 + kCriteriaRows);
+    for (size_t i = 2; i < last; ++i) {
         const int n = static_cast<int>(i) + 1;
         const std::string& l = lines[i];
         const size_t b1 = l.find(' ');
         const size_t b2 = b1 == std::string::npos ? std::string::npos : l.find(' ', b1 + 1);
-        if (b2 == std::string::npos) throw FileError(file, n, "attesi campo, operatore e valore separati da spazi");
+        if (b2 == std::string::npos) {
+            warn(n, "attesi campo, operatore e valore separati da spazi: il criterio resta com'era");
+            continue;
+        }
         SavedRow r;
         r.line = n;
         r.Campo = text::Trim(l.substr(0, b1));
         const std::string symbol = text::Trim(l.substr(b1 + 1, b2 - b1 - 1));
         r.Valore = text::Trim(l.substr(b2 + 1));
-        if (r.Campo.empty()) throw FileError(file, n, "manca il campo");
-        const auto op = operatorOfSymbol(symbol);
-        if (!op) throw FileError(file, n, "operatore \"" + symbol + "\" sconosciuto");
-        r.op = *op;
-        if (r.Valore.empty()) throw FileError(file, n, "manca il valore");
-        if (fields && !hasField(*fields, r.Campo))
-            throw FileError(file, n, "il campo \"" + r.Campo + "\" non esiste nella tabella");
+        r.op = operatorOfSymbol(symbol);
+        if (r.Campo.empty())
+            warn(n, "manca il campo: il campo del criterio resta com'era");
+        else if (unknownField(r.Campo))
+            warn(n, "il campo \"" + r.Campo + "\" non esiste nella tabella: il campo del criterio resta com'era");
+        if (!r.op) warn(n, "operatore \"" + symbol + "\" sconosciuto: l'operatore del criterio resta com'era");
+        if (r.Valore.empty()) warn(n, "manca il valore");
         f.rows.push_back(std::move(r));
     }
+    if (lines.size() > last)
+        warn(static_cast<int>(last) + 1, "più di " + std::to_string(kCriteriaRows) + " criteri: le righe in più sono ignorate");
     return f;
 }
 
@@ -141,11 +155,11 @@ SavedFilter readSavedFilter(const std::filesystem::path& path, const std::vector
 std::vector<std::string> savedFilterLines(const SavedFilter& filter, std::string_view file) {
     std::vector<std::string> out{std::string(kCompresso) + (filter.Compresso ? "S" : "N"), kOrdine + filter.Ordine};
     for (const auto& r : filter.rows) {
-        if (text::Trim(r.Valore).empty()) continue;
+        if (text::Trim(r.Valore).empty() || !r.op) continue;
         if (r.Campo.empty() || r.Campo.find(' ') != std::string::npos)
             throw FileError(file, static_cast<int>(out.size()) + 1,
                             "il campo \"" + r.Campo + "\" contiene uno spazio e non si può salvare");
-        out.push_back(r.Campo + " " + infoOf(r.op).symbol + " " + r.Valore);
+        out.push_back(r.Campo + " " + infoOf(*r.op).symbol + " " + r.Valore);
     }
     return out;
 }

@@ -37,25 +37,30 @@ std::optional<Operatore> operatorOfSymbol(std::string_view symbol);
 // ------------------------------------------------------------------ saved filter
 struct SavedRow {
     std::string Campo;
-    Operatore op = Operatore::Uguale;
+    std::optional<Operatore> op;  // none: a symbol that is none of the eight
     std::string Valore;
-    int line = 0;
+    int line = 0;                 // line n fills criteria row n - 3
+    int row() const { return line - 3; }
 };
 
 struct SavedFilter {
     bool Compresso = true;
-    std::string Ordine;
-    std::vector<SavedRow> rows;  // at most eight
+    std::string Ordine;                // empty when the file has no line 2
+    std::vector<SavedRow> rows;        // at most eight
+    std::vector<std::string> warnings; // the lines not read whole, for the clerk
 };
 
 inline constexpr int kCriteriaRows = 8;
 
-// Reads a saved filter. Line 1 "Compresso = S" or "= N", line 2 "In Ordine di <field>", then
-// at most eight lines "<field> <symbol> <value>". `fields`, when given, are the table's: a
-// field they do not hold is refused. A file cut short, a line without its parts, a symbol
-// that is none of the eight or a line beyond the tenth is a FileError naming the line.
+// Reads a saved filter as the form restores it: of line 1 only the 13th character ("S":
+// compressed), of line 2 the text after its 13th character, then up to eight lines "<field>
+// <symbol> <value>" cut at the first two blanks. Never refuses the file: a line that cannot
+// be used leaves its row out, a symbol that is none of the eight leaves `op` empty, and
+// `fields`, when given, are the table's, so a field they do not hold is warned of; the form
+// then leaves that list as it was. Lines after the tenth are not read.
 SavedFilter parseSavedFilter(std::string_view bytes, std::string_view file,
                              const std::vector<std::string>* fields = nullptr);
+// The same from a file; an unreadable file is a FileError.
 SavedFilter readSavedFilter(const std::filesystem::path& path, const std::vector<std::string>* fields = nullptr);
 
 // The file's lines: only rows whose trimmed value is not empty, values as typed. A field

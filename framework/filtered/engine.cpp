@@ -126,26 +126,18 @@ std::string bracketed(std::string_view name) { return "[" + std::string(name) + 
 // Every table the engine reads carries the hotel's number.
 constexpr char kNumeroHotel[] = "NumeroHotel";
 
+// A column whose names cannot be read prints blank cells, as a look-up that finds nothing
+// does, and tells why once; only the report's own source is refused.
 class Column {
 public:
-    Column(const LayoutRecord& rec, const db::TableDef& source, const Layout& layout, const fs::path& folder)
-        : rec_(rec), width_(static_cast<size_t>(rec.Larghezza)) {
-        if (rec.lookup()) {
-            key_ = requireField(layout, rec.line, source, rec.Collegato);
-            lookupDb_ = openNamed(layout, rec.line, rec.Database, folder);
-            const db::TableDef def = tableOf(layout, rec.line, lookupDb_, rec.Tabella);
-            requireField(layout, rec.line, def, kNumeroHotel);
-            requireField(layout, rec.line, def, rec.Chiave);
-            shown_ = requireField(layout, rec.line, def, rec.Campo).index;
-            lookupSql_ = "SELECT * FROM " + bracketed(def.name) + " WHERE [NumeroHotel] = ? AND " +
-                         bracketed(rec.Chiave) + " = ?";
-        } else {
-            source_ = requireField(layout, rec.line, source, rec.euroField());
-        }
-    }
+    Column(const LayoutRecord& rec, const db::TableDef& source, const Layout& layout, const fs::path& folder,
+           std::vector<std::string>& warnings)
+        : rec_(rec), width_(static_cast<size_t>(std::max<int16_t>(0, rec.Larghezza))), layout_(layout), warnings_(warnings),
+          shows_(resolve(source, folder)) {}
 
     // The cell of the current source row; `hotel` is the row's NumeroHotel.
     std::string cell(db::Recordset& rs, const db::Value& hotel, Currency euro, const SistemaForm& sistema) {
+        if (!shows_) return std::string(width_, ' ');
         std::string value;
         bool dateShown = false;
         if (rec_.lookup()) {
@@ -193,6 +185,33 @@ public:
     }
 
 private:
+    // Finds the fields the column reads; false (said why) when its cells must stay blank.
+    bool resolve(const db::TableDef& source, const fs::path& folder) {
+        // A column the layout leaves without names has been reported by the layout's reader.
+        if (rec_.euroField().empty()) return false;
+        if (!rec_.lookup()) {
+            source_ = fieldOf(source, rec_.euroField());
+            return source_.index >= 0 || missingField(rec_.euroField(), source.name);
+        }
+        if (rec_.Database.empty() || rec_.Tabella.empty() || rec_.Collegato.empty()) return false;
+        key_ = fieldOf(source, rec_.Collegato);
+        if (key_.index < 0) return missingField(rec_.Collegato, source.name);
+        try {
+            lookupDb_ = db::Database::open(rec_.Database, folder, true);
+        } catch (const db::Error& e) {
+            return blank("l'archivio \"" + rec_.Database + "\" non si può aprire (" + e.description() + ")");
+        }
+        if (!lookupDb_.hasTable(rec_.Tabella))
+            return blank("la tabella \"" + rec_.Tabella + "\" non esiste in " + lookupDb_.name());
+        const db::TableDef def = lookupDb_.tableDef(rec_.Tabella);
+        for (const std::string& name : {std::string(kNumeroHotel), rec_.Chiave})
+            if (fieldOf(def, name).index < 0) return missingField(name, def.name);
+        shown_ = fieldOf(def, rec_.Campo).index;
+        if (shown_ < 0) return missingField(rec_.Campo, def.name);
+        lookupSql_ = "SELECT * FROM " + bracketed(def.name) + " WHERE [NumeroHotel] = ? AND " + bracketed(rec_.Chiave) + " = ?";
+        return true;
+    }
+
     const std::optional<db::Value>* lookup(const db::Value& key, const db::Value& hotel) {
         std::string k = hotel.toText();
         k += '\x01';
@@ -201,8 +220,15 @@ private:
         if (it != cache_.end()) return &it->second;
         std::optional<db::Value> found;
         if (!key.isNull()) {
-            db::Recordset rs = lookupDb_.openRecordset(lookupSql_, db::RecordsetType::Snapshot, {hotel, key});
-            if (!rs.eof()) found = rs.field(shown_).value();
+            try {
+                db::Recordset rs = lookupDb_.openRecordset(lookupSql_, db::RecordsetType::Snapshot, {hotel, key});
+                if (!rs.eof()) found = rs.field(shown_).value();
+            } catch (const db::Error& e) {
+                // A look-up that cannot be read finds nothing; said once per column.
+                if (!lookupFailed_)
+                    warn("la ricerca in " + rec_.Tabella + " non riesce (" + e.description() + "): le celle restano vuote");
+                lookupFailed_ = true;
+            }
         }
         return &cache_.emplace(std::move(k), std::move(found)).first->second;
     }
@@ -215,7 +241,7 @@ private:
         std::string out;
         if (value.size() > width_) {
             out = value.substr(0, width_);
-            if (value.find_first_not_of(' ', width_) != std::string::npos) out.back() = '~';
+            if (!out.empty() && value.find_first_not_of(' ', width_) != std::string::npos) out.back() = '~';
         } else if (number) {
             out = text::padLeft(t, width_);
         } else {
@@ -248,8 +274,20 @@ private:
         return amount.find_first_of("123456789") != std::string::npos;
     }
 
+    void warn(const std::string& what) { warnings_.push_back(fileMessage(layout_.file, rec_.line, what)); }
+    bool blank(const std::string& why) {
+        warn(why + ": la colonna resta vuota");
+        return false;
+    }
+    bool missingField(const std::string& name, const std::string& table) {
+        return blank("il campo \"" + name + "\" non esiste nella tabella " + table);
+    }
+
     const LayoutRecord& rec_;
     size_t width_;
+    const Layout& layout_;
+    std::vector<std::string>& warnings_;
+    bool lookupFailed_ = false;
     FieldRef source_, key_;
     int shown_ = -1;
     db::Database lookupDb_;
@@ -257,6 +295,7 @@ private:
     std::unordered_map<std::string, std::optional<db::Value>> cache_;
     std::string remembered_;
     Currency total_;
+    bool shows_;  // false: every cell blank. Last: resolving it fills the members above.
 };
 
 std::string titleLine(const Layout& layout, const Clock& clock) {
@@ -402,9 +441,10 @@ ReportText layOutReport(const std::string& LayoutName, const std::string& Filtro
     db::Database source = openNamed(layout, 1, layout.header.Database, folder);
     const db::TableDef def = tableOf(layout, 1, source, layout.header.Tabella);
     const FieldRef hotelField = requireField(layout, 1, def, kNumeroHotel);
+    std::vector<std::string> warnings = layout.warnings;
     std::vector<Column> columns;
     columns.reserve(layout.columns.size());
-    for (const auto& rec : layout.columns) columns.emplace_back(rec, def, layout, folder);
+    for (const auto& rec : layout.columns) columns.emplace_back(rec, def, layout, folder, warnings);
 
     std::string sql = "SELECT * FROM " + bracketed(def.name) + " WHERE ";
     if (!text::Trim(Filtro).empty()) sql += "(" + Filtro + ") AND ";
@@ -440,11 +480,13 @@ ReportText layOutReport(const std::string& LayoutName, const std::string& Filtro
     }
     r.totals = frames.cell;
     for (const auto& c : columns) r.totals += c.totalCell() + frames.cell;
+    r.warnings = std::move(warnings);
     return r;
 }
 
-void StampaReport(const std::string& Layout, const std::string& Destinazione, const std::string& Filtro,
-                  const std::string& Ordine, bool Compresso, const ReportContext& ctx) {
+std::vector<std::string> StampaReport(const std::string& Layout, const std::string& Destinazione,
+                                      const std::string& Filtro, const std::string& Ordine, bool Compresso,
+                                      const ReportContext& ctx) {
     const ReportText report = layOutReport(Layout, Filtro, Ordine, ctx);
     const fs::path folder = folderOf(ctx);
 
@@ -499,6 +541,7 @@ void StampaReport(const std::string& Layout, const std::string& Destinazione, co
     } catch (const files::Error& e) {
         throw ReportError(e.what());
     }
+    return report.warnings;
 }
 
 } // namespace framework::filtered

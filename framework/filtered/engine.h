@@ -4,9 +4,11 @@
 // totals, look-ups into other archives, and one output: the workstation report file (for the
 // preview), a Windows printer, or a port or file.
 //
-// The whole report is laid out before anything is sent, so a bad layout, a missing archive,
-// table or field, or a query the database refuses stops it with a ReportError and nothing
-// is printed.
+// The whole report is laid out before anything is sent. A layout that cannot print at all
+// (no source archive or table, no column), a missing order field, or a query the database
+// refuses stops it with a ReportError and nothing is printed. What only spoils a column (a
+// malformed line, a look-up archive, table or field that is missing, a field the source lacks)
+// prints that column blank and comes back as a warning naming the layout's line.
 #include "framework/filtered/layout.h"
 #include "framework/input_normaliser.h"
 
@@ -54,6 +56,7 @@ struct ReportText {
     std::vector<std::string> header;  // hotel line, title line, top frame, title row, separator
     std::vector<std::string> rows;
     std::string separator, totals, bottom;
+    std::vector<std::string> warnings;  // for the clerk, after printing
 };
 
 // Reads the layout and the rows and lays the report out; ReportError when it cannot be.
@@ -63,8 +66,10 @@ ReportText layOutReport(const std::string& Layout, const std::string& Filtro, co
                         const ReportContext& ctx);
 
 // StampaReport: lays the report out and sends it to the destination (a name of Stampanti; one
-// that is in no row, such as "---", writes the workstation report file).
-void StampaReport(const std::string& Layout, const std::string& Destinazione, const std::string& Filtro,
-                  const std::string& Ordine, bool Compresso, const ReportContext& ctx);
+// that is in no row, such as "---", writes the workstation report file). Gives the warnings of
+// the report that was sent.
+std::vector<std::string> StampaReport(const std::string& Layout, const std::string& Destinazione,
+                                      const std::string& Filtro, const std::string& Ordine, bool Compresso,
+                                      const ReportContext& ctx);
 
 } // namespace framework::filtered

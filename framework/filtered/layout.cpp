@@ -4,65 +4,125 @@
 #include "platform/files/line_file.h"
 #include "platform/text/vb.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <functional>
+#include <optional>
 
 namespace framework::filtered {
 namespace {
 
 constexpr size_t kFields = 10;
 
-std::string where(std::string_view file, int line) {
-    std::string s(file);
-    if (line > 0) s += ", riga " + std::to_string(line);
-    return s;
-}
+// The fields of a line as the layouts have always been read: fields 1 to 9 at the commas and the text
+// after the last comma always field 10; the fields a short line does not reach stay unset.
+struct Fields {
+    std::array<std::optional<std::string>, kFields> at;
+    size_t given = 0;  // how many fields the line holds
+};
 
-std::vector<std::string> splitFields(std::string_view line) {
-    std::vector<std::string> out;
+Fields fieldsOf(std::string_view line) {
+    std::vector<std::string> parts;
     size_t start = 0;
     for (;;) {
         const size_t comma = line.find(',', start);
-        out.emplace_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        parts.emplace_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    return out;
+    Fields f;
+    f.given = parts.size();
+    const size_t taken = std::min(parts.size() - 1, kFields - 1);
+    for (size_t i = 0; i < taken; ++i) f.at[i] = std::move(parts[i]);
+    f.at[kFields - 1] = std::move(parts.back());
+    return f;
 }
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-// A whole number of at most 16 bits, blanks around it allowed; empty reads as 0 when allowed.
-int16_t wholeNumber(const std::string& field, bool emptyIsZero, std::string_view file, int line, const char* what) {
+// The number the leading characters spell (Val), rounded half to even into 16 bits; a number
+// beyond 16 bits fails to be stored, so the field keeps its 0.
+int16_t leadingNumber(const std::string& field) {
+    try {
+        return text::CInt(text::Val(field));
+    } catch (const text::OverflowError&) {
+        return 0;
+    }
+}
+
+// Whether the field holds just the whole number `n`, blanks around it allowed.
+bool isJust(const std::string& field, int16_t n) {
     const std::string t = text::Trim(field);
-    if (t.empty() && emptyIsZero) return 0;
     int value = 0;
     const char* first = t.data() + (t.size() > 1 && t[0] == '+' ? 1 : 0);
     const auto [end, ec] = std::from_chars(first, t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || value < -32768 || value > 32767)
-        throw FileError(file, line, std::string(what) + " non è un numero intero: \"" + t + "\"");
-    return static_cast<int16_t>(value);
+    return !t.empty() && ec == std::errc() && end == t.data() + t.size() && value == n;
 }
 
-LayoutRecord recordOf(const std::vector<std::string>& f, std::string_view file, int line) {
+// How a line with other than ten fields was read.
+std::string fieldCountNote(size_t given) {
+    const std::string n = std::to_string(given);
+    std::string s = "la riga ha " + n + (given == 1 ? " campo" : " campi") + " invece di 10: ";
+    if (given < kFields)
+        s += given + 1 == kFields ? "il campo 9 resta al valore predefinito"
+                                  : "i campi da " + n + " a 9 restano ai valori predefiniti";
+    else
+        s += given == kFields + 1 ? "il campo 10 è ignorato"
+                                  : "i campi da 10 a " + std::to_string(given - 1) + " sono ignorati";
+    return s + " e l'ultimo vale come campo 10";
+}
+
+LayoutRecord recordOf(const Fields& f, int line) {
     LayoutRecord r;
     r.line = line;
-    r.Numero = wholeNumber(f[0], true, file, line, "il campo 1");
-    r.Titolo = f[1];
-    r.Database = text::Trim(f[2]);
-    r.Tabella = text::Trim(f[3]);
-    r.Campo = text::Trim(f[4]);
-    r.Larghezza = wholeNumber(f[5], true, file, line, "la larghezza (campo 6)");
-    r.Totale = text::Trim(f[6]);
-    r.Ripeti = text::Trim(f[7]);
-    r.Chiave = text::Trim(f[8]);
-    r.Collegato = text::Trim(f[9]);
+    auto take = [&](size_t i, std::string& to, bool trim) {
+        if (f.at[i]) to = trim ? text::Trim(*f.at[i]) : *f.at[i];
+    };
+    if (f.at[0]) r.Numero = leadingNumber(*f.at[0]);
+    take(1, r.Titolo, false);
+    take(2, r.Database, true);
+    take(3, r.Tabella, true);
+    take(4, r.Campo, true);
+    if (f.at[5]) r.Larghezza = leadingNumber(*f.at[5]);
+    take(6, r.Totale, true);
+    take(7, r.Ripeti, true);
+    take(8, r.Chiave, true);
+    take(9, r.Collegato, true);
     return r;
+}
+
+using Warn = std::function<void(const std::string&)>;
+
+// What is malformed in a printed column; what it cannot show prints blank. Field 1 is never
+// used, so what it holds is not worth a word.
+void checkColumn(LayoutRecord& r, const Fields& f, const Warn& warn) {
+    const char* empty = ": la colonna resta vuota";
+    const std::string width = text::Trim(f.at[5].value_or(""));
+    if (width.empty())
+        warn(std::string("manca la larghezza (campo 6)") + empty);
+    else if (!isJust(width, r.Larghezza))
+        warn("la larghezza (campo 6) \"" + width + "\" non è un numero intero, letta come " +
+             std::to_string(std::max<int>(0, r.Larghezza)) + (r.Larghezza <= 0 ? empty : ""));
+    else if (r.Larghezza <= 0)
+        warn("larghezza " + std::to_string(r.Larghezza) + (r.Larghezza < 0 ? " letta come 0" : "") + empty);
+    if (r.Larghezza < 0) r.Larghezza = 0;
+    if (r.Campo.empty() || (r.euro() && r.euroField().empty()))
+        warn("manca il campo da stampare (campo 5): la colonna resta vuota");
+    else if (r.lookup() && (r.Database.empty() || r.Tabella.empty() || r.Collegato.empty()))
+        warn("colonna collegata senza archivio, tabella o campo collegato (campi 3, 4, 10): la colonna resta vuota");
 }
 
 } // namespace
 
+std::string fileMessage(std::string_view file, int line, std::string_view what) {
+    std::string s(file);
+    if (line > 0) s += ", riga " + std::to_string(line);
+    return s + ": " + std::string(what);
+}
+
 FileError::FileError(std::string_view file, int line, std::string_view what)
-    : std::runtime_error(where(file, line) + ": " + std::string(what)), file_(file), line_(line) {}
+    : std::runtime_error(fileMessage(file, line, what)), file_(file), line_(line) {}
 
 bool LayoutRecord::lookup() const { return Chiave > " "; }
 bool LayoutRecord::euro() const { return Campo.rfind("EURO", 0) == 0; }
@@ -83,26 +143,21 @@ Layout parseLayout(std::string_view bytes, std::string_view file) {
     const size_t last = std::min<size_t>(lines.size(), 1 + kMaxColumns);
     for (size_t i = 0; i < last; ++i) {
         const int n = static_cast<int>(i) + 1;
-        if (i > 0 && blank(lines[i])) break;  // a blank line ends the columns
-        const std::vector<std::string> f = splitFields(lines[i]);
-        if (f.size() < kFields)
-            throw FileError(file, n, std::to_string(f.size()) + " campi invece di 10 (riga incompleta)");
-        if (f.size() > kFields) throw FileError(file, n, std::to_string(f.size()) + " campi invece di 10");
-        LayoutRecord r = recordOf(f, file, n);
+        const Warn warn = [&](const std::string& what) { layout.warnings.push_back(fileMessage(file, n, what)); };
+        const Fields f = fieldsOf(lines[i]);
+        LayoutRecord r = recordOf(f, n);
         if (i == 0) {
-            if (r.Database.empty()) throw FileError(file, n, "manca l'archivio da stampare (campo 3)");
-            if (r.Tabella.empty()) throw FileError(file, n, "manca la tabella da stampare (campo 4)");
+            const std::string note = f.given == kFields ? "" : " (" + fieldCountNote(f.given) + ")";
+            if (r.Database.empty()) throw FileError(file, n, "manca l'archivio da stampare (campo 3)" + note);
+            if (r.Tabella.empty()) throw FileError(file, n, "manca la tabella da stampare (campo 4)" + note);
+            if (f.given != kFields) warn(fieldCountNote(f.given));
             layout.header = std::move(r);
             continue;
         }
-        if (blank(r.Titolo)) break;  // the columns end at the first empty title
-        if (r.Larghezza < 1 || r.Larghezza > kMaxWidth)
-            throw FileError(file, n, "larghezza " + std::to_string(r.Larghezza) + " fuori dai limiti (1-" +
-                                         std::to_string(kMaxWidth) + ")");
-        if (r.Campo.empty() || (r.euro() && r.euroField().empty()))
-            throw FileError(file, n, "manca il campo da stampare (campo 5)");
-        if (r.lookup() && (r.Database.empty() || r.Tabella.empty() || r.Collegato.empty()))
-            throw FileError(file, n, "colonna collegata senza archivio, tabella o campo collegato (campi 3, 4, 10)");
+        // The end of the columns comes first: a closing line needs nothing but its empty title.
+        if (blank(r.Titolo)) break;
+        if (f.given != kFields) warn(fieldCountNote(f.given));
+        checkColumn(r, f, warn);
         layout.columns.push_back(std::move(r));
     }
     if (layout.columns.empty()) throw FileError(file, 2, "il file non descrive alcuna colonna");

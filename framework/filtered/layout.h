@@ -1,7 +1,8 @@
 #pragma once
 // The report layout file `<report>.stp`: a header line (what to read and the title) and up to
-// 50 column lines, each of ten comma-separated fields. Installation data: no program writes it,
-// so every line is checked and a bad one is refused with its file and line.
+// 50 column lines, each of ten comma-separated fields. Installation data the suite cannot
+// rewrite: lines are read as they have always been read, what is malformed is reported as a
+// warning naming the file and line, and only a layout that cannot print at all is refused.
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -10,6 +11,10 @@
 #include <vector>
 
 namespace framework::filtered {
+
+// "<file>, riga <line>: <what>" (no line part for line 0, the file as a whole): how errors and
+// warnings about the files of the filtered print read.
+std::string fileMessage(std::string_view file, int line, std::string_view what);
 
 // A file of the filtered print (layout or saved filter) that cannot be used; the text names
 // the file and the line and is shown to the clerk as it stands.
@@ -32,8 +37,8 @@ struct LayoutRecord {
     std::string Tabella;      // field 4: source or lookup table
     std::string Campo;        // field 5: field shown ("EURO" + name for a euro column)
     int16_t Larghezza = 0;    // field 6: column width
-    std::string Totale;       // field 7: "S" totalled
-    std::string Ripeti;       // field 8: "N" repeat suppression
+    std::string Totale = "N"; // field 7: "S" totalled
+    std::string Ripeti = "N"; // field 8: "N" repeat suppression
     std::string Chiave;       // field 9: key field of the lookup table
     std::string Collegato;    // field 10: source field looked up in field 9
     int line = 0;             // the line of the file it came from
@@ -50,20 +55,23 @@ struct Layout {
     std::string file;                  // the file's name, for messages
     LayoutRecord header;               // line 1
     std::vector<LayoutRecord> columns; // the printed columns, up to the first empty title
+    std::vector<std::string> warnings; // what is malformed, and how it was read
     // 1 plus width + 1 for every printed column: the length of every table line.
     int rowWidth() const;
 };
 
 inline constexpr int kMaxColumns = 50;
-inline constexpr int kMaxWidth = 250;
 
 // The bytes of a layout or saved filter; a FileError naming it when it cannot be read.
 std::string readWholeFile(const std::filesystem::path& path);
 
-// Reads the layout from its bytes; `file` names it in messages. Every line up to the end of
-// the columns must hold exactly ten fields, fields 1 and 6 whole numbers, and each printed
-// column a width from 1 to kMaxWidth and a field to show. The columns end at the first line
-// whose title is empty (or a blank line); lines after it, and after the 51st, are not read.
+// Reads the layout from its bytes; `file` names it in messages. Fields 1 to 9 are taken at the
+// commas and the text after the last comma is field 10, so a short line leaves the fields
+// between at their defaults; fields 1 and 6 are the number their leading characters spell.
+// The columns end at the first line whose title is empty; lines after it, and after the 51st,
+// are not read. A short or long line, a width that is not a whole number or below 1, and a
+// column without a field to show are warnings (such a column prints blank). Refused
+// (FileError): an empty file, a header without the archive or table to print, no column.
 Layout parseLayout(std::string_view bytes, std::string_view file);
 // The same from a file; a missing or unreadable file is a FileError.
 Layout readLayout(const std::filesystem::path& path);

@@ -41,6 +41,13 @@ bool selectItem(QComboBox& combo, const std::string& text) {
     return false;
 }
 
+// One message line each.
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += (s.empty() ? "" : "\r\n") + l;
+    return s;
+}
+
 } // namespace
 
 void Stampa::setPreviewHook(PreviewHook hook) { previewHook() = std::move(hook); }
@@ -172,15 +179,20 @@ void Stampa::restoreFilter() {
     }
     Opt.setValue(saved.Compresso ? 0 : 1, true);
     if (selectItem(Combo1(8), saved.Ordine)) Combo1(8).setStyleSheet(kPainted);
-    for (size_t n = 0; n < saved.rows.size(); ++n) {
-        const int i = static_cast<int>(n);
-        const SavedRow& r = saved.rows[n];
+    // What a line leaves out stays as it was, unpainted.
+    for (const SavedRow& r : saved.rows) {
+        const int i = r.row();
         if (selectItem(Combo1(i), r.Campo)) Combo1(i).setStyleSheet(kPainted);
-        Combo2(i).setCurrentIndex(static_cast<int>(r.op));
-        Combo2(i).setStyleSheet(kPainted);
+        if (r.op) {
+            Combo2(i).setCurrentIndex(static_cast<int>(*r.op));
+            Combo2(i).setStyleSheet(kPainted);
+        }
         Text1(i).setValue(substituteParam(r.Valore, state_));
-        Text1(i).setStyleSheet(kPainted);
+        if (!r.Valore.empty()) Text1(i).setStyleSheet(kPainted);
     }
+    if (!saved.warnings.empty())
+        ui::dialogs().message(joinLines(saved.warnings) + "\r\nIl resto del filtro salvato è stato ripristinato.",
+                              "Salva Filtro", ui::Icon::Warning);
 }
 
 bool Stampa::onEnter(int row) {
@@ -221,10 +233,12 @@ bool Stampa::print(const std::string& destination) {
         ui::dialogs().message("Non è stata scelta alcuna stampante!", kMissingData);
         return false;
     }
+    std::vector<std::string> warnings;
     try {
         ui::Hourglass wait;
         ReportContext ctx = ReportContext::of(state_, folder_);
-        StampaReport(state_.NomeStampa + ".stp", destination, criteria, ui::cp(Combo1(8).currentText()), Opt.value(0), ctx);
+        warnings = StampaReport(state_.NomeStampa + ".stp", destination, criteria, ui::cp(Combo1(8).currentText()),
+                                Opt.value(0), ctx);
     } catch (const ReportError& e) {
         ui::dialogs().message(e.what(), "Stampa", ui::Icon::Critical);
         return false;
@@ -233,6 +247,8 @@ bool Stampa::print(const std::string& destination) {
         ui::dialogs().message(e.what(), "Stampa", ui::Icon::Critical);
         return false;
     }
+    // The report went out; what the layout spoilt is told after it.
+    if (!warnings.empty()) ui::dialogs().message(joinLines(warnings), "Stampa", ui::Icon::Warning);
     return true;
 }
 

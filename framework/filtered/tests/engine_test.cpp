@@ -16,6 +16,7 @@ namespace framework::filtered {
 namespace {
 
 namespace fs = std::filesystem;
+using db::FieldType;
 
 // Compares with a checked-in file; SUITE_UPDATE_GOLDEN=1 writes it instead.
 void expectGolden(const std::string& actual, const std::string& name) {
@@ -190,27 +191,85 @@ TEST_F(Engine, AFailingQueryStopsWithAMessageAndKeepsThePreviousReport) {
     EXPECT_EQ(previewFile(), "prima\r\n");
 }
 
-TEST_F(Engine, NamesOfTheLayoutMustExist) {
-    struct Case { const char* line; const char* message; };
+TEST_F(Engine, AShortClosingLinePrintsAsAWholeOne) {
+    std::string stp = testing::kLayout;
+    stp.replace(stp.find("0,,,,,0,N,N,,\r\n"), std::string::npos, "0\r\n");
+    folder.write("Prova.stp", stp);
+    EXPECT_TRUE(StampaReport("Prova.stp", "---", "", "Cognome", true, context()).empty());
+    expectGolden(previewFile(), "preview.txt");
+}
+
+TEST_F(Engine, AMissingLookupArchivePrintsBlankCellsAndSaysSo) {
+    fs::remove(folder.path() / "Note.mdb");
+    const auto warnings = StampaReport("Prova.stp", "---", "", "Cognome", true, context());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Prova.stp, riga 4: l'archivio \"Note.mdb\" non si può aprire (", 0), 0u) << warnings[0];
+    const auto lines = files::splitLines(previewFile());
+    ASSERT_GE(lines.size(), 9u);
+    for (size_t i = 5; i < 9; ++i) EXPECT_EQ(lines[i].substr(18, 8), "|      |") << lines[i];
+    EXPECT_NE(lines[6].find("D'ANGELO"), std::string::npos);
+}
+
+TEST_F(Engine, ColumnsWhoseNamesAreMissingPrintBlankAndSaySo) {
+    {
+        db::Database n = db::Database::open("Note.mdb", folder.path());
+        n.createTable({"SenzaHotel", {{"Cognome", FieldType::Text, 30}, {"Nota", FieldType::Text, 20}}});
+    }
+    const char* blank = ": la colonna resta vuota";
+    struct Case { const char* line; const char* warning; size_t width; };
     const Case cases[] = {
-        {"1,Cognome,,,Cognom,8,N,S,,", "Prova.stp, riga 2: il campo \"Cognom\" non esiste nella tabella Movimenti"},
-        {"1,Nota,Manca.mdb,Note,Nota,6,N,S,Cognome,Cognome", "Prova.stp, riga 2: l'archivio \"Manca.mdb\" non si può aprire"},
-        {"1,Nota,Note.mdb,Nessuna,Nota,6,N,S,Cognome,Cognome", "Prova.stp, riga 2: la tabella \"Nessuna\" non esiste in Note.mdb"},
-        {"1,Nota,Note.mdb,Note,Nota,6,N,S,Chiave,Cognome", "Prova.stp, riga 2: il campo \"Chiave\" non esiste nella tabella Note"},
-        {"1,Nota,Note.mdb,Note,Nota,6,N,S,Cognome,Manca", "Prova.stp, riga 2: il campo \"Manca\" non esiste nella tabella Movimenti"},
-        {"1,Euro,,,EUROManca,6,N,S,,", "Prova.stp, riga 2: il campo \"Manca\" non esiste nella tabella Movimenti"},
+        {"3,Nota,Manca.mdb,Note,Nota,6,N,S,Cognome,Cognome", "l'archivio \"Manca.mdb\" non si può aprire (", 6},
+        {"3,Nota,Note.mdb,Nessuna,Nota,6,N,S,Cognome,Cognome", "la tabella \"Nessuna\" non esiste in Note.mdb", 6},
+        {"3,Nota,Note.mdb,Note,Nota,6,N,S,Chiave,Cognome", "il campo \"Chiave\" non esiste nella tabella Note", 6},
+        {"3,Nota,Note.mdb,Note,Manca,6,N,S,Cognome,Cognome", "il campo \"Manca\" non esiste nella tabella Note", 6},
+        {"3,Nota,Note.mdb,SenzaHotel,Nota,6,N,S,Cognome,Cognome",
+         "il campo \"NumeroHotel\" non esiste nella tabella SenzaHotel", 6},
+        {"3,Nota,Note.mdb,Note,Nota,6,N,S,Cognome,Manca", "il campo \"Manca\" non esiste nella tabella Movimenti", 6},
+        {"3,Cognome,,,Cognom,8,N,S,,", "il campo \"Cognom\" non esiste nella tabella Movimenti", 8},
+        {"3,Euro,,,EUROManca,6,S,S,,", "il campo \"Manca\" non esiste nella tabella Movimenti", 6},
+        // What the layout's reader warned of is not said twice.
+        {"3,Nota,Note.mdb,,Nota,6,N,S,Cognome,Cognome", "colonna collegata senza archivio, tabella o campo collegato", 6},
+        {"3,Vuota,,,,5,N,S,,", "manca il campo da stampare (campo 5)", 5},
+        {"3,Zero,,,Cognome,0,N,S,,", "larghezza 0: la colonna resta vuota", 0},
     };
     for (const auto& c : cases) {
-        folder.write("Prova.stp", std::string("0,T,Prova.mdb,Movimenti,,0,N,N,,\r\n") + c.line + "\r\n");
+        folder.write("Prova.stp", std::string("0,T,Prova.mdb,Movimenti,,0,N,N,,\r\n2,Cod.,,,Codice,4,N,N,,\r\n") + c.line +
+                                      "\r\n0\r\n");
+        const ReportText r = layOutReport("Prova.stp", "", "Cognome", context());
+        ASSERT_EQ(r.warnings.size(), 1u) << c.line;
+        const std::string& w = r.warnings[0];
+        EXPECT_EQ(w.rfind(std::string("Prova.stp, riga 3: ") + c.warning, 0), 0u) << w;
+        EXPECT_EQ(w.find(blank), w.size() - std::string(blank).size()) << w;
+        ASSERT_EQ(r.rows.size(), 4u) << c.line;
+        const std::string cell = std::string(c.width, ' ') + '|';
+        for (const auto& row : r.rows) EXPECT_EQ(row.substr(6), cell) << c.line;
+        EXPECT_EQ(r.totals.substr(6), cell) << c.line;
+        EXPECT_EQ(r.totals.substr(0, 6), "|    |") << c.line;
+    }
+}
+
+TEST_F(Engine, TheReportsOwnSourceAndOrderStayChecked) {
+    {
+        db::Database d = db::Database::open("Prova.mdb", folder.path());
+        d.createTable({"SenzaHotel", {{"Cognome", FieldType::Text, 30}}});
+    }
+    struct Case { const char* header; const char* order; const char* message; };
+    const Case cases[] = {
+        {"0,T,Manca.mdb,Movimenti,,0,N,N,,", "Cognome", "Prova.stp, riga 1: l'archivio \"Manca.mdb\" non si può aprire ("},
+        {"0,T,Prova.mdb,Assente,,0,N,N,,", "Cognome", "Prova.stp, riga 1: la tabella \"Assente\" non esiste in Prova.mdb"},
+        {"0,T,Prova.mdb,SenzaHotel,,0,N,N,,", "Cognome",
+         "Prova.stp, riga 1: il campo \"NumeroHotel\" non esiste nella tabella SenzaHotel"},
+        {"0,T,Prova.mdb,Movimenti,,0,N,N,,", "Manca", "Il campo d'ordine \"Manca\" non esiste nella tabella Movimenti!"},
+    };
+    for (const auto& c : cases) {
+        folder.write("Prova.stp", std::string(c.header) + "\r\n1,Cognome,,,Cognome,8,N,S,,\r\n");
         try {
-            layOutReport("Prova.stp", "", "Cognome", context());
-            ADD_FAILURE() << c.line;
+            layOutReport("Prova.stp", "", c.order, context());
+            ADD_FAILURE() << c.header;
         } catch (const ReportError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
         }
     }
-    folder.write("Prova.stp", "0,T,Prova.mdb,Assente,,0,N,N,,\r\n1,Cognome,,,Cognome,8,N,S,,\r\n");
-    EXPECT_THROW(layOutReport("Prova.stp", "", "", context()), ReportError);
 }
 
 } // namespace

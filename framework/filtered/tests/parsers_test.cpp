@@ -34,53 +34,145 @@ TEST(LayoutFile, ReadsHeaderAndColumnsUpToTheFirstEmptyTitle) {
     EXPECT_EQ(l.rowWidth(), 1 + 13 + 5 + 7 + 11 + 6 + 11);
 }
 
-TEST(LayoutFile, MalformedFilesAreRefusedNamingTheLine) {
+TEST(LayoutFile, OnlyALayoutThatCannotPrintIsRefused) {
     const std::string head = "0,T,Prova.mdb,Movimenti,,0,N,N,,\r\n";
     struct Case { std::string bytes; const char* message; };
     const Case cases[] = {
         {"", "Prova.stp: il file è vuoto"},
-        {"0,T,Prova.mdb,Movimenti,,0,N,N,", "Prova.stp, riga 1: 9 campi invece di 10 (riga incompleta)"},
-        {head + "1,Cognome,,,Cog", "Prova.stp, riga 2: 5 campi invece di 10 (riga incompleta)"},
-        {head + "1,Cognome,,,Cognome,8,N,S,,,x\r\n", "Prova.stp, riga 2: 11 campi invece di 10"},
-        {head + "1,Cognome,,,Cognome,8x,N,S,,\r\n", "Prova.stp, riga 2: la larghezza (campo 6) non è un numero intero: \"8x\""},
-        {head + "a,Cognome,,,Cognome,8,N,S,,\r\n", "Prova.stp, riga 2: il campo 1 non è un numero intero: \"a\""},
-        {head + "1,Cognome,,,Cognome,99999,N,S,,\r\n", "Prova.stp, riga 2: la larghezza (campo 6) non è un numero intero: \"99999\""},
-        {head + "1,Cognome,,,Cognome,0,N,S,,\r\n", "Prova.stp, riga 2: larghezza 0 fuori dai limiti (1-250)"},
-        {head + "1,Cognome,,,,8,N,S,,\r\n", "Prova.stp, riga 2: manca il campo da stampare (campo 5)"},
-        {head + "1,Lire,,,EURO,8,N,S,,\r\n", "Prova.stp, riga 2: manca il campo da stampare (campo 5)"},
-        {head + "1,Nota,Note.mdb,,Nota,8,N,S,Cognome,Cognome\r\n",
-         "Prova.stp, riga 2: colonna collegata senza archivio, tabella o campo collegato (campi 3, 4, 10)"},
         {"0,T,,Movimenti,,0,N,N,,\r\n1,C,,,C,8,N,S,,\r\n", "Prova.stp, riga 1: manca l'archivio da stampare (campo 3)"},
         {"0,T,Prova.mdb,,,0,N,N,,\r\n1,C,,,C,8,N,S,,\r\n", "Prova.stp, riga 1: manca la tabella da stampare (campo 4)"},
+        // A short header puts the table into field 10, leaving field 4 empty.
+        {"0,T,Prova.mdb,Movimenti\r\n1,C,,,C,8,N,S,,\r\n",
+         "Prova.stp, riga 1: manca la tabella da stampare (campo 4) (la riga ha 4 campi invece di 10: i campi da 4 a 9 "
+         "restano ai valori predefiniti e l'ultimo vale come campo 10)"},
         {head, "Prova.stp, riga 2: il file non descrive alcuna colonna"},
         {head + ",,,,,0,N,N,,\r\n", "Prova.stp, riga 2: il file non descrive alcuna colonna"},
+        {head + "0\r\n", "Prova.stp, riga 2: il file non descrive alcuna colonna"},
+        {head + "Cognome\r\n", "Prova.stp, riga 2: il file non descrive alcuna colonna"},  // one field is field 10
     };
     for (const auto& c : cases) EXPECT_EQ(messageOf([&] { parseLayout(c.bytes, "Prova.stp"); }), c.message) << c.bytes;
-    // A last line without its line end is read when it is whole.
-    EXPECT_EQ(parseLayout(head + "1,C,,,C,8,N,S,,", "Prova.stp").columns.size(), 1u);
 }
 
-TEST(SavedFilterFile, MalformedFilesAreRefusedNamingTheLine) {
+// The fields of a column as read, and what was said of its line.
+std::string readBack(const LayoutRecord& r) {
+    return std::to_string(r.Numero) + "|" + r.Titolo + "|" + r.Database + "|" + r.Tabella + "|" + r.Campo + "|" +
+           std::to_string(r.Larghezza) + "|" + r.Totale + "|" + r.Ripeti + "|" + r.Chiave + "|" + r.Collegato;
+}
+
+TEST(LayoutFile, ColumnLinesAreReadFieldByFieldWithDefaults) {
+    const std::string head = "0,T,Prova.mdb,Movimenti,,0,N,N,,\r\n";
+    const std::string more = "la riga ha 11 campi invece di 10: ";
+    struct Case { const char* line; const char* fields; std::vector<std::string> warnings; };
+    const Case cases[] = {
+        {"1,Cognome,,,Cognome,8,S,N,,", "1|Cognome|||Cognome|8|S|N||", {}},
+        // Fields 1 to 9 at the commas, the text after the last comma field 10; between, the defaults.
+        {"1,Cognome,,,Cognome,8,S,N,Chiave", "1|Cognome|||Cognome|8|S|N||Chiave",
+         {"la riga ha 9 campi invece di 10: il campo 9 resta al valore predefinito e l'ultimo vale come campo 10"}},
+        {"1,Cognome,,,Cog", "1|Cognome||||0|N|N||Cog",
+         {"la riga ha 5 campi invece di 10: i campi da 5 a 9 restano ai valori predefiniti e l'ultimo vale come campo 10",
+          "manca la larghezza (campo 6): la colonna resta vuota",
+          "manca il campo da stampare (campo 5): la colonna resta vuota"}},
+        {"1,Cognome,,,Cognome,8,N,S,,x,Cognome", "1|Cognome|||Cognome|8|N|S||Cognome",
+         {more + "il campo 10 è ignorato e l'ultimo vale come campo 10"}},
+        {"1,Cognome,,,Cognome,8,N,S,,x,y,z", "1|Cognome|||Cognome|8|N|S||z",
+         {"la riga ha 12 campi invece di 10: i campi da 10 a 11 sono ignorati e l'ultimo vale come campo 10"}},
+        // Fields 1 and 6: the number the leading characters spell, rounded half to even into 16 bits.
+        {" 3 ,Cognome,,,Cognome, 8 ,N,S,,", "3|Cognome|||Cognome|8|N|S||", {}},
+        {"a,Cognome,,,Cognome,+8,N,S,,", "0|Cognome|||Cognome|8|N|S||", {}},  // field 1 is never used
+        {"7x,Cognome,,,Cognome,8x,N,S,,", "7|Cognome|||Cognome|8|N|S||",
+         {"la larghezza (campo 6) \"8x\" non è un numero intero, letta come 8"}},
+        {"1,Cognome,,,Cognome,8.5,N,S,,", "1|Cognome|||Cognome|8|N|S||",
+         {"la larghezza (campo 6) \"8.5\" non è un numero intero, letta come 8"}},
+        {"1,Cognome,,,Cognome,9.5,N,S,,", "1|Cognome|||Cognome|10|N|S||",
+         {"la larghezza (campo 6) \"9.5\" non è un numero intero, letta come 10"}},
+        {"1,Cognome,,,Cognome,1 2,N,S,,", "1|Cognome|||Cognome|12|N|S||",
+         {"la larghezza (campo 6) \"1 2\" non è un numero intero, letta come 12"}},
+        {"1,Cognome,,,Cognome,&H10,N,S,,", "1|Cognome|||Cognome|16|N|S||",
+         {"la larghezza (campo 6) \"&H10\" non è un numero intero, letta come 16"}},
+        {"1,Cognome,,,Cognome,1e1,N,S,,", "1|Cognome|||Cognome|10|N|S||",
+         {"la larghezza (campo 6) \"1e1\" non è un numero intero, letta come 10"}},
+        {"1,Cognome,,,Cognome,otto,N,S,,", "1|Cognome|||Cognome|0|N|S||",
+         {"la larghezza (campo 6) \"otto\" non è un numero intero, letta come 0: la colonna resta vuota"}},
+        {"1,Cognome,,,Cognome,99999,N,S,,", "1|Cognome|||Cognome|0|N|S||",
+         {"la larghezza (campo 6) \"99999\" non è un numero intero, letta come 0: la colonna resta vuota"}},
+        {"1,Cognome,,,Cognome,-3,N,S,,", "1|Cognome|||Cognome|0|N|S||", {"larghezza -3 letta come 0: la colonna resta vuota"}},
+        {"1,Cognome,,,Cognome,0,N,S,,", "1|Cognome|||Cognome|0|N|S||", {"larghezza 0: la colonna resta vuota"}},
+        // A column without a field to show, or a look-up without its names, prints blank.
+        {"1,Cognome,,,,8,N,S,,", "1|Cognome||||8|N|S||", {"manca il campo da stampare (campo 5): la colonna resta vuota"}},
+        {"1,Lire,,,EURO,8,N,S,,", "1|Lire|||EURO|8|N|S||", {"manca il campo da stampare (campo 5): la colonna resta vuota"}},
+        {"1,Nota,Note.mdb,,Nota,8,N,S,Cognome,Cognome", "1|Nota|Note.mdb||Nota|8|N|S|Cognome|Cognome",
+         {"colonna collegata senza archivio, tabella o campo collegato (campi 3, 4, 10): la colonna resta vuota"}},
+    };
+    for (const auto& c : cases) {
+        // A closing line of one field ends the columns before anything else is asked of it.
+        const Layout l = parseLayout(head + c.line + "\r\n0\r\n", "Prova.stp");
+        ASSERT_EQ(l.columns.size(), 1u) << c.line;
+        EXPECT_EQ(readBack(l.columns[0]), c.fields) << c.line;
+        std::vector<std::string> expected;
+        for (const auto& w : c.warnings) expected.push_back("Prova.stp, riga 2: " + w);
+        EXPECT_EQ(l.warnings, expected) << c.line;
+    }
+    // A short header that still names what to print is read, and said so.
+    const Layout l = parseLayout("0,T,Prova.mdb,Movimenti,x\r\n1,C,,,C,8,N,S,,", "Prova.stp");
+    EXPECT_EQ(l.header.Tabella, "Movimenti");
+    EXPECT_EQ(l.warnings, (std::vector<std::string>{"Prova.stp, riga 1: la riga ha 5 campi invece di 10: i campi da 5 a 9 "
+                                                    "restano ai valori predefiniti e l'ultimo vale come campo 10"}));
+    // The last line without its line end is read; columns end at the first empty title.
+    EXPECT_EQ(parseLayout(head + "1,C,,,C,8,N,S,,\r\n,\r\n2,D,,,D,8,N,S,,", "Prova.stp").columns.size(), 1u);
+}
+
+TEST(SavedFilterFile, EachLineIsReadOnItsOwn) {
     const std::vector<std::string> fields{"Cognome", "Notti"};
     const std::string top = "Compresso = S\r\nIn Ordine di Cognome\r\n";
-    struct Case { std::string bytes; const char* message; };
+    struct Case { std::string bytes; bool compresso; const char* ordine; const char* rows; std::vector<std::string> warnings; };
     const Case cases[] = {
-        {"", "Prova.fil: il file è vuoto"},
-        {"Compresso S\r\n", "Prova.fil, riga 1: attesa \"Compresso = S\" o \"Compresso = N\""},
-        {"Compresso = S\r\n", "Prova.fil, riga 2: manca la riga \"In Ordine di\" (file incompleto)"},
-        {"Compresso = S\r\nIn Ordine Cognome\r\n", "Prova.fil, riga 2: attesa \"In Ordine di\" seguita da un campo"},
-        {"Compresso = S\r\nIn Ordine di \r\n", "Prova.fil, riga 2: manca il campo d'ordine"},
-        {"Compresso = S\r\nIn Ordine di Manca\r\n", "Prova.fil, riga 2: il campo \"Manca\" non esiste nella tabella"},
-        {top + "Cognome=ROSSI\r\n", "Prova.fil, riga 3: attesi campo, operatore e valore separati da spazi"},
-        {top + "Cognome ~ ROSSI\r\n", "Prova.fil, riga 3: operatore \"~\" sconosciuto"},
-        {top + "Cognome = \r\n", "Prova.fil, riga 3: manca il valore"},
-        {top + "Notti > 1\r\nManca = X\r\n", "Prova.fil, riga 4: il campo \"Manca\" non esiste nella tabella"},
+        {"", true, "", "", {"Prova.fil: il file è vuoto"}},
+        // Only the 13th character of line 1 counts.
+        {"Compresso S\r\n", false, "", "",
+         {"Prova.fil, riga 1: attesa \"Compresso = S\" o \"Compresso = N\": letta come \"Non Compresso\"",
+          "Prova.fil, riga 2: manca la riga \"In Ordine di\""}},
+        {"Compresso: S\r\nIn Ordine di Notti\r\n", false, "Notti", "",
+         {"Prova.fil, riga 1: attesa \"Compresso = S\" o \"Compresso = N\": letta come \"Non Compresso\""}},
+        {"Compresso = SI\r\nIn Ordine di Notti\r\n", true, "Notti", "",
+         {"Prova.fil, riga 1: attesa \"Compresso = S\" o \"Compresso = N\": letta come \"Compresso\""}},
+        // Of line 2 the text after its 13th character.
+        {"Compresso = N\r\nIn Ordine Cognome\r\n", false, "nome", "",
+         {"Prova.fil, riga 2: attesa \"In Ordine di\" seguita da un campo",
+          "Prova.fil, riga 2: il campo \"nome\" non esiste nella tabella: l'ordine resta com'era"}},
+        {"Compresso = N\r\nIn Ordine di  \r\n", false, "", "",
+         {"Prova.fil, riga 2: manca il campo d'ordine: l'ordine resta com'era"}},
+        {"Compresso = S\r\nIn Ordine di Manca\r\n", true, "Manca", "",
+         {"Prova.fil, riga 2: il campo \"Manca\" non esiste nella tabella: l'ordine resta com'era"}},
+        // A criteria line fills the row of its line; one that cannot be cut leaves its row out.
+        {top + "Cognome=ROSSI\r\nNotti > 1\r\n", true, "Cognome", "1:Notti >1",
+         {"Prova.fil, riga 3: attesi campo, operatore e valore separati da spazi: il criterio resta com'era"}},
+        {top + "Cognome ~ ROSSI\r\nNotti <= 2\r\n", true, "Cognome", "0:Cognome ?ROSSI;1:Notti <=2",
+         {"Prova.fil, riga 3: operatore \"~\" sconosciuto: l'operatore del criterio resta com'era"}},
+        {top + "Cognome = \r\n", true, "Cognome", "0:Cognome =", {"Prova.fil, riga 3: manca il valore"}},
+        {top + "Notti > 1\r\nManca = X Y\r\n", true, "Cognome", "0:Notti >1;1:Manca =X Y",
+         {"Prova.fil, riga 4: il campo \"Manca\" non esiste nella tabella: il campo del criterio resta com'era"}},
+        {top + "  Notti\r\n", true, "Cognome", "0: ?Notti",
+         {"Prova.fil, riga 3: manca il campo: il campo del criterio resta com'era",
+          "Prova.fil, riga 3: operatore \"\" sconosciuto: l'operatore del criterio resta com'era"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(messageOf([&] { parseSavedFilter(c.bytes, "Prova.fil", &fields); }), c.message) << c.bytes;
+    for (const auto& c : cases) {
+        const SavedFilter f = parseSavedFilter(c.bytes, "Prova.fil", &fields);
+        EXPECT_EQ(f.Compresso, c.compresso) << c.bytes;
+        EXPECT_EQ(f.Ordine, c.ordine) << c.bytes;
+        std::string rows;
+        for (const auto& r : f.rows) {
+            if (!rows.empty()) rows += ';';
+            rows += std::to_string(r.row());
+            rows += ':' + r.Campo + ' ' + (r.op ? infoOf(*r.op).symbol : "?") + r.Valore;
+        }
+        EXPECT_EQ(rows, c.rows) << c.bytes;
+        EXPECT_EQ(f.warnings, c.warnings) << c.bytes;
+    }
     std::string nine = top;
     for (int i = 0; i < 9; ++i) nine += "Notti > " + std::to_string(i) + "\r\n";
-    EXPECT_EQ(messageOf([&] { parseSavedFilter(nine, "Prova.fil", &fields); }), "Prova.fil, riga 11: più di 8 criteri");
+    const SavedFilter f = parseSavedFilter(nine, "Prova.fil", &fields);
+    EXPECT_EQ(f.rows.size(), 8u);
+    EXPECT_EQ(f.warnings, (std::vector<std::string>{"Prova.fil, riga 11: più di 8 criteri: le righe in più sono ignorate"}));
 }
 
 TEST(SavedFilterFile, WrittenRowsComeBackClosedUp) {
@@ -106,7 +198,7 @@ TEST(SavedFilterFile, WrittenRowsComeBackClosedUp) {
               "Prova.fil, riga 3: il campo \"Nome Cliente\" contiene uno spazio e non si può salvare");
 }
 
-// Random and damaged inputs: each parser accepts or refuses with a FileError, nothing else.
+// Random and damaged inputs: the layout reader accepts or refuses with a FileError, nothing else.
 TEST(Parsers, FuzzedInputsAreAcceptedOrRefusedCleanly) {
     std::mt19937 rng(20240315);
     std::string alphabet = "0123456789,,,,  SNabcDataEURO=<>In\r\n\r\n-+.\xB4\xFF";
@@ -130,16 +222,18 @@ TEST(Parsers, FuzzedInputsAreAcceptedOrRefusedCleanly) {
                 const Layout l = parseLayout(in, "F.stp");
                 EXPECT_FALSE(l.columns.empty());
                 EXPECT_LE(l.columns.size(), size_t{kMaxColumns});
+                for (const auto& c : l.columns) EXPECT_GE(c.Larghezza, 0);
                 ++accepted;
             } catch (const FileError&) {
             }
         }
+        // A saved filter is never refused: whatever it holds fills only the eight rows.
         for (const std::string& in : {randomText(200), damaged(validFil)}) {
-            try {
-                const SavedFilter f = parseSavedFilter(in, "F.fil");
-                EXPECT_LE(f.rows.size(), size_t{kCriteriaRows});
-                ++accepted;
-            } catch (const FileError&) {
+            const SavedFilter f = parseSavedFilter(in, "F.fil");
+            EXPECT_LE(f.rows.size(), size_t{kCriteriaRows});
+            for (const auto& r : f.rows) {
+                EXPECT_GE(r.row(), 0);
+                EXPECT_LT(r.row(), kCriteriaRows);
             }
         }
     }

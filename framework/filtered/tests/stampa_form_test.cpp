@@ -74,12 +74,54 @@ TEST_F(StampaForm, ActivationListsFieldsEveryHotelsDestinationsAndRestoresTheFil
     EXPECT_EQ(text(0), "B2");
 }
 
-TEST_F(StampaForm, ABadSavedFilterIsReportedAndLeavesTheRows) {
-    folder.write("Prova.fil", "Compresso = S\r\nIn Ordine di Cognome\r\nCognome ? X\r\n");
+TEST_F(StampaForm, ABadSavedFilterLineLeavesOnlyWhatItCannotGive) {
+    folder.write("Prova.fil",
+                 "Compresso = N\r\nIn Ordine di Notti\r\nCognome ? X\r\nCodice=B2\r\nManca <> A1\r\nNotti > 1\r\n");
     form = open();
     ASSERT_EQ(dialogs.asked().size(), 1u);
-    EXPECT_EQ(dialogs.asked()[0].text, "Prova.fil, riga 3: operatore \"?\" sconosciuto\r\nIl filtro salvato non è stato ripristinato.");
-    EXPECT_EQ(text(0), "");
+    EXPECT_EQ(dialogs.asked()[0].text,
+              "Prova.fil, riga 3: operatore \"?\" sconosciuto: l'operatore del criterio resta com'era\r\n"
+              "Prova.fil, riga 4: attesi campo, operatore e valore separati da spazi: il criterio resta com'era\r\n"
+              "Prova.fil, riga 5: il campo \"Manca\" non esiste nella tabella: il campo del criterio resta com'era\r\n"
+              "Il resto del filtro salvato è stato ripristinato.");
+    EXPECT_EQ(dialogs.asked()[0].icon, ui::Icon::Warning);
+    EXPECT_TRUE(form->Opt.value(1));
+    EXPECT_EQ(ui::cp(form->Combo1(8).currentText()), "Notti");
+    // Line 3: the field and the value, the operator as it was and unpainted.
+    EXPECT_EQ(ui::cp(form->Combo1(0).currentText()), "Cognome");
+    EXPECT_EQ(form->Combo2(0).currentIndex(), 0);
+    EXPECT_TRUE(form->Combo2(0).styleSheet().isEmpty());
+    EXPECT_EQ(text(0), "X");
+    // Line 4 gives nothing: its row stays empty and unpainted.
+    EXPECT_EQ(text(1), "");
+    EXPECT_TRUE(form->Text1(1).styleSheet().isEmpty());
+    // Line 5: the field list as it was.
+    EXPECT_EQ(form->Combo1(2).currentIndex(), 0);
+    EXPECT_TRUE(form->Combo1(2).styleSheet().isEmpty());
+    EXPECT_EQ(ui::cp(form->Combo2(2).currentText()), " diverso da ");
+    EXPECT_EQ(text(2), "A1");
+    // Line 6 whole.
+    EXPECT_EQ(ui::cp(form->Combo1(3).currentText()), "Notti");
+    EXPECT_EQ(ui::cp(form->Combo2(3).currentText()), " superiore a ");
+    EXPECT_EQ(text(3), "1");
+}
+
+TEST_F(StampaForm, AReportWithABlankColumnGoesOutAndThenWarns) {
+    std::filesystem::remove(folder.path() / "Note.mdb");
+    size_t askedBeforePreview = 99;
+    Stampa::setPreviewHook([&](ui::Form&) { askedBeforePreview = dialogs.asked().size(); });
+    form = open();
+    form->Combo1(0).setCurrentIndex(1);  // Cognome
+    form->Text1(0).setValue("rossi");
+    form->Tasto_Click(2);
+    Stampa::setPreviewHook(nullptr);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(askedBeforePreview, 1u);
+    EXPECT_EQ(dialogs.asked()[0].title, "Stampa");
+    EXPECT_EQ(dialogs.asked()[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(dialogs.asked()[0].text.rfind("Prova.stp, riga 4: l'archivio \"Note.mdb\" non si può aprire (", 0), 0u)
+        << dialogs.asked()[0].text;
+    EXPECT_NE(folder.read("FD1").find("|ROSSI       |  A1|      |"), std::string::npos) << folder.read("FD1");
 }
 
 TEST_F(StampaForm, NoCriteriaOrNoDestinationPrintsNothing) {
