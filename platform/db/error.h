@@ -14,6 +14,7 @@ constexpr int kInvalidUseOfNull = 94;
 constexpr int kFileNotFound = 53;
 constexpr int kNoCurrentRecord = 3021;
 constexpr int kFileNotFoundDb = 3024;     // "Couldn't find file"
+constexpr int kBadFileName = 3055;        // not a valid file name
 constexpr int kSyntaxError = 3075;        // syntax error in an expression / query
 constexpr int kUpdateWithoutEdit = 3020;
 constexpr int kDuplicate = 3022;
