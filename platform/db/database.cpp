@@ -276,6 +276,9 @@ void DatabaseState::fail(int rc, std::string_view sql) const {
         throw Error(err::kGeneric, "Errore di lettura o scrittura dell'archivio '" + file + "' (" + msg + ")");
     default: break;
     }
+    if (has("parser stack overflow") || has("Expression tree is too large"))
+        throw Error(err::kTooComplex, "Query troppo complessa per SQLite (" + msg + ") in '" +
+                                          std::string(sql.substr(0, 200)) + (sql.size() > 200 ? "...'" : "'"));
     if (has("no such table: ")) throw Error(err::kTableNotFound, "Tabella o query '" + after("no such table: ") + "' non trovata" + inSql);
     if (has("no such column: "))
         throw Error(err::kTooFewParameters, "Nome sconosciuto '" + after("no such column: ") + "'" + inSql);

@@ -33,6 +33,7 @@ constexpr int kSelectNotAction = 3065;    // execute of a SELECT
 constexpr int kFieldTooSmall = 3163;
 constexpr int kFieldNotUpdatable = 3164;
 constexpr int kRecordDeleted = 3167;
+constexpr int kTooComplex = 3360;         // query is too complex
 constexpr int kDatabaseExists = 3204;
 constexpr int kInvalidOperation = 3219;
 constexpr int kNullNotAllowed = 3314;     // required field
