@@ -1,8 +1,8 @@
 # Helpers that keep each library, program and test to a couple of lines.
 
 set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
-# GCC 12 reports std::string concatenation inlined at -O2/-O3 as overlapping memcpy: a known
-# false positive of that compiler, kept as a warning.
+# GCC 12 and 13 report overlapping copies inside libstdc++'s std::string operator+ once it is
+# inlined at -O3 (GCC bugs 105329, 105651): still shown, no longer an error, for them only.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14)
   list(APPEND SUITE_WARNINGS -Wno-error=restrict)

@@ -6,6 +6,7 @@
 #include "platform/files/windows_path.h"
 #include "platform/text/casefold.h"
 
+#include <climits>
 #include <cstring>
 #include <fstream>
 
@@ -49,12 +50,28 @@ void checkArchive(const fs::path& p) {
 }
 
 // A name, a relative path or a full one ("C:\Hotel\Storico.mdb", "/srv/hotel/Storico.mdb"),
-// matched without regard to case.
+// matched without regard to case. A NUL (where the system would end the name) and a name past
+// the system's limits are refused before any file is touched.
 fs::path locate(std::string_view name, const fs::path& folder) {
+    auto refuse = [&](const std::string& why) {
+        std::string shown(name.substr(0, 200));
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 32) c = '?';
+        throw Error(err::kBadFileName, "Nome di file non valido '" + shown + "': " + why);
+    };
+    if (name.find('\0') != std::string_view::npos) refuse("contiene il carattere di codice 0");
     fs::path base = folder.empty() ? files::archivesFolder() : folder;
-    files::WindowsPath w = files::windowsPath(name, base);
+    files::WindowsPath w;
+    try {
+        w = files::windowsPath(name, base);
+    } catch (const files::Error& e) {
+        throw Error(err::kBadFileName, e.what());
+    }
     if (w.kind != files::PathKind::File)
         throw Error(err::kFileNotFoundDb, "Impossibile trovare il file '" + std::string(name) + "': non è un archivio");
+    if (w.path.native().size() >= PATH_MAX) refuse("percorso troppo lungo");
+    for (const fs::path& part : w.path)
+        if (part.native().size() > NAME_MAX) refuse("nome troppo lungo");
     return w.path;
 }
 
@@ -75,6 +92,45 @@ sqlite3* connect(const fs::path& p, int flags, DatabaseState& st) {
     sqlite3_busy_timeout(conn, st.busyTimeout);
     jet::registerDialect(conn);
     return conn;
+}
+
+// A writer killed in the middle of a change leaves a hot journal, which only a connection that
+// may write can roll back: a reader would stop at it on every run. So the archive is first
+// opened for writing, briefly, whenever a journal lies beside it; its first read rolls back.
+void recoverHotJournal(const fs::path& p, int busyTimeout) {
+    fs::path journal = p;
+    journal += "-journal";
+    std::error_code ec;
+    uintmax_t size = fs::file_size(journal, ec);
+    if (ec || size == 0) return;
+    sqlite3* conn = nullptr;
+    int rc = sqlite3_open_v2(p.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(conn, 1);
+        sqlite3_busy_timeout(conn, busyTimeout);
+        rc = sqlite3_exec(conn, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    }
+    std::string msg = conn ? toCp1252(sqlite3_errmsg(conn)) : std::string();
+    sqlite3_close_v2(conn);
+    if (rc == SQLITE_OK) return;
+    std::string file = files::fromPath(p.filename());
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw Error(err::kLocked, "L'archivio '" + file + "' è bloccato da un'altra postazione: riprovare più tardi");
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        break;
+    default:
+        if (rc != SQLITE_IOERR_DELETE)
+            throw Error(err::kGeneric, "Impossibile annullare la modifica interrotta nell'archivio '" + file + "' (" +
+                                           msg + ")");
+    }
+    throw Error(err::kNotUpdatable, "Impossibile aprire l'archivio '" + file +
+                                        "': una modifica interrotta va annullata, ma il file o la sua cartella "
+                                        "è di sola lettura");
 }
 
 } // namespace
@@ -219,6 +275,9 @@ void DatabaseState::fail(int rc, std::string_view sql) const {
         throw Error(err::kGeneric, "Errore di lettura o scrittura dell'archivio '" + file + "' (" + msg + ")");
     default: break;
     }
+    if (has("parser stack overflow") || has("Expression tree is too large"))
+        throw Error(err::kTooComplex, "Query troppo complessa per SQLite (" + msg + ") in '" +
+                                          std::string(sql.substr(0, 200)) + (sql.size() > 200 ? "...'" : "'"));
     if (has("no such table: ")) throw Error(err::kTableNotFound, "Tabella o query '" + after("no such table: ") + "' non trovata" + inSql);
     if (has("no such column: "))
         throw Error(err::kTooFewParameters, "Nome sconosciuto '" + after("no such column: ") + "'" + inSql);
@@ -257,11 +316,12 @@ std::string DatabaseState::schemaFor(std::string_view fileName) {
     if (fs::equivalent(p, path, ec)) return "main";
     for (auto& [file, schema] : attached_)
         if (fs::equivalent(p, file, ec)) return schema;
-    if (!fs::exists(p)) throw fileNotFound(p);
+    if (!fs::exists(p, ec)) throw fileNotFound(p);
     checkArchive(p);
     if (!sqlite3_get_autocommit(conn))
         throw Error(err::kInvalidOperation, "Impossibile collegare l'archivio '" + std::string(fileName) +
                                                 "' durante una transazione");
+    recoverHotJournal(p, busyTimeout);
     std::string schema = "jet" + std::to_string(attached_.size() + 1);
     {
         Stmt st = prepare("ATTACH DATABASE ? AS " + schema);
@@ -403,6 +463,7 @@ Database Database::open(std::string_view name, const fs::path& folder, bool read
     if (!fs::is_regular_file(p, ec)) throw fileNotFound(p);
     checkArchive(p);
     auto st = std::make_shared<DatabaseState>();
+    recoverHotJournal(p, st->busyTimeout);
     st->path = p;
     st->folder = p.parent_path();
     st->readOnly = readOnly;

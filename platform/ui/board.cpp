@@ -30,7 +30,11 @@ QRect inclusive(int x1, int y1, int x2, int y2) {
 } // namespace
 
 bool Canvas::resize(int width, int height) {
-    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    // Refused before asking for the memory: a system that overcommits may grant it and fail later.
+    if (qint64(width) * height * 4 > kMaxBytes) return false;
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) return false;
     image_ = std::move(image);
     clear();

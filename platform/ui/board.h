@@ -18,9 +18,11 @@ enum class Mix { Copy, Xor, Or };
 // parts of it can be copied to a viewport again and again without drawing anything anew.
 class Canvas {
 public:
-    // Resizing clears to the background colour. A size beyond what memory can hold (a long
+    // Resizing clears to the background colour. A size of more than kMaxBytes of image (a long
     // window at a high zoom) gives false and keeps the last drawing.
     bool resize(int width, int height);
+    // As much as Qt's image readers take by default.
+    static constexpr qint64 kMaxBytes = qint64(256) << 20;
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     void setBackground(const QColor& c) { background_ = c; }

@@ -40,6 +40,7 @@ struct Expr {
     bool negated = false;
     std::vector<std::unique_ptr<Expr>> args;
     std::unique_ptr<Select> select;
+    int height = 1;  // levels of the tree from here down, selects included
 
     explicit Expr(ExprKind k) : kind(k) {}
 };
@@ -63,6 +64,7 @@ struct FromItem {
     std::string joinType;   // "INNER", "LEFT", "RIGHT"
     FromPtr left, right;
     ExprPtr on;
+    int height = 1;
 };
 
 struct SelectItem {
@@ -88,6 +90,7 @@ struct Select {
     std::vector<OrderItem> orderBy;
     std::unique_ptr<Select> unionWith;
     bool unionAll = false;
+    int height = 1;
 };
 
 struct Insert {
@@ -122,7 +125,11 @@ struct Statement {
     TableName drop;
 };
 
-// Both throw db::Error (syntax) quoting `sql`.
+// Deeper nesting than this (parentheses, calls, signs, subqueries, or a tree this high, as a
+// long chain of And builds) is refused as too complex: every walk of the tree is recursive.
+constexpr int kMaxDepth = 200;
+
+// Both throw db::Error (syntax, too complex) quoting `sql`.
 Statement parseStatement(std::string_view sql);
 ExprPtr parseExpression(std::string_view criteria);
 

@@ -11,6 +11,14 @@ namespace db::jet {
     throw Error(err::kSyntaxError, "Errore di sintassi (" + detail + ") nell'istruzione SQL: " + std::string(sql));
 }
 
+// Nesting past what the parser, the translator or SQLite can follow. The statement may be
+// long: only its beginning is quoted.
+[[noreturn]] inline void tooComplex(std::string_view sql, const std::string& detail) {
+    std::string shown(sql.substr(0, 200));
+    if (sql.size() > shown.size()) shown += "...";
+    throw Error(err::kTooComplex, "Query troppo complessa (" + detail + ") nell'istruzione SQL: " + shown);
+}
+
 [[noreturn]] inline void unknownFunction(std::string_view sql, const std::string& name) {
     throw Error(err::kUnknownFunction,
                 "Funzione '" + name + "' non definita nell'espressione: " + std::string(sql));

@@ -5,6 +5,7 @@
 #include "platform/db/jet/serial.h"
 #include "platform/text/casefold.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -171,6 +172,38 @@ private:
     std::string_view sql_;
     std::vector<Token> toks_;
     size_t at_ = 0;
+    int depth_ = 0;
+
+    // One level of the parser's own recursion, refused past kMaxDepth before it goes deeper.
+    class Nest {
+    public:
+        explicit Nest(Parser& p) : p_(p) {
+            if (++p_.depth_ > kMaxDepth) p_.tooDeep();
+        }
+        ~Nest() { --p_.depth_; }
+        Nest(const Nest&) = delete;
+        Nest& operator=(const Nest&) = delete;
+
+    private:
+        Parser& p_;
+    };
+
+    [[noreturn]] void tooDeep() const {
+        tooComplex(sql_, "più di " + std::to_string(kMaxDepth) + " livelli annidati");
+    }
+    // The height of a node over its children, refused past kMaxDepth: the tree is walked and
+    // freed by recursion too.
+    void rise(int& height, int below) const {
+        height = below + 1;
+        if (height > kMaxDepth) tooDeep();
+    }
+    template <class T> static int heightOf(const std::unique_ptr<T>& p) { return p ? p->height : 0; }
+    ExprPtr grown(ExprPtr e) const {
+        int below = heightOf(e->select);
+        for (const ExprPtr& a : e->args) below = std::max(below, heightOf(a));
+        rise(e->height, below);
+        return e;
+    }
 
     const Token& peek(size_t ahead = 0) const { return toks_[std::min(at_ + ahead, toks_.size() - 1)]; }
     const Token& next() {
@@ -226,6 +259,7 @@ private:
     }
 
     std::unique_ptr<Select> select(bool allowInto) {
+        Nest nest(*this);
         expectWord("SELECT");
         auto s = std::make_unique<Select>();
         if (acceptWord("DISTINCT")) s->distinct = true;
@@ -277,6 +311,13 @@ private:
             s->unionAll = acceptWord("ALL");
             s->unionWith = select(false);
         }
+        int below = heightOf(s->unionWith);
+        for (const SelectItem& i : s->items) below = std::max(below, heightOf(i.expr));
+        for (const FromPtr& f : s->from) below = std::max(below, heightOf(f));
+        for (const ExprPtr& g : s->groupBy) below = std::max(below, heightOf(g));
+        for (const OrderItem& o : s->orderBy) below = std::max(below, heightOf(o.expr));
+        below = std::max({below, heightOf(s->where), heightOf(s->having)});
+        rise(s->height, below);
         return s;
     }
 
@@ -287,6 +328,7 @@ private:
             if (isWord("SELECT")) {
                 f->kind = FromItem::Kind::Subquery;
                 f->subquery = select(false);
+                rise(f->height, f->subquery->height);
                 expectOp(")");
             } else {
                 f = fromItem();
@@ -308,6 +350,7 @@ private:
     }
 
     FromPtr fromItem() {
+        Nest nest(*this);
         FromPtr left = fromPrimary();
         while (true) {
             std::string type;
@@ -325,6 +368,7 @@ private:
             j->right = fromPrimary();
             expectWord("ON");
             j->on = expr();
+            rise(j->height, std::max({heightOf(j->left), heightOf(j->right), heightOf(j->on)}));
             left = std::move(j);
         }
         return left;
@@ -392,14 +436,17 @@ private:
     }
 
     // Expressions, lowest precedence first: Or, And, Not, comparison, &, + -, Mod, \, * /, unary -, ^.
-    ExprPtr expr() { return orExpr(); }
+    ExprPtr expr() {
+        Nest nest(*this);
+        return orExpr();
+    }
 
     ExprPtr binary(std::string op, ExprPtr a, ExprPtr b) {
         auto e = std::make_unique<Expr>(ExprKind::Binary);
         e->op = std::move(op);
         e->args.push_back(std::move(a));
         e->args.push_back(std::move(b));
-        return e;
+        return grown(std::move(e));
     }
 
     ExprPtr orExpr() {
@@ -417,10 +464,11 @@ private:
     }
     ExprPtr notExpr() {
         if (acceptWord("NOT")) {
+            Nest nest(*this);
             auto e = std::make_unique<Expr>(ExprKind::Unary);
             e->op = "NOT";
             e->args.push_back(notExpr());
-            return e;
+            return grown(std::move(e));
         }
         return comparison();
     }
@@ -445,7 +493,7 @@ private:
                 l->negated = negated;
                 l->args.push_back(std::move(e));
                 l->args.push_back(concat());
-                e = std::move(l);
+                e = grown(std::move(l));
             } else if (acceptWord("BETWEEN")) {
                 auto b = std::make_unique<Expr>(ExprKind::Between);
                 b->negated = negated;
@@ -453,7 +501,7 @@ private:
                 b->args.push_back(concat());
                 expectWord("AND");
                 b->args.push_back(concat());
-                e = std::move(b);
+                e = grown(std::move(b));
             } else if (acceptWord("IN")) {
                 expectOp("(");
                 if (isWord("SELECT")) {
@@ -461,14 +509,14 @@ private:
                     in->negated = negated;
                     in->args.push_back(std::move(e));
                     in->select = select(false);
-                    e = std::move(in);
+                    e = grown(std::move(in));
                 } else {
                     auto in = std::make_unique<Expr>(ExprKind::InList);
                     in->negated = negated;
                     in->args.push_back(std::move(e));
                     do in->args.push_back(expr());
                     while (acceptOp(","));
-                    e = std::move(in);
+                    e = grown(std::move(in));
                 }
                 expectOp(")");
             } else if (acceptWord("IS")) {
@@ -476,7 +524,7 @@ private:
                 n->negated = acceptWord("NOT");
                 expectWord("NULL");
                 n->args.push_back(std::move(e));
-                e = std::move(n);
+                e = grown(std::move(n));
             } else {
                 return e;
             }
@@ -516,10 +564,11 @@ private:
     }
     ExprPtr unary() {
         if (isOp("-") || isOp("+")) {
+            Nest nest(*this);
             auto e = std::make_unique<Expr>(ExprKind::Unary);
             e->op = next().text;
             e->args.push_back(unary());
-            return e;
+            return grown(std::move(e));
         }
         return power();
     }
@@ -561,6 +610,7 @@ private:
                 if (isWord("SELECT")) {
                     e = std::make_unique<Expr>(ExprKind::Subquery);
                     e->select = select(false);
+                    e = grown(std::move(e));
                 } else {
                     e = expr();
                 }
@@ -585,7 +635,7 @@ private:
                 auto e = std::make_unique<Expr>(ExprKind::Exists);
                 e->select = select(false);
                 expectOp(")");
-                return e;
+                return grown(std::move(e));
             }
             bool call = (up == "LEFT" || up == "RIGHT") && peek(1).kind == Tok::Op && peek(1).text == "(";
             if (reserved().count(up) && !call) fail("parola riservata al posto di un valore");
@@ -616,7 +666,7 @@ private:
                 } while (acceptOp(","));
             }
             expectOp(")");
-            return call;
+            return grown(std::move(call));
         }
         if (isOp(".")) {
             next();

@@ -36,6 +36,9 @@ struct Out {
     Ty ty = Ty::Unknown;
 };
 
+// The most SQL text the translation writes twice.
+constexpr size_t kMaxRepeated = 1 << 16;
+
 std::string ident(std::string_view name) {
     std::string out = "\"";
     for (char c : name) {
@@ -343,8 +346,13 @@ private:
 
     Out binary(const Expr& e) {
         const std::string& op = e.op;
-        if (op == "AND" || op == "OR")
-            return {"(" + cond(*e.args[0]) + " " + op + " " + cond(*e.args[1]) + ")", Ty::Bool};
+        if (op == "AND" || op == "OR") {
+            // A chain a And b And c keeps one pair of parentheses: SQLite's parser stops at about
+            // a hundred open ones, and Jet takes 99 Ands in a WHERE.
+            std::string left = cond(*e.args[0]);
+            if (e.args[0]->kind == ExprKind::Binary && e.args[0]->op == op) left = left.substr(1, left.size() - 2);
+            return {"(" + left + " " + op + " " + cond(*e.args[1]) + ")", Ty::Bool};
+        }
         if (op == "&") return concat(textOperand(*e.args[0]), textOperand(*e.args[1]));
         Out a = value(*e.args[0]), b = value(*e.args[1]);
         if (isComparison(op)) {
@@ -373,13 +381,15 @@ private:
         return "jet_cstr(" + o.sql + ")";
     }
 
-    // & takes a Null side as "", but two Null sides give Null. Only the right side is repeated,
-    // so a chain a & b & c grows by its last term alone.
+    // & takes a Null side as "", but two Null sides give Null. Only the shorter side is
+    // repeated, so a chain a & b & c grows by its last term alone, and a & (b & (c ...)) by its
+    // first: repeating the longer one would double the text at every level.
     static Out concat(const Out& a, const Out& b) {
         if (a.ty == Ty::Null) return {textOrNull(b), b.ty == Ty::Null ? Ty::Null : Ty::Text};
         if (b.ty == Ty::Null) return {textOrNull(a), Ty::Text};
-        std::string r = textOrNull(b);
-        return {"coalesce(" + textOrNull(a) + " || ifnull(" + r + ", ''), " + r + ")", Ty::Text};
+        std::string l = textOrNull(a), r = textOrNull(b);
+        if (l.size() < r.size()) return {"coalesce(ifnull(" + l + ", '') || " + r + ", " + l + ")", Ty::Text};
+        return {"coalesce(" + l + " || ifnull(" + r + ", ''), " + r + ")", Ty::Text};
     }
 
     static bool constant(const Expr& e) {
@@ -400,6 +410,8 @@ private:
             range = swap ? b.sql + " AND " + a.sql : a.sql + " AND " + b.sql;
         } else {
             std::string first = text ? collated(a) : a.sql;
+            // Both bounds are written twice: a Between nested in a bound doubles at every level.
+            if (first.size() + b.sql.size() > kMaxRepeated) tooComplex(sql_, "limiti di Between troppo lunghi");
             range = "min(" + first + ", " + b.sql + ") AND max(" + first + ", " + b.sql + ")";
         }
         return {"(" + xs + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + range + ")", Ty::Bool};

@@ -56,13 +56,18 @@ TEST(Canvas, OrMergesAndRectanglesIncludeBothCorners) {
     EXPECT_EQ(c.pixel(12, 12), qRgb(200, 100, 0));
 }
 
-TEST(Canvas, ASizeTooLargeToHoldIsRefusedAndTheDrawingKept) {
+TEST(Canvas, ASizeAboveTheCapIsRefusedAndTheDrawingKept) {
     ui::Canvas c;
     c.resize(20, 10);
     c.fill(0, 0, 3, 3, Qt::red);
     EXPECT_FALSE(c.resize(200000, 100000));
+    // Memory would hold this one: the cap refuses it, not a failed allocation.
+    EXPECT_FALSE(c.resize(12000, 6000));
+    EXPECT_FALSE(c.resize(1, int(ui::Canvas::kMaxBytes / 4) + 1));
     EXPECT_EQ(c.width(), 20);
     EXPECT_EQ(c.pixel(1, 1), qRgb(255, 0, 0));
+    EXPECT_TRUE(c.resize(4000, 3000));
+    EXPECT_EQ(c.width(), 4000);
 }
 
 TEST(BoardView, BlitCopiesAPartAndLeavesTheRest) {

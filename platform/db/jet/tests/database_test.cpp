@@ -336,3 +336,53 @@ TEST_F(JetArchives, AppendBySourceFieldNamesDropsTheRefusedRows) {
 }
 
 } // namespace
+
+TEST_F(JetArchives, DeepNestingIsTooComplexWhereverItIsWritten) {
+    makeArchives();
+    db::Database d = db::Database::open("Archivio.mdb");
+    auto nested = [](int n, const std::string& open, const std::string& leaf, const std::string& close) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += open;
+        s += leaf;
+        for (int i = 0; i < n; ++i) s += close;
+        return s;
+    };
+    const std::string deep[] = {
+        nested(4000, "(", "Tipo", ")") + " = 0",
+        nested(4000, "Abs(", "Tipo", ")") + " = 0",
+        std::string(13000, '-') + "Tipo = 0",
+        // Deep enough for SQLite's own parser to give up on the translation.
+        nested(60, "Abs(", "Tipo", ")") + " = 0",
+    };
+    for (const std::string& criteria : deep) {
+        SCOPED_TRACE(criteria.substr(0, 30));
+        auto expectTooComplex = [&](const std::function<void()>& f) {
+            try {
+                f();
+                ADD_FAILURE() << "accepted";
+            } catch (const db::Error& e) {
+                EXPECT_EQ(e.number(), db::err::kTooComplex) << e.description().substr(0, 300);
+            }
+        };
+        expectTooComplex([&] { d.openRecordset("Select * From CodiciVari Where " + criteria); });
+        expectTooComplex([&] { d.execute("Delete From CodiciVari Where " + criteria); });
+        db::Recordset rs = d.openRecordset("CodiciVari");
+        expectTooComplex([&] { rs.findFirst(criteria); });
+        rs.setFilter(criteria);
+        expectTooComplex([&] { rs.openRecordset(); });
+    }
+    // Moderate nesting, and as many Ands as Jet takes in a WHERE, still run.
+    std::string ands = "Tipo = 0";
+    for (int i = 1; i < 99; ++i) ands += " And NumeroHotel = 1";
+    const std::string moderate[] = {nested(100, "(", "Tipo", ")") + " = 0", nested(20, "Abs(", "Tipo", ")") + " = 0",
+                                    ands};
+    for (const std::string& criteria : moderate) {
+        SCOPED_TRACE(criteria.substr(0, 30));
+        db::Recordset rs = d.openRecordset("Select Sigla From CodiciVari Where " + criteria + " Order By Sigla");
+        EXPECT_EQ(rowsOf(rs), (std::vector<std::string>{"E", "T"}));
+        db::Recordset all = d.openRecordset("CodiciVari");
+        all.findFirst(criteria);
+        EXPECT_FALSE(all.noMatch());
+    }
+    EXPECT_EQ(d.openRecordset("CodiciVari").recordCount(), 4);
+}

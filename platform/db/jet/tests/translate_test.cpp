@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 using jet_test::RawDb;
@@ -102,6 +103,91 @@ TEST(JetStatements, TakeTheTextOfADateFieldOnlyWhereItsTableIsKnown) {
     };
     for (const auto& [sql, dated] : cases)
         EXPECT_EQ(db::jet::translate(sql, db).sql.find("jet_cstr_date") != std::string::npos, dated) << sql;
+}
+
+// `n` times `open`, then `leaf`, then `n` times `close`.
+std::string nested(int n, const std::string& open, const std::string& leaf, const std::string& close) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += open;
+    s += leaf;
+    for (int i = 0; i < n; ++i) s += close;
+    return s;
+}
+
+std::string chain(int n, const std::string& term, const std::string& op) {
+    std::string s = term;
+    for (int i = 1; i < n; ++i) s += op + term;
+    return s;
+}
+
+// Expressions `n` levels deep, each a criteria text and the condition of a SELECT.
+const std::pair<const char*, std::function<std::string(int)>> kDeep[] = {
+    {"parentheses", [](int n) { return nested(n, "(", "Tipo", ")") + " = 1"; }},
+    {"calls", [](int n) { return nested(n, "Abs(", "Tipo", ")") + " = 1"; }},
+    {"IIf", [](int n) { return nested(n, "IIf(Tipo = 1, ", "Tipo", ", 0)") + " = 1"; }},
+    {"unary minus", [](int n) { return std::string(static_cast<size_t>(n), '-') + "Tipo = 1"; }},
+    {"Not", [](int n) { return nested(n, "Not ", "Tipo = 1", ""); }},
+    {"right-nested sums", [](int n) { return nested(n, "(1 + ", "Tipo", ")") + " = 1"; }},
+    {"a chain of And", [](int n) { return chain(n, "Tipo = 1", " And "); }},
+    {"a chain of &", [](int n) { return chain(n, "Sigla", " & ") + " = ''"; }},
+    // Each level a select and its condition.
+    {"subqueries", [](int n) { return "Tipo In " + nested(n / 2, "(Select Tipo From T Where Tipo In ", "(1)", ")"); }},
+};
+
+TEST(JetDepth, DeepNestingIsTooComplexAndModerateNestingTranslates) {
+    RawDb db;
+    for (const auto& [what, make] : kDeep) {
+        SCOPED_TRACE(what);
+        EXPECT_NO_THROW(db::jet::translate("Select * From T Where " + make(100), db));
+        EXPECT_NO_THROW(db::jet::translateExpression(make(100), db));
+        for (int n : {4000, 13000}) {
+            for (const std::string& sql : {"Select * From T Where " + make(n), make(n)}) {
+                try {
+                    if (sql.rfind("Select", 0) == 0) db::jet::translate(sql, db);
+                    else db::jet::translateExpression(sql, db);
+                    ADD_FAILURE() << "accepted at " << n;
+                } catch (const db::Error& e) {
+                    EXPECT_EQ(e.number(), db::err::kTooComplex) << e.description().substr(0, 300);
+                    EXPECT_EQ(e.description().rfind("Query troppo complessa", 0), 0u) << e.description().substr(0, 300);
+                    EXPECT_LT(e.description().size(), 400u);
+                }
+            }
+        }
+    }
+}
+
+TEST(JetDepth, LongChainsOfTablesAndSelectsAreTooComplex) {
+    RawDb db;
+    std::string joins = "Select * From T0";
+    for (int i = 1; i < 5000; ++i) joins += " Inner Join T" + std::to_string(i) + " On T0.a = T" + std::to_string(i) + ".a";
+    const std::string statements[] = {
+        joins,
+        "Select * From " + nested(4000, "(", "T", ")"),
+        "Select * From " + nested(4000, "(Select * From ", "T", ")"),
+        chain(5000, "Select a From T", " Union "),
+        "Select " + chain(5000, "a", " + ") + " From T",
+    };
+    for (const std::string& sql : statements) {
+        try {
+            db::jet::translate(sql, db);
+            ADD_FAILURE() << "accepted: " << sql.substr(0, 60);
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.number(), db::err::kTooComplex) << e.description().substr(0, 300);
+        }
+    }
+}
+
+TEST(JetDepth, ARepeatedOperandNeverDoublesTheStatement) {
+    RawDb db;
+    // & and Between write a side twice; nested, that side would double at every level.
+    EXPECT_LT(db::jet::translate("Select " + nested(16, "Sigla & (", "Sigla", ")") + " From T", db).sql.size(), 2000u);
+    EXPECT_LT(db::jet::translate("Select " + nested(16, "(", "Sigla", " & Sigla)") + " From T", db).sql.size(), 2000u);
+    try {
+        db::jet::translate("Select * From T Where " + nested(40, "a Between (", "b", ") And c"), db);
+        ADD_FAILURE() << "accepted";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::kTooComplex) << e.description().substr(0, 300);
+    }
 }
 
 TEST(JetQuoting, DoublesApostrophesAndEnclosesWildcards) {
