@@ -19,7 +19,7 @@ using BadInput = files_test::Folder;
 TEST_F(BadInput, AnyBytesAreHandled) {
     testing_support::ScopedEnv driveRoot("SUITE_DRIVE_ROOT", (folder.path() / "drives").c_str());
     std::mt19937 random(20240601);
-    const std::string alphabet = std::string("\\/:.*?\" aAcC\r\n,;|\t\x80\xE0\xFF", 24) + std::string(1, '\0');
+    const std::string alphabet = std::string("\\/:.*?\" aAcC\r\n,;|\t\x80\xE0\xFF") + '\0';
     for (int round = 0; round < 3000; ++round) {
         std::string bytes;
         size_t size = random() % 24;
