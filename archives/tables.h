@@ -592,6 +592,14 @@
     F(ClientiIndesiderati, Long, 0)                                                    \
     F(Preventivi, Long, 0)
 
+// ---------------------------------------------------------------- window passwords
+// Read by the front office to lock its windows: no index, no key.
+#define ARCHIVES_COD_INS(F)                                                            \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(NomeFrm, Text, 40)                                                               \
+    F(TitoloFrm, Text, 40)                                                             \
+    F(Codice, Text, 40)
+
 // Every table: (namespace, table name, field list).
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
@@ -638,4 +646,5 @@
     T(AnagraficaHotels, "AnagraficaHotels", ARCHIVES_ANAGRAFICA_HOTELS)                \
     T(Stampanti, "Stampanti", ARCHIVES_STAMPANTI)                                      \
     T(SetStampa, "SetStampa", ARCHIVES_SET_STAMPA)                                     \
-    T(Contatori, "Contatori", ARCHIVES_CONTATORI)
+    T(Contatori, "Contatori", ARCHIVES_CONTATORI)                                      \
+    T(CodIns, "CodIns", ARCHIVES_COD_INS)

@@ -1,6 +1,8 @@
 #pragma once
 // Column sets and list filling: the archive-maintenance windows show a table's rows as
 // fixed-width lines in a list box under a header label, with a totals line below.
+#include "platform/db/recordset.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,10 +10,6 @@
 #include <vector>
 
 class QLabel;
-
-namespace db {
-class Recordset;
-}
 namespace ui {
 class ListBox;
 }
@@ -53,6 +51,7 @@ std::string intestazione(const Colonne& colonne);
 struct ListaRiempita {
     std::string header;
     std::vector<std::string> lines;  // in the order found; a sorted list box sorts them itself
+    std::vector<db::Bookmark> rows;  // the record behind each line, whose values the line may cut
     std::string totals;              // empty when no record matched
 };
 

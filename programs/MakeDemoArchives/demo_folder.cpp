@@ -81,6 +81,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         sink.finish();
     }
     bookStatistics(folder, options);
+    makeWindows(folder);
     makeOlderBuildFolder(folder);
     return totals;
 }

@@ -20,6 +20,9 @@ void bookStatistics(const std::filesystem::path& folder, const Options& options)
 // Makes `folder`/DayTally: every archive of `folder` and the older build's work databases.
 void makeOlderBuildFolder(const std::filesystem::path& folder);
 
+// The front office's window passwords (CodIns.mdb rows) and two of its window source files.
+void makeWindows(const std::filesystem::path& folder);
+
 // All of it into `folder`, which holds no archive yet.
 Totals makeDemo(const std::filesystem::path& folder, const Options& options);
 

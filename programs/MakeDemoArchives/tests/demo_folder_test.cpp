@@ -2,6 +2,8 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 
 #include "programs/ComingsGoings/movimenti.h"
+#include "programs/PhraseBase/phrase_base.h"
+#include "programs/WindowLocks/window_locks.h"
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/merge.h"
 #include "programs/daytally_common/run.h"
@@ -101,6 +103,19 @@ TEST_F(DemoFolder, TheArrivalsAndDeparturesSheetOfToday) {
     comingsgoings::Movimenti m = comingsgoings::leggiMovimenti("20251231", path());
     EXPECT_GT(m.riporto.Persone, 0);
     EXPECT_FALSE(m.arrivi.empty() && m.partenze.empty());
+}
+
+TEST_F(DemoFolder, TheWindowPasswordsAndThePhraseBase) {
+    windowlocks::Lista l = windowlocks::leggiLista(path());
+    ASSERT_GE(l.rows.size(), 5u);
+    EXPECT_EQ(l.rows[1].Codice, "DIREZIONE");
+    // PhraseBase works on a copy: its archive and file are its own.
+    testing_support::TempFolder copy;
+    for (const char* f : {"frmCassa.frm", "frmTariffe.frm"}) std::filesystem::copy_file(path() / f, copy.path() / f);
+    phrasebase::Esito e = phrasebase::aggiorna(copy.path());
+    EXPECT_TRUE(e.problemi.empty());
+    EXPECT_GE(e.aggiunti, 10);
+    EXPECT_EQ(files::readFile(copy.path() / phrasebase::kFileFrasi).substr(0, 10), "[frmCassa]");
 }
 
 } // namespace
