@@ -1,5 +1,7 @@
 #include "platform/ui/pickers.h"
 
+#include "platform/ui/text.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
@@ -57,10 +59,14 @@ std::optional<QColor> QtPickers::chooseColour(const QColor& start) {
     return box.selectedColor();
 }
 
-void QtPickers::printDialog() {
+std::optional<std::string> QtPickers::printDialog(const std::string& current) {
     QPrinter printer;
+    if (!current.empty()) printer.setPrinterName(qs(current));
     QPrintDialog box(&printer, QApplication::activeWindow());
-    box.exec();
+    // The programs print on a printer by name; a file is not one.
+    box.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return cp(printer.printerName());
 }
 
 QAction* QtPickers::popUp(QMenu& menu, const QPoint& globalPos) { return menu.exec(globalPos); }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -23,8 +24,10 @@ public:
     virtual ~Pickers() = default;
     // The chosen colour, nothing when the clerk cancels.
     virtual std::optional<QColor> chooseColour(const QColor& start) = 0;
-    // The common print dialog; what the clerk does there is not reported.
-    virtual void printDialog() = 0;
+    // The common print dialog, opening on the printer `current` (Windows-1252 device name; ""
+    // the system's default). The device name of the printer the clerk confirmed, nothing when
+    // the clerk cancels.
+    virtual std::optional<std::string> printDialog(const std::string& current) = 0;
     // Opens `menu` at `globalPos` (the pointer) and waits; the chosen entry has been
     // triggered when this returns it; nullptr when none was chosen.
     virtual QAction* popUp(QMenu& menu, const QPoint& globalPos) = 0;
@@ -41,7 +44,7 @@ Pickers* setPickers(Pickers* p);
 class QtPickers : public Pickers {
 public:
     std::optional<QColor> chooseColour(const QColor& start) override;
-    void printDialog() override;
+    std::optional<std::string> printDialog(const std::string& current) override;
     QAction* popUp(QMenu& menu, const QPoint& globalPos) override;
     using Pickers::popUp;
 };

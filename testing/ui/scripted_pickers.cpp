@@ -33,7 +33,24 @@ std::optional<QColor> ScriptedPickers::chooseColour(const QColor& start) {
     return c;
 }
 
-void ScriptedPickers::printDialog() { ++printDialogs_; }
+ScriptedPickers& ScriptedPickers::confirmPrint(std::string printer) {
+    prints_.push_back(std::move(printer));
+    return *this;
+}
+
+ScriptedPickers& ScriptedPickers::cancelPrint() {
+    prints_.push_back(std::nullopt);
+    return *this;
+}
+
+std::optional<std::string> ScriptedPickers::printDialog(const std::string& current) {
+    printStarts_.push_back(current);
+    if (prints_.empty()) throw std::logic_error("a print dialog opened with no answer scripted");
+    auto p = prints_.front();
+    prints_.pop_front();
+    if (p && p->empty()) return current;
+    return p;
+}
 
 QAction* ScriptedPickers::popUp(QMenu& menu, const QPoint&) {
     std::vector<std::string> captions;

@@ -59,8 +59,11 @@ TEST(Colours, StoredValuesAndTheScriptedDialog) {
     EXPECT_EQ(ui::pickers().chooseColour(Qt::white), QColor(10, 20, 30));
     EXPECT_EQ(ui::pickers().chooseColour(QColor(10, 20, 30)), std::nullopt);
     EXPECT_EQ(pickers.colourStarts(), (std::vector<QColor>{Qt::white, QColor(10, 20, 30)}));
-    ui::pickers().printDialog();
-    EXPECT_EQ(pickers.printDialogs(), 1);
+    pickers.confirmPrint().confirmPrint("Laser").cancelPrint();
+    EXPECT_EQ(ui::pickers().printDialog("Ufficio"), "Ufficio");
+    EXPECT_EQ(ui::pickers().printDialog("Ufficio"), "Laser");
+    EXPECT_EQ(ui::pickers().printDialog(""), std::nullopt);
+    EXPECT_EQ(pickers.printStarts(), (std::vector<std::string>{"Ufficio", "Ufficio", ""}));
 }
 
 } // namespace

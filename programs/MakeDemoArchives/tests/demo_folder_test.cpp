@@ -1,6 +1,7 @@
 // A small demonstration folder serves the main work of every built program.
 #include "programs/MakeDemoArchives/demo_folder.h"
 
+#include "programs/BreakfastSlips/buoni.h"
 #include "programs/ComingsGoings/movimenti.h"
 #include "programs/PhraseBase/phrase_base.h"
 #include "programs/WindowLocks/window_locks.h"
@@ -14,9 +15,12 @@
 #include "platform/files/files.h"
 #include "platform/text/dates.h"
 #include "testing/temp_folder.h"
+#include "testing/ui/pdf_pages.h"
+#include "testing/ui/recording_printer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace demo;
@@ -116,6 +120,30 @@ TEST_F(DemoFolder, TheWindowPasswordsAndThePhraseBase) {
     EXPECT_TRUE(e.problemi.empty());
     EXPECT_GE(e.aggiunti, 10);
     EXPECT_EQ(files::readFile(copy.path() / phrasebase::kFileFrasi).substr(0, 10), "[frmCassa]");
+}
+
+// Every room in house gets a voucher with both logos and the hotel's text.
+TEST_F(DemoFolder, TheBreakfastVouchersOfTheRoomsInHouse) {
+    namespace b = breakfastslips;
+    EXPECT_GT(b::vociTipi(path()).size(), 1u);
+    const std::vector<std::string> rooms = b::vociCamere(b::codiceTipo(b::kTutti), path());
+    ASSERT_FALSE(rooms.empty());
+    const b::TestiBuono testi = b::leggiTesti(path());
+    EXPECT_EQ(testi[0], "HOTEL BELLAVISTA");
+    testing_ui::RecordingPrinter printer;
+    b::StampaBuoniColazione(rooms, std::vector<bool>(rooms.size(), true), testi, path(), printer);
+    const auto& calls = printer.calls();
+    const auto pictures =
+        std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("picture", 0) == 0; });
+    EXPECT_EQ(pictures, static_cast<long>(2 * rooms.size()));
+
+    const auto pdf = path() / "buoni-demo.pdf";
+    auto pdfPrinter = print::openPdfPrinter(files::fromPath(pdf));
+    const std::vector<std::string> five(rooms.begin(), rooms.begin() + std::min<long>(5, std::ssize(rooms)));
+    b::StampaBuoniColazione(five, std::vector<bool>(five.size(), true), testi, path(), *pdfPrinter);
+    pdfPrinter.reset();
+    EXPECT_EQ(testing_ui::savePdfPages(pdf, "BreakfastSlips-demo").size(), 1u);
+    files::removeIfPresent(pdf);
 }
 
 } // namespace
