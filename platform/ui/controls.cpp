@@ -44,10 +44,10 @@ void ListBox::setHeader(std::string_view cp1252) {
     header_->setVisible(!cp1252.empty());
 }
 
-void ListBox::addItem(std::string_view cp1252) {
+int ListBox::addItem(std::string_view cp1252) {
     if (!sorted_) {
         list_->addItem(qs(cp1252));
-        return;
+        return list_->count() - 1;
     }
     // After the last line that sorts before or equal, as a sorted list box inserts.
     int lo = 0, hi = list_->count();
@@ -57,6 +57,7 @@ void ListBox::addItem(std::string_view cp1252) {
         else hi = mid;
     }
     list_->insertItem(lo, qs(cp1252));
+    return lo;
 }
 
 void ListBox::insertItem(int index, std::string_view cp1252) { list_->insertItem(index, qs(cp1252)); }

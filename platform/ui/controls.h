@@ -37,7 +37,7 @@ public:
     QLabel& header() { return *header_; }
     void setHeader(std::string_view cp1252);  // empty hides the header
 
-    void addItem(std::string_view cp1252);
+    int addItem(std::string_view cp1252);  // the index the line went to
     void insertItem(int index, std::string_view cp1252);
     void removeItem(int index);
     void clear();

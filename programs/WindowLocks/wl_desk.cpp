@@ -96,13 +96,9 @@ void WLDeskTop::riempi() {
     Lista l = leggiLista(folder_);
     righe_ = std::move(l.rows);
     ui::setText(Label1(3), l.header);
-    QListWidget& w = List1->lines();
-    w.clear();
-    for (size_t i = 0; i < l.lines.size(); ++i) {
-        auto* item = new QListWidgetItem(ui::qs(l.lines[i]));
-        item->setData(kRiga, static_cast<int>(i));
-        w.addItem(item);
-    }
+    List1->clear();
+    for (size_t i = 0; i < l.lines.size(); ++i)
+        List1->lines().item(List1->addItem(l.lines[i]))->setData(kRiga, static_cast<int>(i));
 }
 
 const Finestra& WLDeskTop::rigaDi(int index) const {

@@ -85,7 +85,7 @@ TEST_F(WindowLocks, ARefusedPasswordEndsTheProgramBeforeTheArchive) {
 }
 
 TEST_F(WindowLocks, TheDesk) {
-    rows({{"frmConto", "Conto dell'ospite", "ABC"}, {"frmCassa", kLungo, " "}});
+    rows({{"frmCassa", kLungo, " "}, {"frmConto", "Conto dell'ospite", "ABC"}});
     WLDeskTop desk(folder.path(), granted());
     testing_ui::showActive(desk);
     EXPECT_EQ(desk.caption(), "Password di accesso ");
@@ -106,17 +106,17 @@ TEST_F(WindowLocks, TheDesk) {
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].buttons, ui::Buttons::YesNo);
     EXPECT_EQ(dialogs.asked()[0].defaultButton, 2);
-    EXPECT_EQ(leggiLista(folder.path()).rows[0].Codice, "ABC");
+    EXPECT_EQ(leggiLista(folder.path()).rows[1].Codice, "ABC");
     dialogs.answer(ui::Answer::Yes);
     desk.Tasto(4).click();
-    EXPECT_EQ(leggiLista(folder.path()).rows[0].Codice, " ");
+    EXPECT_EQ(leggiLista(folder.path()).rows[1].Codice, " ");
 
     // Select the long title's line and register a password through the desk.
     desk.List1->setSelected(1, true);
     desk.Text1(2).setValue("chiave");
     desk.Tasto(0).click();
     EXPECT_EQ(leggiLista(folder.path()).rows.size(), 2u);
-    EXPECT_EQ(leggiLista(folder.path()).rows[1].Codice, "CHIAVE");
+    EXPECT_EQ(leggiLista(folder.path()).rows[0].Codice, "CHIAVE");
     desk.Tasto(1).click();
     EXPECT_FALSE(desk.isVisible());
 }
