@@ -592,6 +592,19 @@
     F(ClientiIndesiderati, Long, 0)                                                    \
     F(Preventivi, Long, 0)
 
+// ---------------------------------------------------------------- the mail archive, MailLog's own
+#define ARCHIVES_MAIL_LOG(F)                                                           \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(NPratica, Text, 20)                                                              \
+    F(NPrenotazione, Long, 0)                                                          \
+    F(NMail, Integer, 0)                                                               \
+    F(NomeCliente, Text, 100)                                                          \
+    F(DataArrivo, Text, 8)                                                             \
+    F(DataPartenza, Text, 8)                                                           \
+    F(DataMail, Text, 8)                                                               \
+    F(Mail, Memo, 0)                                                                   \
+    F(Oggetto, Text, 100)
+
 // Every table: (namespace, table name, field list).
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
@@ -638,4 +651,5 @@
     T(AnagraficaHotels, "AnagraficaHotels", ARCHIVES_ANAGRAFICA_HOTELS)                \
     T(Stampanti, "Stampanti", ARCHIVES_STAMPANTI)                                      \
     T(SetStampa, "SetStampa", ARCHIVES_SET_STAMPA)                                     \
-    T(Contatori, "Contatori", ARCHIVES_CONTATORI)
+    T(Contatori, "Contatori", ARCHIVES_CONTATORI)                                      \
+    T(MailLog, "MailLog", ARCHIVES_MAIL_LOG)

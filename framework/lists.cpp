@@ -127,6 +127,7 @@ ListaRiempita costruisciLista(db::Recordset& RS, std::string_view Criterio, cons
         }
         if (!keepDuplicates && !seen.insert(line).second) continue;
         out.lines.push_back(std::move(line));
+        out.records.push_back(RS.bookmark());
         for (size_t i = 0; i < amounts.size(); ++i) totals[i] += amounts[i];
     }
     if (!matched) return out;

@@ -1,6 +1,8 @@
 #pragma once
 // Column sets and list filling: the archive-maintenance windows show a table's rows as
 // fixed-width lines in a list box under a header label, with a totals line below.
+#include "platform/db/recordset.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,9 +11,6 @@
 
 class QLabel;
 
-namespace db {
-class Recordset;
-}
 namespace ui {
 class ListBox;
 }
@@ -54,6 +53,7 @@ struct ListaRiempita {
     std::string header;
     std::vector<std::string> lines;  // in the order found; a sorted list box sorts them itself
     std::string totals;              // empty when no record matched
+    std::vector<db::Bookmark> records; // the record of each line (the first one, for a line shown once)
 };
 
 // The lines of the records matching `Criterio`, at most `MaxRighe`. A line equal to one

@@ -1,5 +1,6 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/MakeDemoArchives/archive_sink.h"
+#include "programs/MakeDemoArchives/demo_maillog.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -82,6 +83,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     }
     bookStatistics(folder, options);
     makeOlderBuildFolder(folder);
+    writeMailLog(folder, options);
     return totals;
 }
 
