@@ -211,7 +211,7 @@ void DTMail::attiva() {
 
 void DTMail::mostra(int index, const std::string& valore) {
     ui::TextBox& t = Text1(index);
-    if (static_cast<int>(valore.size()) > t.maxLength()) t.setMaxLength(static_cast<int>(valore.size()));
+    t.setMaxLength(std::max(kCampi[index].massimo, static_cast<int>(valore.size())));
     t.setValue(valore);
 }
 

@@ -202,6 +202,7 @@ TEST_F(Desk, AClickOpensTheMailOfItsRowEvenOfThreeDigits) {
     EXPECT_EQ(field(3), "1234");  // shown whole, though only three digits can be typed
     click(0);
     EXPECT_EQ(field(3), "1");
+    EXPECT_EQ(desk->Text1(3).maxLength(), 3);
     EXPECT_EQ(field(5), "10/02/2003");
     EXPECT_EQ(field(6), "14/02/2003");
     EXPECT_EQ(field(7), "CONFERMA");
