@@ -70,6 +70,7 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::Stampanti, {&Stampanti::def(), &SetStampa::def()}},
         {file::Contatori, {&Contatori::def()}},
         {file::CodIns, {&CodIns::def()}},
+        {file::MailLog, {&MailLog::def()}},
     };
     return list;
 }

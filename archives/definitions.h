@@ -98,6 +98,7 @@ inline constexpr const char AnagraficaHotels[] = "AnagraficaHotels.mdb";
 inline constexpr const char Stampanti[] = "Stampanti.mdb";
 inline constexpr const char Contatori[] = "Contatori.mdb";
 inline constexpr const char CodIns[] = "CodIns.mdb";
+inline constexpr const char MailLog[] = "MailLog.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values

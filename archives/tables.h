@@ -600,6 +600,19 @@
     F(TitoloFrm, Text, 40)                                                             \
     F(Codice, Text, 40)
 
+// ---------------------------------------------------------------- the mail archive, MailLog's own
+#define ARCHIVES_MAIL_LOG(F)                                                           \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(NPratica, Text, 20)                                                              \
+    F(NPrenotazione, Long, 0)                                                          \
+    F(NMail, Integer, 0)                                                               \
+    F(NomeCliente, Text, 100)                                                          \
+    F(DataArrivo, Text, 8)                                                             \
+    F(DataPartenza, Text, 8)                                                           \
+    F(DataMail, Text, 8)                                                               \
+    F(Mail, Memo, 0)                                                                   \
+    F(Oggetto, Text, 100)
+
 // Every table: (namespace, table name, field list).
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
@@ -647,4 +660,5 @@
     T(Stampanti, "Stampanti", ARCHIVES_STAMPANTI)                                      \
     T(SetStampa, "SetStampa", ARCHIVES_SET_STAMPA)                                     \
     T(Contatori, "Contatori", ARCHIVES_CONTATORI)                                      \
-    T(CodIns, "CodIns", ARCHIVES_COD_INS)
+    T(CodIns, "CodIns", ARCHIVES_COD_INS)                                            \
+    T(MailLog, "MailLog", ARCHIVES_MAIL_LOG)

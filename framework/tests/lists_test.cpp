@@ -47,6 +47,22 @@ TEST_F(Lists, LinesHeaderAndTotalsOfTheLinesShown) {
     EXPECT_EQ(l.totals, blanks(11 + 13) + "12.346.913,40 ");
 }
 
+// Each line carries its record, so a click can open the row itself and not what its text reads.
+TEST_F(Lists, EachLineKeepsItsRecordTheFirstOneOfADuplicate) {
+    rs.moveLast();
+    const ListaRiempita l = costruisciLista(rs, "NumeroHotel = 1", colonne, 9999, false);
+    ASSERT_EQ(l.rows.size(), l.lines.size());
+    std::vector<std::string> read;
+    for (const db::Bookmark& b : l.rows) {
+        rs.setBookmark(b);
+        read.push_back(rs.value("Descrizione").toText() + " " + rs.value("DataAddebito").toText());
+    }
+    EXPECT_EQ(read, (std::vector<std::string>{"CAMERA 20240315", "BAR CAFFE LUNGO NOME 20240316", "SENZA DATA  "}));
+    rs.setBookmark(l.rows[0]);
+    EXPECT_EQ(rs.absolutePosition(), 0);  // not the duplicate further on
+    EXPECT_EQ(costruisciLista(rs, "", colonne, 9999, true).rows.size(), 5u);
+}
+
 TEST_F(Lists, LetterLKeepsDuplicatesAndTheirAmounts) {
     const ListaRiempita l = costruisciLista(rs, "NumeroHotel = 1", colonne, 9999, true);
     ASSERT_EQ(l.lines.size(), 4u);

@@ -5,6 +5,8 @@
 #include "programs/ComingsGoings/movimenti.h"
 #include "programs/PhraseBase/phrase_base.h"
 #include "programs/WindowLocks/window_locks.h"
+#include "programs/MailLog/archivio_mail.h"
+#include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/merge.h"
 #include "programs/daytally_common/run.h"
@@ -13,6 +15,7 @@
 #include "archives/queries.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
+#include "platform/files/line_file.h"
 #include "platform/text/dates.h"
 #include "testing/temp_folder.h"
 #include "testing/ui/pdf_pages.h"
@@ -144,6 +147,30 @@ TEST_F(DemoFolder, TheBreakfastVouchersOfTheRoomsInHouse) {
     pdfPrinter.reset();
     EXPECT_EQ(testing_ui::savePdfPages(pdf, "BreakfastSlips-demo").size(), 1u);
     files::removeIfPresent(pdf);
+}
+
+TEST_F(DemoFolder, TheMailArchiveHoldsMailsOfRealReservationsAndOneHandedOver) {
+    const std::vector<std::string> avvio = files::readLines(path() / kFileAvvioMail);
+    ASSERT_EQ(avvio.size(), 5u);
+    EXPECT_TRUE(text::parseYyyymmdd(avvio[3]) && text::parseYyyymmdd(avvio[4]));
+    EXPECT_EQ(files::readLines(path() / "MailSetup.txt").size(), 2u);
+    maillog::CreaArchivioMail(path());  // the archive is whole as made
+    db::Database schede = db::Database::open(F::SchedaPrenotazione, path(), true);
+    db::Database mail = db::Database::open(F::MailLog, path(), true);
+    db::Recordset rs = mail.openRecordset("SELECT DISTINCT NPrenotazione FROM MailLog", db::RecordsetType::Snapshot);
+    long prenotazioni = 0;
+    for (; !rs.eof(); rs.moveNext(), ++prenotazioni) {
+        const maillog::Elenco e =
+            maillog::cercaMail(maillog::Ricerca::Prenotazione, rs.value("NPrenotazione").toText(), path());
+        EXPECT_GE(e.righe.size(), 2u);
+        EXPECT_TRUE(maillog::apriMail(e.chiavi.front(), path()));
+        EXPECT_FALSE(schede.openRecordset("SELECT * FROM Scheda_Prenotazione WHERE NumeroPrenotazione = ?",
+                                          db::RecordsetType::Snapshot, {rs.value("NPrenotazione")})
+                         .eof());
+    }
+    EXPECT_GE(prenotazioni, 10);
+    // The reservation handed over has no mail yet.
+    EXPECT_TRUE(maillog::cercaMail(maillog::Ricerca::Prenotazione, avvio[1], path()).righe.empty());
 }
 
 } // namespace

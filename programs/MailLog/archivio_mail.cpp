@@ -1,0 +1,303 @@
+#include "programs/MailLog/archivio_mail.h"
+
+#include "archives/create.h"
+#include "archives/definitions.h"
+#include "framework/date_helpers.h"
+#include "framework/input_normaliser.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/files/environment.h"
+#include "platform/files/files.h"
+#include "platform/files/line_file.h"
+#include "platform/shell/shell.h"
+#include "platform/text/casefold.h"
+#include "platform/text/dates.h"
+#include "platform/text/errors.h"
+#include "platform/text/vb.h"
+
+#include <cmath>
+#include <limits>
+
+namespace maillog {
+
+namespace fs = std::filesystem;
+namespace F = archives::MailLog;
+
+namespace {
+
+// Wide enough for any mail number the field can hold ("-32768"), as the list's lines are
+// cut one character short of their width.
+constexpr int16_t kLarghezzaNumero = 7;
+
+constexpr const char kSeleziona[] = "SELECT * FROM MailLog WHERE NumeroHotel = 1 AND ";
+constexpr const char kOrdine[] = " ORDER BY NPratica, DataMail, NMail";
+constexpr const char kPerChiave[] = "NPratica = ? AND NMail = ? AND DataMail = ?";
+
+fs::path cartella(const fs::path& folder) { return folder.empty() ? files::archivesFolder() : folder; }
+
+std::vector<db::Value> parametri(const ChiaveMail& k) {
+    return {db::Value(k.NPratica), db::Value::integer(k.NMail), db::Value(k.DataMail)};
+}
+
+db::Recordset perChiave(db::Database& d, const ChiaveMail& k) {
+    return d.openRecordset(std::string(kSeleziona) + kPerChiave + kOrdine, db::RecordsetType::Dynaset, parametri(k));
+}
+
+ChiaveMail chiaveDi(db::Recordset& rs) {
+    ChiaveMail k;
+    k.NPratica = rs.value(F::NPratica).toText();
+    const db::Value& n = rs.value(F::NMail);
+    k.NMail = n.isNull() ? 0 : n.toInt();
+    k.DataMail = rs.value(F::DataMail).toText();
+    return k;
+}
+
+// A whole number that fits `T`, from a text's numeric value.
+template <class T>
+std::optional<T> intero(std::string_view testo) {
+    double v = 0;
+    try {
+        v = std::nearbyint(text::Val(testo));  // half to even, as the old conversions round
+    } catch (const text::OverflowError&) {
+        return std::nullopt;
+    }
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(v);
+}
+
+std::string dataDaAvvio(const std::vector<std::string>& righe, size_t i) {
+    if (i >= righe.size()) return "";
+    const auto d = text::parseYyyymmdd(text::Trim(righe[i]));
+    return d ? text::toDdmmyyyy(*d) : "";
+}
+
+// A date field expanded as typed dates are, in dd/mm/yyyy when it was one.
+std::string espansa(std::string_view campo) { return framework::SistemaData(framework::Sistema(campo, 0)); }
+
+// Blanks only; a mail's text of empty lines is no text either.
+bool vuoto(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+} // namespace
+
+void CreaArchivioMail(const fs::path& folder) {
+    const fs::path dir = cartella(folder);
+    const db::TableDef& def = F::def();
+    if (!files::exists(files::resolve(dir, kArchivio))) {
+        try {
+            archives::createWhole(kArchivio, {&def}, dir).close();
+            return;
+        } catch (const db::Error& e) {
+            // Another workstation made it meanwhile: go on as with any file that is there.
+            if (e.number() != db::err::kDatabaseExists) throw;
+        }
+    }
+    db::Database d = db::Database::open(kArchivio, dir);
+    bool completa = d.hasTable(def.name);
+    if (completa) {
+        const db::TableDef c = d.tableDef(def.name);
+        for (const db::FieldDef& f : def.fields) {
+            bool trovato = false;
+            for (const db::FieldDef& g : c.fields) trovato = trovato || text::equalsNoCase(f.name, g.name);
+            completa = completa && trovato;
+        }
+    }
+    if (completa) return;  // nothing to write: a start needs no write access then
+    d.beginTrans();
+    try {
+        if (!d.hasTable(def.name)) {
+            d.createTable(def);
+        } else {
+            for (const db::FieldDef& f : def.fields) {
+                try {
+                    d.addField(def.name, f);
+                } catch (const db::Error& e) {
+                    if (e.number() != db::err::kFieldExists) throw;
+                }
+            }
+        }
+        d.commitTrans();
+    } catch (...) {
+        d.rollback();
+        throw;
+    }
+}
+
+std::string nomeFileAvvio() { return "MailLog" + files::workstation() + ".pss"; }
+
+std::optional<DatiAvvio> leggiFileAvvio(const fs::path& folder) {
+    fs::path p;
+    try {
+        p = files::resolve(cartella(folder), files::checkedName(nomeFileAvvio()));
+    } catch (const files::Error&) {
+        return std::nullopt;
+    }
+    if (!files::exists(p) || files::isFolder(p)) return std::nullopt;
+    std::vector<std::string> righe;
+    try {
+        righe = files::readLines(p);
+    } catch (const files::Error&) {
+        return std::nullopt;  // left in place: it was not handed over
+    }
+    files::removeIfPresent(p);
+    DatiAvvio d;
+    if (righe.size() > 0) d.Ditta = vuoto(righe[0]) ? kIndividuale : righe[0];
+    if (righe.size() > 1) {
+        try {
+            d.Prenotazione = text::CStr(text::Val(righe[1]));
+        } catch (const text::OverflowError&) {
+            d.Prenotazione = "0";
+        }
+    }
+    if (righe.size() > 2) d.Referente = righe[2];
+    d.Arrivo = dataDaAvvio(righe, 3);
+    d.Partenza = dataDaAvvio(righe, 4);
+    return d;
+}
+
+framework::Colonne colonneMail() {
+    framework::Colonne c;
+    framework::AzzeraColonne(c);
+    c(1) = {"N.Sch.", F::NPratica, 21};
+    c(2) = {"Data", F::DataMail, 11};
+    c(3) = {"Nr.", F::NMail, kLarghezzaNumero};
+    c(4) = {"Nome Cliente", F::NomeCliente, 40};
+    return c;
+}
+
+Elenco cercaMail(Ricerca per, std::string_view valore, const fs::path& folder) {
+    std::string criterio;
+    db::Value v{std::string(valore)};
+    switch (per) {
+    case Ricerca::Ditta: criterio = "NPratica = ?"; break;
+    case Ricerca::Prenotazione:
+        criterio = "NPrenotazione = ?";
+        v = db::Value(text::Val(valore));
+        break;
+    case Ricerca::Nome: criterio = "InStr(NomeCliente, ?) > 0"; break;
+    case Ricerca::Data: criterio = "DataMail = ?"; break;
+    }
+    db::Database d = db::Database::open(kArchivio, cartella(folder), true);
+    db::Recordset rs = d.openRecordset(kSeleziona + criterio + kOrdine, db::RecordsetType::Dynaset, {v});
+    const framework::ListaRiempita l = framework::costruisciLista(rs, "", colonneMail(), kMaxRighe, false);
+    Elenco e{l.header, l.lines, {}};
+    for (const db::Bookmark& b : l.rows) {
+        rs.setBookmark(b);
+        e.chiavi.push_back(chiaveDi(rs));
+    }
+    return e;
+}
+
+std::optional<Mail> apriMail(const ChiaveMail& chiave, const fs::path& folder) {
+    db::Database d = db::Database::open(kArchivio, cartella(folder), true);
+    db::Recordset rs = perChiave(d, chiave);
+    if (rs.eof()) return std::nullopt;
+    Mail m;
+    m.chiave = chiaveDi(rs);
+    const db::Value& n = rs.value(F::NPrenotazione);
+    m.NPrenotazione = n.isNull() ? 0 : n.toLong();
+    m.NomeCliente = rs.value(F::NomeCliente).toText();
+    m.DataArrivo = rs.value(F::DataArrivo).toText();
+    m.DataPartenza = rs.value(F::DataPartenza).toText();
+    m.Testo = rs.value(F::Mail).toText();
+    m.Oggetto = rs.value(F::Oggetto).toText();
+    return m;
+}
+
+Registrata registraMail(const Mail& mail, const fs::path& folder) {
+    db::Database d = db::Database::open(kArchivio, cartella(folder));
+    // The search and the write in one transaction: a second workstation's register of the
+    // same key waits, then finds this one's record and writes over it.
+    d.beginTrans();
+    try {
+        db::Recordset rs = perChiave(d, mail.chiave);
+        const Registrata esito = rs.eof() ? Registrata::Nuova : Registrata::Sovrascritta;
+        if (esito == Registrata::Nuova) {
+            rs.addNew();
+            rs[F::NumeroHotel] = db::Value::integer(1);
+            rs[F::NMail] = db::Value::integer(mail.chiave.NMail);
+        } else {
+            rs.edit();
+        }
+        rs[F::NPratica] = mail.chiave.NPratica;
+        rs[F::NPrenotazione] = db::Value::longValue(mail.NPrenotazione);
+        rs[F::NomeCliente] = mail.NomeCliente;
+        rs[F::DataMail] = mail.chiave.DataMail;
+        rs[F::Mail] = db::Value::memo(mail.Testo);
+        rs[F::DataArrivo] = mail.DataArrivo;
+        rs[F::DataPartenza] = mail.DataPartenza;
+        rs[F::Oggetto] = mail.Oggetto;
+        rs.update();
+        d.commitTrans();
+        return esito;
+    } catch (...) {
+        d.rollback();
+        throw;
+    }
+}
+
+bool cancellaMail(const ChiaveMail& chiave, const fs::path& folder) {
+    db::Database d = db::Database::open(kArchivio, cartella(folder));
+    d.beginTrans();
+    try {
+        db::Recordset rs = perChiave(d, chiave);
+        const bool trovata = !rs.eof();
+        if (trovata) rs.remove();
+        d.commitTrans();
+        return trovata;
+    } catch (...) {
+        d.rollback();
+        throw;
+    }
+}
+
+std::optional<ChiaveMail> chiaveDaCampi(const CampiMail& c) {
+    if (vuoto(c.Testo) || vuoto(c.Ditta) || vuoto(c.Referente) || vuoto(c.DataMail)) return std::nullopt;
+    const auto numero = intero<int16_t>(c.NumeroMail);
+    if (!numero || *numero == 0) return std::nullopt;
+    return ChiaveMail{framework::Sistema(c.Ditta, 0), *numero, text::ddmmyyyyToYyyymmdd(espansa(c.DataMail))};
+}
+
+MailDaCampi mailDaCampi(const CampiMail& c, framework::MonthTable& mesi) {
+    MailDaCampi out;
+    const auto chiave = chiaveDaCampi(c);
+    if (!chiave) return out;
+    auto data = [&mesi](std::string_view campo, bool facoltativa) -> std::optional<std::string> {
+        if (facoltativa && vuoto(campo)) return std::string(archives::kVuoto);
+        std::string d = espansa(campo);
+        if (framework::ControllaData(d, mesi) != 1) return std::nullopt;
+        return text::ddmmyyyyToYyyymmdd(d);
+    };
+    if (!data(c.DataMail, false)) return {Controllo::DataMailErrata, {}};
+    const auto arrivo = data(c.Arrivo, true);
+    if (!arrivo) return {Controllo::ArrivoErrato, {}};
+    const auto partenza = data(c.Partenza, true);
+    if (!partenza) return {Controllo::PartenzaErrata, {}};
+    const auto prenotazione = intero<int32_t>(c.Prenotazione);
+    if (!prenotazione) return {Controllo::PrenotazioneErrata, {}};
+    out.esito = Controllo::Valida;
+    out.mail.chiave = *chiave;
+    out.mail.NPrenotazione = *prenotazione;
+    out.mail.NomeCliente = framework::Sistema(c.Referente, 0);
+    out.mail.DataArrivo = *arrivo;
+    out.mail.DataPartenza = *partenza;
+    out.mail.Testo = c.Testo;
+    out.mail.Oggetto = framework::Sistema(c.Oggetto, 0);
+    return out;
+}
+
+std::string dataPerCampo(std::string_view archivio) {
+    if (vuoto(archivio)) return "";
+    return text::yyyymmddToDdmmyyyy(archivio);
+}
+
+AvvioMail avviaProgrammaMail(int riga, const fs::path& folder) {
+    const fs::path p = files::resolve(cartella(folder), kImpostazioni);
+    if (!files::exists(p) || files::isFolder(p)) return AvvioMail::FileMancante;
+    const std::vector<std::string> righe = files::readLines(p);
+    if (riga < 1 || static_cast<size_t>(riga) > righe.size() || vuoto(righe[static_cast<size_t>(riga) - 1]))
+        return AvvioMail::RigaMancante;
+    shell::startCommandLine(righe[static_cast<size_t>(riga) - 1], shell::WindowStyle::Normal);
+    return AvvioMail::Avviato;
+}
+
+} // namespace maillog
