@@ -69,6 +69,7 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::AnagraficaHotels, {&AnagraficaHotels::def()}},
         {file::Stampanti, {&Stampanti::def(), &SetStampa::def()}},
         {file::Contatori, {&Contatori::def()}},
+        {file::OfferteSpeciali, {&OfferteSpeciali::def()}, P::Archives, true},
     };
     return list;
 }

@@ -97,6 +97,7 @@ inline constexpr const char NotePrenotazione[] = "Note_Prenotazione.mdb";
 inline constexpr const char AnagraficaHotels[] = "AnagraficaHotels.mdb";
 inline constexpr const char Stampanti[] = "Stampanti.mdb";
 inline constexpr const char Contatori[] = "Contatori.mdb";
+inline constexpr const char OfferteSpeciali[] = "OfferteSpeciali.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values
@@ -275,5 +276,12 @@ namespace Contatori {
 inline constexpr int kLunghezzaPagina = 60;              // LungPagComp, LungPagNoComp of a new row
 inline constexpr int kVarBook = 1;
 }
+
+namespace OfferteSpeciali {
+inline constexpr const char kDelGiorno[] = "<STAND";     // OffertaS of a room line: the standard offer of each night
+inline constexpr int kStandard = 1;                      // Standard
+inline constexpr int kSi = 1;                            // AttivaGGSettimana, Ripetere
+inline constexpr char kGiornoEscluso = '0';              // a character of GGSettimana, Monday first
+} // namespace OfferteSpeciali
 
 } // namespace archives
