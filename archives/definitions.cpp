@@ -71,6 +71,7 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::Contatori, {&Contatori::def()}},
         {file::CodIns, {&CodIns::def()}},
         {file::MailLog, {&MailLog::def()}},
+        {file::OfferteSpeciali, {&OfferteSpeciali::def()}, P::Archives, true},
     };
     return list;
 }

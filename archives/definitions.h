@@ -99,6 +99,7 @@ inline constexpr const char Stampanti[] = "Stampanti.mdb";
 inline constexpr const char Contatori[] = "Contatori.mdb";
 inline constexpr const char CodIns[] = "CodIns.mdb";
 inline constexpr const char MailLog[] = "MailLog.mdb";
+inline constexpr const char OfferteSpeciali[] = "OfferteSpeciali.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values
@@ -277,5 +278,12 @@ namespace Contatori {
 inline constexpr int kLunghezzaPagina = 60;              // LungPagComp, LungPagNoComp of a new row
 inline constexpr int kVarBook = 1;
 }
+
+namespace OfferteSpeciali {
+inline constexpr const char kDelGiorno[] = "<STAND";     // OffertaS of a room line: the standard offer of each night
+inline constexpr int kStandard = 1;                      // Standard
+inline constexpr int kSi = 1;                            // AttivaGGSettimana, Ripetere
+inline constexpr char kGiornoEscluso = '0';              // a character of GGSettimana, Monday first
+} // namespace OfferteSpeciali
 
 } // namespace archives

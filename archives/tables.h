@@ -613,6 +613,24 @@
     F(Mail, Memo, 0)                                                                   \
     F(Oggetto, Text, 100)
 
+// ---------------------------------------------------------------- special offers
+// No program of the suite writes it; a missing archive means no offer.
+#define ARCHIVES_OFFERTE_SPECIALI(F)                                                   \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(Sigla, Text, 10)                                                                 \
+    F(Standard, Integer, 0)                                                            \
+    F(DataInizio, Text, 8)                                                             \
+    F(DataFine, Text, 8)                                                               \
+    F(AttivaGGSettimana, Integer, 0)                                                   \
+    F(GGSettimana, Text, 7)                                                            \
+    F(SoggiornoMinimo, Integer, 0)                                                     \
+    F(SoggiornoMinimo2, Integer, 0)                                                    \
+    F(ApplTarif, Text, 5)                                                              \
+    F(DopoTotGiorni, Integer, 0)                                                       \
+    F(PerNumeroGiorni, Integer, 0)                                                     \
+    F(Ripetere, Integer, 0)                                                            \
+    F(ScontoApplicato, Double, 0)
+
 // Every table: (namespace, table name, field list).
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
@@ -661,4 +679,6 @@
     T(SetStampa, "SetStampa", ARCHIVES_SET_STAMPA)                                     \
     T(Contatori, "Contatori", ARCHIVES_CONTATORI)                                      \
     T(CodIns, "CodIns", ARCHIVES_COD_INS)                                            \
-    T(MailLog, "MailLog", ARCHIVES_MAIL_LOG)
+    T(MailLog, "MailLog", ARCHIVES_MAIL_LOG)                                          \
+    T(OfferteSpeciali, "OfferteSpeciali", ARCHIVES_OFFERTE_SPECIALI)                  \
+

@@ -2,6 +2,7 @@
 // demonstration hotel, against the same totals computed by hand-written SQLite queries over
 // the same archives, in the same run. The totals must agree to the cent.
 #include "programs/MakeDemoArchives/archive_sink.h"
+#include "bench/common/demo_options.h"
 #include "programs/MakeDemoArchives/demo_hotel.h"
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/merge.h"
@@ -173,14 +174,7 @@ Totals baseline(const fs::path& folder, const std::string& first, const std::str
 } // namespace
 
 int main(int argc, char** argv) {
-    demo::Options options;
-    options.rooms = 300;
-    options.days = 365;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string a = argv[i];
-        if (a == "--rooms") options.rooms = std::atoi(argv[i + 1]);
-        else if (a == "--days") options.days = std::atoi(argv[i + 1]);
-    }
+    const demo::Options options = bench::demoOptions(argc, argv);
     fs::path folder = fs::temp_directory_path() / ("daytally_bench_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     auto t0 = std::chrono::steady_clock::now();

@@ -1,4 +1,5 @@
 #include "programs/MakeDemoArchives/demo_hotel.h"
+#include "programs/MakeDemoArchives/demo_bookingsheet.h"
 
 #include "archives/definitions.h"
 #include "archives/rules.h"
@@ -201,6 +202,7 @@ public:
 
     Totals run() {
         masters();
+        for (const Row& r : offerteSpeciali(last_)) add(F::OfferteSpeciali, r);
         stays();
         outsideCustomers();
         statistics();
@@ -896,7 +898,8 @@ private:
             .set("DataModifica", dayText(registered)).set("OraRegistrazione", "1000").set("TipoPrenotazione", type)
             .set("Trattamento", board.sigla).set("NumeroPersone", s.persons).set("Note", firm ? firm->name : " ")
             .set("Prezzo", cents(price)).set("Totale", cents(price * nights)).set("GiorniTariffa", 1)
-            .set("CodiceAllotment", std::string(type) == "D" ? allotment(s.agency) : 0).set("Food", 1).set("Beverage", 1);
+            .set("CodiceAllotment", std::string(type) == "D" ? allotment(s.agency) : 0).set("Food", 1).set("Beverage", 1)
+            .set("OffertaS", offertaDellaRiga(s.booking));
         add(F::CamerePrenotazione, l);
         if (s.arrival > last_) {  // a reservation not yet arrived keeps its own board lines
             for (int code : {1, board.boardItem}) {
