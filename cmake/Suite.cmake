@@ -56,6 +56,12 @@ endfunction()
 function(add_suite_program name)
   _suite_executable(${name} bin ${ARGN})
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+  # The data files the program ships (report layouts) go beside the programs, in install/<name>.
+  file(GLOB _shipped CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/install/*)
+  foreach(_file ${_shipped})
+    get_filename_component(_base ${_file} NAME)
+    configure_file(${_file} ${PROJECT_BINARY_DIR}/bin/install/${name}/${_base} COPYONLY)
+  endforeach()
 endfunction()
 
 # add_suite_test(name SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.

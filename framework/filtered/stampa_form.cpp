@@ -54,6 +54,18 @@ void Stampa::setPreviewHook(PreviewHook hook) { previewHook() = std::move(hook);
 
 Stampa::Stampa(ProgramState& state, const fs::path& folder, QWidget* parent)
     : ui::Form(parent, Frame::FixedNoClose), state_(state), folder_(folder.empty() ? files::archivesFolder() : folder) {
+    build();
+}
+
+Stampa::Stampa(ProgramState& state, SoloSelezione selezione, const fs::path& folder, QWidget* parent)
+    : ui::Form(parent, Frame::FixedNoClose),
+      state_(state),
+      folder_(folder.empty() ? files::archivesFolder() : folder),
+      selezione_(std::move(selezione)) {
+    build();
+}
+
+void Stampa::build() {
     auto* main = new QVBoxLayout(this);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -73,6 +85,21 @@ Stampa::Stampa(ProgramState& state, const fs::path& folder, QWidget* parent)
         value.setOnEnter([this, i](ui::TextBox&) { return onEnter(i); });
     }
     main->addWidget(selection);
+    if (selezione_) {
+        auto* buttons = new QHBoxLayout;
+        const char* captions[] = {"&Esci", "&Stampa"};
+        for (int i = 0; i < 2; ++i) {
+            auto& b = Tasto.add(i, new QPushButton(this));
+            ui::setText(b, captions[i]);
+            b.setAutoDefault(false);
+            buttons->addWidget(&b);
+        }
+        Tasto.on(&QPushButton::clicked, [this](int i) { Tasto_Click(i); });
+        main->addLayout(buttons);
+        setOnActivate([this] { onActivate(); });
+        load();
+        return;
+    }
 
     auto* lower = new QHBoxLayout;
     auto* type = new QGroupBox(this);
@@ -116,7 +143,7 @@ void Stampa::load() {
         Combo2(i).setCurrentIndex(0);
         Text1(i).setValue("");
     }
-    Opt.setValue(0, true);
+    if (!selezione_) Opt.setValue(0, true);
 }
 
 fs::path Stampa::file(const char* extension) const { return files::resolve(folder_, state_.NomeStampa + extension); }
@@ -146,18 +173,20 @@ void Stampa::onActivate() {
         close(e.what(), "File Errato");
         return;
     }
-    setCaption("Stampa - " + state_.NomeStampa);
+    setCaption(selezione_ ? selezione_->caption : "Stampa - " + state_.NomeStampa);
 
-    Combo1(9).clear();
-    try {
-        for (const auto& d : numberedDestinations(folder_)) Combo1(9).addItem(ui::qs(d.Destinazione));
-    } catch (const std::exception&) {
-        // no printer tables: the list stays empty and printing says so
+    if (!selezione_) {
+        Combo1(9).clear();
+        try {
+            for (const auto& d : numberedDestinations(folder_)) Combo1(9).addItem(ui::qs(d.Destinazione));
+        } catch (const std::exception&) {
+            // no printer tables: the list stays empty and printing says so
+        }
+        if (Combo1(9).count() > 0) Combo1(9).setCurrentIndex(0);
     }
-    if (Combo1(9).count() > 0) Combo1(9).setCurrentIndex(0);
 
     if (Combo1(0).count() == 0)
-        for (int i = 0; i <= kCriteriaRows; ++i) {
+        for (int i = 0; i < (selezione_ ? kCriteriaRows : kCriteriaRows + 1); ++i) {
             for (const auto& f : fields_) Combo1(i).addItem(ui::qs(f.name));
             Combo1(i).setCurrentIndex(0);
         }
@@ -177,8 +206,10 @@ void Stampa::restoreFilter() {
                               ui::Icon::Warning);
         return;
     }
-    Opt.setValue(saved.Compresso ? 0 : 1, true);
-    if (selectItem(Combo1(8), saved.Ordine)) Combo1(8).setStyleSheet(kPainted);
+    if (!selezione_) {
+        Opt.setValue(saved.Compresso ? 0 : 1, true);
+        if (selectItem(Combo1(8), saved.Ordine)) Combo1(8).setStyleSheet(kPainted);
+    }
     // What a line leaves out stays as it was, unpainted.
     for (const SavedRow& r : saved.rows) {
         const int i = r.row();
@@ -215,20 +246,27 @@ std::vector<CriteriaRow> Stampa::rows() const {
     return out;
 }
 
-bool Stampa::print(const std::string& destination) {
+std::optional<std::string> Stampa::criteria(const std::string& noCriteria) {
     std::vector<CriteriaRow> r = rows();
-    std::string criteria;
+    std::string text;
     try {
-        criteria = buildCriteria(r, fields_, CriteriaHelpers::of(state_));
+        text = buildCriteria(r, fields_, CriteriaHelpers::of(state_));
     } catch (const CriteriaError& e) {
         ui::dialogs().message(e.what(), "Dati errati", ui::Icon::Warning);
-        return false;
+        return std::nullopt;
     }
     for (int i = 0; i < kCriteriaRows; ++i) Text1(i).setValue(r[static_cast<size_t>(i)].Valore);
-    if (text::Trim(criteria).empty()) {
-        ui::dialogs().message(kNoCriteria, kMissingData);
-        return false;
+    if (text::Trim(text).empty()) {
+        ui::dialogs().message(noCriteria, kMissingData);
+        return std::nullopt;
     }
+    return text;
+}
+
+bool Stampa::print(const std::string& destination) {
+    std::optional<std::string> found = criteria(kNoCriteria);
+    if (!found) return false;
+    const std::string& criteria = *found;
     if (destination.empty()) {
         ui::dialogs().message("Non è stata scelta alcuna stampante!", kMissingData);
         return false;
@@ -266,6 +304,14 @@ void Stampa::saveFilter() {
 }
 
 void Stampa::Tasto_Click(int index) {
+    if (selezione_) {
+        if (index == 0) {
+            done(QDialog::Accepted);
+        } else if (std::optional<std::string> c = criteria(selezione_->noCriteria)) {
+            selezione_->run(*c, *this);
+        }
+        return;
+    }
     switch (index) {
     case 0:
         print(ui::cp(Combo1(9).currentText()));

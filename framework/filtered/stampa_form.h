@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,17 @@ public:
     // `state` gives NomeStampa, Param1..Param8, the hotel, the option letters and the helpers.
     explicit Stampa(ProgramState& state, const std::filesystem::path& folder = {}, QWidget* parent = nullptr);
 
+    // The criteria rows alone, for a program that selects rows for its own work: buttons
+    // "&Esci" (0) and "&Stampa" (1), which hands the criteria text to `run`. The layout still
+    // names the source table and the saved filter still restores the rows.
+    struct SoloSelezione {
+        std::string caption;
+        std::string noCriteria;  // told when no row has a value
+        std::function<void(const std::string& criteria, Stampa& form)> run;
+    };
+    Stampa(ProgramState& state, SoloSelezione selezione, const std::filesystem::path& folder = {},
+           QWidget* parent = nullptr);
+
     ui::ControlArray<QComboBox> Combo1;   // 0-7 criteria fields, 8 order field, 9 destination
     ui::ControlArray<QComboBox> Combo2;   // 0-7 operators
     ui::ControlArray<ui::TextBox> Text1;  // 0-7 values
@@ -52,7 +64,11 @@ public:
     std::vector<CriteriaRow> rows() const;
 
 private:
+    void build();
     void load();
+    // The criteria text of the rows, the values shown as normalised; nothing (and the clerk
+    // told) when a row is wrong or no row has a value.
+    std::optional<std::string> criteria(const std::string& noCriteria);
     void onActivate();
     void close(const std::string& text, const std::string& title);
     void restoreFilter();
@@ -66,6 +82,7 @@ private:
     db::Database source_;
     std::vector<FieldInfo> fields_;
     bool refused_ = false;
+    std::optional<SoloSelezione> selezione_;
 };
 
 } // namespace framework::filtered

@@ -85,6 +85,8 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     bookStatistics(folder, options);
     makeWindows(folder);
     writeBreakfastSlips(folder);
+    copyInstalledFiles(folder);
+    makeDriveFiles(folder);
     makeOlderBuildFolder(folder);
     writeMailLog(folder, options);
     return totals;

@@ -23,6 +23,14 @@ void makeOlderBuildFolder(const std::filesystem::path& folder);
 // The front office's window passwords (CodIns.mdb rows) and two of its window source files.
 void makeWindows(const std::filesystem::path& folder);
 
+// The files the programs ship, copied in as an installation puts them.
+void copyInstalledFiles(const std::filesystem::path& folder);
+
+// The demonstration's drive roots (SUITE_DRIVE_ROOT when a program runs on the demo), with the
+// address and contact files exported for Morvek on drive C.
+inline constexpr const char kCartellaDischi[] = "drives";
+void makeDriveFiles(const std::filesystem::path& folder);
+
 // All of it into `folder`, which holds no archive yet.
 Totals makeDemo(const std::filesystem::path& folder, const Options& options);
 

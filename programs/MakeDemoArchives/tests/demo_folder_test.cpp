@@ -2,7 +2,9 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 
 #include "programs/BreakfastSlips/buoni.h"
+#include "programs/AddressExport/indirizzi.h"
 #include "programs/ComingsGoings/movimenti.h"
+#include "programs/Morvek/contatti.h"
 #include "programs/PhraseBase/phrase_base.h"
 #include "programs/WindowLocks/window_locks.h"
 #include "programs/MailLog/archivio_mail.h"
@@ -171,6 +173,20 @@ TEST_F(DemoFolder, TheMailArchiveHoldsMailsOfRealReservationsAndOneHandedOver) {
     EXPECT_GE(prenotazioni, 10);
     // The reservation handed over has no mail yet.
     EXPECT_TRUE(maillog::cercaMail(maillog::Ricerca::Prenotazione, avvio[1], path()).righe.empty());
+}
+
+// The contacts build reads the exports on the demonstration's drive C; the address export
+// selects by the layout an installation ships.
+TEST_F(DemoFolder, TheContactsBuildAndTheAddressExport) {
+    testing_support::ScopedEnv drives("SUITE_DRIVE_ROOT", (path() / kCartellaDischi).c_str());
+    morvek::Esito e = morvek::creaDatabase(*text::parseDdmmyyyy("01/03/2025"));
+    EXPECT_EQ(morvek::messaggioFinale(e), "Creazione database completata!");
+    EXPECT_EQ(e.anagrafiche, 3);
+    EXPECT_EQ(e.contatti, 3);
+    EXPECT_TRUE(files::exists(path() / "Clienti_Abituali.stp"));
+    addressexport::Esito a = addressexport::esporta(path(), "Localita > ''");
+    EXPECT_GT(a.copiati, 0);
+    EXPECT_TRUE(files::exists(path() / addressexport::kIndirizzi));
 }
 
 } // namespace
