@@ -1,5 +1,6 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/MakeDemoArchives/archive_sink.h"
+#include "programs/MakeDemoArchives/demo_vuva.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -78,6 +79,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     {
         ArchiveSink sink(folder);
         totals = makeHotel(options, sink);
+        addWalkIns(options, sink, totals);
         sink.finish();
     }
     bookStatistics(folder, options);

@@ -2,6 +2,7 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 
 #include "programs/ComingsGoings/movimenti.h"
+#include "programs/VUVA/chiusura.h"
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/merge.h"
 #include "programs/daytally_common/run.h"
@@ -101,6 +102,16 @@ TEST_F(DemoFolder, TheArrivalsAndDeparturesSheetOfToday) {
     comingsgoings::Movimenti m = comingsgoings::leggiMovimenti("20251231", path());
     EXPECT_GT(m.riporto.Persone, 0);
     EXPECT_FALSE(m.arrivi.empty() && m.partenze.empty());
+}
+
+TEST_F(DemoFolder, TheWalkInsOfTodayToClose) {
+    // Four walk-ins (two overnight), and two "Conto" documents of 2 and 1 persons.
+    vuva::Conteggio c = vuva::contaPassanti(1, path());
+    EXPECT_EQ(c.Persone, 4 + 3);
+    EXPECT_EQ(c.Presenze, 2 + 2);
+    EXPECT_EQ(c.Totale, *text::Currency::parse("402"));
+    EXPECT_EQ(c.documenti.size(), 2u);
+    EXPECT_TRUE(c.dateNonValide.empty());
 }
 
 } // namespace
