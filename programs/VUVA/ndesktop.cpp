@@ -101,10 +101,11 @@ void NDeskTop::placeOwnControls() {
     grid.addWidget(drive1_, 1, 0);
     grid.addWidget(file1_, 1, 1, 2, 1);
     grid.addWidget(dir1_, 2, 0);
-    grid.addWidget(label(1, "Hotel di riferimento"), 3, 0);
-    grid.addWidget(combo1_, 3, 1);
+    // The hotel's whole name across the desk: it says whose walk-ins a closing deletes.
+    grid.addWidget(label(1, "Hotel di riferimento"), 3, 0, 1, 2);
+    grid.addWidget(combo1_, 4, 0, 1, 2);
     // Two columns of one width; the lists a few lines high.
-    for (QWidget* w : std::initializer_list<QWidget*>{text1_, drive1_, dir1_, file1_, combo1_})
+    for (QWidget* w : std::initializer_list<QWidget*>{text1_, drive1_, dir1_, file1_})
         w->setFixedWidth(Form::twips(2100));
     dir1_->setFixedHeight(Form::twips(1200));
     file1_->setMinimumHeight(Form::twips(1200));

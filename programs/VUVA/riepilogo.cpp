@@ -74,18 +74,20 @@ fs::path fileRiepilogo(const fs::path& folder, std::string_view nome) {
 }
 
 void registraChiusura(const fs::path& file, std::string_view riga) {
-    if (!files::exists(file)) {
+    if (!files::exists(file) || files::length(file) == 0) {
         std::vector<std::string> righe = intestazioneRiepilogo();
         righe.emplace_back(riga);
         files::writeLines(file, righe);
         return;
     }
+    const std::string tutto = files::readFile(file);
+    // The file list shows every file: an archive or a letter chosen there is never written into.
+    if (files::splitLines(tutto).front() != intestazioneRiepilogo().front())
+        throw std::runtime_error("Il file \"" + files::fromPath(file.filename()) +
+                                 "\" non è un riepilogo dei passanti: indicare un altro nome.");
     std::string bytes;
     // A last line left without its end by another writer keeps to itself.
-    if (files::length(file) > 0) {
-        const std::string tutto = files::readFile(file);
-        if (tutto.back() != '\n' && tutto.back() != '\r') bytes = "\r\n";
-    }
+    if (tutto.back() != '\n' && tutto.back() != '\r') bytes = "\r\n";
     bytes.append(riga);
     bytes.append("\r\n");
     files::AppendFile out(file);

@@ -34,8 +34,9 @@ std::string rigaChiusura(std::string_view data, const Conteggio& c);
 // file name (a folder part, a device, a wildcard).
 fs::path fileRiepilogo(const fs::path& folder, std::string_view nome);
 
-// Appends the closing line, first writing the header lines when the file is new; the line
-// is on disk when this returns. Nothing already in the file is rewritten.
+// Appends the closing line, first writing the header lines when the file is new or empty;
+// the line is on disk when this returns. Nothing already in the file is rewritten, and a file
+// that does not begin with the header is refused (std::runtime_error), left as it was.
 void registraChiusura(const fs::path& file, std::string_view riga);
 
 // What the print makes of a summary file.

@@ -270,9 +270,25 @@ TEST_F(RiepilogoFile, ANewFileGetsTheHeaderAndEachClosingOneLine) {
 
 TEST_F(RiepilogoFile, TheFileOnlyGrows) {
     // Lines of another hand, the last without its end, stay byte for byte.
-    folder.write("vecchio.pas", "riga libera\r\n\xB3 corta\nultima");
+    const std::string prima = vuva::intestazioneRiepilogo().front() + "\nriga libera\r\n\xB3 corta\nultima";
+    folder.write("vecchio.pas", prima);
     vuva::registraChiusura(folder.path() / "vecchio.pas", "NUOVA");
-    EXPECT_EQ(folder.read("vecchio.pas"), "riga libera\r\n\xB3 corta\nultima\r\nNUOVA\r\n");
+    EXPECT_EQ(folder.read("vecchio.pas"), prima + "\r\nNUOVA\r\n");
+    // An empty file is a new one.
+    folder.write("vuoto.pas", "");
+    vuva::registraChiusura(folder.path() / "vuoto.pas", "NUOVA");
+    EXPECT_EQ(files::readLines(folder.path() / "vuoto.pas").size(), 4u);
+}
+
+TEST_F(RiepilogoFile, AFileThatIsNoSummaryIsNeverWrittenInto) {
+    // An archive picked in the file list, or any other file.
+    archives.create("Fatture.mdb");
+    folder.write("lettera.txt", "Gentile cliente,\r\n");
+    for (const char* nome : {"Fatture.mdb", "lettera.txt"}) {
+        const std::string prima = folder.read(nome);
+        EXPECT_THROW(vuva::registraChiusura(folder.path() / nome, "NUOVA"), std::runtime_error) << nome;
+        EXPECT_EQ(folder.read(nome), prima) << nome;
+    }
 }
 
 TEST_F(RiepilogoFile, NamesWithAFolderOrADeviceAreRefused) {
