@@ -3,7 +3,6 @@
 #include "programs/VUVA/riepilogo.h"
 
 #include "framework/print/menu_stampa.h"
-#include "platform/db/error.h"
 #include "platform/files/named_lock.h"
 #include "platform/files/windows_path.h"
 #include "platform/text/vb.h"
