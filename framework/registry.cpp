@@ -104,11 +104,12 @@ std::vector<Hotel> hotelsToPick(HotelKey key, const std::filesystem::path& folde
     return out;
 }
 
-std::string hotelPickerLine(const Hotel& h, HotelKey key) {
+std::string hotelPickerLine(const Hotel& h, HotelKey key, std::string_view separator) {
     const int n = key == HotelKey::Numero ? h.Numero : h.NumeroHotel;
     char number[16];
     std::snprintf(number, sizeof number, "%3d", n);
-    return std::string(number) + (key == HotelKey::Numero ? " " : " - ") + h.RagioneSociale;
+    if (separator.empty()) separator = key == HotelKey::Numero ? " " : " - ";
+    return std::string(number) + std::string(separator) + h.RagioneSociale;
 }
 
 std::optional<std::string> startupOptionLetters(const std::filesystem::path& folder) {

@@ -39,8 +39,9 @@ std::optional<Hotel> findHotel(int number, HotelKey key = HotelKey::Numero, cons
 std::vector<Hotel> hotelsToPick(HotelKey key = HotelKey::Numero, const std::filesystem::path& folder = {});
 
 // A picker line: the number right-aligned in 3 characters, then " " and the name
-// (HotelKey::Numero) or " - " and the name (HotelKey::NumeroHotel).
-std::string hotelPickerLine(const Hotel& h, HotelKey key = HotelKey::Numero);
+// (HotelKey::Numero) or " - " and the name (HotelKey::NumeroHotel); `separator`, when given,
+// stands between them instead.
+std::string hotelPickerLine(const Hotel& h, HotelKey key = HotelKey::Numero, std::string_view separator = {});
 
 // The option letters as the start-up reads them: CodiceAssistenza of the first row in table
 // order; nothing when the table has no row. Raises db::Error when the registry cannot be read.

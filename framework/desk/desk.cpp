@@ -102,7 +102,14 @@ void Desk::placeControls() {
     buttons_.each([buttons](int, QPushButton& b) { buttons->addWidget(&b); });
     outer->addLayout(buttons);
 
+    fitSize();
+}
+
+void Desk::fitSize() {
     // The designed client area, grown where the platform's fonts need more room.
+    // Controls added since the last layout count at once, not when the queued relayout comes.
+    frameLayout_->activate();
+    if (layout()) layout()->activate();
     QSize hint = sizeHint();
     setFixedSize(std::max(twips(layout_.size.x - kBorderTwips), hint.width()),
                  std::max(twips(layout_.size.y - kTitleTwips), hint.height()));

@@ -87,6 +87,8 @@ public:
     QPushButton& T(int index) { return buttons_(index); }
     // Rows below the date box, for a program's own controls in the frame.
     QGridLayout& frameLayout() { return *frameLayout_; }
+    // The designed size, or more where the controls need it; again once a program has added its own.
+    void fitSize();
     // Where a valid date sends the focus; the print button unless a program says otherwise.
     void setFocusAfterDate(QWidget* w) { focusAfterDate_ = w; }
 

@@ -29,6 +29,7 @@ TEST_F(Registry, EveryLookupStyleFindsTheSameHotel) {
     const auto byNumber = hotelsToPick(HotelKey::Numero);
     ASSERT_EQ(byNumber.size(), 2u);  // table order, Numero > 0
     EXPECT_EQ(hotelPickerLine(byNumber[0]), "  2 HOTEL DUE");
+    EXPECT_EQ(hotelPickerLine(byNumber[0], HotelKey::Numero, " - "), "  2 - HOTEL DUE");
     const auto ordered = hotelsToPick(HotelKey::NumeroHotel);
     ASSERT_EQ(ordered.size(), 2u);
     EXPECT_EQ(hotelPickerLine(ordered[0], HotelKey::NumeroHotel), "  1 - HOTEL UNO");

@@ -2,6 +2,7 @@
 #include "programs/MakeDemoArchives/archive_sink.h"
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
+#include "programs/MakeDemoArchives/demo_vuva.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -80,6 +81,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     {
         ArchiveSink sink(folder);
         totals = makeHotel(options, sink);
+        addWalkIns(options, sink, totals);
         sink.finish();
     }
     bookStatistics(folder, options);

@@ -9,6 +9,7 @@
 #include "programs/WindowLocks/window_locks.h"
 #include "programs/MailLog/archivio_mail.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
+#include "programs/VUVA/chiusura.h"
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/merge.h"
 #include "programs/daytally_common/run.h"
@@ -187,6 +188,16 @@ TEST_F(DemoFolder, TheContactsBuildAndTheAddressExport) {
     addressexport::Esito a = addressexport::esporta(path(), "Localita > ''");
     EXPECT_GT(a.copiati, 0);
     EXPECT_TRUE(files::exists(path() / addressexport::kIndirizzi));
+}
+
+TEST_F(DemoFolder, TheWalkInsOfTodayToClose) {
+    // Four walk-ins (two overnight), and two "Conto" documents of 2 and 1 persons.
+    vuva::Conteggio c = vuva::contaPassanti(1, path());
+    EXPECT_EQ(c.Persone, 4 + 3);
+    EXPECT_EQ(c.Presenze, 2 + 2);
+    EXPECT_EQ(c.Totale, *text::Currency::parse("402"));
+    EXPECT_EQ(c.documenti.size(), 2u);
+    EXPECT_TRUE(c.dateNonValide.empty());
 }
 
 } // namespace
