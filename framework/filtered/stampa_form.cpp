@@ -85,12 +85,12 @@ void Stampa::build() {
         value.setOnEnter([this, i](ui::TextBox&) { return onEnter(i); });
     }
     main->addWidget(selection);
-    if (selezione_) {
+    // The button row, and the form's load.
+    auto finish = [this, main](std::vector<const char*> captions) {
         auto* buttons = new QHBoxLayout;
-        const char* captions[] = {"&Esci", "&Stampa"};
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
             auto& b = Tasto.add(i, new QPushButton(this));
-            ui::setText(b, captions[i]);
+            ui::setText(b, captions[static_cast<size_t>(i)]);
             b.setAutoDefault(false);
             buttons->addWidget(&b);
         }
@@ -98,6 +98,9 @@ void Stampa::build() {
         main->addLayout(buttons);
         setOnActivate([this] { onActivate(); });
         load();
+    };
+    if (selezione_) {
+        finish({"&Esci", "&Stampa"});
         return;
     }
 
@@ -122,19 +125,7 @@ void Stampa::build() {
     lower->addWidget(printer);
     main->addLayout(lower);
 
-    auto* buttons = new QHBoxLayout;
-    const char* captions[] = {"&Stampa", "&Esci", "&Anteprima", "Salva &Filtro"};
-    for (int i = 0; i < 4; ++i) {
-        auto& b = Tasto.add(i, new QPushButton(this));
-        ui::setText(b, captions[i]);
-        b.setAutoDefault(false);
-        buttons->addWidget(&b);
-    }
-    Tasto.on(&QPushButton::clicked, [this](int i) { Tasto_Click(i); });
-    main->addLayout(buttons);
-
-    setOnActivate([this] { onActivate(); });
-    load();
+    finish({"&Stampa", "&Esci", "&Anteprima", "Salva &Filtro"});
 }
 
 void Stampa::load() {
