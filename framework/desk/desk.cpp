@@ -101,7 +101,10 @@ void Desk::placeControls() {
     outer->addWidget(frame_);
     buttons_.each([buttons](int, QPushButton& b) { buttons->addWidget(&b); });
     outer->addLayout(buttons);
+    fitSize();
+}
 
+void Desk::fitSize() {
     // The designed client area, grown where the platform's fonts need more room.
     QSize hint = sizeHint();
     setFixedSize(std::max(twips(layout_.size.x - kBorderTwips), hint.width()),
