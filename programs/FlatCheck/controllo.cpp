@@ -9,6 +9,8 @@
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
 
+#include <climits>
+#include <cstdint>
 #include <unordered_map>
 
 namespace flatcheck {
@@ -20,28 +22,32 @@ using text::padLeft;
 
 // The card that speaks for an apartment: the latest registered one touching the period.
 struct Scheda {
+    std::int64_t NumeroProgressivo = 0;
     std::string DataArrivo, partenza, TipoCliente;
     int NumeroComponente = 0;
 };
 using Schede = std::unordered_map<std::string, Scheda>;  // by the room number as `=` sees it
 
-// The cards of one archive touching the period, first (highest NumeroProgressivo) per room.
-// Neither archive is limited by hotel: the list has always read them whole.
+// The cards of one archive touching the period, the one with the highest NumeroProgressivo
+// for each room. Read in the archive's own order and compared here: an order asked of the
+// query would make the rows be fetched one by one. Neither archive is limited by hotel: the
+// list has always read them whole.
 Schede primeSchede(const std::filesystem::path& folder, const char* file, const char* partenza,
                    const std::string& F_, const std::string& L) {
     db::Database d = db::Database::open(file, folder, true);
-    db::Recordset rs = d.openRecordset(
-        std::string("SELECT NumeroCamera, DataArrivo, ") + partenza +
-            " AS Partenza, TipoCliente, NumeroComponente FROM Scheda_Cliente WHERE DataArrivo <= ? AND " + partenza +
-            " > ? ORDER BY NumeroProgressivo DESC",
-        db::RecordsetType::Snapshot, {db::Value(L), db::Value(F_)});
+    db::Recordset rs = d.openRecordset(std::string("SELECT NumeroProgressivo, NumeroCamera, DataArrivo, ") + partenza +
+                                           ", TipoCliente, NumeroComponente FROM Scheda_Cliente WHERE DataArrivo <= ? "
+                                           "AND " + partenza + " > ?",
+                                       db::RecordsetType::Snapshot, {db::Value(L), db::Value(F_)});
     Schede out;
     for (; !rs.eof(); rs.moveNext()) {
-        std::string room = text::upper(rs.value("NumeroCamera").toText());
-        if (out.count(room)) continue;
-        const db::Value& n = rs.value("NumeroComponente");
-        out.emplace(room, Scheda{rs.value("DataArrivo").toText(), rs.value("Partenza").toText(),
-                                 rs.value("TipoCliente").toText(), n.isNull() ? 0 : n.toInt()});
+        const db::Value& numero = rs.field(0).value();
+        const std::int64_t n = numero.isNull() ? INT64_MIN : numero.toLong();
+        auto [it, added] = out.try_emplace(text::upper(rs.field(1).value().toText()));
+        if (!added && it->second.NumeroProgressivo >= n) continue;
+        const db::Value& componente = rs.field(5).value();
+        it->second = Scheda{n, rs.field(2).value().toText(), rs.field(3).value().toText(), rs.field(4).value().toText(),
+                            componente.isNull() ? 0 : componente.toInt()};
     }
     return out;
 }

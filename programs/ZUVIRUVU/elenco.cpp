@@ -3,9 +3,12 @@
 #include "archives/definitions.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/text/casefold.h"
 #include "platform/text/dates.h"
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
+
+#include <algorithm>
 
 namespace zuviruvu {
 
@@ -37,12 +40,17 @@ int lunghezzaPagina(const std::filesystem::path& folder) {
 
 std::vector<Voce> ospiti(const std::filesystem::path& folder, const std::string& dataArchivio) {
     db::Database d = db::Database::open(F::SchedaCliente, folder, true);
+    // Read in the archive's order and put in name order here, by the archives' own rule: an
+    // order asked of the query would make the rows be fetched one by one. Guests of one name
+    // stay in the order they were registered.
     db::Recordset rs = d.openRecordset(
         "SELECT NumeroCamera, NomeCliente FROM Scheda_Cliente WHERE DataArrivo <= ? AND Partito <> 'S' AND "
-        "ConsensoPrivacy <> 'N' AND NumeroHotel = 1 ORDER BY NomeCliente",
+        "ConsensoPrivacy <> 'N' AND NumeroHotel = 1",
         db::RecordsetType::Snapshot, {db::Value(dataArchivio)});
     std::vector<Voce> out;
-    for (; !rs.eof(); rs.moveNext()) out.push_back({rs.value("NumeroCamera").toText(), rs.value("NomeCliente").toText()});
+    for (; !rs.eof(); rs.moveNext()) out.push_back({rs.field(0).value().toText(), rs.field(1).value().toText()});
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Voce& a, const Voce& b) { return text::collate(a.NomeCliente, b.NomeCliente) < 0; });
     return out;
 }
 
