@@ -10,7 +10,7 @@ desk::DeskLayout deskLayout(framework::print::PrintMenu menu, std::function<text
     desk::DeskLayout s;
     s.formName = "CCkDT";
     s.caption = "Elenco Arrivi per verifica consenso all'utilizzo dati personali";
-    s.size = {6300, 1260};
+    s.size = {8700, 1260};  // wide enough for the whole caption
     s.dateLabel = "Data di riferimento :";
     s.startWithToday = false;
     s.onFocus = desk::OnFocus::Today;

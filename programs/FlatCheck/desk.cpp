@@ -62,6 +62,11 @@ FCkDeskTop::FCkDeskTop(framework::ProgramState& state, framework::print::PrintMe
         labels_.add(i, label);
         fields_.add(i, field);
     }
+    // The clerk starts in the first day and tabs through the fields to the buttons.
+    for (int i = 0; i < 3; ++i) setTabOrder(&Text1(i), &Text1(i + 1));
+    setTabOrder(&Text1(3), &T(0));
+    setTabOrder(&T(0), &T(1));
+    Text1(0).setFocus(Qt::OtherFocusReason);
     fitSize();
 }
 

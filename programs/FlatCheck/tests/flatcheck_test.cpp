@@ -184,6 +184,10 @@ TEST_F(FlatCheckDesk, LoadsEmptyWithItsFields) {
         EXPECT_EQ(ui::text(desk->Label1(i)), labels[i]);
     }
     EXPECT_TRUE(desk->T(1).font().bold());
+    EXPECT_EQ(QApplication::focusWidget(), &desk->Text1(0));
+    desk->Text1(3).setFocus();
+    testing_ui::press(*desk, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &desk->T(0));
 }
 
 TEST_F(FlatCheckDesk, TheDatesExpandAndMoveOn) {
