@@ -101,7 +101,6 @@ void Desk::placeControls() {
     outer->addWidget(frame_);
     buttons_.each([buttons](int, QPushButton& b) { buttons->addWidget(&b); });
     outer->addLayout(buttons);
-
     fitSize();
 }
 

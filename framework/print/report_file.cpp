@@ -50,8 +50,8 @@ void ReportWriter::close() {
     }
 }
 
-void writeReport(const std::vector<std::string>& lines) {
-    ReportWriter fd;
+void writeReport(const std::vector<std::string>& lines, const fs::path& folder) {
+    ReportWriter fd(ReportWriter::Mode::Replace, folder);
     for (const auto& l : lines) fd.line(l);
     fd.close();
 }

@@ -64,9 +64,9 @@ private:
     std::string pending_;  // appended lines, written by close()
 };
 
-// Writes the report file "fd" + the text of `PCLocal` anew, each line ended by CR LF; a
-// failure leaves the previous report whole.
-void writeReport(const std::vector<std::string>& lines);
+// Writes the report file "fd" + the text of `PCLocal` anew in `folder` (empty: the archives
+// folder), each line ended by CR LF; a failure leaves the previous report whole.
+void writeReport(const std::vector<std::string>& lines, const fs::path& folder = {});
 
 // The print menu a report routine shows once its report file is written and closed. The
 // program passes the real menu; tests pass a recorder.

@@ -3,6 +3,7 @@
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
+#include "programs/MakeDemoArchives/demo_daylists.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -84,6 +85,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         addWalkIns(options, sink, totals);
         sink.finish();
     }
+    writeManagerDigestSettings(folder);
     bookStatistics(folder, options);
     makeWindows(folder);
     writeBreakfastSlips(folder);

@@ -1,5 +1,6 @@
 #include "programs/MakeDemoArchives/demo_hotel.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
+#include "programs/MakeDemoArchives/demo_daylists.h"
 
 #include "archives/definitions.h"
 #include "archives/rules.h"
@@ -596,10 +597,12 @@ private:
         const int extraAccount = s.company >= 0 || s.agency >= 0 ? 2 : 1;
 
         // Guest cards: the leader first, then the room's companions.
+        std::vector<Person> party;
         const char* operators[] = {"MR", "LB", "GV"};
         const std::string op = r.pick(operators);
         for (int g = 0; g < s.persons; ++g) {
             Person p = g == 0 ? head : person(r, s.family ? head.name.substr(0, head.name.rfind(' ')) : std::string{}, s.family ? head.nation : std::string{});
+            party.push_back(p);
             if (g > 0 && s.family) { p.town = head.town; p.cap = head.cap; p.prov = head.prov; p.street = head.street; }
             Row c(A::Scheda_Cliente::def());
             c.set("NumeroHotel", 1).set("NumeroProgressivo", number(leader + g)).set("NumeroSchedina", 100000 + leader)
@@ -610,12 +613,13 @@ private:
                 .set("AutoritaRilascioDocumento", p.nation == "I" ? "COMUNE DI " + p.town : up(p.town))
                 .set("DataRilascioDocumento", dayText(s.arrival - r.range(200, 3000))).set("Residenza", p.town)
                 .set("Indirizzo", p.street).set("Provincia", p.prov).set("Nazione", p.nation).set("Sesso", p.sex)
-                .set("CAP", p.cap).set("Lingua", p.lingua).set("TipoCliente", s.company >= 0 ? "AZI" : s.agency >= 0 ? "AGE" : "IND")
+                .set("CAP", p.cap).set("Lingua", p.lingua).set("TipoCliente", tipoCliente(s.company >= 0, s.agency >= 0, s.departure - s.arrival, kRoomTypes[room.type].sigla))
                 .set("CodiceAgenzia", s.agency >= 0 ? agencies_[s.agency].code : 0).set("OraArrivo", digits(r.range(12, 22), 2))
                 .set("Partito", inHouse ? "N" : "S").set("DataPartenzaReale", inHouse ? std::string(" ") : dep)
                 .set("ContoAutomatico", 1).set("CapoFamiglia", s.family && g == 0 ? "S" : "N")
                 .set("CodiceCapoFamiglia", s.family && g > 0 ? leaderNo : 0).set("CapoGruppo", "N")
-                .set("Commento", " ").set("AddebitoPeriodico", 1).set("ContoExtra", extraAccount).set("ConsensoPrivacy", "S")
+                .set("Commento", " ").set("AddebitoPeriodico", 1).set("ContoExtra", extraAccount)
+                .set("ConsensoPrivacy", consensoPrivacy(leader + g, g == 0 && s.regular >= 0))
                 .set("NumeroPrenotazione", s.booking).set("Stato", p.nation)
                 .set("CodiceCapoCamera", g > 0 ? leaderNo : 0).set("NVoucher", s.agency >= 0 ? "V" + digits(s.booking, 6) : std::string(" "))
                 .set("IdUser", op).set("CameraHotel", " ").set("Beverage", extraAccount).set("Food", extraAccount);
@@ -676,7 +680,7 @@ private:
             if (r.chance(6)) charges.push_back({day, 15, 1, item(15).cents, extraAccount, "GARAGE"});
             if (r.chance(4)) charges.push_back({day, 16, 1, item(16).cents, extraAccount, "CENTRO BENESSERE"});
         }
-        presences(s, head);
+        presences(s, party);
 
         if (inHouse) {
             for (const auto& c : charges) charge(chargeFile, leaderNo, roomText, c, "N", " ");
@@ -978,34 +982,41 @@ private:
         }
     }
 
-    void presences(const Stay& s, const Person& head) {
+    // The front office's presence rows: each card counts on its own, one whose Lingua holds
+    // "*" is left out; the room counts as occupied when one of its guests counts.
+    void presences(const Stay& s, const std::vector<Person>& party) {
         const Board& board = kBoards[s.board];
         const std::string type = kRoomTypes[rooms_[s.room].type].sigla;
         const char* category = s.company >= 0 ? "Ditta" : s.family ? "Famiglia" : s.persons == 1 ? "Singoli" : "Privato";
-        const bool counted = head.lingua.find('*') == std::string::npos;
-        if (!counted) return;
-        auto all = [&](const char* family, long day, int n) {
+        std::vector<const Person*> counted;
+        for (const Person& p : party)
+            if (p.lingua.find(A::Scheda_Cliente::kEscluso) == std::string::npos) counted.push_back(&p);
+        if (counted.empty()) return;
+        const int n = static_cast<int>(counted.size());
+        auto all = [&](const char* family, long day) {
             count(family, A::Statistiche::kGenerale, day, n);
             count(family, category, day, n);
             count(family, board.letter, day, n);
             count(family, kBoardNames[s.board], day, n);
         };
-        const std::string pro = head.nation == "I" ? head.prov : std::string();
+        auto origins = [&](const char* naz, const char* pro, long day) {
+            for (const Person* p : counted) {
+                count(naz, p->nation, day, 1);
+                if (p->nation == "I") count(pro, p->prov, day, 1);
+            }
+        };
         if (s.arrival <= last_) {
-            all(A::Statistiche::kArrivi, s.arrival, s.persons);
-            count(A::Statistiche::kArriviNaz, head.nation, s.arrival, s.persons);
-            if (!pro.empty()) count(A::Statistiche::kArriviPro, pro, s.arrival, s.persons);
+            all(A::Statistiche::kArrivi, s.arrival);
+            origins(A::Statistiche::kArriviNaz, A::Statistiche::kArriviPro, s.arrival);
         }
         if (s.departure <= last_) {
-            all(A::Statistiche::kPartenze, s.departure, s.persons);
-            count(A::Statistiche::kPartenzeNaz, head.nation, s.departure, s.persons);
-            if (!pro.empty()) count(A::Statistiche::kPartenzePro, pro, s.departure, s.persons);
+            all(A::Statistiche::kPartenze, s.departure);
+            origins(A::Statistiche::kPartenzeNaz, A::Statistiche::kPartenzePro, s.departure);
         }
         for (long d = s.arrival; d < s.departure && d <= last_; ++d) {
-            all(A::Statistiche::kPresenze, d, s.persons);
+            all(A::Statistiche::kPresenze, d);
             count(A::Statistiche::kPresenzeNC, type, d, 1);
-            count(A::Statistiche::kPresenzeNaz, head.nation, d, s.persons);
-            if (!pro.empty()) count(A::Statistiche::kPresenzePro, pro, d, s.persons);
+            origins(A::Statistiche::kPresenzeNaz, A::Statistiche::kPresenzePro, d);
         }
     }
 

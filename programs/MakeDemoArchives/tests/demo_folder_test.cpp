@@ -10,6 +10,10 @@
 #include "programs/MailLog/archivio_mail.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/VUVA/chiusura.h"
+#include "programs/ConsentCheck/consenso.h"
+#include "programs/FlatCheck/controllo.h"
+#include "programs/ManagerDigest/rapporto.h"
+#include "programs/ZUVIRUVU/elenco.h"
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/merge.h"
 #include "programs/daytally_common/run.h"
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 using namespace demo;
@@ -198,6 +203,62 @@ TEST_F(DemoFolder, TheWalkInsOfTodayToClose) {
     EXPECT_EQ(c.Totale, *text::Currency::parse("402"));
     EXPECT_EQ(c.documenti.size(), 2u);
     EXPECT_TRUE(c.dateNonValide.empty());
+}
+
+// The front office's presence rows agree with the cards: each night's "Generale" presences
+// are the guests in house that night whom the statistics count (no "*" in Lingua).
+TEST_F(DemoFolder, EachNightsPresencesAreTheGuestsInHouse) {
+    std::map<std::string, long> guests;
+    for (const char* file : {F::SchedaCliente, F::SchedaStoricoClienti}) {
+        db::Database d = db::Database::open(file, path(), true);
+        db::Recordset rs = d.openRecordset("SELECT DataArrivo, DataPartenza, DataPartenzaReale, Partito, Lingua FROM "
+                                           "Scheda_Cliente WHERE NumeroHotel = 1",
+                                           db::RecordsetType::Snapshot);
+        for (; !rs.eof(); rs.moveNext()) {
+            if (rs.value("Lingua").toText().find('*') != std::string::npos) continue;
+            const bool left = rs.value("Partito").toText() == "S";
+            const long from = dayNumber(rs.value("DataArrivo").toText());
+            const long to = dayNumber(rs.value(left ? "DataPartenzaReale" : "DataPartenza").toText());
+            for (long n = from; n < to; ++n) ++guests[dayText(n)];
+        }
+    }
+    db::Database store = db::Database::open(F::Dettaglio, path(), true);
+    const long last = dayNumber("20251231");
+    long nights = 0;
+    for (long n = last - 89; n <= last; ++n) {
+        const std::string day = dayText(n);
+        const text::Currency stored = archives::statisticsValue(store, 1, "Presenze", "Generale", day, day);
+        EXPECT_EQ(stored, text::Currency::fromUnits(guests[day])) << day;
+        nights += guests[day];
+    }
+    EXPECT_GT(nights, 0);
+}
+
+TEST_F(DemoFolder, TheListsOfTheDay) {
+    const text::Date today = *text::Date::fromParts(2025, 12, 31, 8, 30);
+    const auto flats = flatcheck::righeControllo(path(), "01/10/2025", kOggi, "1", "999", today);
+    const auto rented = std::count_if(flats.begin(), flats.end(),
+                                      [](const std::string& l) { return l.find("AFFITTO      OCCUPATO") != std::string::npos; });
+    EXPECT_GT(rented, 0);
+    EXPECT_EQ(flats.size(), 10u + 20u + 9u);  // every room of the demonstration is an apartment of the check
+
+    const auto digest = managerdigest::righeRapporto(path(), kOggi);
+    EXPECT_EQ(digest.at(1), "MANAGER'S & OCCUPANCY REPORT");
+    EXPECT_NE(digest.at(7), "Occupancy           : 0");
+
+    const auto arrivals = consentcheck::righeVerifica(path(), kOggi, today);
+    EXPECT_GT(arrivals.size(), 4u);
+
+    // The door-phone list leaves out the guests in house who refused the consent.
+    long inHouse = 0, refused = 0;
+    {
+        db::Database d = db::Database::open(F::SchedaCliente, path(), true);
+        db::Recordset rs = d.openRecordset("SELECT ConsensoPrivacy FROM Scheda_Cliente WHERE Partito <> 'S'",
+                                           db::RecordsetType::Snapshot);
+        for (; !rs.eof(); rs.moveNext()) (rs.value("ConsensoPrivacy").toText() == "N" ? refused : inHouse)++;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(static_cast<long>(zuviruvu::ospiti(path(), "20251231").size()), inHouse);
 }
 
 } // namespace
