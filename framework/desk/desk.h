@@ -91,8 +91,6 @@ public:
     void fitSize();
     // Where a valid date sends the focus; the print button unless a program says otherwise.
     void setFocusAfterDate(QWidget* w) { focusAfterDate_ = w; }
-    // The designed size, grown to what the controls need; again after a program adds its own.
-    void fitSize();
 
     std::string today() const;
     // The handlers, as the events call them; tests call them too.
