@@ -83,8 +83,10 @@ TEST_F(WorkDatabase, AWorkDatabaseThatCannotBeReplacedIsAClearError) {
         rebuildWorkDatabase(run, "Lavoro.mdb", {&kLista}, rows({1}));
         FAIL() << "no error";
     } catch (const RunError& e) {
-        EXPECT_TRUE(std::string(e.what()).starts_with("Impossibile preparare l'archivio di lavoro Lavoro.mdb: "))
-            << e.what();
+        const std::string why = e.what();
+        EXPECT_TRUE(why.starts_with("Impossibile preparare l'archivio di lavoro Lavoro.mdb: Impossibile sostituire"))
+            << why;
+        EXPECT_TRUE(why.ends_with("è una cartella")) << why;
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Lavoro.mdb"));
     EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"Lavoro.mdb"});
