@@ -34,11 +34,13 @@ const ArchiveDef& archive(std::string_view file) {
     return *a;
 }
 
-db::Database createWhole(std::string_view file, const std::vector<const db::TableDef*>& tables,
-                         const std::filesystem::path& folder, const std::function<void(db::Database&)>& fill) {
-    const std::filesystem::path dir = where(folder);
-    if (files::exists(files::resolve(dir, file)))
-        throw db::Error(db::err::kDatabaseExists, "L'archivio '" + std::string(file) + "' esiste già");
+namespace {
+
+// Makes `file` whole in `dir` under a hidden name of this process, then `putInPlace` moves it
+// under its own name; a failure anywhere removes what was made.
+db::Database buildAside(std::string_view file, const std::vector<const db::TableDef*>& tables,
+                        const std::filesystem::path& dir, const std::function<void(db::Database&)>& fill,
+                        const std::function<void(const std::filesystem::path&, const std::filesystem::path&)>& putInPlace) {
     // Hidden and of this process only, so two creators never share one.
     const std::string temp = "." + std::string(file) + "." + std::to_string(::getpid()) + ".nuovo";
     files::removeIfPresent(files::resolve(dir, temp));
@@ -51,12 +53,33 @@ db::Database createWhole(std::string_view file, const std::vector<const db::Tabl
         if (fill) fill(db);
         db.commitTrans();
         db.close();
-        files::rename(made, files::resolve(dir, file));
+        putInPlace(made, files::resolve(dir, file));
     } catch (...) {
         if (!made.empty()) files::removeIfPresent(made);
         throw;
     }
     return db::Database::open(file, dir);
+}
+
+} // namespace
+
+db::Database createWhole(std::string_view file, const std::vector<const db::TableDef*>& tables,
+                         const std::filesystem::path& folder, const std::function<void(db::Database&)>& fill) {
+    const std::filesystem::path dir = where(folder);
+    if (files::exists(files::resolve(dir, file)))
+        throw db::Error(db::err::kDatabaseExists, "L'archivio '" + std::string(file) + "' esiste già");
+    return buildAside(file, tables, dir, fill, [](const auto& made, const auto& target) { files::rename(made, target); });
+}
+
+db::Database replaceWhole(std::string_view file, const std::vector<const db::TableDef*>& tables,
+                          const std::filesystem::path& folder, const std::function<void(db::Database&)>& fill) {
+    return buildAside(file, tables, where(folder), fill, [](const auto& made, const std::filesystem::path& target) {
+        // A journal the old file left behind would be played back into the new one.
+        std::filesystem::path journal = target;
+        journal += "-journal";
+        files::removeIfPresent(journal);
+        files::replace(made, target);
+    });
 }
 
 db::Database createArchive(const ArchiveDef& def, const std::filesystem::path& folder) {

@@ -21,6 +21,13 @@ db::Database createWhole(std::string_view file, const std::vector<const db::Tabl
                          const std::filesystem::path& folder = {},
                          const std::function<void(db::Database&)>& fill = {});
 
+// As createWhole, but an existing `file` is replaced by the new one in one rename: a reader
+// finds the old database or the new, never a mix. The caller keeps other writers of the file
+// away (a work database with a fixed name: see framework/work_database.h).
+db::Database replaceWhole(std::string_view file, const std::vector<const db::TableDef*>& tables,
+                          const std::filesystem::path& folder = {},
+                          const std::function<void(db::Database&)>& fill = {});
+
 // Creates the archive file in `folder` (default: the archives folder) with every table of
 // its definition, through createWhole. Error 3204 when it exists.
 db::Database createArchive(const ArchiveDef& def, const std::filesystem::path& folder = {});

@@ -221,6 +221,12 @@ void rename(const fs::path& from, const fs::path& to) {
     detail::syncFolder(to.parent_path());
 }
 
+void replace(const fs::path& from, const fs::path& to) {
+    if (isFolder(to)) detail::fail(75, "Impossibile sostituire", to, "è una cartella");
+    if (::rename(from.c_str(), to.c_str()) != 0) detail::fail("Impossibile sostituire", to, errno);
+    detail::syncFolder(to.parent_path());
+}
+
 void copy(const fs::path& from, const fs::path& to) {
     int in = detail::openFile(from, O_RDONLY, "Impossibile copiare");
     try {

@@ -54,6 +54,9 @@ void kill(const fs::path& p);                       // delete; Error when missin
 bool removeIfPresent(const fs::path& p) noexcept;   // delete, failure ignored; true when gone by us
 // Renames; Error when the source is missing or another file has the target's name.
 void rename(const fs::path& from, const fs::path& to);
+// Renames over the target, which may exist (a file, not a folder): the swap of a file made
+// aside. Error when it cannot; the target then stays as it was.
+void replace(const fs::path& from, const fs::path& to);
 // Copies, replacing the target through a swap, so it is never half-copied.
 void copy(const fs::path& from, const fs::path& to);
 bool makeFolder(const fs::path& p) noexcept;        // failure (even "exists") ignored

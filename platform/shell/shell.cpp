@@ -26,7 +26,7 @@ QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.
 std::filesystem::path workingFolder(const std::string& folder) {
     std::filesystem::path base = files::archivesFolder();
     if (folder.empty()) return base;
-    std::filesystem::path p = files::resolve(base, folder);
+    std::filesystem::path p = folder.front() == '/' ? files::toPath(folder) : files::resolve(base, folder);
     std::error_code ec;
     return std::filesystem::is_directory(p, ec) ? p : base;
 }
@@ -47,19 +47,35 @@ bool executable(const std::filesystem::path& p) {
     return info.isFile() && info.isExecutable();
 }
 
-// The executable a bare or relative name stands for, "" when there is none.
-QString findProgram(const std::string& name, const std::filesystem::path& folder) {
-    bool bare = name.find_first_of("\\/") == std::string::npos;
-    for (const std::string& candidate : {name, withoutExe(name)}) {
-        std::filesystem::path local =
-            !candidate.empty() && candidate.front() == '/' ? files::toPath(candidate) : files::resolve(folder, candidate);
-        if (executable(local)) return qpath(local);
-        if (!bare) continue;
+// The folders of the search path that name a place of their own: an empty or relative entry
+// would stand for the working folder, the shared archives folder.
+QStringList searchPath() {
+    QStringList folders;
+    for (const QString& f : qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(f)) folders << f;
+    return folders;
+}
+
+// The executable a name stands for, "" when there is none: a full path as it stands, a bare
+// name (with or without ".exe", in its case or in small letters) on the search path only.
+// Never the working folder: it is the archives folder every workstation shares, where a
+// program left by anybody would run in place of the one meant.
+QString findProgram(const std::string& name) {
+    if (!name.empty() && name.front() == '/') {
+        for (const std::string& candidate : {name, withoutExe(name)}) {
+            std::filesystem::path p = files::toPath(candidate);
+            if (executable(p)) return qpath(p);
+        }
+        return {};
+    }
+    if (name.find_first_of("\\/") != std::string::npos) return {};
+    const QStringList folders = searchPath();
+    if (folders.isEmpty()) return {};
+    for (const std::string& candidate : {name, withoutExe(name)})
         for (const std::string& spelled : {candidate, text::lower(candidate)}) {
-            QString found = QStandardPaths::findExecutable(qs(spelled));
+            QString found = QStandardPaths::findExecutable(qs(spelled), folders);
             if (!found.isEmpty()) return found;
         }
-    }
     return {};
 }
 
@@ -107,7 +123,7 @@ struct Prepared {
 };
 
 Prepared prepare(const Command& c) {
-    std::vector<std::string> line = SystemLauncher::resolve(c.program, c.folder);
+    std::vector<std::string> line = SystemLauncher::resolve(c.program);
     Prepared p;
     p.program = qs(line.front());
     for (size_t i = 1; i < line.size(); ++i) p.arguments << qs(line[i]);
@@ -172,20 +188,19 @@ std::vector<std::string> splitCommandLine(std::string_view line) {
     return parts;
 }
 
-std::vector<std::string> SystemLauncher::resolve(const std::string& program, const std::string& folder) {
+std::vector<std::string> SystemLauncher::resolve(const std::string& program) {
     std::string key = withoutExe(lastComponent(program));
     if (key.empty()) throw Error(cannotStart(program, "nome mancante"));
-    std::filesystem::path where = workingFolder(folder);
     // A value of blanks names no command: as if there were none.
     std::vector<std::string> line = splitCommandLine(getSetting(kApplication, "PROGRAMMI", key));
     if (!line.empty()) {
-        QString found = findProgram(line.front(), where);
+        QString found = findProgram(line.front());
         if (found.isEmpty()) throw Error(cannotStart(program, "'" + line.front() + "' non trovato"));
         line.front() = text::utf16ToCp1252(found.toStdU16String());
         return line;
     }
     if (isOpener(program)) return {"xdg-open"};
-    QString found = findProgram(program, where);
+    QString found = findProgram(program);
     if (found.isEmpty()) throw Error(cannotStart(program, "non trovato"));
     return {text::utf16ToCp1252(found.toStdU16String())};
 }
@@ -216,7 +231,7 @@ void SystemLauncher::open(const std::string& document, const std::string& folder
     std::vector<std::string> line =
         extension.empty() ? std::vector<std::string>{} : splitCommandLine(getSetting(kApplication, "DOCUMENTI", extension));
     if (line.empty()) line = {"xdg-open"};
-    QString program = findProgram(line.front(), workingFolder(folder));
+    QString program = findProgram(line.front());
     if (program.isEmpty()) throw Error("Impossibile aprire il documento '" + document + "': '" + line.front() + "' non trovato");
     QStringList arguments;
     for (size_t i = 1; i < line.size(); ++i) arguments << qs(line[i]);

@@ -56,9 +56,11 @@ std::vector<std::string> splitCommandLine(std::string_view line);
 // The system's launcher. A program name maps to a command line through the settings
 // (OSTRIVO.ini, section PROGRAMMI, key the name without ".exe", any case), else:
 // Notepad, Word and Excel open their file arguments with the desktop's default application
-// (xdg-open); any other name is looked up, without ".exe", in the working folder and then on
-// the search path. Documents open with the command of section DOCUMENTI, key the extension
-// (".doc"), else with xdg-open.
+// (xdg-open); any other name is looked up, as written and without ".exe", on the search path.
+// A program is never taken from the working folder (the shared archives folder), nor from a
+// relative path: only a full path or the search path's own folders. Documents open with the
+// command of section DOCUMENTI, key the extension (".doc"), else with xdg-open. A command's
+// folder is resolved from the archives folder unless it is a full path.
 class SystemLauncher : public Launcher {
 public:
     void start(const Command& c) override;
@@ -66,7 +68,7 @@ public:
     void open(const std::string& document, const std::string& folder) override;
 
     // The program and leading arguments a name maps to; an Error when it maps to nothing.
-    static std::vector<std::string> resolve(const std::string& program, const std::string& folder);
+    static std::vector<std::string> resolve(const std::string& program);
 };
 
 } // namespace shell

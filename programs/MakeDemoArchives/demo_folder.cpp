@@ -4,6 +4,7 @@
 #include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
 #include "programs/MakeDemoArchives/demo_daylists.h"
+#include "programs/MakeDemoArchives/demo_templatelists.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -86,6 +87,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         sink.finish();
     }
     writeManagerDigestSettings(folder);
+    addAllotmentArrival(folder, options);
     bookStatistics(folder, options);
     makeWindows(folder);
     writeBreakfastSlips(folder);

@@ -81,12 +81,12 @@ using SystemLauncher = InSettings;
 
 TEST_F(SystemLauncher, NamesMapThroughSettingsThenThePath) {
     using shell::SystemLauncher;
-    EXPECT_EQ(SystemLauncher::resolve("notepad", "").front(), "xdg-open");
-    EXPECT_EQ(SystemLauncher::resolve("C:\\Office\\EXCEL.EXE", "").front(), "xdg-open");
+    EXPECT_EQ(SystemLauncher::resolve("notepad").front(), "xdg-open");
+    EXPECT_EQ(SystemLauncher::resolve("C:\\Office\\EXCEL.EXE").front(), "xdg-open");
     // "true" stands for a program on the search path, named the Windows way.
-    EXPECT_EQ(std::filesystem::path(SystemLauncher::resolve("True.exe", "").front()).filename(), "true");
+    EXPECT_EQ(std::filesystem::path(SystemLauncher::resolve("True.exe").front()).filename(), "true");
     shell::saveSetting("OSTRIVO", "PROGRAMMI", "Tipora", "true --modelli \"Modelli Stampa\"");
-    auto line = SystemLauncher::resolve("tipora.exe", "");
+    auto line = SystemLauncher::resolve("tipora.exe");
     ASSERT_EQ(line.size(), 3u);
     EXPECT_EQ(line[2], "Modelli Stampa");
 }
@@ -94,13 +94,13 @@ TEST_F(SystemLauncher, NamesMapThroughSettingsThenThePath) {
 TEST_F(SystemLauncher, ABlankSettingCountsAsNone) {
     shell::saveSetting("OSTRIVO", "PROGRAMMI", "Tipora", "   ");
     try {
-        shell::SystemLauncher::resolve("Tipora.exe", "");
+        shell::SystemLauncher::resolve("Tipora.exe");
         FAIL() << "resolved";
     } catch (const shell::Error& e) {
         EXPECT_EQ(std::string(e.what()), "Impossibile avviare il programma 'Tipora.exe': non trovato");
     }
     shell::saveSetting("OSTRIVO", "PROGRAMMI", "notepad", " ");
-    EXPECT_EQ(shell::SystemLauncher::resolve("notepad", "").front(), "xdg-open");
+    EXPECT_EQ(shell::SystemLauncher::resolve("notepad").front(), "xdg-open");
 }
 
 TEST_F(SystemLauncher, NotepadFindsItsFileWhateverTheCase) {
@@ -134,14 +134,40 @@ TEST_F(SystemLauncher, AMissingProgramIsAClearError) {
 }
 
 TEST_F(SystemLauncher, RunWaitsAndPassesArgumentsAsTheyAre) {
-    // A script in the working folder found without ".exe"; the argument holds shell characters.
+    // A script named by the settings, run in the command's folder; the argument holds shell characters.
     std::filesystem::create_directories(folder.path() / "dat");
-    std::ofstream(folder.path() / "dat" / "copia") << "#!/bin/sh\nprintf '%s' \"$1\" > copiato.txt\nexit 3\n";
-    std::filesystem::permissions(folder.path() / "dat" / "copia", std::filesystem::perms::owner_all);
+    std::ofstream(folder.path() / "copia") << "#!/bin/sh\nprintf '%s' \"$1\" > copiato.txt\nexit 3\n";
+    std::filesystem::permissions(folder.path() / "copia", std::filesystem::perms::owner_all);
+    shell::saveSetting("OSTRIVO", "PROGRAMMI", "copia", (folder.path() / "copia").string());
     shell::SystemLauncher system;
     int code = system.run({"copia.exe", {"a b; rm -rf $HOME"}, "dat", shell::WindowStyle::Hidden});
     EXPECT_EQ(code, 3);
     EXPECT_EQ(folder.read("dat/copiato.txt"), "a b; rm -rf $HOME");
+    // A full path as the command's folder.
+    EXPECT_EQ(system.run({"copia", {"x"}, (folder.path() / "dat").string(), shell::WindowStyle::Hidden}), 3);
+    EXPECT_EQ(folder.read("dat/copiato.txt"), "x");
+}
+
+TEST_F(SystemLauncher, AProgramLeftInTheArchivesFolderNeverRuns) {
+    // Whoever can write the shared folder must not get a workstation to run their program.
+    std::filesystem::create_directories(folder.path() / "bin");
+    for (const char* planted : {"Tipora", "tipora.exe", "bin/Tipora"}) {
+        std::ofstream(folder.path() / planted) << "#!/bin/sh\ntouch eseguito\n";
+        std::filesystem::permissions(folder.path() / planted, std::filesystem::perms::owner_all);
+    }
+    // Not even when the search path names the working folder by an empty or relative entry.
+    const std::string path = std::string(std::getenv("PATH")) + "::.:bin";
+    testing_support::ScopedEnv searchPath("PATH", path.c_str());
+    shell::SystemLauncher system;
+    for (const char* name : {"Tipora.exe", "tipora", "bin\\Tipora", "./Tipora"})
+        EXPECT_THROW(system.start({name, {}, "", shell::WindowStyle::Normal}), shell::Error) << name;
+    shell::saveSetting("OSTRIVO", "PROGRAMMI", "Tipora", "bin/Tipora");
+    EXPECT_THROW(system.start({"Tipora.exe", {}, "", shell::WindowStyle::Normal}), shell::Error);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "eseguito"));
+    // Mapped by its full path, the same program is the site's choice and starts.
+    shell::saveSetting("OSTRIVO", "PROGRAMMI", "Tipora", (folder.path() / "bin" / "Tipora").string());
+    EXPECT_EQ(system.run({"Tipora.exe", {}, "", shell::WindowStyle::Normal}), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "eseguito"));
 }
 
 TEST(SingleInstance, ASecondHolderIsRefusedUntilTheFirstEnds) {

@@ -17,6 +17,7 @@
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/merge.h"
 #include "programs/daytally_common/run.h"
+#include "programs/prenotemp_common/liste.h"
 
 #include "archives/definitions.h"
 #include "archives/queries.h"
@@ -259,6 +260,19 @@ TEST_F(DemoFolder, TheListsOfTheDay) {
     }
     EXPECT_GT(refused, 0);
     EXPECT_EQ(static_cast<long>(zuviruvu::ospiti(path(), "20251231").size()), inHouse);
+}
+
+TEST_F(DemoFolder, TheInHouseAndArrivalsListsOfToday) {
+    using prenotemp::Lista;
+    const auto arrivals = prenotemp::leggiRighe(Lista::Arrivi, kOggi, path());
+    EXPECT_TRUE(std::any_of(arrivals.begin(), arrivals.end(), [](const prenotemp::RigaPreno& r) {
+        return r.NomeCliente.toText() == "GRUPPO LAGHI TOUR" && r.NumeroCamera.toText() == " ";
+    })) << "an allotment's arrival";
+    const auto inHouse = prenotemp::leggiRighe(Lista::Presenti, kOggi, path());
+    EXPECT_TRUE(std::any_of(inHouse.begin(), inHouse.end(), [](const prenotemp::RigaPreno& r) {
+        return r.NoteCamera.toText() == " " && r.Prezzo.toCurrency() > text::Currency() && r.Ditta.toText() != " ";
+    })) << "a guest in house with board and holder";
+    EXPECT_GT(inHouse.size(), arrivals.size());
 }
 
 } // namespace

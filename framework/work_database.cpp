@@ -1,0 +1,30 @@
+#include "framework/work_database.h"
+
+#include "archives/create.h"
+#include "platform/files/files.h"
+
+namespace framework {
+
+RunLock::RunLock(std::string_view name, std::string busyMessage, const std::filesystem::path& folder,
+                 std::chrono::milliseconds wait)
+    : name_(name), folder_(folder.empty() ? files::archivesFolder() : folder) {
+    try {
+        lock_ = std::make_unique<files::NamedLock>(folder_, name_);
+        if (!lock_->lock(wait)) throw RunBusy(busyMessage);
+    } catch (const files::Error& e) {
+        throw RunError("Impossibile riservare gli archivi di " + files::fromPath(folder_) + ": " + e.what());
+    }
+}
+
+void rebuildWorkDatabase(const RunLock& run, std::string_view file, const std::vector<const db::TableDef*>& tables,
+                         const std::function<void(db::Database&)>& fill) {
+    try {
+        archives::replaceWhole(file, tables, run.folder(), fill).close();
+    } catch (const RunError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw RunError("Impossibile preparare l'archivio di lavoro " + std::string(file) + ": " + e.what());
+    }
+}
+
+} // namespace framework
