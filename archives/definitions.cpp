@@ -69,6 +69,10 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::AnagraficaHotels, {&AnagraficaHotels::def()}},
         {file::Stampanti, {&Stampanti::def(), &SetStampa::def()}},
         {file::Contatori, {&Contatori::def()}},
+        // Filled from outside the suite; a missing one reads as no rows.
+        {file::CaparrePrenotazione, {&Caparre_Prenotazione::def()}, P::Archives, true},
+        {file::TraduzioneVoci, {&TraduzioneVoci::def()}, P::Archives, true},
+        {file::Reparti, {&Reparti::def()}, P::Archives, true},
     };
     return list;
 }

@@ -97,6 +97,9 @@ inline constexpr const char NotePrenotazione[] = "Note_Prenotazione.mdb";
 inline constexpr const char AnagraficaHotels[] = "AnagraficaHotels.mdb";
 inline constexpr const char Stampanti[] = "Stampanti.mdb";
 inline constexpr const char Contatori[] = "Contatori.mdb";
+inline constexpr const char CaparrePrenotazione[] = "Caparre_Prenotazione.mdb";
+inline constexpr const char TraduzioneVoci[] = "TraduzioneVoci.mdb";
+inline constexpr const char Reparti[] = "Reparti.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values
