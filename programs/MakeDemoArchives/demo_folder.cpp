@@ -1,5 +1,6 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/MakeDemoArchives/archive_sink.h"
+#include "programs/MakeDemoArchives/demo_BillSheet3.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -80,6 +81,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         totals = makeHotel(options, sink);
         sink.finish();
     }
+    addBillSheet3(folder, options);
     bookStatistics(folder, options);
     makeOlderBuildFolder(folder);
     return totals;

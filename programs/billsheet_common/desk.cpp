@@ -109,10 +109,17 @@ void Bill3DeskTop::placeControls() {
     grid->addWidget(Combo1, 0, 1, 1, 3);
 
     grid->addWidget(label("N. Camera :"), 1, 0);
-    grid->addWidget(field(0, 6, true), 1, 1);
+    auto* room = new QHBoxLayout;
+    ui::TextBox* camera = field(0, 6, true);
+    camera->setFixedWidth(camera->fontMetrics().horizontalAdvance(QString(10, '0')));
     auto* tipo = new QLabel(SSFrame1);
     tipo->setObjectName("Label1(5)");
-    grid->addWidget(&Label1.add(5, tipo), 1, 2, 1, 2);
+    // Room for the longest type, so that none is cut.
+    tipo->setMinimumWidth(std::max(tipo->fontMetrics().horizontalAdvance(ui::qs("Individuale - non capo camera")),
+                                   tipo->fontMetrics().horizontalAdvance(ui::qs("Componente nucleo famigliare"))) + 4);
+    room->addWidget(camera);
+    room->addWidget(&Label1.add(5, tipo), 1);
+    grid->addLayout(room, 1, 1, 1, 3);
 
     grid->addWidget(label("Cliente ....:"), 2, 0);
     grid->addWidget(field(1, 40, false), 2, 1, 1, 2);

@@ -2,6 +2,8 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 
 #include "programs/ComingsGoings/movimenti.h"
+#include "programs/billsheet_common/conto_dettagliato.h"
+#include "programs/billsheet_common/settings_files.h"
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/merge.h"
 #include "programs/daytally_common/run.h"
@@ -101,6 +103,27 @@ TEST_F(DemoFolder, TheArrivalsAndDeparturesSheetOfToday) {
     comingsgoings::Movimenti m = comingsgoings::leggiMovimenti("20251231", path());
     EXPECT_GT(m.riporto.Persone, 0);
     EXPECT_FALSE(m.arrivi.empty() && m.partenze.empty());
+}
+
+TEST_F(DemoFolder, TheGuestStatementOfTheHandedOverGuest) {
+    const billsheet::Consegna c = billsheet::LeggiConto(path());
+    ASSERT_GT(c.cliente, 0);
+    EXPECT_TRUE(billsheet::offreCheckOut(path()));
+    billsheet::ArgomentiConto a;
+    a.NumeroHotel = c.hotel;
+    a.CodiceCliente = c.cliente;
+    a.NumeroConto = c.conto;
+    billsheet::ContestoConto ctx;
+    ctx.cartella = path();
+    ctx.oggi = *text::parseYyyymmdd("20251231");
+    int menus = 0;
+    billsheet::ContoDettagliato(a, ctx, [&] { ++menus; });
+    EXPECT_EQ(menus, 1);
+    const std::string report = files::readFile(files::resolve(path(), "fd1"));
+    EXPECT_NE(report.find("Arrangiamento : "), std::string::npos);
+    EXPECT_NE(report.find(" Tot ALLOGGIO E PENSIONE"), std::string::npos);
+    EXPECT_NE(report.find("Totale caparre versate       100,00-"), std::string::npos);
+    EXPECT_NE(report.find("Totale Netto a Pagare"), std::string::npos);
 }
 
 } // namespace
