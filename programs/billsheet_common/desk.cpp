@@ -77,7 +77,6 @@ Bill3DeskTop::Bill3DeskTop(Bill3Layout layout, framework::ProgramState& state, c
                                   e.what(),
                               layout_.caption, ui::Icon::Critical);
     }
-    codice_ = 0;
     consegna_ = LeggiConto(folder_);
     codice_ = consegna_.cliente;
     setOnActivate([this] { Activate(); });

@@ -6,6 +6,7 @@
 #include "programs/billsheet_common/conto_dettagliato.h"
 #include "programs/billsheet_common/settings_files.h"
 
+#include "archives/definitions.h"
 #include "framework/desk/desk.h"
 #include "framework/program_state.h"
 #include "platform/db/database.h"
@@ -46,7 +47,7 @@ struct Bill3Layout {
     std::string caption = "Stampa Estratto Conto";
     framework::desk::Twips place{2400, 1812};
     framework::desk::Twips size{4428, 3852};
-    std::string cardsFile = "Scheda_Cliente.mdb";  // the archive the room searches run on
+    std::string cardsFile = archives::file::SchedaCliente;  // the archive the room searches run on
     // The check boxes, top to bottom.
     std::vector<Casella> boxes = {{0, "Importo Unitario", true},  {1, "Intestazione Ditta", false},
                                   {2, "Compl. Grp/Fam.", false},  {3, "Commento", true},

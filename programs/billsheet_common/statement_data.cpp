@@ -78,9 +78,9 @@ std::optional<Recapito> leggiIntestatario(db::Database& ditte, int16_t hotel, in
 std::optional<Pensione> pensioneInCorso(db::Database& arr, int16_t hotel, int32_t codice, std::string_view oggi) {
     db::Recordset rs = select(arr,
                               "SELECT NumeroCamera, Arrangiamento, ImportoTotale FROM Arrangiamento "
-                              "WHERE DataInizio <= ? AND DataFine >= ? AND NumeroHotel = ? AND CodiceCliente = ? "
-                              "AND NumeroConto = 1",
-                              {db::Value(oggi), db::Value(oggi), hotelValue(hotel), codeValue(codice)});
+                              "WHERE NumeroHotel = ? AND CodiceCliente = ? AND NumeroConto = 1 AND DataInizio <= ? "
+                              "AND DataFine >= ?",
+                              {hotelValue(hotel), codeValue(codice), db::Value(oggi), db::Value(oggi)});
     std::optional<Pensione> p;
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.value("NumeroCamera").toText().starts_with(archives::Arrangiamento::kRigaPrenotazione)) continue;
