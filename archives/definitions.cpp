@@ -72,6 +72,10 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::CodIns, {&CodIns::def()}},
         {file::MailLog, {&MailLog::def()}},
         {file::OfferteSpeciali, {&OfferteSpeciali::def()}, P::Archives, true},
+        // Filled from outside the suite; a missing one reads as no rows.
+        {file::CaparrePrenotazione, {&Caparre_Prenotazione::def()}, P::Archives, true},
+        {file::TraduzioneVoci, {&TraduzioneVoci::def()}, P::Archives, true},
+        {file::Reparti, {&Reparti::def()}, P::Archives, true},
     };
     return list;
 }

@@ -100,6 +100,9 @@ inline constexpr const char Contatori[] = "Contatori.mdb";
 inline constexpr const char CodIns[] = "CodIns.mdb";
 inline constexpr const char MailLog[] = "MailLog.mdb";
 inline constexpr const char OfferteSpeciali[] = "OfferteSpeciali.mdb";
+inline constexpr const char CaparrePrenotazione[] = "Caparre_Prenotazione.mdb";
+inline constexpr const char TraduzioneVoci[] = "TraduzioneVoci.mdb";
+inline constexpr const char Reparti[] = "Reparti.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values

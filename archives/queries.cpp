@@ -2,8 +2,15 @@
 
 #include "archives/definitions.h"
 #include "platform/db/recordset.h"
+#include "platform/files/files.h"
 
 namespace archives {
+
+db::Database openOptional(std::string_view file, const std::filesystem::path& folder) {
+    const std::filesystem::path dir = folder.empty() ? files::archivesFolder() : folder;
+    if (!files::exists(files::resolve(dir, file))) return {};
+    return db::Database::open(file, dir, true);
+}
 
 text::Currency statisticsValue(db::Database& store, int hotel, std::string_view tipo,
                                std::string_view dettaglio, std::string_view from,

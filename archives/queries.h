@@ -3,9 +3,14 @@
 #include "archives/rules.h"
 #include "platform/db/database.h"
 
+#include <filesystem>
 #include <string_view>
 
 namespace archives {
+
+// An optional archive (ArchiveDef::optional), opened read-only; not open when its file is
+// missing, which every reader takes as no rows. Other failures are db::Error.
+db::Database openOptional(std::string_view file, const std::filesystem::path& folder = {});
 
 // The value of a statistics key: the sum of Valore over every row of the hotel, family and
 // detail in the period range (AnnoMese in Riepiloghi, DataInserimento in Dettaglio, both

@@ -630,6 +630,30 @@
     F(PerNumeroGiorni, Integer, 0)                                                     \
     F(Ripetere, Integer, 0)                                                            \
     F(ScontoApplicato, Double, 0)
+// ---------------------------------------------------------------- statement archives
+// Deposits asked for and received on reservations, credited to a guest's account.
+#define ARCHIVES_CAPARRE_PRENOTAZIONE(F)                                               \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(NumeroPrenotazione, Long, 0)                                                     \
+    F(CodiceCliente, Long, 0)                                                          \
+    F(NumeroConto, Integer, 0)                                                         \
+    F(Importo, Currency, 0)                                                            \
+    F(ImportoRicevuto, Currency, 0)                                                    \
+    F(DataScadenza, Text, 8)                                                           \
+    F(DataRicevimento, Text, 8)
+
+// The billing items' descriptions in the guests' languages.
+#define ARCHIVES_TRADUZIONE_VOCI(F)                                                    \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(Lingua, Text, 5)                                                                 \
+    F(Codice, Integer, 0)                                                              \
+    F(Descrizione, Text, 40)
+
+// The departments of the statements' totals; Sigla is the Reparto of VociFattura.
+#define ARCHIVES_REPARTI(F)                                                            \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(Sigla, Text, 3)                                                                  \
+    F(Descrizione, Text, 40)
 
 // Every table: (namespace, table name, field list).
 #define ARCHIVES_ALL_TABLES(T)                                                         \
@@ -682,3 +706,6 @@
     T(MailLog, "MailLog", ARCHIVES_MAIL_LOG)                                          \
     T(OfferteSpeciali, "OfferteSpeciali", ARCHIVES_OFFERTE_SPECIALI)                  \
 
+    T(Caparre_Prenotazione, "Caparre_Prenotazione", ARCHIVES_CAPARRE_PRENOTAZIONE)     \
+    T(TraduzioneVoci, "TraduzioneVoci", ARCHIVES_TRADUZIONE_VOCI)                      \
+    T(Reparti, "Reparti", ARCHIVES_REPARTI)

@@ -5,6 +5,7 @@
 #include "programs/MakeDemoArchives/demo_vuva.h"
 #include "programs/MakeDemoArchives/demo_daylists.h"
 #include "programs/MakeDemoArchives/demo_templatelists.h"
+#include "programs/MakeDemoArchives/demo_BillSheet3.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -88,6 +89,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     }
     writeManagerDigestSettings(folder);
     addAllotmentArrival(folder, options);
+    addBillSheet3(folder, options);
     bookStatistics(folder, options);
     makeWindows(folder);
     writeBreakfastSlips(folder);

@@ -14,6 +14,8 @@
 #include "programs/FlatCheck/controllo.h"
 #include "programs/ManagerDigest/rapporto.h"
 #include "programs/ZUVIRUVU/elenco.h"
+#include "programs/billsheet_common/conto_dettagliato.h"
+#include "programs/billsheet_common/settings_files.h"
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/merge.h"
 #include "programs/daytally_common/run.h"
@@ -273,6 +275,27 @@ TEST_F(DemoFolder, TheInHouseAndArrivalsListsOfToday) {
         return r.NoteCamera.toText() == " " && r.Prezzo.toCurrency() > text::Currency() && r.Ditta.toText() != " ";
     })) << "a guest in house with board and holder";
     EXPECT_GT(inHouse.size(), arrivals.size());
+}
+
+TEST_F(DemoFolder, TheGuestStatementOfTheHandedOverGuest) {
+    const billsheet::Consegna c = billsheet::LeggiConto(path());
+    ASSERT_GT(c.cliente, 0);
+    EXPECT_TRUE(billsheet::offreCheckOut(path()));
+    billsheet::ArgomentiConto a;
+    a.NumeroHotel = c.hotel;
+    a.CodiceCliente = c.cliente;
+    a.NumeroConto = c.conto;
+    billsheet::ContestoConto ctx;
+    ctx.cartella = path();
+    ctx.oggi = *text::parseYyyymmdd("20251231");
+    int menus = 0;
+    billsheet::ContoDettagliato(a, ctx, [&] { ++menus; });
+    EXPECT_EQ(menus, 1);
+    const std::string report = files::readFile(files::resolve(path(), "fd1"));
+    EXPECT_NE(report.find("Arrangiamento : "), std::string::npos);
+    EXPECT_NE(report.find(" Tot ALLOGGIO E PENSIONE"), std::string::npos);
+    EXPECT_NE(report.find("Totale caparre versate       100,00-"), std::string::npos);
+    EXPECT_NE(report.find("Totale Netto a Pagare"), std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+#pragma once
+// The lines the guest statements are made of: every line twice side by side (two copies of the
+// statement on one wide sheet), the framed table of charge lines, the figures of the trailer
+// under its amount column, and the statements' own page breaks.
+#include "framework/print/report_file.h"
+#include "programs/billsheet_common/settings_files.h"
+#include "platform/text/currency.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace billsheet {
+
+// ------------------------------------------------------------------ figures and dates
+std::string importo(text::Currency c);   // "###,##0.00": 1.234,50
+std::string unitario(text::Currency c);  // "#,##0.00", the same text
+std::string dataVideo(std::string_view yyyymmdd);  // dd/mm/yyyy by position
+
+// ------------------------------------------------------------------ the table
+// Two variants: with the unit-price column (67 wide) or without it (78 wide).
+std::string bordoAlto(bool conUnitario);
+std::string intestazioneColonne(bool conUnitario);
+std::string separatore(bool conUnitario);
+std::string rigaAddebito(bool conUnitario, std::string_view dataAddebito, std::string_view descrizione,
+                         text::Currency prezzo, long quantita, text::Currency totale);
+// Closes the date, description and unit-price columns; quantity and amount run on into the totals.
+std::string chiusura(bool conUnitario);
+std::string rigaTotali(bool conUnitario, long quantita, text::Currency totale);
+std::string bordoBasso(bool conUnitario);
+
+// A trailer line: `label` filled to the amount column (54 wide, 65 without the unit price),
+// the figure right-aligned in 12 under the table's amounts, then `after`.
+std::string rigaCifra(bool conUnitario, std::string_view label, std::string_view cifra, std::string_view after = {});
+
+// ------------------------------------------------------------------ the report file
+// Writes the statement lines with the page set-up's margin and copy width, and counts the lines
+// of the page (R) from P down.
+class Foglio {
+public:
+    Foglio(framework::print::ReportWriter& fd, const Impostazione& s);
+
+    const Impostazione& impostazione() const { return s_; }
+    int R = 0;  // lines left on the page
+
+    // The margin, the left copy, blanks up to the copy width, the right copy.
+    void doppia(std::string_view copia);
+    void doppia(std::string_view sinistra, std::string_view destra);
+    // Once, without margin or copy: the blank line " ".
+    void unaVolta(std::string_view testo);
+    void vuota();  // a line end alone
+    // The F empty lines that open a statement.
+    void righeIniziali();
+    // The form feed and the F empty lines (the first of them ends the form feed's line; with
+    // F = 0 the form feed opens the next line); R starts again from P - F.
+    void saltoPagina();
+    // P reached, on a set-up that makes page breaks.
+    bool finePagina() const { return s_.saltiPagina() && R <= 0; }
+    // A form feed still waiting for its line is written on its own.
+    void chiudi();
+
+private:
+    void scrivi(std::string_view riga);
+    framework::print::ReportWriter& fd_;
+    Impostazione s_;
+    bool formFeed_ = false;
+};
+
+// ------------------------------------------------------------------ the heading
+// Everything above the charge lines, as texts; written again after every page break.
+struct Intestazione {
+    std::array<std::string, 4> indirizzo;    // the address block
+    std::string cameraSinistra, cameraDestra;  // the room line, the only one whose copies differ
+    std::optional<std::string> commento;
+    std::optional<std::string> arrangiamento;
+    std::string conto;
+    std::string soggiorno;
+    bool conUnitario = true;
+};
+// The address block, room, comment, board, account and stay lines, and the table's head.
+void scriviIntestazione(Foglio& foglio, const Intestazione& h);
+
+// The texts of the heading lines.
+struct Recapito {  // the guest's or the invoice holder's
+    std::string nome, via, cap, localita, provincia;
+};
+// Columns 1 to 40 the invoice holder (when there is one), from 41 the guest.
+std::array<std::string, 4> bloccoIndirizzo(const std::optional<Recapito>& ditta, const Recapito& cliente);
+std::string rigaCameraSinistra(std::string_view camera, long persone, std::string_view oggi);
+std::string rigaCameraDestra(std::string_view camera, std::string_view oggi);
+std::string rigaCommento(std::string_view commento);
+std::string rigaArrangiamento(std::string_view arrangiamento, text::Currency totale);
+std::string rigaConto(long conto);
+// The nights are the days from the arrival to the departure (0 when either is no date).
+std::string rigaSoggiorno(std::string_view arrivo, std::string_view partenza);
+
+} // namespace billsheet
