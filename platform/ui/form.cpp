@@ -10,13 +10,33 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ui {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    // Past an overlong text the limit follows the text down as the clerk shortens it, never
+    // below the typing limit.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (maxChars_ <= 0 || maxLength() <= maxChars_) return;
+        const int at = cursorPosition();
+        setMaxLength(std::max(maxChars_, static_cast<int>(t.size())));
+        setCursorPosition(at);
+    });
+}
 
 std::string TextBox::value() const { return cp(text()); }
 
-void TextBox::setValue(std::string_view cp1252) { setText(qs(cp1252)); }
+void TextBox::setValue(std::string_view cp1252) {
+    const QString t = qs(cp1252);
+    if (maxChars_ > 0) setMaxLength(std::max(maxChars_, static_cast<int>(t.size())));
+    setText(t);
+}
+
+void TextBox::setMaxChars(int n) {
+    maxChars_ = n;
+    setMaxLength(n > 0 ? std::max(n, static_cast<int>(text().size())) : 32767);
+}
 
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);

@@ -24,7 +24,9 @@ public:
     void setValue(std::string_view cp1252);
     // Without a hook Enter just moves on.
     void setOnEnter(EnterHook hook) { onEnter_ = std::move(hook); }
-    void setMaxChars(int n) { setMaxLength(n); }
+    // The most characters the clerk can type. A longer text the program puts in stays whole;
+    // the clerk can then shorten it but not lengthen it (QLineEdit alone would cut it).
+    void setMaxChars(int n);
     // Shows "*" for each typed character (the access password).
     void setPassword(bool on) { setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
 
@@ -34,6 +36,7 @@ protected:
 
 private:
     EnterHook onEnter_;
+    int maxChars_ = 0;  // 0: no limit
 };
 
 // Moves the focus to the control after `from` in the tab order, as the "send Tab" of the forms.

@@ -93,6 +93,35 @@ TEST(DemoForm, FocusSelectsTheWholeText) {
     EXPECT_EQ(f.Text1(1).value(), "7");
 }
 
+TEST(DemoForm, TheTypingLimitNeverCutsWhatTheProgramPutsIn) {
+    DemoForm f;
+    showActive(f);
+    ui::TextBox& box = f.Text1(0);
+    box.setMaxChars(2);
+    EXPECT_EQ(box.maxLength(), 2);
+    box.setValue("12,5");
+    EXPECT_EQ(box.value(), "12,5");
+    box.setFocus();
+    QApplication::processEvents();
+    box.end(false);
+    type(f, "9");
+    EXPECT_EQ(box.value(), "12,5") << "nothing is added past the limit";
+    box.backspace();
+    EXPECT_EQ(box.value(), "12,");
+    type(f, "9");
+    EXPECT_EQ(box.value(), "12,") << "a shortened text does not grow again";
+    box.setCursorPosition(1);
+    box.backspace();
+    EXPECT_EQ(box.value(), "2,");
+    EXPECT_EQ(box.cursorPosition(), 0) << "the caret stays where the clerk left it";
+    type(f, "7");
+    EXPECT_EQ(box.value(), "2,");
+    box.clear();
+    type(f, "345");
+    EXPECT_EQ(box.value(), "34");
+    EXPECT_EQ(box.maxLength(), 2);
+}
+
 TEST(DemoForm, ControlArrayHasOneHandler) {
     DemoForm f;
     f.Tasto(2).click();

@@ -3,6 +3,7 @@
 
 #include "programs/BreakfastSlips/buoni.h"
 #include "programs/AddressExport/indirizzi.h"
+#include "programs/AgencyCommission/conto_voucher.h"
 #include "programs/ComingsGoings/movimenti.h"
 #include "programs/Morvek/contatti.h"
 #include "programs/PhraseBase/phrase_base.h"
@@ -296,6 +297,33 @@ TEST_F(DemoFolder, TheGuestStatementOfTheHandedOverGuest) {
     EXPECT_NE(report.find(" Tot ALLOGGIO E PENSIONE"), std::string::npos);
     EXPECT_NE(report.find("Totale caparre versate       100,00-"), std::string::npos);
     EXPECT_NE(report.find("Totale Netto a Pagare"), std::string::npos);
+}
+
+TEST_F(DemoFolder, TheAgencyStatementOfTheLastMonth) {
+    namespace ac = agencycommission;
+    // Some agency has documents still to pay and documents paid, with their vouchers.
+    bool both = false;
+    for (const auto& agenzia : ac::candidati(ac::Anagrafica::Agenzia, "", path())) {
+        ac::DatiConto d;
+        d.anagrafica = ac::Anagrafica::Agenzia;
+        const ac::EsitoRicerca e = ac::esitoRicerca(d.anagrafica, agenzia);
+        d.codice = e.codice;
+        d.dal = "01/12/2025";
+        d.al = kOggi;
+        d.percentuale = e.percentuale;
+        d.base = e.base;
+        d.iva = e.iva;
+        const std::vector<std::string> lines = ac::contoVoucher(d, *text::parseDdmmyyyy(kOggi), path());
+        const auto pagati = std::find(lines.begin(), lines.end(), "PAGATI");
+        auto voucher = [](const std::string& l) { return l.size() >= 78 && l.substr(43, 2) == "V0"; };
+        const bool nonPagati = std::any_of(lines.begin(), pagati, voucher);
+        const bool pagatiToo = std::any_of(pagati, lines.end(), voucher);
+        both = both || (nonPagati && pagatiToo &&
+                         std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+                             return l.starts_with(" Netto a Pagare = ");
+                         }) != lines.end());
+    }
+    EXPECT_TRUE(both);
 }
 
 } // namespace
