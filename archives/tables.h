@@ -705,7 +705,7 @@
     T(CodIns, "CodIns", ARCHIVES_COD_INS)                                            \
     T(MailLog, "MailLog", ARCHIVES_MAIL_LOG)                                          \
     T(OfferteSpeciali, "OfferteSpeciali", ARCHIVES_OFFERTE_SPECIALI)                  \
-
     T(Caparre_Prenotazione, "Caparre_Prenotazione", ARCHIVES_CAPARRE_PRENOTAZIONE)     \
     T(TraduzioneVoci, "TraduzioneVoci", ARCHIVES_TRADUZIONE_VOCI)                      \
-    T(Reparti, "Reparti", ARCHIVES_REPARTI)
+    T(Reparti, "Reparti", ARCHIVES_REPARTI)                                            \
+
