@@ -1,6 +1,7 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/MakeDemoArchives/archive_sink.h"
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
+#include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
 
 #include "programs/daytally_common/day_procedures.h"
@@ -87,6 +88,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeBreakfastSlips(folder);
     makeOlderBuildFolder(folder);
     writeMailLog(folder, options);
+    makeLireFolder(folder);
     return totals;
 }
 
