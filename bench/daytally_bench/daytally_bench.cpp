@@ -8,6 +8,8 @@
 #include "programs/daytally_common/run.h"
 #include "programs/daytally_common/split.h"
 
+#include "bench/common/demo_size.h"
+
 #include "archives/definitions.h"
 #include "platform/db/database.h"
 #include "platform/text/casefold.h"
@@ -173,14 +175,7 @@ Totals baseline(const fs::path& folder, const std::string& first, const std::str
 } // namespace
 
 int main(int argc, char** argv) {
-    demo::Options options;
-    options.rooms = 300;
-    options.days = 365;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string a = argv[i];
-        if (a == "--rooms") options.rooms = std::atoi(argv[i + 1]);
-        else if (a == "--days") options.days = std::atoi(argv[i + 1]);
-    }
+    const demo::Options options = bench::demoOptions(argc, argv);
     fs::path folder = fs::temp_directory_path() / ("daytally_bench_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     auto t0 = std::chrono::steady_clock::now();
