@@ -41,7 +41,7 @@ std::optional<Currency> leggiPasso(std::string_view Text1) {
     const std::string t = text::Trim(Text1);
     size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    // Whole part: digits, or groups of three after a point.
+    // Before the comma: digits, or groups of three after a point.
     size_t run = 0, digits = 0;
     bool grouped = false;
     for (; i < t.size() && (digit(t[i]) || t[i] == '.'); ++i) {
