@@ -14,11 +14,15 @@ namespace testing_support {
 
 ProgramEnd runProgram(const std::filesystem::path& exe, const std::filesystem::path& folder,
                       const std::vector<std::pair<std::string, std::string>>& env,
-                      std::chrono::milliseconds timeout) {
+                      std::chrono::milliseconds timeout, const std::vector<std::string>& args) {
     ProgramEnd end;
     char errName[] = "/tmp/suite-program-errXXXXXX";
     int errFd = ::mkstemp(errName);
     if (errFd < 0) return end;
+    // Made before the fork: the child only execs.
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid_t child = ::fork();
     if (child == 0) {
         ::dup2(errFd, 2);
@@ -31,7 +35,7 @@ ProgramEnd runProgram(const std::filesystem::path& exe, const std::filesystem::p
             if (value.empty()) ::unsetenv(name.c_str());
             else ::setenv(name.c_str(), value.c_str(), 1);
         }
-        ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        ::execv(exe.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(errFd);

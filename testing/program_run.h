@@ -17,10 +17,11 @@ struct ProgramEnd {
     std::string errors;     // its standard error
 };
 
-// Starts `exe` with the current folder `folder` on Qt's offscreen platform, with the test's
-// environment plus `env` (name, value; an empty value unsets), and waits at most `timeout`.
+// Starts `exe` with `args` and the current folder `folder` on Qt's offscreen platform, with the
+// test's environment plus `env` (name, value; an empty value unsets), and waits at most `timeout`.
 ProgramEnd runProgram(const std::filesystem::path& exe, const std::filesystem::path& folder,
                       const std::vector<std::pair<std::string, std::string>>& env = {},
-                      std::chrono::milliseconds timeout = std::chrono::seconds(60));
+                      std::chrono::milliseconds timeout = std::chrono::seconds(60),
+                      const std::vector<std::string>& args = {});
 
 } // namespace testing_support

@@ -6,7 +6,9 @@
 #include "platform/files/windows_path.h"
 #include "platform/text/casefold.h"
 
+#include <algorithm>
 #include <climits>
+#include <exception>
 #include <cstring>
 #include <fstream>
 
@@ -586,6 +588,80 @@ long Database::execute(std::string_view sql, const std::vector<Value>& params) {
     ++s.version;
     rows = sqlite3_changes(s.conn);
     if (st.kind == jet::StatementKind::Other) s.schemaChanged();
+    return rows;
+}
+
+namespace {
+
+// One updateFields call, seen by its SQL function.
+struct FieldMapCall {
+    const Database::FieldMap* map;
+    std::vector<FieldDef> fields;
+    std::exception_ptr failure;
+    Value in;
+    std::string scratch;
+};
+
+void fieldMapFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto* call = static_cast<FieldMapCall*>(static_cast<DatabaseState*>(sqlite3_user_data(ctx))->fieldMapCall);
+    if (!call) {
+        sqlite3_result_error(ctx, "jet_field_map fuori da updateFields", -1);
+        return;
+    }
+    try {
+        size_t i = static_cast<size_t>(sqlite3_value_int64(argv[0]));
+        const FieldDef& f = call->fields.at(i);
+        readArgument(call->in, argv[1], f.type);
+        resultValue(ctx, coerce((*call->map)(i, call->in), f), call->scratch);
+    } catch (...) {
+        if (!call->failure) call->failure = std::current_exception();
+        sqlite3_result_error(ctx, "jet_field_map", -1);
+    }
+}
+
+} // namespace
+
+long Database::updateFields(std::string_view table, const std::vector<std::string>& fields, std::string_view criteria,
+                            const FieldMap& map) {
+    DatabaseState& s = live(state_);
+    s.requireWritable();
+    std::string name = s.tableName("main", table);
+    if (name.empty()) throw notFoundTable(table);
+    if (fields.empty()) return 0;
+    FieldMapCall call{&map, {}, nullptr, {}, {}};
+    const std::vector<FieldDef> all = s.fieldsOf("main", name);
+    std::string sets;
+    for (const std::string& wanted : fields) {
+        auto f = std::find_if(all.begin(), all.end(), [&](const FieldDef& d) { return text::equalsNoCase(d.name, wanted); });
+        if (f == all.end())
+            throw Error(err::kFieldNotFound, "Elemento '" + wanted + "' non trovato in questo insieme");
+        sets += (sets.empty() ? "" : ", ") + quoteName(f->name) + " = jet_field_map(" +
+                std::to_string(call.fields.size()) + ", " + quoteName(f->name) + ")";
+        call.fields.push_back(*f);
+    }
+    if (!s.fieldMapMade) {
+        int rc = sqlite3_create_function_v2(s.conn, "jet_field_map", 2, SQLITE_UTF8, &s, fieldMapFunction, nullptr,
+                                            nullptr, nullptr);
+        if (rc != SQLITE_OK) s.fail(rc);
+        s.fieldMapMade = true;
+    }
+    std::string sql = "UPDATE main." + quoteName(name) + " SET " + sets;
+    if (!criteria.empty()) sql += " WHERE " + s.translateExpression(criteria);
+    long rows = 0;
+    s.fieldMapCall = &call;
+    try {
+        s.atomically([&] {
+            Stmt st = s.prepare(sql);
+            st.step();
+            rows = sqlite3_changes(s.conn);
+        });
+    } catch (...) {
+        s.fieldMapCall = nullptr;
+        if (call.failure) std::rethrow_exception(call.failure);
+        throw;
+    }
+    s.fieldMapCall = nullptr;
+    ++s.version;
     return rows;
 }
 

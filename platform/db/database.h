@@ -6,6 +6,7 @@
 #include "platform/db/value.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,15 @@ public:
     // affected. SELECT ... INTO creates the table and fills it; DROP TABLE of a missing table
     // is error 3376.
     long execute(std::string_view sql, const std::vector<Value>& params = {});
+
+    // Sets each of `fields` of `table` (names without regard to case), in the rows `criteria`
+    // selects (Jet SQL; empty: every row), to what `map` makes of its value, Null included; `map`
+    // is told the field's place in `fields`. The result is converted to the field's type, as a
+    // recordset's write is. One statement: every row changes, or none when `map` (whose failure
+    // is rethrown) or the engine fails. Returns the rows changed.
+    using FieldMap = std::function<Value(size_t field, const Value& value)>;
+    long updateFields(std::string_view table, const std::vector<std::string>& fields, std::string_view criteria,
+                      const FieldMap& map);
 
     // A table name (any case) or a SELECT in Jet SQL.
     Recordset openRecordset(std::string_view tableOrSql, RecordsetType type = RecordsetType::Dynaset,

@@ -55,6 +55,9 @@ void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeK
 // Binds `v` (already of the field's type, or any value for an expression); text converted
 // into `scratch`, which must live until the statement has run.
 void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch);
+// A function's argument as the Jet value of a field of `type`, and a function's result.
+void readArgument(Value& dst, sqlite3_value* v, FieldType type);
+void resultValue(sqlite3_context* ctx, const Value& v, std::string& scratch);
 // `v` converted to what a field of `f` holds (13/3421 conversion, 6 overflow, 3163 too long).
 Value coerce(const Value& v, const FieldDef& f);
 
@@ -98,6 +101,9 @@ public:
     int userDepth = 0;
     int editHolders = 0;
     uint64_t txnGeneration = 0;
+    // updateFields: its SQL function, made once per connection, and the call it serves.
+    bool fieldMapMade = false;
+    void* fieldMapCall = nullptr;
 
     void checkOpen() const;
     void closeConnection();

@@ -139,16 +139,35 @@ JetType jetTypeOf(const char* declared) {
 
 namespace {
 
-void textCell(Value& dst, sqlite3_stmt* st, int col, bool memo) {
-    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-    utf8ToCp1252Into(dst.resetText(memo ? ValueType::Memo : ValueType::Text), p,
-                     static_cast<size_t>(sqlite3_column_bytes(st, col)));
+// A stored cell as SQLite hands it over: a statement's column, or a function's argument.
+struct ColumnCell {
+    sqlite3_stmt* st;
+    int col;
+    int type() const { return sqlite3_column_type(st, col); }
+    int64_t int64() const { return sqlite3_column_int64(st, col); }
+    double real() const { return sqlite3_column_double(st, col); }
+    const char* text() const { return reinterpret_cast<const char*>(sqlite3_column_text(st, col)); }
+    const void* blob() const { return sqlite3_column_blob(st, col); }
+    size_t bytes() const { return static_cast<size_t>(sqlite3_column_bytes(st, col)); }
+};
+
+struct ArgumentCell {
+    sqlite3_value* v;
+    int type() const { return sqlite3_value_type(v); }
+    int64_t int64() const { return sqlite3_value_int64(v); }
+    double real() const { return sqlite3_value_double(v); }
+    const char* text() const { return reinterpret_cast<const char*>(sqlite3_value_text(v)); }
+    const void* blob() const { return sqlite3_value_blob(v); }
+    size_t bytes() const { return static_cast<size_t>(sqlite3_value_bytes(v)); }
+};
+
+template <class Cell> void textCell(Value& dst, const Cell& c, bool memo) {
+    const char* p = c.text();
+    utf8ToCp1252Into(dst.resetText(memo ? ValueType::Memo : ValueType::Text), p, c.bytes());
 }
 
-} // namespace
-
-void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
-    int storage = sqlite3_column_type(st, col);
+template <class Cell> void readCell(Value& dst, const Cell& c, FieldType type, bool typeKnown) {
+    int storage = c.type();
     if (storage == SQLITE_NULL) { dst.setNull(); return; }
     auto integral = [&](int64_t n) {
         if (n >= INT32_MIN && n <= INT32_MAX) dst.setIntegral(ValueType::Long, n);
@@ -156,23 +175,22 @@ void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeK
     };
     if (!typeKnown) {
         switch (storage) {
-        case SQLITE_INTEGER: integral(sqlite3_column_int64(st, col)); return;
-        case SQLITE_FLOAT: dst.setReal(ValueType::Double, sqlite3_column_double(st, col)); return;
-        default: textCell(dst, st, col, false); return;
+        case SQLITE_INTEGER: integral(c.int64()); return;
+        case SQLITE_FLOAT: dst.setReal(ValueType::Double, c.real()); return;
+        default: textCell(dst, c, false); return;
         }
     }
     // A text where a number belongs (written so by SQL) is read as the text it is.
     if (storage == SQLITE_TEXT && type != FieldType::Text && type != FieldType::Memo) {
-        textCell(dst, st, col, false);
+        textCell(dst, c, false);
         return;
     }
     switch (type) {
-    case FieldType::Boolean: dst.setIntegral(ValueType::Boolean, sqlite3_column_double(st, col) != 0 ? -1 : 0); return;
+    case FieldType::Boolean: dst.setIntegral(ValueType::Boolean, c.real() != 0 ? -1 : 0); return;
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long: {
-        int64_t n = storage == SQLITE_INTEGER ? sqlite3_column_int64(st, col)
-                                              : std::llround(sqlite3_column_double(st, col));
+        int64_t n = storage == SQLITE_INTEGER ? c.int64() : std::llround(c.real());
         if (type == FieldType::Byte && n >= 0 && n <= 255) dst.setIntegral(ValueType::Byte, n);
         else if (type == FieldType::Integer && n >= INT16_MIN && n <= INT16_MAX) dst.setIntegral(ValueType::Integer, n);
         else integral(n);
@@ -180,24 +198,70 @@ void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeK
     }
     case FieldType::Currency:
         if (storage == SQLITE_INTEGER)
-            dst.setIntegral(ValueType::Currency, text::Currency::fromUnits(sqlite3_column_int64(st, col)).raw());
-        else dst.setIntegral(ValueType::Currency, text::Currency::fromDouble(sqlite3_column_double(st, col)).raw());
+            dst.setIntegral(ValueType::Currency, text::Currency::fromUnits(c.int64()).raw());
+        else dst.setIntegral(ValueType::Currency, text::Currency::fromDouble(c.real()).raw());
         return;
     case FieldType::Single:
-        dst.setReal(ValueType::Single, static_cast<float>(sqlite3_column_double(st, col)));
+        dst.setReal(ValueType::Single, static_cast<float>(c.real()));
         return;
-    case FieldType::Double: dst.setReal(ValueType::Double, sqlite3_column_double(st, col)); return;
-    case FieldType::Date: dst.setReal(ValueType::Date, sqlite3_column_double(st, col)); return;
-    case FieldType::Text: textCell(dst, st, col, false); return;
-    case FieldType::Memo: textCell(dst, st, col, true); return;
+    case FieldType::Double: dst.setReal(ValueType::Double, c.real()); return;
+    case FieldType::Date: dst.setReal(ValueType::Date, c.real()); return;
+    case FieldType::Text: textCell(dst, c, false); return;
+    case FieldType::Memo: textCell(dst, c, true); return;
     case FieldType::Binary:
     case FieldType::LongBinary: {
-        const char* p = static_cast<const char*>(sqlite3_column_blob(st, col));
-        dst.resetText(ValueType::Memo).assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, col)));
+        const char* p = static_cast<const char*>(c.blob());
+        dst.resetText(ValueType::Memo).assign(p ? p : "", c.bytes());
         return;
     }
     }
 }
+
+// Where a value goes: a statement's parameter, or a function's result.
+struct ParameterSlot {
+    sqlite3_stmt* st;
+    int index;
+    void null() const { sqlite3_bind_null(st, index); }
+    void int64(int64_t n) const { sqlite3_bind_int64(st, index, n); }
+    void real(double d) const { sqlite3_bind_double(st, index, d); }
+    void text(std::string_view u) const {
+        sqlite3_bind_text(st, index, u.data(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+    }
+};
+
+struct ResultSlot {
+    sqlite3_context* ctx;
+    void null() const { sqlite3_result_null(ctx); }
+    void int64(int64_t n) const { sqlite3_result_int64(ctx, n); }
+    void real(double d) const { sqlite3_result_double(ctx, d); }
+    void text(std::string_view u) const {
+        sqlite3_result_text(ctx, u.data(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+    }
+};
+
+template <class Slot> void writeCell(const Slot& slot, const Value& v, std::string& scratch) {
+    switch (v.type()) {
+    case ValueType::Null: slot.null(); break;
+    case ValueType::Boolean:
+    case ValueType::Byte:
+    case ValueType::Integer:
+    case ValueType::Long: slot.int64(v.rawInt()); break;
+    case ValueType::Currency: slot.real(v.toCurrency().toDouble()); break;
+    case ValueType::Single:
+    case ValueType::Double:
+    case ValueType::Date: slot.real(v.rawDouble()); break;
+    case ValueType::Text:
+    case ValueType::Memo: slot.text(toUtf8(v.textRef(), scratch)); break;
+    }
+}
+
+} // namespace
+
+void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
+    readCell(dst, ColumnCell{st, col}, type, typeKnown);
+}
+
+void readArgument(Value& dst, sqlite3_value* v, FieldType type) { readCell(dst, ArgumentCell{v}, type, true); }
 
 Value valueOf(sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
     Value v;
@@ -206,24 +270,10 @@ Value valueOf(sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
 }
 
 void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch) {
-    switch (v.type()) {
-    case ValueType::Null: sqlite3_bind_null(st, index); break;
-    case ValueType::Boolean:
-    case ValueType::Byte:
-    case ValueType::Integer:
-    case ValueType::Long: sqlite3_bind_int64(st, index, v.rawInt()); break;
-    case ValueType::Currency: sqlite3_bind_double(st, index, v.toCurrency().toDouble()); break;
-    case ValueType::Single:
-    case ValueType::Double:
-    case ValueType::Date: sqlite3_bind_double(st, index, v.rawDouble()); break;
-    case ValueType::Text:
-    case ValueType::Memo: {
-        std::string_view u = toUtf8(v.textRef(), scratch);
-        sqlite3_bind_text(st, index, u.data(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    }
+    writeCell(ParameterSlot{st, index}, v, scratch);
 }
+
+void resultValue(sqlite3_context* ctx, const Value& v, std::string& scratch) { writeCell(ResultSlot{ctx}, v, scratch); }
 
 Value coerce(const Value& v, const FieldDef& f) {
     if (v.isNull()) return v;

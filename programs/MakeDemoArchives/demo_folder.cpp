@@ -1,6 +1,7 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/MakeDemoArchives/archive_sink.h"
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
+#include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
 #include "programs/MakeDemoArchives/demo_daylists.h"
@@ -97,6 +98,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     makeDriveFiles(folder);
     makeOlderBuildFolder(folder);
     writeMailLog(folder, options);
+    makeLireFolder(folder);
     return totals;
 }
 

@@ -2,6 +2,9 @@
 
 #include "archives/create.h"
 #include "platform/db/recordset.h"
+#include "platform/files/files.h"
+
+#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -36,6 +39,20 @@ void ArchivesFolder::add(std::string_view file, std::string_view table, const st
         db.rollback();
         throw;
     }
+}
+
+std::string damagedArchives(const std::filesystem::path& folder) {
+    std::string out;
+    for (const files::DirEntry& e : files::list(folder, "*.mdb")) {
+        db::Database d = db::Database::open(e.name, folder, true);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(d.connection(), "PRAGMA integrity_check", -1, &st, nullptr);
+        std::string answer = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
+                                                            : "no answer";
+        sqlite3_finalize(st);
+        if (answer != "ok") out += e.name + ": " + answer + "\n";
+    }
+    return out;
 }
 
 } // namespace testing_support

@@ -39,6 +39,10 @@ private:
     std::filesystem::path folder_;
 };
 
+// The archives (*.mdb) of `folder` that fail SQLite's integrity check, one a line with its
+// answer; empty when every one is whole. For the tests that kill a program at a write.
+std::string damagedArchives(const std::filesystem::path& folder);
+
 // A GoogleTest fixture: the test body runs in a fresh archives folder.
 class InArchivesFolder : public ::testing::Test {
 protected:

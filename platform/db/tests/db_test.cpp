@@ -462,3 +462,45 @@ TEST_F(InTempFolder, TransactionsNestAndRollBack) {
     EXPECT_EQ(column(Database::open("Camere.mdb").openRecordset("Camere"), "Nome"), std::vector<std::string>{"A"});
     EXPECT_EQ(errorOf([&] { db.commitTrans(); }), 3034);
 }
+
+// updateFields: every chosen field of the rows the criteria pick, through the caller's map, in
+// one statement; a failure of the map midway leaves every row as it was.
+TEST_F(InTempFolder, UpdateFieldsMapsTheChosenRowsInOneStatement) {
+    Database db = Database::create("Conti.mdb");
+    db.createTable({"Conti", {fd("Hotel", FieldType::Integer), fd("Importo", FieldType::Currency),
+                              fd("Saldo", FieldType::Currency), fd("Nota", FieldType::Text, 10)}});
+    db.execute("INSERT INTO Conti VALUES (1, 10, 20, 'a')");
+    db.execute("INSERT INTO Conti VALUES (1, Null, 1.5, 'b')");
+    db.execute("INSERT INTO Conti VALUES (0, 30, 40, 'c')");
+    std::vector<std::string> seen;
+    auto half = [&](size_t field, const Value& v) -> Value {
+        seen.push_back(std::to_string(field) + ":" + (v.isNull() ? "Null" : v.toText()));
+        if (v.isNull()) return 0;
+        return v.toCurrency() / 3;  // rounded to four decimals by the field
+    };
+    EXPECT_EQ(db.updateFields("conti", {"importo", "Saldo"}, "Hotel > 0", half), 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:10", "1:20", "0:Null", "1:1,5"}));
+    EXPECT_EQ(column(db.openRecordset("SELECT * FROM Conti ORDER BY Nota"), "Importo"),
+              (std::vector<std::string>{"3,3333", "0", "30"}));
+    EXPECT_EQ(column(db.openRecordset("SELECT * FROM Conti ORDER BY Nota"), "Saldo"),
+              (std::vector<std::string>{"6,6667", "0,5", "40"}));
+
+    // The map fails on the second row: the first keeps its value too, inside a transaction as well.
+    auto failing = [&](size_t, const Value& v) -> Value {
+        if (v.isNull() || v.toCurrency() == text::Currency::fromUnits(0)) throw std::runtime_error("nessun importo");
+        return 1;
+    };
+    db.beginTrans();
+    db.execute("UPDATE Conti SET Nota = 'x' WHERE Nota = 'c'");
+    EXPECT_THROW(db.updateFields("Conti", {"Importo"}, "", failing), std::runtime_error);
+    db.commitTrans();
+    EXPECT_EQ(column(db.openRecordset("SELECT * FROM Conti ORDER BY Saldo"), "Importo"),
+              (std::vector<std::string>{"0", "3,3333", "30"}));
+    EXPECT_EQ(column(db.openRecordset("SELECT * FROM Conti ORDER BY Saldo"), "Nota"),
+              (std::vector<std::string>{"b", "a", "x"}));
+
+    EXPECT_EQ(errorOf([&] { db.updateFields("Conti", {"Manca"}, "", half); }), err::kFieldNotFound);
+    EXPECT_EQ(errorOf([&] { db.updateFields("Manca", {"Importo"}, "", half); }), err::kTableNotFound);
+    EXPECT_EQ(errorOf([&] { db.updateFields("Conti", {"Importo"}, "", [](size_t, const Value&) { return Value("?"); }); }),
+              err::kConversion);
+}

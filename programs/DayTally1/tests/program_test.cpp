@@ -7,12 +7,11 @@
 #include "archives/definitions.h"
 #include "platform/db/database.h"
 #include "platform/files/files.h"
+#include "testing/archives/archive_folder.h"
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <sqlite3.h>
 
 #include <fstream>
 #include <memory>
@@ -41,21 +40,6 @@ struct Stores {
 Stores storesOf(const fs::path& folder) {
     return {daytally_test::storeTotals(folder, Store::Mensile), daytally_test::storeTotals(folder, Store::Giornaliero),
             giorniRegistrati(folder, F::Riepiloghi, 1), giorniRegistrati(folder, F::Dettaglio, 1)};
-}
-
-// The archives of the folder that fail SQLite's integrity check, with its answer.
-std::string damaged(const fs::path& folder) {
-    std::string out;
-    for (const files::DirEntry& e : files::list(folder, "*.mdb")) {
-        db::Database d = db::Database::open(e.name, folder, true);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(d.connection(), "PRAGMA integrity_check", -1, &st, nullptr);
-        std::string answer = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
-                                                            : "no answer";
-        sqlite3_finalize(st);
-        if (answer != "ok") out += e.name + ": " + answer + "\n";
-    }
-    return out;
 }
 
 class RealProgram : public ::testing::Test {
@@ -136,14 +120,14 @@ TEST_F(RealProgram, AKillAtAnyWriteLeavesWhatTheNextRunCompletes) {
                                         {"SUITE_CRASH_AT", std::to_string(k)}});
         ASSERT_FALSE(killed.timedOut) << k;
         EXPECT_TRUE(killed.signal == SIGKILL || (killed.exited && killed.code == 0)) << k << ": " << killed.errors;
-        EXPECT_EQ(damaged(f.path()), "") << "killed at " << k;
+        EXPECT_EQ(testing_support::damagedArchives(f.path()), "") << "killed at " << k;
         const Stores left = storesOf(f.path());
         EXPECT_TRUE(left == before || left == after) << "killed at " << k;
 
         ProgramEnd again = runProgram(kDayTally1, f.path(), {{"SUITE_DIALOGS", "invio"}});
         EXPECT_TRUE(again.exited && again.code == 0) << "killed at " << k << ": " << again.errors;
         EXPECT_FALSE(handedOff(f.path())) << "killed at " << k << ": " << again.errors;
-        EXPECT_EQ(damaged(f.path()), "") << "killed at " << k;
+        EXPECT_EQ(testing_support::damagedArchives(f.path()), "") << "killed at " << k;
         EXPECT_TRUE(storesOf(f.path()) == after) << "killed at " << k << ": " << again.errors;
     }
 }

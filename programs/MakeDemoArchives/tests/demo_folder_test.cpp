@@ -6,6 +6,7 @@
 #include "programs/AgencyCommission/conto_voucher.h"
 #include "programs/ComingsGoings/movimenti.h"
 #include "programs/Morvek/contatti.h"
+#include "programs/CurrencySwitch/conversione.h"
 #include "programs/PhraseBase/phrase_base.h"
 #include "programs/WindowLocks/window_locks.h"
 #include "programs/MailLog/archivio_mail.h"
@@ -17,6 +18,7 @@
 #include "programs/ZUVIRUVU/elenco.h"
 #include "programs/billsheet_common/conto_dettagliato.h"
 #include "programs/billsheet_common/settings_files.h"
+#include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/merge.h"
 #include "programs/daytally_common/run.h"
@@ -327,3 +329,36 @@ TEST_F(DemoFolder, TheAgencyStatementOfTheLastMonth) {
 }
 
 } // namespace
+
+// The lire copy beside the hotel: every money archive of the hotel in whole lire, which the
+// currency switch turns back into the hotel's own euro amounts, while the hotel stays as it is.
+TEST_F(DemoFolder, TheLireCopyConvertsBackToTheHotelsEuros) {
+    namespace fs = std::filesystem;
+    auto rowsOf = [](const fs::path& folder, const std::string& file) {
+        std::string out;
+        db::Database d = db::Database::open(file, folder, true);
+        for (const std::string& t : d.tableNames())
+            for (db::Recordset rs = d.openRecordset(t); !rs.eof(); rs.moveNext()) {
+                for (int i = 0; i < rs.fieldCount(); ++i) out += rs[i].value().toText() + "|";
+                out += "\n";
+            }
+        return out;
+    };
+    testing_support::TempFolder lire;
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(path() / kCartellaLire)) {
+        files.push_back(e.path().filename().string());
+        fs::copy_file(e.path(), lire.path() / e.path().filename());
+    }
+    ASSERT_GE(files.size(), 15u);
+    for (const std::string& f : files)
+        EXPECT_TRUE(rowsOf(path(), f).empty() || rowsOf(lire.path(), f) != rowsOf(path(), f)) << f;
+
+    currencyswitch::Esito e = currencyswitch::ConvertiEuro(lire.path(), {{true, true, true}, "0,01",
+                                                                         currencyswitch::Opzione::Medio});
+    for (const currencyswitch::EsitoArchivio& a : e.archivi)
+        EXPECT_TRUE(a.stato == currencyswitch::Stato::Convertito || a.stato == currencyswitch::Stato::Mancante)
+            << a.nome << ": " << a.motivo;
+    for (const std::string& f : files) EXPECT_EQ(rowsOf(lire.path(), f), rowsOf(path(), f)) << f;
+    EXPECT_FALSE(files::exists(files::resolve(path(), currencyswitch::kConversioneEuro)));
+}
