@@ -9,7 +9,6 @@
 #include "programs/daytally_common/run.h"
 #include "programs/daytally_common/split.h"
 
-#include "bench/common/demo_size.h"
 
 #include "archives/definitions.h"
 #include "platform/db/database.h"

@@ -5,7 +5,7 @@
 #include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/MakeDemoArchives/demo_folder.h"
 
-#include "bench/common/demo_size.h"
+#include "bench/common/demo_options.h"
 #include "bench/common/timing.h"
 #include "platform/files/files.h"
 #include "platform/text/casefold.h"
