@@ -1,5 +1,6 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/MakeDemoArchives/archive_sink.h"
+#include "programs/MakeDemoArchives/demo_archivemigrate.h"
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
 
 #include "programs/daytally_common/day_procedures.h"
@@ -85,6 +86,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     makeWindows(folder);
     writeBreakfastSlips(folder);
     makeOlderBuildFolder(folder);
+    makeConversionFolder(folder);
     return totals;
 }
 
