@@ -112,7 +112,9 @@ double asDigits(const Riga& r, int p, int w) {
     return text::Val(framework::Sistema(r.campo(p, w), 1, oldest()));
 }
 
-std::string asDocumentKind(const Riga& r, int p) { return r.carattere(p) == 'F' ? archives::DatiFattura::kFattura : archives::DatiFattura::kRicevuta; }
+std::string asDocumentKind(const Riga& r, int p) {
+    return r.carattere(p) == 'F' ? archives::DatiFattura::kFattura : archives::DatiFattura::kRicevuta;
+}
 
 double asSeries(const Riga& r, int p) {
     const double n = asNumber(r, p, 1);

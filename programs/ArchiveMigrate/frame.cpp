@@ -152,7 +152,8 @@ std::string messaggio(const Esito& e) {
     for (const auto& [t, n] : e.registrate) scritte += (scritte.empty() ? "" : ", ") + t + " " + std::to_string(n);
     m += scritte.empty() ? "." : "; registrate: " + scritte + ".";
     for (const auto& [motivo, s] : e.scartate)
-        m += "\r\nNon registrate " + std::to_string(s.righe) + " righe (" + motivo + "): " + elenco(s.prime, s.righe) + ".";
+        m += (s.righe == 1 ? "\r\nNon registrata 1 riga (" : "\r\nNon registrate " + std::to_string(s.righe) + " righe (") +
+             motivo + "): " + elenco(s.prime, s.righe) + ".";
     for (const auto& [campo, s] : e.nonNumerici)
         m += "\r\nCampo " + campo + " non numerico, letto fin dove era un numero: " +
              (s.righe == 1 ? "riga " : "righe ") + elenco(s.prime, s.righe) + ".";
@@ -257,7 +258,7 @@ private:
             if (files::exists(p) && !files::isFolder(p)) vecchi_.push_back(p);
         }
         if (!vecchi_.empty()) return true;
-        esito_.errore = (imp_.consuma ? "nessun file " : "il file ") + imp_.fileVecchio +
+        esito_.errore = (imp_.consuma ? "non c'è alcun file " : "manca il file ") + imp_.fileVecchio +
                         " nella cartella degli archivi: nulla è stato convertito.";
         return false;
     }

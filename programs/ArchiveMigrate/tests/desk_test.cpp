@@ -60,15 +60,24 @@ TEST_F(Desk, AClickConvertsItsFile) {
 }
 
 TEST_F(Desk, WhatItCannotDoIsSaid) {
+    archives.create(F::CodiciVari);
+    copia("vfhcod01.dat");
     DeskTop desk(folder.path());
+    desk.clickTasto(tasto::CodiciVari);       // two kinds of code are read and left out
     desk.clickTasto(tasto::ClientiAbituali);  // no old file
-    desk.clickTasto(9);                       // no old file ever: nothing at all
-    ASSERT_EQ(dialogs.texts().size(), 1u);
-    EXPECT_EQ(dialogs.texts()[0],
-              "Clienti Abituali: il file vfhabi01.dat nella cartella degli archivi: nulla è stato convertito.");
+    desk.clickTasto(9);                       // the old system kept no file: nothing at all
+    desk.clickTasto(1);                       // an import this program does not have yet
     shell::saveSetting(shell::kApplication, kSezione, kChiaveCodicePagina, "852");
     desk.clickTasto(tasto::ClientiAbituali);
-    EXPECT_EQ(dialogs.texts().back(), "Impostazione CodicePagina non valida: ammessi 850, 437 o 1252.");
+    const std::vector<std::string> expected{
+        "Codici Vari: 9 righe lette; registrate: CodiciVari 7.\r\nNon registrata 1 riga (codici di tipo 2): 6.\r\n"
+        "Non registrata 1 riga (codici di tipo 4): 7.",
+        "Clienti Abituali: manca il file vfhabi01.dat nella cartella degli archivi: nulla è stato convertito.",
+        "Acconti: conversione non disponibile in questa versione.",
+        "Impostazione CodicePagina non valida: ammessi 850, 437 o 1252."};
+    EXPECT_EQ(dialogs.texts(), expected);
+    EXPECT_EQ(dialogs.asked()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(dialogs.asked()[1].icon, ui::Icon::Warning);
 }
 
 TEST_F(Desk, EsciClosesTheWindow) {

@@ -183,8 +183,8 @@ TEST_F(Imports, AccountOfARun) {
     EXPECT_EQ(e.scartate.at("codici di tipo 4").prime, std::vector<long>{7});
     EXPECT_FALSE(e.pulita());
     EXPECT_EQ(messaggio(e), "Codici Vari: 9 righe lette; registrate: CodiciVari 7.\r\n"
-                            "Non registrate 1 righe (codici di tipo 2): 6.\r\n"
-                            "Non registrate 1 righe (codici di tipo 4): 7.");
+                            "Non registrata 1 riga (codici di tipo 2): 6.\r\n"
+                            "Non registrata 1 riga (codici di tipo 4): 7.");
 }
 
 TEST_F(Imports, CodesOfKindThreeAndPaymentForms) {
@@ -276,7 +276,7 @@ TEST_F(Imports, AStatisticsFileWithoutAYearIsRefused) {
 TEST_F(Imports, MissingFileOrArchiveIsSaid) {
     Esito e = run(tasto::ClientiAbituali);
     EXPECT_EQ(e.stato, Esito::Stato::Mancante);
-    EXPECT_EQ(messaggio(e), "Clienti Abituali: il file vfhabi01.dat nella cartella degli archivi: nulla è stato convertito.");
+    EXPECT_EQ(messaggio(e), "Clienti Abituali: manca il file vfhabi01.dat nella cartella degli archivi: nulla è stato convertito.");
     e = run(tasto::Statistiche);
     EXPECT_EQ(e.stato, Esito::Stato::Mancante);
 
