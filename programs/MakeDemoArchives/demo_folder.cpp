@@ -1,5 +1,6 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/MakeDemoArchives/archive_sink.h"
+#include "programs/MakeDemoArchives/demo_archivemigrate.h"
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
 #include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
@@ -99,6 +100,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     makeOlderBuildFolder(folder);
     writeMailLog(folder, options);
     makeLireFolder(folder);
+    makeConversionFolder(folder);
     return totals;
 }
 

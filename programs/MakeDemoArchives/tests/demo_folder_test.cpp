@@ -1,9 +1,11 @@
 // A small demonstration folder serves the main work of every built program.
 #include "programs/MakeDemoArchives/demo_folder.h"
 
+#include "programs/ArchiveMigrate/imports.h"
 #include "programs/BreakfastSlips/buoni.h"
 #include "programs/AddressExport/indirizzi.h"
 #include "programs/AgencyCommission/conto_voucher.h"
+#include "programs/MakeDemoArchives/demo_archivemigrate.h"
 #include "programs/ComingsGoings/movimenti.h"
 #include "programs/Morvek/contatti.h"
 #include "programs/CurrencySwitch/conversione.h"
@@ -361,4 +363,29 @@ TEST_F(DemoFolder, TheLireCopyConvertsBackToTheHotelsEuros) {
             << a.nome << ": " << a.motivo;
     for (const std::string& f : files) EXPECT_EQ(rowsOf(lire.path(), f), rowsOf(path(), f)) << f;
     EXPECT_FALSE(files::exists(files::resolve(path(), currencyswitch::kConversioneEuro)));
+}
+
+// The conversion's folder: every old file goes into its archives, and whatever cannot be
+// read is said (the code of a kind the conversion leaves out).
+TEST_F(DemoFolder, TheOldFilesConvert) {
+    namespace am = archivemigrate;
+    testing_support::TempFolder copy;
+    for (const auto& e : std::filesystem::directory_iterator(path() / kCartellaConversione))
+        std::filesystem::copy_file(e.path(), copy.path() / e.path().filename());
+    long stored = 0;
+    for (const am::Pulsante& p : am::pulsanti()) {
+        const am::Importazione* imp = am::importazione(p.indice);
+        if (!imp) continue;
+        const am::Esito e = am::esegui(*imp, copy.path(), am::Impostazioni{});
+        ASSERT_EQ(e.stato, am::Esito::Stato::Completata) << am::messaggio(e);
+        EXPECT_EQ(e.caratteriSostituiti, 0) << am::messaggio(e);
+        EXPECT_TRUE(e.nonNumerici.empty()) << am::messaggio(e);
+        EXPECT_EQ(e.scartate.empty(), p.indice != am::tasto::CodiciVari) << am::messaggio(e);
+        for (const auto& [table, n] : e.registrate) stored += n;
+    }
+    EXPECT_GT(stored, 1000);
+    EXPECT_TRUE(files::list(copy.path(), "vfhpro??.dat").empty());
+    db::Database d = db::Database::open(F::ClientiAbituali, copy.path(), true);
+    db::Recordset rs = d.openRecordset("SELECT CognomeNome FROM ClientiAbituali WHERE Codice = 103");
+    EXPECT_EQ(rs.value("CognomeNome").toText(), "COLOMBO FRANCESCA");
 }

@@ -1,0 +1,329 @@
+#include "programs/ArchiveMigrate/frame.h"
+
+#include "platform/files/files.h"
+#include "platform/files/line_file.h"
+#include "platform/text/casefold.h"
+#include "platform/text/codepage.h"
+#include "platform/text/errors.h"
+
+#include <algorithm>
+
+namespace archivemigrate {
+
+namespace {
+
+constexpr size_t kPrimeRighe = 5;     // line numbers named per reason
+constexpr char kFineFileDos = '\x1A'; // the DOS end-of-file mark: nothing after it is data
+
+void annota(Scarti& s, long riga) {
+    ++s.righe;
+    if (s.prime.size() < kPrimeRighe) s.prime.push_back(riga);
+}
+
+bool isText(db::FieldType t) { return t == db::FieldType::Text || t == db::FieldType::Memo; }
+
+bool isNumber(db::FieldType t) {
+    switch (t) {
+    case db::FieldType::Byte:
+    case db::FieldType::Integer:
+    case db::FieldType::Long:
+    case db::FieldType::Currency:
+    case db::FieldType::Single:
+    case db::FieldType::Double: return true;
+    default: return false;
+    }
+}
+
+std::string elenco(const std::vector<long>& righe, long tutte) {
+    std::string s;
+    for (long r : righe) s += (s.empty() ? "" : ", ") + std::to_string(r);
+    if (tutte > static_cast<long>(righe.size())) s += ", ...";
+    return s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Tabella
+
+Tabella::Tabella(std::string nome, db::Recordset rs) : nome_(std::move(nome)), rs_(std::move(rs)) {
+    const int n = rs_.fieldCount();
+    rs_.addNew();
+    for (int i = 0; i < n; ++i) {
+        db::Field f = rs_.field(i);
+        db::Value vuoto;  // Null for a field that takes no blank or 0 (a counter, a date)
+        if (isText(f.type())) vuoto = db::Value(" ");
+        else if (isNumber(f.type())) vuoto = db::Value(text::equalsNoCase(f.name(), "NumeroHotel") ? 1 : 0);
+        if (!vuoto.isNull()) {
+            try {
+                f.setValue(vuoto);
+            } catch (const db::Error&) {
+                vuoto = db::Value();  // the engine numbers it, or it refuses a blank
+            }
+        }
+        campi_.push_back(f);
+        vuoti_.push_back(vuoto);
+    }
+    rs_.cancelUpdate();
+    impostati_.assign(campi_.size(), 0);
+}
+
+int Tabella::campo(std::string_view nome) const {
+    for (size_t i = 0; i < campi_.size(); ++i)
+        if (text::equalsNoCase(campi_[i].name(), nome)) return static_cast<int>(i);
+    throw std::invalid_argument("la tabella " + nome_ + " non ha il campo " + std::string(nome));
+}
+
+void Tabella::nuova() {
+    rs_.addNew();
+    std::fill(impostati_.begin(), impostati_.end(), 0);
+}
+
+void Tabella::set(int campo, const db::Value& v) {
+    db::Field& f = campi_.at(static_cast<size_t>(campo));
+    try {
+        f.setValue(v);
+    } catch (const std::exception& e) {
+        throw ErroreCampo(f.name(), e.what());
+    }
+    impostati_[static_cast<size_t>(campo)] = 1;
+}
+
+void Tabella::registra() {
+    for (size_t i = 0; i < campi_.size(); ++i)
+        if (!impostati_[i] && !vuoti_[i].isNull()) campi_[i].setValue(vuoti_[i]);
+    rs_.update();
+    ++registrate_;
+}
+
+// ---------------------------------------------------------------- layouts
+
+db::Value converti(Conv conv, const Riga& r, int p, int w, const Impostazioni& s) {
+    switch (conv) {
+    case Conv::Text: return asText(r, p, w);
+    case Conv::Number: return asNumber(r, p, w);
+    case Conv::Room: return asRoom(r, p, w);
+    case Conv::DateYmd: return asDateYmd(r, p, s);
+    case Conv::DateDmy: return asDateDmy(r, p, s);
+    case Conv::Digits: return asDigits(r, p, w);
+    case Conv::DocumentKind: return asDocumentKind(r, p);
+    case Conv::Series: return asSeries(r, p);
+    }
+    return {};
+}
+
+Mappa::Mappa(Tabella& t, std::span<const Campo> campi) : tabella_(&t) {
+    for (const Campo& c : campi) voci_.push_back({t.campo(c.campo), c});
+}
+
+db::Value valore(const Campo& c, const Riga& r, const Impostazioni& s) {
+    const bool numero = c.conv == Conv::Number || c.conv == Conv::Room || c.conv == Conv::Series;
+    if (numero && !isPlainNumber(r.campo(c.p, c.conv == Conv::Series ? 1 : c.w))) r.segnalaNonNumerico(c.campo);
+    try {
+        return converti(c.conv, r, c.p, c.w, s);
+    } catch (const std::exception& e) {
+        throw ErroreCampo(c.campo, e.what());
+    }
+}
+
+void Mappa::applica(const Riga& r, const Impostazioni& s) const {
+    for (const Voce& v : voci_) tabella_->set(v.indice, valore(v.campo, r, s));
+}
+
+// ---------------------------------------------------------------- Esito
+
+long Esito::registrateIn(std::string_view tabella) const {
+    for (const auto& [t, n] : registrate)
+        if (text::equalsNoCase(t, tabella)) return n;
+    return 0;
+}
+
+bool Esito::pulita() const {
+    return stato == Stato::Completata && scartate.empty() && nonNumerici.empty() && caratteriSostituiti == 0 &&
+           nonCancellati.empty();
+}
+
+std::string messaggio(const Esito& e) {
+    std::string m = e.titolo + ": ";
+    if (e.stato == Esito::Stato::Mancante) return m + e.errore;
+    if (e.stato == Esito::Stato::Interrotta)
+        return m + "conversione interrotta, nessuna riga registrata (gli archivi sono come prima).\r\n" + e.errore;
+    m += std::to_string(e.righeLette) + (e.righeLette == 1 ? " riga letta" : " righe lette");
+    std::string scritte;
+    for (const auto& [t, n] : e.registrate) scritte += (scritte.empty() ? "" : ", ") + t + " " + std::to_string(n);
+    m += scritte.empty() ? "." : "; registrate: " + scritte + ".";
+    for (const auto& [motivo, s] : e.scartate)
+        m += (s.righe == 1 ? "\r\nNon registrata 1 riga (" : "\r\nNon registrate " + std::to_string(s.righe) + " righe (") +
+             motivo + "): " + elenco(s.prime, s.righe) + ".";
+    for (const auto& [campo, s] : e.nonNumerici)
+        m += "\r\nCampo " + campo + " non numerico, letto fin dove era un numero: " +
+             (s.righe == 1 ? "riga " : "righe ") + elenco(s.prime, s.righe) + ".";
+    if (e.caratteriSostituiti > 0) {
+        m += "\r\n" + std::to_string(e.caratteriSostituiti) +
+             " caratteri senza equivalente nel codice di pagina, registrati come \"?\":";
+        for (const auto& [f, s] : e.caratteri) m += " " + f + " righe " + elenco(s.prime, s.righe) + ";";
+        m.back() = '.';
+    }
+    for (const std::string& f : e.nonCancellati)
+        m += "\r\nIl file " + f + " è stato convertito ma non si è potuto cancellare: toglierlo dalla cartella "
+             "prima di ripetere la conversione, che lo aggiungerebbe una seconda volta.";
+    return m;
+}
+
+// ---------------------------------------------------------------- Contesto
+
+Tabella& Contesto::tabella(std::string_view nome) {
+    for (auto& t : tabelle_)
+        if (text::equalsNoCase(t->nome(), nome)) return *t;
+    throw std::invalid_argument("tabella non aperta: " + std::string(nome));
+}
+
+db::Database& Contesto::letto(std::string_view file) {
+    for (auto& [f, d] : letti_)
+        if (text::equalsNoCase(f, file)) return d;
+    throw std::invalid_argument("archivio non aperto: " + std::string(file));
+}
+
+void Contesto::scarta(const std::string& motivo) { annota(esito_->scartate[prefisso_ + motivo], riga_); }
+
+// ---------------------------------------------------------------- the run
+
+class Esecuzione {
+public:
+    Esecuzione(const Importazione& imp, const fs::path& cartella, const Impostazioni& s, Avanzamento* a)
+        : imp_(imp), cartella_(cartella), contesto_(s), avanzamento_(a) {
+        esito_.titolo = imp.titolo;
+        contesto_.esito_ = &esito_;
+    }
+
+    Esito esegui() {
+        if (!trovaFile() || !trovaArchivi()) {
+            esito_.stato = Esito::Stato::Mancante;
+            return esito_;
+        }
+        db::Database db;
+        std::string fileCorrente;
+        try {
+            db = db::Database::open(imp_.scrive.front().file, cartella_);
+            for (size_t i = 1; i < imp_.scrive.size(); ++i) db.attach(imp_.scrive[i].file);
+            for (const std::string& f : imp_.legge) contesto_.letti_.emplace_back(f, db::Database::open(f, cartella_, true));
+            db.beginTrans();
+            for (size_t i = 0; i < imp_.scrive.size(); ++i)
+                for (const std::string& t : imp_.scrive[i].tabelle) {
+                    const std::string sql = i == 0 ? t : "SELECT * FROM [" + t + "] IN '" + imp_.scrive[i].file + "'";
+                    contesto_.tabelle_.push_back(std::make_unique<Tabella>(t, db.openRecordset(sql)));
+                }
+            std::unique_ptr<Lavoro> lavoro = imp_.lavoro();
+            lavoro->inizia(contesto_);
+            for (const fs::path& p : vecchi_) {
+                fileCorrente = files::fromPath(p.filename());
+                esito_.file.push_back(fileCorrente);
+                leggi(p, fileCorrente, *lavoro);
+            }
+            for (auto& t : contesto_.tabelle_) esito_.registrate.emplace_back(t->nome(), t->registrate());
+            contesto_.tabelle_.clear();
+            db.commitTrans();
+        } catch (const std::exception& e) {
+            contesto_.tabelle_.clear();
+            if (db.isOpen() && db.transactionDepth() > 0) {
+                try {
+                    db.rollback();
+                } catch (...) {
+                    // closing below rolls back what is left
+                }
+            }
+            db.close();
+            esito_.registrate.clear();
+            esito_.stato = Esito::Stato::Interrotta;
+            esito_.errore = dove(fileCorrente, e);
+            return esito_;
+        }
+        db.close();
+        if (imp_.consuma)
+            for (const fs::path& p : vecchi_) {
+                try {
+                    files::kill(p);
+                } catch (const std::exception&) {
+                    esito_.nonCancellati.push_back(files::fromPath(p.filename()));
+                }
+            }
+        return esito_;
+    }
+
+private:
+    bool trovaFile() {
+        if (imp_.consuma) {
+            for (const files::DirEntry& e : files::list(cartella_, imp_.fileVecchio)) vecchi_.push_back(e.path);
+        } else {
+            const fs::path p = files::resolve(cartella_, imp_.fileVecchio);
+            if (files::exists(p) && !files::isFolder(p)) vecchi_.push_back(p);
+        }
+        if (!vecchi_.empty()) return true;
+        esito_.errore = (imp_.consuma ? "non c'è alcun file " : "manca il file ") + imp_.fileVecchio +
+                        " nella cartella degli archivi: nulla è stato convertito.";
+        return false;
+    }
+
+    bool trovaArchivi() {
+        std::vector<std::string> tutti;
+        for (const Archivio& a : imp_.scrive) tutti.push_back(a.file);
+        tutti.insert(tutti.end(), imp_.legge.begin(), imp_.legge.end());
+        for (const std::string& f : tutti)
+            if (!files::exists(files::resolve(cartella_, f))) {
+                esito_.errore = "manca l'archivio " + f + " nella cartella degli archivi: nulla è stato convertito.";
+                return false;
+            }
+        return true;
+    }
+
+    void leggi(const fs::path& p, const std::string& nome, Lavoro& lavoro) {
+        rigaNelFile_ = 0;
+        // Several files: a reason names the file its lines are in.
+        contesto_.prefisso_ = imp_.consuma ? nome + ", " : std::string();
+        lavoro.file(contesto_, nome);
+        files::LineReader in(p);
+        std::string grezza, riga;
+        bool fine = false;
+        while (!fine && in.next(grezza)) {
+            if (const size_t z = grezza.find(kFineFileDos); z != std::string::npos) {
+                grezza.resize(z);
+                fine = true;
+                if (grezza.empty()) break;
+            }
+            const long numero = ++esito_.righeLette;
+            contesto_.riga_ = ++rigaNelFile_;
+            if (const long n = text::oemToCp1252(grezza, contesto_.impostazioni_.codicePagina, riga); n > 0) {
+                esito_.caratteriSostituiti += n;
+                annota(esito_.caratteri[nome], rigaNelFile_);
+            }
+            contesto_.mostra_.clear();
+            lavoro.riga(contesto_, Riga(riga, rigaNelFile_, &Esecuzione::nonNumerico, this));
+            if (avanzamento_) avanzamento_->riga(numero, contesto_.mostra_);
+        }
+    }
+
+    static void nonNumerico(void* chi, const char* campo) {
+        auto* e = static_cast<Esecuzione*>(chi);
+        annota(e->esito_.nonNumerici[e->contesto_.prefisso_ + campo], e->rigaNelFile_);
+    }
+
+    std::string dove(const std::string& file, const std::exception& e) const {
+        std::string s = file;
+        if (rigaNelFile_ > 0) s += ", riga " + std::to_string(rigaNelFile_);
+        if (const auto* c = dynamic_cast<const ErroreCampo*>(&e)) s += ", campo " + c->campo();
+        return s + (s.empty() ? "" : ": ") + e.what();
+    }
+
+    const Importazione& imp_;
+    fs::path cartella_;
+    Contesto contesto_;
+    Avanzamento* avanzamento_;
+    Esito esito_;
+    std::vector<fs::path> vecchi_;
+    long rigaNelFile_ = 0;
+};
+
+Esito esegui(const Importazione& imp, const fs::path& cartella, const Impostazioni& s, Avanzamento* avanzamento) {
+    return Esecuzione(imp, cartella, s, avanzamento).esegui();
+}
+
+} // namespace archivemigrate
