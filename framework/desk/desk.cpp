@@ -53,7 +53,21 @@ void Desk::placeControls() {
     frame_->setObjectName("SSFrame1");
     ui::setText(*frame_, layout_.frameCaption);
     frameLayout_ = new QGridLayout(frame_);
-    if (layout_.dateField) {
+    if (layout_.datePair) {
+        const DatePairLayout& d = *layout_.datePair;
+        for (int i = 0; i < 2; ++i) {
+            QLabel& l = pairLabels_.add(i, new QLabel(frame_));
+            l.setObjectName(QString("Label1_%1").arg(i));
+            ui::setText(l, i == 0 ? d.firstLabel : d.secondLabel);
+            ui::TextBox& t = pair_.add(i, new ui::TextBox(frame_));
+            t.setObjectName(QString("Text1_%1").arg(i));
+            t.setMaxChars(10);
+            t.setStyleSheet(ui::qs("background-color: " + d.background + ";"));
+            t.setFixedWidth(t.fontMetrics().horizontalAdvance(QString(13, '0')));
+            frameLayout_->addWidget(&l, i, 0);
+            frameLayout_->addWidget(&t, i, 1);
+        }
+    } else if (layout_.dateField) {
         label_ = new QLabel(frame_);
         label_->setObjectName("Label1");
         ui::setText(*label_, layout_.dateLabel);
@@ -88,6 +102,7 @@ void Desk::placeControls() {
     }
     buttons_.on(&QPushButton::clicked, [this](int i) { buttonClicked(i); });
     focusAfterDate_ = &buttons_(0);
+    if (layout_.datePair) installDateDalAl(pair_(0), pair_(1), buttons_(0), state_, layout_.datePair->form);
 
     QBoxLayout* outer = nullptr;
     QBoxLayout* buttons = nullptr;
@@ -122,6 +137,16 @@ DateBox& Desk::Text1() {
 QLabel& Desk::Label1() {
     if (!label_) throw std::logic_error("the desk has no date box");
     return *label_;
+}
+
+ui::TextBox& Desk::Text1(int index) {
+    if (!layout_.datePair) throw std::logic_error("the desk has no date pair");
+    return pair_(index);
+}
+
+QLabel& Desk::Label1(int index) {
+    if (!layout_.datePair) throw std::logic_error("the desk has no date pair");
+    return pairLabels_(index);
 }
 
 std::string Desk::today() const {

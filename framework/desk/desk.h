@@ -2,6 +2,7 @@
 // The one-date desk of the report programs: a frame with the date box `Text1` and its
 // label, and the button array ("&Stampa", "&Esci"). Each program gives its differences as
 // a DeskLayout; the desk only collects the date and hands it to the program's report routine.
+#include "framework/date_pair.h"
 #include "framework/desk/date_box.h"
 #include "framework/program_state.h"
 #include "platform/ui/control_array.h"
@@ -29,6 +30,14 @@ struct Twips {
     int y = 0;
 };
 
+// Two dates, "from" Text1(0) and "to" Text1(1), in place of the one date box.
+struct DatePairLayout {
+    std::string firstLabel = "Dalla data :";
+    std::string secondLabel = "Alla data ...:";
+    DatePairForm form = DatePairForm::Base;
+    std::string background = "white";  // the boxes' colour, as a style-sheet value
+};
+
 struct DeskLayout {
     std::string formName;                // "DTCoGo"
     std::string caption;                 // "Arrivi / Partenze"
@@ -44,6 +53,7 @@ struct DeskLayout {
     OnFocus onFocus = OnFocus::Caret;
     DateRules rules;
     bool checkBeforePrint = false;       // the print button checks the date first (date message when refused)
+    std::optional<DatePairLayout> datePair;  // two dates in place of the date box (dateField is then ignored)
 
     std::string buttonArray = "T";       // the name of the button array: "T" or "Tasto"
     // The captions by index (at least one); the last is the exit button, which unloads the desk.
@@ -84,6 +94,9 @@ public:
     QGroupBox& SSFrame1() { return *frame_; }
     DateBox& Text1();  // std::logic_error on a desk without date box
     QLabel& Label1();
+    // The date pair: Text1(0) "from", Text1(1) "to" (std::logic_error on a desk without it).
+    ui::TextBox& Text1(int index);
+    QLabel& Label1(int index);
     QPushButton& T(int index) { return buttons_(index); }
     // Rows below the date box, for a program's own controls in the frame.
     QGridLayout& frameLayout() { return *frameLayout_; }
@@ -106,6 +119,8 @@ private:
     QGridLayout* frameLayout_ = nullptr;
     QLabel* label_ = nullptr;
     DateBox* text1_ = nullptr;
+    ui::ControlArray<ui::TextBox> pair_;
+    ui::ControlArray<QLabel> pairLabels_;
     ui::ControlArray<QPushButton> buttons_;
     QWidget* focusAfterDate_ = nullptr;
 };

@@ -95,6 +95,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     bookStatistics(folder, options);
     makeWindows(folder);
     writeBreakfastSlips(folder);
+    writeGuestWireSettings(folder);
     copyInstalledFiles(folder);
     makeDriveFiles(folder);
     makeOlderBuildFolder(folder);

@@ -31,6 +31,9 @@ void copyInstalledFiles(const std::filesystem::path& folder);
 inline constexpr const char kCartellaDischi[] = "drives";
 void makeDriveFiles(const std::filesystem::path& folder);
 
+// GWA_Setup.txt, naming the police guest file.
+void writeGuestWireSettings(const std::filesystem::path& folder);
+
 // All of it into `folder`, which holds no archive yet.
 Totals makeDemo(const std::filesystem::path& folder, const Options& options);
 

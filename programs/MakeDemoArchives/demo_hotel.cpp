@@ -408,7 +408,8 @@ private:
             n = 0;
             for (const auto& t : kTowns) police(file, A::Comuni::def(), t.name, "4" + digits(13000 + ++n * 7, 8));
         }
-        police(F::PSWebAll, A::TipoDocumenti::def(), "Carta d'identità", "IDENT");
+        // The police table holds the type as the office writes it, the apostrophe as an acute accent.
+        police(F::PSWebAll, A::TipoDocumenti::def(), "CARTA D\xB4IDENTIT\xC0", "IDENT");
         police(F::PSWebAll, A::TipoDocumenti::def(), "Passaporto", "PASOR");
         police(F::PSWebAll, A::TipoDocumenti::def(), "Patente di guida", "PATEN");
     }

@@ -7,6 +7,7 @@
 #include "programs/AgencyCommission/conto_voucher.h"
 #include "programs/MakeDemoArchives/demo_archivemigrate.h"
 #include "programs/ComingsGoings/movimenti.h"
+#include "programs/GuestWireA/file_polizia.h"
 #include "programs/Morvek/contatti.h"
 #include "programs/CurrencySwitch/conversione.h"
 #include "programs/PhraseBase/phrase_base.h"
@@ -328,6 +329,19 @@ TEST_F(DemoFolder, TheAgencyStatementOfTheLastMonth) {
                          }) != lines.end());
     }
     EXPECT_TRUE(both);
+}
+
+// The police guest file of the last week, on a copy: its write-backs change the cards.
+TEST_F(DemoFolder, ThePoliceGuestFile) {
+    testing_support::TempFolder copy;
+    for (const auto& e : std::filesystem::directory_iterator(path()))
+        if (e.is_regular_file()) std::filesystem::copy_file(e.path(), copy.path() / e.path().filename());
+    guestwirea::Opzioni o;
+    o.apriErrori = false;
+    guestwirea::Esito e = guestwirea::PreparaFile(copy.path(), "25/12/2025", "31/12/2025", o);
+    ASSERT_EQ(e.tipo, guestwirea::Esito::Tipo::Fatto) << e.messaggio;
+    EXPECT_GT(e.record, 0);
+    EXPECT_EQ(files::readFile(copy.path() / "Questura.txt").size(), static_cast<size_t>(e.record) * 258);
 }
 
 } // namespace
