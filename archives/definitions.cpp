@@ -72,6 +72,7 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::CodIns, {&CodIns::def()}},
         {file::MailLog, {&MailLog::def()}},
         {file::OfferteSpeciali, {&OfferteSpeciali::def()}, P::Archives, true},
+        {file::Storico, {&Storico::def()}},
     };
     return list;
 }

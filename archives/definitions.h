@@ -100,6 +100,7 @@ inline constexpr const char Contatori[] = "Contatori.mdb";
 inline constexpr const char CodIns[] = "CodIns.mdb";
 inline constexpr const char MailLog[] = "MailLog.mdb";
 inline constexpr const char OfferteSpeciali[] = "OfferteSpeciali.mdb";
+inline constexpr const char Storico[] = "Storico.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values
@@ -285,5 +286,10 @@ inline constexpr int kStandard = 1;                      // Standard
 inline constexpr int kSi = 1;                            // AttivaGGSettimana, Ripetere
 inline constexpr char kGiornoEscluso = '0';              // a character of GGSettimana, Monday first
 } // namespace OfferteSpeciali
+
+namespace Storico {
+inline constexpr const char kStampaDefinitiva[] = "CK";  // TipoOp: a definitive print of a daily statistics form
+inline constexpr const char kAvvio[] = "ST";             // TipoOp: an outside program or file started
+} // namespace Storico
 
 } // namespace archives

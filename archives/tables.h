@@ -631,6 +631,16 @@
     F(Ripetere, Integer, 0)                                                            \
     F(ScontoApplicato, Double, 0)
 
+// ---------------------------------------------------------------- the operations log
+// Rows are only appended, never changed: no key.
+#define ARCHIVES_STORICO(F)                                                            \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(DataOp, Text, 8)                                                                 \
+    F(OraOp, Text, 4)                                                                  \
+    F(TipoOp, Text, 2)                                                                 \
+    F(Operatore, Text, 50)                                                             \
+    F(Operazione, Text, 100)
+
 // Every table: (namespace, table name, field list).
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
@@ -681,4 +691,5 @@
     T(CodIns, "CodIns", ARCHIVES_COD_INS)                                            \
     T(MailLog, "MailLog", ARCHIVES_MAIL_LOG)                                          \
     T(OfferteSpeciali, "OfferteSpeciali", ARCHIVES_OFFERTE_SPECIALI)                  \
+    T(Storico, "Storico", ARCHIVES_STORICO)                                            \
 

@@ -2,6 +2,7 @@
 #include "programs/MakeDemoArchives/archive_sink.h"
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
+#include "programs/MakeDemoArchives/demo_raver.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
 
 #include "programs/daytally_common/day_procedures.h"
@@ -91,6 +92,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     makeDriveFiles(folder);
     makeOlderBuildFolder(folder);
     writeMailLog(folder, options);
+    writeRaverHandOff(folder);
     return totals;
 }
 
