@@ -41,7 +41,7 @@ private:
 
 class Contatore {
 public:
-    Contatore(const OpzioniConteggio& o) : o_(o) {
+    explicit Contatore(const OpzioniConteggio& o) : o_(o) {
         if (o_.descrizioni || o_.regioni) codici_.emplace(o_.cartella);
     }
 

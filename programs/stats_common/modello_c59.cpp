@@ -30,8 +30,6 @@ std::string centred(size_t before, std::string_view t) {
 // A figure of the heading: the label's line closes with the figure in 4 and 3 blanks.
 std::string conTotale(std::string left, long n) { return left + figure(n, 4) + blanks(3) + V; }
 
-long valore(std::string_view s) { return static_cast<long>(text::Val(s)); }
-
 // Lines 26 and 28: the two tables' rules, the row number's column open between them.
 std::string lati(char join) {
     const std::string lato = rule(box::Right, {27, 4, 4}, join, box::Left);
@@ -64,6 +62,11 @@ Descrizione descrizioniStampate(const fs::path& cartella, int16_t hotel, int tip
     };
 }
 
+long numeroDi(std::string_view testo) {
+    const double d = text::Val(testo);
+    return d > 1e9 ? 1000000000L : d < -1e9 ? -1000000000L : static_cast<long>(d);
+}
+
 std::string numeroTxt(long n) { return text::PrintText(static_cast<double>(n)); }
 
 std::vector<std::string> righeIntestazione(const ConteggioGiorno& g, const Intestazione& h, std::string_view data,
@@ -81,7 +84,7 @@ std::vector<std::string> righeIntestazione(const ConteggioGiorno& g, const Intes
     t.push_back(centred(21, "DEI CLIENTI NEGLI ESERCIZI RICETTIVI"));
     t.push_back(vuota);
     t.push_back(V + blanks(21) + "Anno : " + text::fitLeft(text::Mid(data, 7, 4), 4) + "   Mese : " +
-                figure(valore(text::Mid(data, 4, 2)), 2) + "   Giorno : " + figure(valore(text::Left(data, 2)), 2) +
+                figure(numeroDi(text::Mid(data, 4, 2)), 2) + "   Giorno : " + figure(numeroDi(text::Left(data, 2)), 2) +
                 blanks(20) + V);
     t.push_back(vuota);
     t.push_back(conTotale(V + " Comune : " + text::fitLeft(h.Localita, 28) + " Clienti del giorno precedente : ",
@@ -139,7 +142,7 @@ Modello componiModello(const Conteggio& c, const Intestazione& h, const Descrizi
     };
 
     const std::string data(o.data);
-    m.raverTxt.push_back(std::to_string(valore(text::Left(data, 2))) + "-" + text::Mid(data, 4, 2) + "-" +
+    m.raverTxt.push_back(std::to_string(numeroDi(text::Left(data, 2))) + "-" + text::Mid(data, 4, 2) + "-" +
                          text::Mid(data, 7, 4) + "\t" + numeroTxt(c.giorno.Precedenti) + "\t" +
                          numeroTxt(c.giorno.PresentiNotte) + "\t" + numeroTxt(c.giorno.Arrivati) + "\t" +
                          numeroTxt(c.giorno.Partiti) + "\t");

@@ -55,6 +55,10 @@ Modello componiModello(const Conteggio& c, const Intestazione& h, const Descrizi
 std::vector<std::string> righeIntestazione(const ConteggioGiorno& g, const Intestazione& h, std::string_view data,
                                            long pagina, std::string_view titoloDestra = kTitoloProvince);
 
+// The whole numeric value of a box's text as the form reads it ("42", " 7", "abc" 0), kept
+// within a billion either way.
+long numeroDi(std::string_view testo);
+
 // A number as Raver.txt writes it: the sign place, the digits, a blank (" 12 ").
 std::string numeroTxt(long n);
 

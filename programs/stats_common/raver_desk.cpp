@@ -23,7 +23,7 @@ desk::DeskLayout layoutOf(Raver* self, std::function<text::Date()> today) {
     desk::DeskLayout s;
     s.formName = "Raver";
     s.caption = kCaption;
-    s.size = {5520, 4320};
+    s.size = {6600, 4320};
     s.frameCaption = "Stampa Raver ";
     s.dateLabel = "Data di Riferimento .:";
     s.onFocus = desk::OnFocus::SelectAll;

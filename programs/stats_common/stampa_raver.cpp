@@ -3,7 +3,6 @@
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "platform/files/named_lock.h"
-#include "platform/text/vb.h"
 
 #include <chrono>
 #include <memory>
@@ -12,11 +11,6 @@
 namespace stats {
 
 namespace {
-
-long valore(std::string_view s) {
-    const double d = text::Val(s);
-    return d > 1e9 ? 1000000000L : d < -1e9 ? -1000000000L : static_cast<long>(d);
-}
 
 // Written beside its name; it takes its place at commit().
 std::unique_ptr<files::AtomicFile> scritto(const fs::path& cartella, std::string_view nome,
@@ -32,7 +26,7 @@ EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const fram
                        const std::function<void(const ConteggioGiorno&)>& avanzamento) {
     if (!p.hotel.valido()) throw std::runtime_error(p.hotel.errore);
     const fs::path cartella = p.cartella.empty() ? files::archivesFolder() : p.cartella;
-    const long gruppo = valore(v.hotelIntestazione);
+    const long gruppo = numeroDi(v.hotelIntestazione);
     OpzioniConteggio o;
     o.cartella = cartella;
     o.hotel = p.hotel.numero;
@@ -55,7 +49,7 @@ EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const fram
 
         OpzioniModello m;
         m.data = v.data;
-        m.pagina = valore(v.pagina);
+        m.pagina = numeroDi(v.pagina);
         m.incremento = v.incremento;
         e.modello = componiModello(e.conteggio, intestazione(cartella, gruppo),
                                    descrizioniStampate(cartella, p.hotel.numero), m);

@@ -117,6 +117,17 @@ TEST_F(Stampa, TheGoldenFormOfTwoPagesAndRaverTxt) {
         EXPECT_FALSE(f.path().extension() == ".swap") << "left beside the files: " << f.path();
 }
 
+TEST_F(Stampa, TheDayOfTwelveFifteenAndFour) {
+    std::vector<Scheda> s;
+    for (int i = 0; i < 12; ++i) s.push_back({std::to_string(101 + i), "P", Prima, i < 4 ? R : " ", i < 4 ? "S" : "N"});
+    for (int i = 0; i < 15; ++i) s.push_back({std::to_string(201 + i), "A", R, " ", "N", "F"});
+    schede(s);
+    stampa();
+    EXPECT_EQ(files::readLines(folder.path() / "Raver.txt")[0], "5-03-2024\t 12 \t 23 \t 15 \t 4 \t");
+    const std::string riga11 = files::readLines(folder.path() / "FD1")[10];
+    EXPECT_EQ(riga11.substr(22, 37), "Anno : 2024   Mese :  3   Giorno :  5");
+}
+
 TEST_F(Stampa, ThePrintedFormOnAPrinter) {
     giornoDelModello();  // option letters "K": the frame is printed in its box characters
     valori.pagina = "42";
