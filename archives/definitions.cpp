@@ -76,6 +76,7 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::CaparrePrenotazione, {&Caparre_Prenotazione::def()}, P::Archives, true},
         {file::TraduzioneVoci, {&TraduzioneVoci::def()}, P::Archives, true},
         {file::Reparti, {&Reparti::def()}, P::Archives, true},
+        {file::Storico, {&Storico::def()}},
     };
     return list;
 }

@@ -103,6 +103,7 @@ inline constexpr const char OfferteSpeciali[] = "OfferteSpeciali.mdb";
 inline constexpr const char CaparrePrenotazione[] = "Caparre_Prenotazione.mdb";
 inline constexpr const char TraduzioneVoci[] = "TraduzioneVoci.mdb";
 inline constexpr const char Reparti[] = "Reparti.mdb";
+inline constexpr const char Storico[] = "Storico.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values
@@ -288,5 +289,10 @@ inline constexpr int kStandard = 1;                      // Standard
 inline constexpr int kSi = 1;                            // AttivaGGSettimana, Ripetere
 inline constexpr char kGiornoEscluso = '0';              // a character of GGSettimana, Monday first
 } // namespace OfferteSpeciali
+
+namespace Storico {
+inline constexpr const char kStampaDefinitiva[] = "CK";  // TipoOp: a definitive print of a daily statistics form
+inline constexpr const char kAvvio[] = "ST";             // TipoOp: an outside program or file started
+} // namespace Storico
 
 } // namespace archives

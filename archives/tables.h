@@ -655,6 +655,16 @@
     F(Sigla, Text, 3)                                                                  \
     F(Descrizione, Text, 40)
 
+// ---------------------------------------------------------------- the operations log
+// Rows are only appended, never changed: no key.
+#define ARCHIVES_STORICO(F)                                                            \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(DataOp, Text, 8)                                                                 \
+    F(OraOp, Text, 4)                                                                  \
+    F(TipoOp, Text, 2)                                                                 \
+    F(Operatore, Text, 50)                                                             \
+    F(Operazione, Text, 100)
+
 // Every table: (namespace, table name, field list).
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
@@ -708,4 +718,5 @@
     T(Caparre_Prenotazione, "Caparre_Prenotazione", ARCHIVES_CAPARRE_PRENOTAZIONE)     \
     T(TraduzioneVoci, "TraduzioneVoci", ARCHIVES_TRADUZIONE_VOCI)                      \
     T(Reparti, "Reparti", ARCHIVES_REPARTI)                                            \
+    T(Storico, "Storico", ARCHIVES_STORICO)                                            \
 

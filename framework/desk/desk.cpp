@@ -1,5 +1,7 @@
 #include "framework/desk/desk.h"
 
+#include "platform/files/environment.h"
+#include "platform/files/files.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
 
@@ -17,6 +19,16 @@ namespace {
 constexpr int kBorderTwips = 90;
 constexpr int kTitleTwips = 390;
 }  // namespace
+
+void removeWaitcg(const std::filesystem::path& folder) {
+    std::string name;
+    try {
+        name = files::checkedName("waitcg" + files::env("PCLocal"));
+    } catch (const files::Error&) {
+        return;
+    }
+    files::removeIfPresent(files::resolve(folder.empty() ? files::archivesFolder() : folder, name));
+}
 
 void DateBox::focusInEvent(QFocusEvent* e) {
     switch (mode_) {
@@ -113,7 +125,9 @@ void Desk::placeControls() {
         outer = new QHBoxLayout(this);
         buttons = new QVBoxLayout;
     }
-    outer->addWidget(frame_);
+    column_ = new QVBoxLayout;
+    column_->addWidget(frame_);
+    outer->addLayout(column_);
     buttons_.each([buttons](int, QPushButton& b) { buttons->addWidget(&b); });
     outer->addLayout(buttons);
     fitSize();
@@ -168,6 +182,7 @@ void Desk::enterPressed() {
 
 void Desk::buttonClicked(int index) {
     if (index == buttons_.upperBound()) {
+        if (layout_.exitRemovesWaitcg) removeWaitcg();
         done(0);
         return;
     }

@@ -12,7 +12,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -63,6 +65,8 @@ struct DeskLayout {
     std::string buttonFont;              // empty: the platform's
     double buttonPoints = 0;
     bool exitBold = false;
+    // The exit button first deletes the front office's semaphore file waitcg<PCLocal>.
+    bool exitRemovesWaitcg = false;
 
     // The report routine of button 0, given the date box's text exactly as it stands.
     std::function<void(const std::string& date)> print;
@@ -86,6 +90,11 @@ private:
     std::function<std::string()> today_;
 };
 
+// Deletes waitcg followed by `PCLocal` as it stands from `folder` (empty: the archives
+// folder): the front office leaves that file while some programs run. A missing file, or a
+// `PCLocal` that would not make a plain file name, deletes nothing.
+void removeWaitcg(const std::filesystem::path& folder = {});
+
 class Desk : public ui::Form {
 public:
     Desk(DeskLayout layout, framework::ProgramState& state, QWidget* parent = nullptr);
@@ -100,6 +109,8 @@ public:
     QPushButton& T(int index) { return buttons_(index); }
     // Rows below the date box, for a program's own controls in the frame.
     QGridLayout& frameLayout() { return *frameLayout_; }
+    // The column that holds the frame, for a program's own controls under it.
+    QVBoxLayout& belowFrame() { return *column_; }
     // The designed size, or more where the controls need it; again once a program has added its own.
     void fitSize();
     // Where a valid date sends the focus; the print button unless a program says otherwise.
@@ -117,6 +128,7 @@ private:
     framework::ProgramState& state_;
     QGroupBox* frame_ = nullptr;
     QGridLayout* frameLayout_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
     QLabel* label_ = nullptr;
     DateBox* text1_ = nullptr;
     ui::ControlArray<ui::TextBox> pair_;

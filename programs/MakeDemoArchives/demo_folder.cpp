@@ -4,6 +4,7 @@
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
 #include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
+#include "programs/MakeDemoArchives/demo_raver.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
 #include "programs/MakeDemoArchives/demo_daylists.h"
 #include "programs/MakeDemoArchives/demo_templatelists.h"
@@ -102,6 +103,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeMailLog(folder, options);
     makeLireFolder(folder);
     makeConversionFolder(folder);
+    writeRaverHandOff(folder);
     return totals;
 }
 

@@ -146,3 +146,40 @@ TEST_F(DeskTest, ADeskWithoutDateBoxAndThreeButtons) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeskTest, ExitDeletesTheSemaphoreFileOfThisWorkstationOnly) {
+    testing_support::ScopedEnv pc("PCLocal", "3");
+    for (const char* name : {"waitcg3", "WAITCG1", "waitcg"}) folder.write(name, "");
+    auto s = layout();
+    s.exitRemovesWaitcg = true;
+    framework::desk::Desk desk(s, state);
+    desk.T(1).click();
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "waitcg3"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "WAITCG1"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "waitcg"));
+    // Gone already: nothing to delete, the desk still closes.
+    framework::desk::Desk again(s, state);
+    testing_ui::showActive(again);
+    again.T(1).click();
+    EXPECT_FALSE(again.isVisible());
+}
+
+TEST_F(DeskTest, ASemaphoreNameOutsideTheFolderIsNeverDeleted) {
+    const std::filesystem::path outside = folder.path() / "sub";
+    std::filesystem::create_directory(outside);
+    folder.write("sub/waitcg", "");
+    for (const char* pc : {"/../sub/waitcg", "\\..\\sub\\waitcg", "*"}) {
+        testing_support::ScopedEnv env("PCLocal", pc);
+        framework::desk::removeWaitcg(outside);
+        framework::desk::removeWaitcg();
+    }
+    EXPECT_TRUE(std::filesystem::exists(outside / "waitcg"));
+    // Unset: the bare name, as the old runtime made it.
+    testing_support::ScopedEnv none("PCLocal", nullptr);
+    framework::desk::removeWaitcg(outside);
+    EXPECT_FALSE(std::filesystem::exists(outside / "waitcg"));
+}
+
+} // namespace

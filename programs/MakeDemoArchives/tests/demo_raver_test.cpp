@@ -1,0 +1,49 @@
+// The daily return of the demonstration's today: guests to count, the log and the page counter.
+#include "programs/MakeDemoArchives/demo_folder.h"
+
+#include "programs/stats_common/stampa_raver.h"
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/files/line_file.h"
+#include "testing/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DemoRaver, TheReturnOfTodayOnTheDemonstration) {
+    testing_support::TempFolder folder;
+    demo::Options o;
+    o.rooms = 20;
+    o.days = 30;
+    o.seed = 3;
+    demo::makeDemo(folder.path(), o);
+
+    stats::ProgrammaRaver p;
+    p.cartella = folder.path();
+    p.hotel = stats::leggiRaverPss(folder.path());
+    ASSERT_TRUE(p.hotel.valido()) << p.hotel.errore;
+    EXPECT_EQ(p.hotel.numero, 1);
+    const auto camere = stats::intervalloCamere(folder.path(), p.hotel.numero);
+    stats::ValoriRaver v;
+    v.data = text::yyyymmddToDdmmyyyy(o.lastDay);
+    v.dallaCamera = camere.first;
+    v.allaCamera = camere.second;
+    v.pagina = std::to_string(stats::primaPagina(folder.path(), p.hotel.numero));
+    v.definitivo = true;
+    bool menu = false;
+    const stats::EsitoRaver e = stats::StampaRaver(p, v, [&] { menu = true; });
+    EXPECT_TRUE(menu);
+    EXPECT_GT(e.conteggio.giorno.Precedenti, 0);
+    EXPECT_FALSE(e.conteggio.TabNazioni.righe.empty());
+    EXPECT_FALSE(e.conteggio.TabProvince.righe.empty());
+    EXPECT_GT(files::readLines(folder.path() / "Raver.txt").size(), 1u);
+    EXPECT_TRUE(e.contatoreSalvato);
+    db::Recordset log = db::Database::open("Storico.mdb", folder.path(), true).openRecordset("Storico");
+    ASSERT_FALSE(log.eof()) << "the demonstration's log starts empty and holds this print";
+    log.moveNext();
+    EXPECT_TRUE(log.eof());
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "programs/stats_common/registri.h"
+
+#include "archives/definitions.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/files/files.h"
+#include "platform/files/line_file.h"
+#include "platform/text/vb.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace stats {
+
+namespace {
+
+namespace CT = archives::Contatori;
+namespace LOG = archives::Storico;
+
+std::string criterioHotel(int16_t hotel) { return std::string(CT::NumeroHotel) + " = " + std::to_string(hotel); }
+
+std::string dueCifre(int n) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", n);
+    return b;
+}
+
+} // namespace
+
+HotelRaver leggiRaverPss(const fs::path& cartella) {
+    HotelRaver h;
+    const fs::path file = files::resolve(cartella.empty() ? files::archivesFolder() : cartella, kRaverPss);
+    if (!files::exists(file)) return h;
+    const std::vector<std::string> righe = files::readLines(file);
+    const double n = righe.empty() ? 0 : std::nearbyint(text::Val(righe[0]));
+    if (n >= 1 && n <= 32767) {
+        h.numero = static_cast<int16_t>(n);
+        return h;
+    }
+    h.numero = 0;
+    h.errore = "Il file " + std::string(kRaverPss) + " non indica un numero di hotel valido nella prima riga" +
+               (righe.empty() ? std::string() : " (\"" + righe[0] + "\")") +
+               ": nessun conteggio eseguito. Far riscrivere il file dal programma di ricevimento.";
+    return h;
+}
+
+std::pair<std::string, std::string> intervalloCamere(const fs::path& cartella, int16_t hotel) {
+    db::Database camere = db::Database::open(archives::file::NumeriCamere, cartella, true);
+    db::Recordset rs = camere.openRecordset(
+        "SELECT NumeroCamera FROM NumeriCamere WHERE NumeroHotel = ? AND TipoCamera IN "
+        "(SELECT Sigla FROM TipiCamere IN 'TipiCamere.mdb' WHERE Tipologia = ?) ORDER BY NumeroCamera",
+        db::RecordsetType::Snapshot, {db::Value::integer(hotel), db::Value(archives::TipiCamere::kCamera)});
+    if (rs.eof()) return {kPrimaCamera, kUltimaCamera};
+    std::pair<std::string, std::string> r;
+    r.first = rs.value(archives::NumeriCamere::NumeroCamera).toText();
+    rs.moveLast();
+    r.second = rs.value(archives::NumeriCamere::NumeroCamera).toText();
+    return r;
+}
+
+long primaPagina(const fs::path& cartella, int16_t hotel) {
+    db::Database d = db::Database::open(archives::file::Contatori, cartella, true);
+    db::Recordset rs = d.openRecordset(CT::kTable);
+    rs.findFirst(criterioHotel(hotel));
+    if (rs.noMatch()) return 1;
+    const db::Value v = rs.value(CT::StatFormC);
+    return (v.isNull() ? 0L : static_cast<long>(v.toLong())) + 1;
+}
+
+bool salvaUltimaPagina(const fs::path& cartella, int16_t hotel, long ultimaPagina) {
+    db::Database d = db::Database::open(archives::file::Contatori, cartella, false);
+    db::Recordset rs = d.openRecordset(CT::kTable);
+    rs.findFirst(criterioHotel(hotel));
+    if (rs.noMatch()) return false;
+    // The row is held from the reading to the writing: the higher page stays.
+    rs.edit();
+    const db::Value v = rs.value(CT::StatFormC);
+    const long salvata = v.isNull() ? 0 : v.toLong();
+    if (ultimaPagina > salvata) {
+        rs[CT::StatFormC] = db::Value::longValue(static_cast<int32_t>(ultimaPagina));
+        rs.update();
+    } else {
+        rs.cancelUpdate();
+    }
+    return true;
+}
+
+void registraStampaDefinitiva(const fs::path& cartella, int16_t hotel, std::string_view data, text::Date adesso) {
+    db::Database d = db::Database::open(archives::file::Storico, cartella, false);
+    db::Recordset rs = d.openRecordset(LOG::kTable);
+    rs.addNew();
+    rs[LOG::NumeroHotel] = db::Value::integer(hotel);
+    rs[LOG::DataOp] = db::Value(text::toYyyymmdd(adesso));
+    rs[LOG::OraOp] = db::Value(dueCifre(adesso.hour()) + dueCifre(adesso.minute()));
+    rs[LOG::TipoOp] = db::Value(LOG::kStampaDefinitiva);
+    rs[LOG::Operatore] = db::Value(kOperatoreStampa);
+    rs[LOG::Operazione] = db::Value(std::string(kOperazioneStampa) + std::string(data));
+    rs.update();
+}
+
+} // namespace stats

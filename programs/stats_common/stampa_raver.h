@@ -1,0 +1,55 @@
+#pragma once
+// The print of the daily return as the Raver desk runs it, without the window: the operations
+// log's row of a definitive print, the count, the form with Raver.txt and the trace list, the
+// print menu, and the page counter once the menu is closed.
+#include "programs/stats_common/conteggio.h"
+#include "programs/stats_common/modello_c59.h"
+#include "programs/stats_common/registri.h"
+
+#include "framework/print/report_file.h"
+#include "platform/text/dates.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace stats {
+
+// The lock that keeps the shared work files of the daily returns (lista, Raver.txt) one
+// workstation's at a time, in the archives folder.
+inline constexpr const char kBloccoGiornaliere[] = "StatisticheGiornaliere";
+inline constexpr const char kLista[] = "lista";
+
+// The program's side of the print.
+struct ProgrammaRaver {
+    fs::path cartella;  // empty: the archives folder
+    HotelRaver hotel;
+    framework::print::ReportName nomeReport = framework::print::ReportName::Number;  // the print menu's
+    std::function<text::Date()> adesso;  // the clock of the log row; empty: the system's
+    std::chrono::milliseconds attesa{10000};  // how long another workstation may hold the work files
+};
+
+// What the desk holds when "&Stampa" is pressed.
+struct ValoriRaver {
+    std::string data;  // Text1, already checked: dd/mm/yyyy
+    std::string dallaCamera = kPrimaCamera, allaCamera = kUltimaCamera;  // Text3(0), Text3(1)
+    std::string pagina = "1";            // Text3(2)
+    std::string hotelIntestazione = "1"; // Text3(3): the heading hotel and the DivRaver.txt group
+    bool incremento = true;              // Chk1
+    bool definitivo = false;             // Chk
+};
+
+struct EsitoRaver {
+    Conteggio conteggio;
+    Modello modello;
+    bool contatoreSalvato = false;
+};
+
+// Refuses a run without a valid hotel or room list (std::runtime_error, nothing logged); then,
+// holding the work files' lock: the log row when definitive, the count and the sort, the three
+// files (each written aside and swapped in). Without the lock: `menu`, and then on a
+// definitive print the last page into StatFormC. Archive failures are db::Error.
+EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const framework::print::PrintMenu& menu,
+                       const std::function<void(const ConteggioGiorno&)>& avanzamento = {});
+
+} // namespace stats
