@@ -1,5 +1,5 @@
 // RAVER: the daily return of guest movement owed to the statistics institute (form C/59).
-#include "programs/stats_common/raver_desk.h"
+#include "programs/statreturn_common/raver_desk.h"
 
 #include "framework/program_state.h"
 

@@ -1,7 +1,7 @@
 // The daily return of the demonstration's today: guests to count, the log and the page counter.
 #include "programs/MakeDemoArchives/demo_folder.h"
 
-#include "programs/stats_common/stampa_raver.h"
+#include "programs/statreturn_common/stampa_raver.h"
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"

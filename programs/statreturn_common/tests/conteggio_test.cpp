@@ -1,6 +1,6 @@
-#include "programs/stats_common/conteggio.h"
+#include "programs/statreturn_common/conteggio.h"
 
-#include "programs/stats_common/tests/fixture.h"
+#include "programs/statreturn_common/tests/fixture.h"
 
 #include <gtest/gtest.h>
 

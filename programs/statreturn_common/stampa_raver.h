@@ -2,9 +2,9 @@
 // The print of the daily return as the Raver desk runs it, without the window: the operations
 // log's row of a definitive print, the count, the form with Raver.txt and the trace list, the
 // print menu, and the page counter once the menu is closed.
-#include "programs/stats_common/conteggio.h"
-#include "programs/stats_common/modello_c59.h"
-#include "programs/stats_common/registri.h"
+#include "programs/statreturn_common/conteggio.h"
+#include "programs/statreturn_common/modello_c59.h"
+#include "programs/statreturn_common/registri.h"
 
 #include "framework/print/report_file.h"
 #include "platform/text/dates.h"

@@ -2,7 +2,7 @@
 // The daily return on the statistics institute's form C/59: a framed heading with the hotel
 // and the day's figures, then arrivals and departures per nation and per province side by
 // side, 30 rows a page; and the same figures as the tab-separated file Raver.txt.
-#include "programs/stats_common/conteggio.h"
+#include "programs/statreturn_common/conteggio.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 // The desk Raver of the daily return: the reference day, the room range, the first page and
 // the heading hotel, "Incremento automatico N.Pagina" and "Definitivo", the four count boxes
 // that follow the count, "&Stampa" and "&Esci".
-#include "programs/stats_common/stampa_raver.h"
+#include "programs/statreturn_common/stampa_raver.h"
 
 #include "framework/desk/desk.h"
 #include "framework/program_state.h"

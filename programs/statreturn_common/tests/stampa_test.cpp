@@ -1,6 +1,6 @@
-#include "programs/stats_common/stampa_raver.h"
+#include "programs/statreturn_common/stampa_raver.h"
 
-#include "programs/stats_common/tests/fixture.h"
+#include "programs/statreturn_common/tests/fixture.h"
 
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
@@ -27,7 +27,7 @@ constexpr const char Ieri[] = "20240304";
 constexpr const char Prima[] = "20240301";
 
 std::string golden(const std::string& name) {
-    return files::readFile(testing_support::sourceDir() / "programs/stats_common/tests/golden" / name);
+    return files::readFile(testing_support::sourceDir() / "programs/statreturn_common/tests/golden" / name);
 }
 
 class Stampa : public stats_tests::RaverFolder {

@@ -1,4 +1,4 @@
-#include "programs/stats_common/modello_c59.h"
+#include "programs/statreturn_common/modello_c59.h"
 
 #include "archives/definitions.h"
 #include "framework/print/report_cells.h"

@@ -1,4 +1,4 @@
-#include "programs/stats_common/stampa_raver.h"
+#include "programs/statreturn_common/stampa_raver.h"
 
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"

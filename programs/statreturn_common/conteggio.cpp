@@ -1,4 +1,4 @@
-#include "programs/stats_common/conteggio.h"
+#include "programs/statreturn_common/conteggio.h"
 
 #include "archives/definitions.h"
 #include "platform/db/database.h"

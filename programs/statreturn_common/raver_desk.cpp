@@ -1,4 +1,4 @@
-#include "programs/stats_common/raver_desk.h"
+#include "programs/statreturn_common/raver_desk.h"
 
 #include "framework/print/forms.h"
 #include "framework/print/menu_stampa.h"

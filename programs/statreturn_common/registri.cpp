@@ -1,4 +1,4 @@
-#include "programs/stats_common/registri.h"
+#include "programs/statreturn_common/registri.h"
 
 #include "archives/definitions.h"
 #include "platform/db/database.h"

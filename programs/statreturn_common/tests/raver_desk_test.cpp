@@ -1,6 +1,6 @@
-#include "programs/stats_common/raver_desk.h"
+#include "programs/statreturn_common/raver_desk.h"
 
-#include "programs/stats_common/tests/fixture.h"
+#include "programs/statreturn_common/tests/fixture.h"
 
 #include "platform/db/recordset.h"
 #include "platform/files/line_file.h"
