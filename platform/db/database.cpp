@@ -1,5 +1,7 @@
 #include "platform/db/database.h"
 
+#include <cstdlib>
+
 #include "platform/db/internal.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
@@ -161,9 +163,16 @@ bool Stmt::step() {
 void Stmt::bindParams(const std::vector<Value>& params, size_t skip) {
     int n = sqlite3_bind_parameter_count(st_);
     size_t k = skip;
-    for (int i = 1; i <= n && k < params.size(); ++i) {
-        if (sqlite3_bind_parameter_name(st_, i)) continue;  // ours are named
-        bind(i, params[k++]);
+    for (int i = 1; i <= n; ++i) {
+        const char* name = sqlite3_bind_parameter_name(st_, i);
+        if (name && name[0] == '?') {
+            // A caller's value numbered by the translation: the Nth of the whole statement.
+            const size_t at = static_cast<size_t>(std::atoi(name + 1)) - 1;
+            if (at < params.size()) bind(i, params[at]);
+            continue;
+        }
+        if (name) continue;  // ours are named
+        if (k < params.size()) bind(i, params[k++]);
     }
 }
 

@@ -134,6 +134,7 @@ const std::set<std::string>& reserved() {
 class Parser {
 public:
     explicit Parser(std::string_view sql) : sql_(sql), toks_(tokenize(sql)) {}
+    int parameters_ = 0;  // the '?' read so far
 
     Statement statement() {
         Statement st;
@@ -600,9 +601,13 @@ private:
             next();
             return e;
         }
-        case Tok::Param:
+        case Tok::Param: {
             next();
-            return std::make_unique<Expr>(ExprKind::Parameter);
+            // Numbered in the order written, so a bound the translation repeats takes the same value.
+            auto e = std::make_unique<Expr>(ExprKind::Parameter);
+            e->number = ++parameters_;
+            return e;
+        }
         case Tok::Op:
             if (t.text == "(") {
                 next();

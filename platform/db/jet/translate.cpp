@@ -289,9 +289,11 @@ private:
             return {"NULL", Ty::Null};
         case ExprKind::Boolean:
             return {e.number != 0 ? "-1" : "0", Ty::Number};
-        case ExprKind::Parameter:
-            ++params_;
-            return {"?", Ty::Unknown};
+        case ExprKind::Parameter: {
+            const int n = static_cast<int>(e.number);
+            params_ = std::max(params_, n);
+            return {"?" + std::to_string(n), Ty::Unknown};
+        }
         case ExprKind::Column:
             return {e.qualifier.empty() ? ident(e.text) : ident(e.qualifier) + "." + ident(e.text), Ty::Unknown};
         case ExprKind::AllColumns:

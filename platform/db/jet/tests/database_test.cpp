@@ -150,6 +150,27 @@ TEST_F(JetArchives, AnUnknownFunctionIsAnErrorQuotingTheSql) {
     }
 }
 
+// Between writes each bound twice: the values typed are numbered, so both take the same one.
+TEST_F(JetArchives, BoundValuesInBetween) {
+    makeArchives();
+    db::Database d = db::Database::open("Archivio.mdb");
+    struct Case {
+        const char* sql;
+        std::vector<db::Value> params;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"Select Numero From Ricevute Where Numero Between ? And ? Order by Numero", {2, 4}, {"2", "3", "4"}},
+        {"Select Numero From Ricevute Where Numero Between ? And ? Order by Numero", {4, 2}, {"2", "3", "4"}},
+        {"Select Numero From Ricevute Where Numero > ? And Numero Between ? And ? And Numero <> ? Order by Numero",
+         {1, 2, 5, 4}, {"2", "3", "5"}},
+    };
+    for (const Case& c : cases) {
+        db::Recordset rs = d.openRecordset(c.sql, db::RecordsetType::Snapshot, c.params);
+        EXPECT_EQ(rowsOf(rs), c.rows) << c.sql;
+    }
+}
+
 TEST_F(JetArchives, TypedTextFindsOnlyItself) {
     makeArchives();
     db::Database d = db::Database::open("Archivio.mdb");
