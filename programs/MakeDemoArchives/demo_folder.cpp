@@ -3,6 +3,7 @@
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
+#include "programs/MakeDemoArchives/demo_tillclose.h"
 #include "programs/MakeDemoArchives/demo_daylists.h"
 
 #include "programs/daytally_common/day_procedures.h"
@@ -83,6 +84,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         ArchiveSink sink(folder);
         totals = makeHotel(options, sink);
         addWalkIns(options, sink, totals);
+        addCashMovements(options, sink, totals);
         sink.finish();
     }
     writeManagerDigestSettings(folder);
