@@ -2,7 +2,10 @@
 #include "programs/TillClose/prelievo.h"
 #include "programs/TillClose/tests/hotel.h"
 
+#include "framework/print/menu_stampa.h"
+#include "framework/print/tests/fixture.h"
 #include "platform/ui/text.h"
+#include "testing/ui/pdf_pages.h"
 #include "testing/ui/keys.h"
 #include "testing/ui/screenshot.h"
 #include "testing/ui/scripted_dialogs.h"
@@ -13,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +26,32 @@ namespace {
 
 using namespace tillclose_test;
 
+TEST(Prelievo, CountsAndAmountsAsTheFieldsHoldThem) {
+    struct Count { const char* text; std::optional<long> n; };
+    for (const Count& c : {Count{"0", 0}, {"12", 12}, {"05", 5}, {"-5", -5}, {"99", 99}, {"-99", -99}, {"", {}},
+                           {"-", {}}, {"123", {}}, {"1.5", {}}, {"1,", {}}, {"5-", {}}, {"--", {}}, {"+1", {}}})
+        EXPECT_EQ(tillclose::pezzi(c.text), c.n) << c.text;
+    struct Amount { const char* text; const char* value; };
+    for (const Amount& a : {Amount{"1.234,50", "1234.5"}, {"0,00", "0"}, {"-2.500,00", "-2500"}, {"12.5", "125"},
+                            {"abc", "0"}, {"", "0"}, {" ", "0"}, {"1,2,3", "0"}})
+        EXPECT_EQ(tillclose::valoreImporto(a.text), euro(a.value)) << a.text;
+    framework::ProgramState state;
+    EXPECT_EQ(tillclose::importoPezzi(state, 12, 500), "6.000,00");
+    EXPECT_EQ(tillclose::importoPezzi(state, -3, 5), "-15,00");
+    EXPECT_EQ(tillclose::normalizzaImporto(state, " 1500 "), "1.500,00");
+    EXPECT_EQ(tillclose::normalizzaImporto(state, "12.50"), "12,50");
+    EXPECT_EQ(tillclose::normalizzaImporto(state, ""), "0,00");
+    EXPECT_EQ(tillclose::normalizzaPezzi(state, " 1a2 "), "12");
+    EXPECT_EQ(tillclose::normalizzaPezzi(state, "x"), "0");
+}
+
 class Desk : public testing_support::InArchivesFolder {
 protected:
     void SetUp() override {
-        desk = std::make_unique<tillclose::TillCloseDT>(state, [this] { ++menus; }, adesso);
+        desk = std::make_unique<tillclose::TillCloseDT>(state, [this] {
+            ++menus;
+            if (onMenu) onMenu();
+        }, adesso);
     }
     // Types into a field and presses Enter there, as the clerk does.
     void enter(ui::TextBox& field, const std::string& typed) {
@@ -47,6 +74,7 @@ protected:
 
     framework::ProgramState state;
     int menus = 0;
+    std::function<void()> onMenu;
     std::unique_ptr<tillclose::TillCloseDT> desk;
 };
 
@@ -254,6 +282,38 @@ TEST_F(Desk, EsciClosesTheWindow) {
     testing_ui::showActive(*desk);
     desk->T(1).click();
     EXPECT_FALSE(desk->isVisible());
+}
+
+// The closing through the print menu on a Windows printer, box codes as they are (letter K).
+TEST_F(Desk, TheClosingPrintedOnAPdfPrinter) {
+    testing_ui::ScriptedDialogs dialogs;
+    riempiHotel(archives);
+    archives.open("AnagraficaHotels.mdb").execute("UPDATE AnagraficaHotels SET CodiceAssistenza = 'K'");
+    archives.add("Stampanti.mdb", "Stampanti", {"NumeroHotel", "Numero", "Destinazione", "Linea", "TipoStampa"},
+                 {{1, 1, "Laser", "Laser", 1}});
+    archives.add("Stampanti.mdb", "SetStampa", {"TipoStampa", "Compresso", "Grassetto"},
+                 {{1, print_tests::codes({8, 0, 0, 0, 0, 1, 10, 0, 0, 0, 0, 0}),
+                   print_tests::codes({0, 0, 0, 0, 0, 0, 66, 66, 0, 0, 0, 0})}});
+    archives.add("Contatori.mdb", "Contatori", {"NumeroHotel", "LungPagComp", "LungPagNoComp"}, {{1, 60, 60}});
+    const auto pdf = folder.path() / "chiusura.pdf";
+    {
+        testing_ui::PdfPrinters printers(pdf);
+        onMenu = [&] {
+            framework::print::MenuStampa menu(state, framework::print::menuFormOf("TillClose"), folder.path(), adesso);
+            menu.show();
+            print_tests::settle();
+            menu.Tasto(0).click();
+        };
+        desk->Text1(0).setValue(kGiorno);
+        scriviScomposizione();
+        desk->T(0).click();
+    }
+    EXPECT_TRUE(dialogs.asked().empty()) << dialogs.texts()[0];
+    const std::string printed = testing_ui::pdfText(pdf);
+    EXPECT_NE(printed.find("CHIUSURA CASSA DEL 15/06/2025"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("PRELIEVO FINALE"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("N.PEZZI DA : \xE2\x82\xAC 500,00"), std::string::npos) << printed;
+    EXPECT_EQ(testing_ui::savePdfPages(pdf, "TillClose-closing").size(), 1u);
 }
 
 TEST_F(Desk, Screenshot) {
