@@ -6,6 +6,7 @@
 #include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/MakeDemoArchives/demo_raver.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
+#include "programs/MakeDemoArchives/demo_tillclose.h"
 #include "programs/MakeDemoArchives/demo_daylists.h"
 #include "programs/MakeDemoArchives/demo_templatelists.h"
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
@@ -88,6 +89,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         ArchiveSink sink(folder);
         totals = makeHotel(options, sink);
         addWalkIns(options, sink, totals);
+        addCashMovements(options, sink, totals);
         sink.finish();
     }
     writeManagerDigestSettings(folder);

@@ -15,6 +15,7 @@
 #include "programs/MailLog/archivio_mail.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/VUVA/chiusura.h"
+#include "programs/TillClose/chiusura.h"
 #include "programs/ConsentCheck/consenso.h"
 #include "programs/FlatCheck/controllo.h"
 #include "programs/ManagerDigest/rapporto.h"
@@ -212,6 +213,25 @@ TEST_F(DemoFolder, TheWalkInsOfTodayToClose) {
     EXPECT_EQ(c.Totale, *text::Currency::parse("402"));
     EXPECT_EQ(c.documenti.size(), 2u);
     EXPECT_TRUE(c.dateNonValide.empty());
+}
+
+// Yesterday's cash day holds the morning's departures and its movements; today's, the rooms
+// in house with their open charges and the afternoon's movements.
+TEST_F(DemoFolder, TheCashClosingsOfYesterdayAndToday) {
+    const tillclose::Chiusura ieri = tillclose::leggiChiusura(path(), tillclose::GiornataCassa::di("30/12/2025"));
+    EXPECT_FALSE(ieri.camere.empty());
+    EXPECT_GT(ieri.totaleAlbergo + ieri.totalePos, text::Currency());
+    EXPECT_EQ(ieri.fondi.size(), 1u);
+    EXPECT_EQ(ieri.entrate.size(), 2u);
+    EXPECT_EQ(ieri.uscite.size(), 2u);
+    const tillclose::Chiusura oggi = tillclose::leggiChiusura(path(), tillclose::GiornataCassa::di(kOggi));
+    EXPECT_FALSE(oggi.camere.empty());
+    EXPECT_GT(oggi.totaleSospesi, text::Currency());
+    EXPECT_EQ(oggi.fondi.size(), 1u);
+    EXPECT_EQ(oggi.entrate.size(), 2u);
+    EXPECT_EQ(oggi.uscite.size(), 1u);
+    const auto lines = tillclose::righeChiusura(oggi, kOggi, {}, {}, "HOTEL", text::Date::now());
+    for (const auto& l : lines) EXPECT_LE(l.size(), 76u) << l;
 }
 
 // The front office's presence rows agree with the cards: each night's "Generale" presences
