@@ -210,7 +210,7 @@ TEST_F(Desk, PrintRefusesADateThatIsStillNotValidAndKeepsIt) {
 TEST_F(Desk, ACountThatIsNoWholeNumberOfTwoDigitsIsRefused) {
     for (const char* bad : {"1.5", "1,", "5-", "--", "123", "-"}) {
         testing_ui::ScriptedDialogs dialogs;
-        desk->Text2(1).setMaxLength(3);
+        desk->Text2(1).setMaxChars(3);
         enter(desk->Text2(1), bad);
         ASSERT_EQ(dialogs.asked().size(), 1u) << bad;
         EXPECT_EQ(dialogs.asked()[0].text, tillclose::kPezziNonValidi);
