@@ -205,6 +205,7 @@ void BarChargesForm::costruisci() {
     // The account's lines.
     ContoList = lista("ContoList", 51);
     ContoList->setMinimumHeight(200);
+    ContoList->setHeader(framework::intestazione(colonneConto()));
     QLabel& totali = Label1.add(0, new QLabel(this));
     totali.setObjectName("Label1_0");
     totali.setFont(fisso);

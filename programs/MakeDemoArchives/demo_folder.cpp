@@ -6,6 +6,7 @@
 #include "programs/MakeDemoArchives/demo_daylists.h"
 #include "programs/MakeDemoArchives/demo_templatelists.h"
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
+#include "programs/MakeDemoArchives/demo_barcharges.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -97,6 +98,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     makeDriveFiles(folder);
     makeOlderBuildFolder(folder);
     writeMailLog(folder, options);
+    addBarCharges(folder, options);
     return totals;
 }
 
