@@ -170,6 +170,11 @@ text::Currency scontoUnitario(std::int16_t percento, text::Currency unitario) {
     return text::Currency::fromRaw(static_cast<std::int64_t>(cents * 100));
 }
 
+void InserisciSconto(db::Database& contoBar, const Conto& conto, int quantita, text::Currency unitario,
+                     const std::string& giorno) {
+    aggiungi(contoBar, conto, rigaSconto(conto.Sconto, unitario, quantita), giorno, true);
+}
+
 Esito registra(const Luoghi& luoghi, Conto& conto, const Campi& campi, text::Date adesso) {
     if (!conto.scelto() || A::isBlank(campi.camera) || campi.camera != conto.NumeroCamera) return Esito::Camera;
     const std::optional<int> q = quantita(campi.quantita);
@@ -192,7 +197,11 @@ Esito registra(const Luoghi& luoghi, Conto& conto, const Campi& campi, text::Dat
         // The first registration that finds a discount fixes it for the account.
         const std::int16_t sconto =
             conto.Sconto > 0 ? conto.Sconto : percentoSconto(ControllaScontoOrario(luoghi.sconto, adesso));
-        if (sconto > 0) aggiungi(db, conto, rigaSconto(sconto, *unitario, *q), giorno, true);
+        if (sconto > 0) {
+            Conto scontato = conto;
+            scontato.Sconto = sconto;
+            InserisciSconto(db, scontato, *q, *unitario, giorno);
+        }
         db.commitTrans();
         if (sconto > 0) conto.Sconto = sconto;
     } catch (...) {

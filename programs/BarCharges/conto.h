@@ -8,6 +8,7 @@
 
 #include "archives/room_cards.h"
 #include "framework/lists.h"
+#include "platform/db/database.h"
 #include "platform/text/currency.h"
 #include "platform/text/dates.h"
 
@@ -87,6 +88,12 @@ struct Campi {
 // (its quantity grows by the quantity typed), then the hourly-discount line; both or neither.
 // `adesso` is the clock: the day of the line and the discount window.
 Esito registra(const Luoghi& luoghi, Conto& conto, const Campi& campi, text::Date adesso);
+
+// InserisciSconto: the discount line of `conto.Sconto` for `quantita` items at `unitario` on the
+// day `giorno` (yyyymmdd), merged into the account's discount line of the same unit discount,
+// inside the caller's transaction on the open BARCHARGES.MDB.
+void InserisciSconto(db::Database& contoBar, const Conto& conto, int quantita, text::Currency unitario,
+                     const std::string& giorno);
 
 // The unit discount of `percento` on `unitario`, to the cent with halves up.
 text::Currency scontoUnitario(std::int16_t percento, text::Currency unitario);
