@@ -10,6 +10,7 @@
 #include "programs/MakeDemoArchives/demo_daylists.h"
 #include "programs/MakeDemoArchives/demo_templatelists.h"
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
+#include "programs/MakeDemoArchives/demo_barcharges.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -106,6 +107,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     makeLireFolder(folder);
     makeConversionFolder(folder);
     writeRaverHandOff(folder);
+    addBarCharges(folder, options);
     return totals;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/shell/program_folder.h"
 #include "platform/shell/serial.h"
 #include "platform/shell/settings.h"
 #include "platform/shell/shell.h"
@@ -50,6 +51,16 @@ TEST_F(Settings, HandWrittenCommasReadBackWhole) {
     EXPECT_EQ(shell::getSetting("OSTRIVO", "CENTRALINO", "SETTINGS"), "9600,N,8,1");
     EXPECT_EQ(shell::getSetting("OSTRIVO", "GESTIONE_BAR", "ARCHIVI"), "C:\\Dati\\Bar");
     EXPECT_EQ(shell::getSetting("OSTRIVO", "GESTIONE_BAR", "STAMPANTE"), "Epson LX-300");
+}
+
+// A program's own folder is the archives folder until its section names another.
+TEST_F(Settings, AProgramsOwnFolder) {
+    const auto here = std::filesystem::canonical(folder.path());
+    EXPECT_EQ(std::filesystem::canonical(shell::programFolder("GESTIONE_BAR")), here);
+    std::filesystem::create_directories(folder.path() / "Bar" / "Archivi");
+    shell::saveSetting("OSTRIVO", "GESTIONE_BAR", "CARTELLA_PROGRAMMA", "bar\\ARCHIVI");
+    EXPECT_EQ(std::filesystem::canonical(shell::programFolder("gestione_bar")), here / "Bar" / "Archivi");
+    EXPECT_EQ(std::filesystem::canonical(shell::programFolder("SALE_CONGRESSI")), here) << "each program its own";
 }
 
 TEST(SettingIsTrue, ReadsBothSpellings) {

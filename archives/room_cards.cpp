@@ -1,0 +1,41 @@
+#include "archives/room_cards.h"
+
+#include "archives/definitions.h"
+#include "platform/db/recordset.h"
+
+namespace archives {
+
+namespace {
+
+std::vector<RoomCard> cards(db::Database& db, const std::string& where, std::string_view room, int hotel) {
+    db::Recordset rs = db.openRecordset(
+        "SELECT NumeroProgressivo, NomeCliente, ContoExtra FROM Scheda_Cliente WHERE NumeroHotel = ? AND "
+        "NumeroCamera = ? AND " + where + " ORDER BY NumeroProgressivo",
+        db::RecordsetType::Snapshot, {db::Value::integer(static_cast<std::int16_t>(hotel)), db::Value(room)});
+    std::vector<RoomCard> out;
+    for (; !rs.eof(); rs.moveNext()) {
+        RoomCard c;
+        c.NumeroProgressivo = rs.value(Scheda_Cliente::NumeroProgressivo).toLong();
+        c.NomeCliente = rs.value(Scheda_Cliente::NomeCliente).toText();
+        const db::Value& conto = rs.value(Scheda_Cliente::ContoExtra);
+        c.ContoExtra = conto.isNull() ? 0 : conto.toInt();
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<RoomCard> inHouseGuestsOfRoom(db::Database& schedaCliente, std::string_view room, int hotel) {
+    // An empty Partito is a guest in house too.
+    return cards(schedaCliente,
+                 "(Partito Is Null Or Partito <> 'S') AND (NumeroComponente = 1 Or (CapoFamiglia = 'N' And "
+                 "CodiceCapoFamiglia = 0 And CodiceCapoGruppo = 0))",
+                 room, hotel);
+}
+
+std::vector<RoomCard> openOutsideCustomersOfBox(db::Database& clientiEsterni, std::string_view box, int hotel) {
+    return cards(clientiEsterni, "Partito = 'N'", box, hotel);
+}
+
+} // namespace archives

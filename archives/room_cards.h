@@ -1,0 +1,29 @@
+#pragma once
+// The cards a room number leads to: the guests in house who hold an account of their own,
+// and the open outside customers filed under a box number. The charge stations choose
+// whom a charge goes to from these.
+#include "platform/db/database.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace archives {
+
+struct RoomCard {
+    std::int32_t NumeroProgressivo = 0;
+    std::string NomeCliente;
+    std::int16_t ContoExtra = 0;
+};
+
+// The cards of an open Scheda_Cliente.mdb in `room` of `hotel` that have not departed
+// (Partito other than "S") and are the room's first guest or a guest on their own (not a
+// family head, attached to no family head nor group leader), in NumeroProgressivo order.
+std::vector<RoomCard> inHouseGuestsOfRoom(db::Database& schedaCliente, std::string_view room, int hotel = 1);
+
+// The open cards (Partito "N") of an open ClientiEsterni.mdb filed under `box` of `hotel`,
+// in NumeroProgressivo order.
+std::vector<RoomCard> openOutsideCustomersOfBox(db::Database& clientiEsterni, std::string_view box, int hotel = 1);
+
+} // namespace archives

@@ -1,0 +1,115 @@
+#include "programs/BarCharges/postazione.h"
+
+#include "archives/create.h"
+#include "archives/definitions.h"
+#include "platform/db/database.h"
+#include "platform/files/files.h"
+#include "platform/files/windows_path.h"
+#include "platform/print/printer.h"
+#include "platform/shell/program_folder.h"
+#include "platform/shell/settings.h"
+#include "platform/text/casefold.h"
+#include "platform/text/vb.h"
+
+#include <exception>
+
+namespace barcharges {
+
+Luoghi Luoghi::diQuestaPostazione() {
+    Luoghi l;
+    l.corrente = files::archivesFolder();
+    l.programma = shell::programFolder(kSezione);
+    l.reparto = files::filePath(kFileReparto);
+    l.sconto = files::filePath(kFileSconto);
+    return l;
+}
+
+const db::TableDef& addebitiDef() {
+    static const db::TableDef def = [] {
+        db::TableDef d = archives::Conto_Cliente::def();
+        d.name = kAddebiti;
+        return d;
+    }();
+    return def;
+}
+
+void Crea(const fs::path& corrente) {
+    for (const char* file : {kContoBar, kAppoggio}) {
+        try {
+            if (!files::exists(files::resolve(corrente, file))) archives::createWhole(file, {&addebitiDef()}, corrente);
+        } catch (const std::exception&) {
+            // Another file in its way, a folder that refuses it: the next use says so.
+        }
+    }
+}
+
+void Azzera(const fs::path& corrente) {
+    db::Database db = db::Database::open(kContoBar, corrente);
+    db.execute("DELETE * from Addebiti");
+}
+
+std::unique_ptr<files::NamedLock> bloccaPostazione(const fs::path& corrente) {
+    auto lock = std::make_unique<files::NamedLock>(corrente, kProgramma);
+    if (!lock->tryLock()) return nullptr;
+    return lock;
+}
+
+namespace {
+
+std::string impostazione(std::string_view key, std::string_view predefinita) {
+    return shell::getSetting(shell::kApplication, kSezione, key, predefinita);
+}
+
+// "0" false and "1" true; other numbers as CBool takes them, True/False in any case.
+bool vero(std::string_view key) {
+    const std::string v = text::Trim(impostazione(key, "0"));
+    if (shell::settingIsTrue(v, false)) return true;
+    const std::string digits = v.empty() || (v[0] != '-' && v[0] != '+') ? v : v.substr(1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    return digits.find_first_not_of('0') != std::string::npos;
+}
+
+} // namespace
+
+Impostazioni leggiImpostazioni() {
+    Impostazioni i;
+    i.Tariffario = impostazione("TARIFFARIO", "");
+    i.NCopie = impostazione("NCOPIE", "1");
+    i.FileTemp = vero("FILETEMP");
+    i.Stampante = impostazione("STAMPANTE", "Generica");
+    i.Tessere = vero("TESSERE");
+    return i;
+}
+
+std::string leggiArchivi(const Luoghi& luoghi) {
+    return impostazione("ARCHIVI", files::fromPath(luoghi.programma));
+}
+
+bool percorsoValido(std::string_view dirArc) {
+    try {
+        if (text::Trim(dirArc).empty()) return false;
+        const files::WindowsPath p = files::windowsPath(dirArc);
+        return p.kind == files::PathKind::File && files::isFolder(p.path);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ricevuteSuFile(std::string_view stampante) { return text::upper(stampante) == "DISCO"; }
+
+bool scegliStampante(const std::string& stampante) {
+    print::Printers& installed = print::printers();
+    for (const std::string& name : installed.names())
+        if (name == stampante) {
+            installed.makeCurrent(name);
+            return true;
+        }
+    return false;
+}
+
+std::string stampanteNonTrovata(std::string_view stampante) {
+    return "Non riesco a trovare la stampante '" + std::string(stampante) + "'.\r" +
+           "Impostare la stampante predefinita dal menu Impostazioni.";
+}
+
+} // namespace barcharges
