@@ -93,6 +93,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         addCashMovements(options, sink, totals);
         sink.finish();
     }
+    // The hotel's own rows, each program's additions...
     writeManagerDigestSettings(folder);
     addAllotmentArrival(folder, options);
     addBillSheet3(folder, options);
@@ -102,12 +103,13 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeGuestWireSettings(folder);
     copyInstalledFiles(folder);
     makeDriveFiles(folder);
-    makeOlderBuildFolder(folder);
     writeMailLog(folder, options);
-    makeLireFolder(folder);
-    makeConversionFolder(folder);
     writeRaverHandOff(folder);
     addBarCharges(folder, options);
+    // ...and last the folders made from the finished hotel.
+    makeOlderBuildFolder(folder);
+    makeLireFolder(folder);
+    makeConversionFolder(folder);
     return totals;
 }
 
