@@ -2,6 +2,7 @@
 #include "programs/guestwire_common/desk_polizia.h"
 #include "programs/guestwire_common/tests/schede_citta.h"
 
+#include "platform/db/database.h"
 #include "testing/ui/keys.h"
 #include "testing/ui/screenshot.h"
 
@@ -60,6 +61,10 @@ TEST_F(GuestWireB, FirstCodeRowWhateverItsTipo) {
     EXPECT_EQ(codici.CodiceStato("d "), std::string(9, ' '));  // the sigla as stored
     EXPECT_EQ(codici.CodiceComune("nessuno"), std::string(9, ' '));
     EXPECT_EQ(codici.CodiceComune("cantu'"), "403013041");
+    // The province's description is what is searched: listed as a state, it is found.
+    archives.open(archives::file::GuestWireB)
+        .execute("INSERT INTO Stati (Descrizione, Codice) VALUES (?, ?)", {db::Value("CHIETI"), db::Value("999999999")});
+    EXPECT_EQ(codici.CodiceStato("CH"), "999999999");
 }
 
 TEST_F(GuestWireB, EmptyBoxesWriteAnEmptyFile) {
