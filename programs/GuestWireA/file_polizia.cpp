@@ -5,7 +5,6 @@
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "platform/files/named_lock.h"
-#include "platform/files/windows_path.h"
 #include "platform/shell/shell.h"
 #include "platform/text/dates.h"
 #include "platform/text/vb.h"
@@ -23,21 +22,7 @@ using guestwire::ParteNomePulita;
 const char kItalia[] = "100000100";
 const size_t kRecord = 258;
 
-struct Errore : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The police file named by line 1 of the settings: a file in a folder that exists.
-fs::path filePolizia(const fs::path& folder, const std::string& riga) {
-    const std::string nome = text::Trim(riga);
-    if (nome.empty()) throw Errore("La prima riga di GWA_Setup.txt non indica il file per la Questura.");
-    files::WindowsPath w = files::windowsPath(nome, folder);
-    if (w.kind != files::PathKind::File)
-        throw Errore("Il file per la Questura indicato in GWA_Setup.txt (" + nome + ") non è un file di questo computer.");
-    if (files::isFolder(w.path) || !files::isFolder(w.path.parent_path()))
-        throw Errore("La cartella del file per la Questura indicato in GWA_Setup.txt (" + nome + ") non esiste.");
-    return w.path;
-}
+using guestwire::Errore;
 
 } // namespace
 
@@ -121,7 +106,7 @@ Esito PreparaFile(const fs::path& folder, const std::string& DataDal, const std:
         return esito;
     }
     try {
-        const fs::path polizia = filePolizia(folder, *setup);
+        const fs::path polizia = guestwire::filePolizia(folder, *setup, kSetup);
         // The three outputs have fixed names: one run at a time per folder writes them.
         files::NamedLock lock(folder, "GuestWireA");
         if (!lock.tryLock())
@@ -138,9 +123,7 @@ Esito PreparaFile(const fs::path& folder, const std::string& DataDal, const std:
 
         std::vector<std::string> records, errori;
         std::map<int32_t, const guestwire::Scheda*> cambiate;
-        auto nelPeriodo = [&](const guestwire::Scheda& s) {
-            return s.NumeroHotel == 1 && !(s.DataArrivo < dal) && !(s.DataArrivo > al);
-        };
+        auto nelPeriodo = [&](const guestwire::Scheda& s) { return guestwire::nelPeriodo(s, dal, al); };
         // Pass 1: the arrivals, numbered within their police card.
         int32_t schedina = 0;
         int16_t contatore = 0;

@@ -20,11 +20,7 @@ inline constexpr const char kErrori[] = "Errori.txt";
 std::string recordPolizia(const guestwire::Scheda& s, const guestwire::TipoOspite& tipo, int passo,
                           const guestwire::Codici& codici, std::vector<std::string>& errori);
 
-struct Esito {
-    enum class Tipo { Fatto, SenzaSetup, Errore } tipo = Tipo::Fatto;
-    std::string messaggio;  // of Errore, for the clerk
-    long record = 0;
-};
+using guestwire::Esito;
 
 struct Opzioni {
     int attesaMs = 10000;       // how long a card locked elsewhere is waited for

@@ -408,6 +408,8 @@ private:
             n = 0;
             for (const auto& t : kTowns) police(file, A::Comuni::def(), t.name, "4" + digits(13000 + ++n * 7, 8));
         }
+        // The office of GuestWireD searches its states by the cards' siglas.
+        for (const auto& x : kNations) police(F::GuestWireD, A::Stati::def(), x.sigla, x.police);
         // The police table holds the type as the office writes it, the apostrophe as an acute accent.
         police(F::PSWebAll, A::TipoDocumenti::def(), "CARTA D\xB4IDENTIT\xC0", "IDENT");
         police(F::PSWebAll, A::TipoDocumenti::def(), "Passaporto", "PASOR");

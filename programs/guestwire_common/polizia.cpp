@@ -7,6 +7,7 @@
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
+#include "platform/files/windows_path.h"
 #include "platform/text/casefold.h"
 #include "platform/text/vb.h"
 
@@ -122,11 +123,14 @@ std::string Codici::SiglaDocumento(std::string_view sigla) const {
     return s ? *s : std::string();
 }
 
-std::vector<Scheda> schedeTableau1(const fs::path& folder, std::string_view file) {
+std::vector<Scheda> schedeTableau1(const fs::path& folder, std::string_view file, Ordine ordine) {
     db::Database d = db::Database::open(file, folder, true);
+    const char* ordinate = ordine == Ordine::SchedinaProgressivo ? " ORDER BY NumeroSchedina, NumeroProgressivo"
+                           : ordine == Ordine::Progressivo        ? " ORDER BY NumeroProgressivo"
+                                                                  : "";
     db::Recordset rs = d.openRecordset(
-        "SELECT * FROM Scheda_Cliente WHERE NumeroCamera In (SELECT NumeroCamera FROM NumeriCamere In "
-        "'NumeriCamere.mdb' WHERE NumeroTableau = 1) ORDER BY NumeroSchedina, NumeroProgressivo",
+        std::string("SELECT * FROM Scheda_Cliente WHERE NumeroCamera In (SELECT NumeroCamera FROM NumeriCamere In "
+                    "'NumeriCamere.mdb' WHERE NumeroTableau = 1)") + ordinate,
         db::RecordsetType::Snapshot);
     std::vector<Scheda> out;
     for (; !rs.eof(); rs.moveNext()) {
@@ -151,6 +155,10 @@ std::vector<Scheda> schedeTableau1(const fs::path& folder, std::string_view file
     return out;
 }
 
+bool nelPeriodo(const Scheda& s, std::string_view dal, std::string_view al) {
+    return s.NumeroHotel == 1 && !(std::string_view(s.DataArrivo) < dal) && !(std::string_view(s.DataArrivo) > al);
+}
+
 TipoOspite tipoOspite(const Scheda& s, int16_t n, bool contato) {
     auto membro = [&](const char* code) { return TipoOspite{code, static_cast<int16_t>(contato && n == 1 ? 2 : n)}; };
     if (s.CapoFamiglia == "S") return {"17", static_cast<int16_t>(contato ? 1 : n)};
@@ -165,6 +173,18 @@ std::optional<std::string> primaRiga(const fs::path& folder, std::string_view fi
     if (!files::exists(p)) return std::nullopt;
     std::vector<std::string> lines = files::readLines(p);
     return lines.empty() ? std::string() : lines[0];
+}
+
+fs::path filePolizia(const fs::path& folder, const std::string& riga, std::string_view setupIn) {
+    const std::string setup(setupIn);
+    const std::string nome = text::Trim(riga);
+    if (nome.empty()) throw Errore("La prima riga di " + setup + " non indica il file per la Questura.");
+    files::WindowsPath w = files::windowsPath(nome, folder);
+    if (w.kind != files::PathKind::File)
+        throw Errore("Il file per la Questura indicato in " + setup + " (" + nome + ") non è un file di questo computer.");
+    if (files::isFolder(w.path) || !files::isFolder(w.path.parent_path()))
+        throw Errore("La cartella del file per la Questura indicato in " + setup + " (" + nome + ") non esiste.");
+    return w.path;
 }
 
 std::string campo(std::string_view value, size_t width) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,16 @@ struct Scheda {
 };
 
 // The cards of `file` (Scheda_Cliente.mdb or SchedaStoricoClienti.mdb) whose room is a room of
-// tableau 1 in NumeriCamere.mdb, by NumeroSchedina then NumeroProgressivo.
-std::vector<Scheda> schedeTableau1(const fs::path& folder, std::string_view file);
+// tableau 1 in NumeriCamere.mdb, in the order asked.
+enum class Ordine {
+    SchedinaProgressivo,  // by NumeroSchedina then NumeroProgressivo
+    Progressivo,          // by NumeroProgressivo alone
+    Tabella,              // as the table holds them
+};
+std::vector<Scheda> schedeTableau1(const fs::path& folder, std::string_view file,
+                                   Ordine ordine = Ordine::SchedinaProgressivo);
+// A card of hotel 1 that arrived from `dal` to `al` (yyyymmdd), compared as text.
+bool nelPeriodo(const Scheda& s, std::string_view dal, std::string_view al);
 
 // The guest type code "16" to "20", and the member number it leaves when `numero` is the
 // running count (`contato`): heads are 1, members counted 1 become 2.
@@ -71,6 +80,21 @@ TipoOspite tipoOspite(const Scheda& s, int16_t numero, bool contato);
 
 // Line 1 of a settings file of the folder; nothing when the file is missing.
 std::optional<std::string> primaRiga(const fs::path& folder, std::string_view file);
+
+// A run that stops for the clerk: the reason, in Italian.
+struct Errore : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// The police file named by line 1 of the settings file `setup`: a file of this computer in a
+// folder that exists; an Errore naming `setup` otherwise.
+fs::path filePolizia(const fs::path& folder, const std::string& riga, std::string_view setup);
+
+// How a run of a police file ended.
+struct Esito {
+    enum class Tipo { Fatto, SenzaSetup, Errore } tipo = Tipo::Fatto;
+    std::string messaggio;  // of Errore, for the clerk
+    long record = 0;
+};
 
 // A value in a field of `width`: cut to it and padded with blanks.
 std::string campo(std::string_view value, size_t width);

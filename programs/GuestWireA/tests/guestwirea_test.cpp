@@ -2,6 +2,7 @@
 #include "programs/GuestWireA/file_polizia.h"
 
 #include "archives/definitions.h"
+#include "programs/guestwire_common/tests/schede_citta.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
@@ -59,11 +60,7 @@ protected:
         archives.add(F::CodiciVari, "CodiciVari", {"Tipo", "Sigla", "Descrizione"},
                      {{5, "CI", "CARTA D'IDENTITA'"}, {5, "PA", "PASSAPORTO ORDINARIO"}});
         archives.add(F::AnagraficaHotels, "AnagraficaHotels", {"Numero", "NumeroHotel", "Localita"}, {{1, 1, "COMO"}});
-        const std::vector<std::string> cols = {
-            "NumeroProgressivo", "NumeroHotel", "NumeroCamera", "NumeroSchedina", "NumeroComponente", "CapoFamiglia",
-            "CodiceCapoFamiglia", "CapoGruppo", "CodiceCapoGruppo", "NomeCliente", "Sesso", "DataArrivo",
-            "DataPartenza", "DataNascita", "LuogoNascita", "Nazione", "Stato", "Residenza", "Provincia", "Indirizzo",
-            "TipoDocumento", "NumeroDocumento", "AutoritaRilascioDocumento", "Commento"};
+        const std::vector<std::string>& cols = guestwire_test::kColonneScheda;
         archives.add(F::SchedaCliente, "Scheda_Cliente", cols,
                      {
                          // A head and two members of one family, the head first.

@@ -8,6 +8,9 @@
 #include "programs/MakeDemoArchives/demo_archivemigrate.h"
 #include "programs/ComingsGoings/movimenti.h"
 #include "programs/GuestWireA/file_polizia.h"
+#include "programs/GuestWireB/opzioni.h"
+#include "programs/GuestWireC/opzioni.h"
+#include "programs/GuestWireD/opzioni.h"
 #include "programs/Morvek/contatti.h"
 #include "programs/CurrencySwitch/conversione.h"
 #include "programs/PhraseBase/phrase_base.h"
@@ -362,6 +365,22 @@ TEST_F(DemoFolder, ThePoliceGuestFile) {
     ASSERT_EQ(e.tipo, guestwirea::Esito::Tipo::Fatto) << e.messaggio;
     EXPECT_GT(e.record, 0);
     EXPECT_EQ(files::readFile(copy.path() / "Questura.txt").size(), static_cast<size_t>(e.record) * 258);
+}
+
+// The three other offices' files of the same week: every guest's citizenship is found.
+TEST_F(DemoFolder, TheOtherOfficesGuestFiles) {
+    testing_support::TempFolder copy;
+    for (const auto& e : std::filesystem::directory_iterator(path()))
+        if (e.is_regular_file()) std::filesystem::copy_file(e.path(), copy.path() / e.path().filename());
+    for (const guestwire::OpzioniCitta& o : {guestwireb::opzioni(), guestwirec::opzioni(), guestwired::opzioni()}) {
+        guestwire::Esito e = guestwire::PreparaFile(copy.path(), "25/12/2025", "31/12/2025", o);
+        ASSERT_EQ(e.tipo, guestwire::Esito::Tipo::Fatto) << e.messaggio;
+        EXPECT_GT(e.record, 0) << o.programma;
+        const std::vector<std::string> righe = 
+            files::readLines(copy.path() / files::readLines(copy.path() / o.setup)[0]);
+        ASSERT_EQ(righe.size(), static_cast<size_t>(e.record));
+        for (const std::string& r : righe) EXPECT_NE(r.substr(123, 9), std::string(9, ' ')) << o.programma << r;
+    }
 }
 
 } // namespace
