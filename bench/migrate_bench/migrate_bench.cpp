@@ -1,7 +1,8 @@
-// migrate_bench [INVOICES]: the old files of 100,000 invoices of ten items and twelve years of
-// statistics imported by ArchiveMigrate, against a hand-written loop that reads the same files
-// and stores the same rows with plain SQLite in one transaction, in the same run. Both must
-// leave the same number of rows.
+// migrate_bench [INVOICES [GUESTS]]: the old files of 100,000 invoices of ten items and twelve
+// years of statistics, then of 100,000 in-house guests and ten charge lines each, imported by
+// ArchiveMigrate, against a hand-written loop that reads the same files and stores the same
+// rows with plain SQLite in one transaction per import, in the same run. Both must leave the
+// same number of rows.
 #include "programs/ArchiveMigrate/imports.h"
 #include "programs/MakeDemoArchives/demo_archivemigrate.h"
 
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <variant>
@@ -101,23 +103,160 @@ struct Line {
         if (d == "      ") return " ";
         return (text::Val(d.substr(0, 2)) < 10 ? "20" : "19") + d;
     }
+    std::string dateDmy(int p) const {
+        std::string d = raw(p, 6);
+        d.resize(6, ' ');
+        if (d == "      ") return " ";
+        return (text::Val(d.substr(4, 2)) < 10 ? "20" : "19") + d.substr(4, 2) + d.substr(2, 2) + d.substr(0, 2);
+    }
 };
+
+// A layout read the simple way: kinds 0 number, 1 text, 2 date YYMMDD, 3 date DDMMYY, 4 room,
+// 5 times ten.
+struct Col {
+    const char* f;
+    int p, w, kind;
+};
+struct Layout {
+    std::vector<size_t> at;
+    std::vector<Col> cols;
+    Layout(Insert& t, std::vector<Col> c) : cols(std::move(c)) {
+        for (const Col& k : cols) at.push_back(t.at(k.f));
+    }
+    void fill(Insert& t, const Line& l) const {
+        for (size_t i = 0; i < at.size(); ++i) {
+            const Col& k = cols[i];
+            switch (k.kind) {
+            case 0: t.set(at[i], l.num(k.p, k.w)); break;
+            case 1: t.set(at[i], l.text(k.p, k.w)); break;
+            case 2: t.set(at[i], l.date(k.p)); break;
+            case 3: t.set(at[i], l.dateDmy(k.p)); break;
+            case 4: t.set(at[i], text::PointText(l.num(k.p, k.w))); break;
+            default: t.set(at[i], l.num(k.p, k.w) * 10); break;
+            }
+        }
+    }
+};
+
+std::map<long, std::string> itemNames(const fs::path& dir) {
+    std::map<long, std::string> voci;
+    sqlite3* v = nullptr;
+    check(sqlite3_open((dir / F::VociFattura).c_str(), &v), v);
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(v, "SELECT Codice, Descrizione FROM VociFattura WHERE NumeroHotel = 1", -1, &st, nullptr), v);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        voci.try_emplace(sqlite3_column_int(st, 0), text::utf8ToCp1252(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+    sqlite3_finalize(st);
+    sqlite3_close(v);
+    return voci;
+}
+
+long baselineGuests(const fs::path& dir) {
+    const std::map<long, std::string> voci = itemNames(dir);
+    long rows = 0;
+    std::string raw;
+    Line l;
+    {
+        sqlite3* c = nullptr;
+        check(sqlite3_open((dir / F::SchedaCliente).c_str(), &c), c);
+        check(sqlite3_exec(c, ("ATTACH DATABASE '" + (dir / F::DittaIntestataria).string() + "' AS d").c_str(), nullptr, nullptr, nullptr), c);
+        check(sqlite3_exec(c, ("ATTACH DATABASE '" + (dir / F::Arrangiamento).string() + "' AS a").c_str(), nullptr, nullptr, nullptr), c);
+        {
+            Insert card(c, "main", archives::Scheda_Cliente::def()), holder(c, "d", archives::Ditta_Intestataria::def()),
+                board(c, "a", archives::Arrangiamento::def());
+            const Layout cardL(card, {{"NumeroProgressivo", 1, 7, 0}, {"NumeroCamera", 8, 5, 4}, {"NomeCliente", 13, 30, 1},
+                                      {"Indirizzo", 50, 30, 1}, {"Residenza", 180, 30, 1}, {"CAP", 210, 8, 1},
+                                      {"Provincia", 218, 3, 1}, {"Nazione", 224, 3, 1}, {"LuogoNascita", 227, 30, 1},
+                                      {"TipoDocumento", 257, 4, 1}, {"NumeroDocumento", 261, 16, 1},
+                                      {"AutoritaRilascioDocumento", 277, 15, 1}, {"Commento", 292, 40, 1},
+                                      {"Lingua", 347, 2, 1}, {"TipoCliente", 349, 3, 1}, {"Partito", 355, 1, 1},
+                                      {"Sesso", 369, 1, 1}, {"AddebitoPeriodico", 436, 2, 0},
+                                      {"DataRilascioDocumento", 446, 0, 3}, {"DataNascita", 452, 0, 3},
+                                      {"DataArrivo", 458, 0, 2}, {"DataPartenza", 464, 0, 2}, {"DataPartenzaReale", 470, 0, 2},
+                                      {"NumeroComponente", 488, 2, 0}, {"NumeroSchedina", 511, 9, 0},
+                                      {"CodiceDittaAbituale", 566, 7, 0}, {"CodiceClienteAbituale", 573, 6, 0}});
+            const Layout holderL(holder, {{"RagioneSociale", 80, 30, 1}, {"Indirizzo", 112, 30, 1}, {"Località", 142, 30, 1},
+                                          {"CAP", 172, 8, 1}, {"PartitaIva", 529, 11, 1}});
+            check(sqlite3_exec(c, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), c);
+            files::LineReader in(dir / "vfhall01.dat");
+            while (in.next(raw)) {
+                text::oemToCp1252(raw, 850, l.s);
+                card.begin();
+                cardL.fill(card, l);
+                const double n = l.num(1, 7), g = l.num(43, 7);
+                const std::string room = text::PointText(l.num(8, 5));
+                card.set(card.at("OraArrivo"), text::PointText(l.num(443, 2)));
+                card.set(card.at("ContoAutomatico"), l.raw(425, 1) == "N" ? 1.0 : 2.0);
+                card.set(card.at("CapoFamiglia"), "N");
+                card.set(card.at("ContoExtra"), 1.0);
+                card.set(card.at("ConsensoPrivacy"), "S");
+                card.set(card.at("CapoGruppo"), g > 0 && g == n ? "S" : "N");
+                card.set(card.at("CodiceCapoGruppo"), g > 0 && g != n ? g : 0.0);
+                holder.begin();
+                holderL.fill(holder, l);
+                holder.set(holder.at("CodiceCliente"), n);
+                holder.set(holder.at("NumeroCamera"), room);
+                holder.set(holder.at("CodiceDittaAbituale"), l.num(566, 7));
+                holder.set(holder.at("NumeroConto"), 1.0);
+                holder.store();
+                ++rows;
+                for (int i = 0; i < 7; ++i) {
+                    const int p = 580 + 12 * i;
+                    const double code = l.num(p, 4);
+                    if (!(code > 0)) continue;
+                    auto v = voci.find(static_cast<long>(code));
+                    board.begin();
+                    board.set(board.at("CodiceCliente"), n);
+                    board.set(board.at("NumeroCamera"), room);
+                    board.set(board.at("Tariffario"), l.text(337, 5));
+                    board.set(board.at("Arrangiamento"), l.text(342, 5));
+                    board.set(board.at("VoceAddebito"), code);
+                    board.set(board.at("Descrizione"), v == voci.end() ? " " : v->second);
+                    board.set(board.at("Quantità"), l.num(370 + 2 * i, 2));
+                    board.set(board.at("ImportoTotale"), l.num(p + 4, 8));
+                    board.set(board.at("NumeroConto"), 1.0);
+                    board.store();
+                    ++rows;
+                }
+                card.store();
+                ++rows;
+            }
+            check(sqlite3_exec(c, "COMMIT", nullptr, nullptr, nullptr), c);
+        }
+        sqlite3_close(c);
+    }
+    sqlite3* c = nullptr;
+    check(sqlite3_open((dir / F::ContoCliente).c_str(), &c), c);
+    {
+        Insert charge(c, "main", archives::Conto_Cliente::def());
+        const Layout chargeL(charge, {{"CodiceCliente", 1, 7, 0}, {"DataAddebito", 8, 0, 2}, {"VoceFattura", 16, 4, 0},
+                                      {"VoceAddebito", 20, 4, 0}, {"NumeroCamera", 24, 5, 4}, {"Importo", 29, 8, 5},
+                                      {"Quantità", 38, 4, 0}, {"Fatturato", 42, 1, 1}});
+        const size_t importo = charge.at("Importo");
+        check(sqlite3_exec(c, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), c);
+        files::LineReader in(dir / "vfhadd01.dat");
+        while (in.next(raw)) {
+            text::oemToCp1252(raw, 850, l.s);
+            charge.begin();
+            chargeL.fill(charge, l);
+            charge.set(charge.at("NumeroConto"), l.raw(14, 1) == "N" ? 1.0 : 2.0);
+            if (l.raw(15, 1) == "D") charge.set(importo, -l.num(29, 8) * 10);
+            auto v = voci.find(static_cast<long>(l.num(20, 4)));
+            charge.set(charge.at("Descrizione"), v == voci.end() ? " " : v->second);
+            charge.store();
+            ++rows;
+        }
+        check(sqlite3_exec(c, "COMMIT", nullptr, nullptr, nullptr), c);
+    }
+    sqlite3_close(c);
+    return rows;
+}
 
 long baseline(const fs::path& dir) {
     sqlite3* c = nullptr;
     check(sqlite3_open((dir / F::Fatture).c_str(), &c), c);
     check(sqlite3_exec(c, ("ATTACH DATABASE '" + (dir / F::Riepiloghi).string() + "' AS r").c_str(), nullptr, nullptr, nullptr), c);
-    std::map<long, std::string> voci;
-    {
-        sqlite3* v = nullptr;
-        check(sqlite3_open((dir / F::VociFattura).c_str(), &v), v);
-        sqlite3_stmt* st = nullptr;
-        check(sqlite3_prepare_v2(v, "SELECT Codice, Descrizione FROM VociFattura WHERE NumeroHotel = 1", -1, &st, nullptr), v);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            voci.try_emplace(sqlite3_column_int(st, 0), text::utf8ToCp1252(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
-        sqlite3_finalize(st);
-        sqlite3_close(v);
-    }
+    const std::map<long, std::string> voci = itemNames(dir);
     long rows = 0;
     {
         Insert dati(c, "main", archives::DatiFattura::def()), iva(c, "main", archives::ScorporoFattura::def()),
@@ -245,9 +384,9 @@ long baseline(const fs::path& dir) {
     return rows;
 }
 
-long layer(const fs::path& dir) {
+long layer(const fs::path& dir, std::initializer_list<int> buttons) {
     long rows = 0;
-    for (int i : {archivemigrate::tasto::DocumentiFiscali, archivemigrate::tasto::Statistiche}) {
+    for (int i : buttons) {
         const archivemigrate::Esito e = archivemigrate::esegui(*archivemigrate::importazione(i), dir, {});
         if (e.stato != archivemigrate::Esito::Stato::Completata) {
             std::fprintf(stderr, "%s\n", text::cp1252ToUtf8(archivemigrate::messaggio(e)).c_str());
@@ -258,46 +397,76 @@ long layer(const fs::path& dir) {
     return rows;
 }
 
+// The same imports both ways, each best of two on a fresh copy of `old`.
+struct Figures {
+    double tBase = 1e30, tLayer = 1e30;
+    long rowsBase = 0, rowsLayer = 0;
+};
+template <class Base>
+Figures compare(const fs::path& old, const fs::path& run, Base base, std::initializer_list<int> buttons) {
+    auto fresh = [&] {
+        fs::remove_all(run);
+        fs::copy(old, run);
+    };
+    Figures f;
+    for (int i = 0; i < 2; ++i) {
+        fresh();
+        f.tBase = std::min(f.tBase, bench::seconds([&] { f.rowsBase = base(run); }));
+        fresh();
+        f.tLayer = std::min(f.tLayer, bench::seconds([&] { f.rowsLayer = layer(run, buttons); }));
+    }
+    std::printf("rows stored: ArchiveMigrate %ld, hand-written %ld%s\n", f.rowsLayer, f.rowsBase,
+                f.rowsLayer == f.rowsBase ? "" : "  (DIFFERENT)");
+    return f;
+}
+
+void report(const char* what, const Figures& f) {
+    std::printf("%-40s hand-written %7.2f s   ArchiveMigrate %7.2f s   ratio %5.2fx  (target at most 2x, under 60 s)\n",
+                what, f.tBase, f.tLayer, f.tLayer / f.tBase);
+}
+
+void itemsArchive(const fs::path& dir) {
+    db::Database v = archives::createArchive(archives::archive(F::VociFattura), dir);
+    db::Recordset rs = v.openRecordset("VociFattura");
+    for (int code = 1; code <= 8; ++code) {
+        rs.addNew();
+        rs["NumeroHotel"] = 1;
+        rs["Codice"] = code;
+        rs["Descrizione"] = "VOCE " + std::to_string(code);
+        rs.update();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const long invoices = argc > 1 ? std::atol(argv[1]) : 100000;
+    const long guests = argc > 2 ? std::atol(argv[2]) : 100000;
     const fs::path base = fs::temp_directory_path() / ("migrate_bench-" + std::to_string(::getpid()));
     const fs::path old = base / "old", run = base / "run";
     fs::create_directories(old);
     demo::writeOldInvoices(old, invoices, 10);
     demo::writeOldStatistics(old, 1991, 12);
-    {
-        db::Database v = archives::createArchive(archives::archive(F::VociFattura), old);
-        db::Recordset rs = v.openRecordset("VociFattura");
-        for (int code = 1; code <= 8; ++code) {
-            rs.addNew();
-            rs["NumeroHotel"] = 1;
-            rs["Codice"] = code;
-            rs["Descrizione"] = "VOCE " + std::to_string(code);
-            rs.update();
-        }
-    }
+    itemsArchive(old);
     for (const char* f : {F::Fatture, F::Riepiloghi}) archives::createArchive(archives::archive(f), old);
     std::printf("%ld invoices of 10 items, 12 statistics files (%.0f MB of old files)\n", invoices,
                 static_cast<double>(files::length(old / "vfhfat01.dat")) / 1e6);
+    namespace t = archivemigrate::tasto;
+    const Figures documents = compare(old, run, baseline, {t::DocumentiFiscali, t::Statistiche});
 
-    auto fresh = [&] {
-        fs::remove_all(run);
-        fs::copy(old, run);
-    };
-    long rowsLayer = 0, rowsBase = 0;
-    double tLayer = 1e30, tBase = 1e30;
-    for (int i = 0; i < 2; ++i) {
-        fresh();
-        tBase = std::min(tBase, bench::seconds([&] { rowsBase = baseline(run); }));
-        fresh();
-        tLayer = std::min(tLayer, bench::seconds([&] { rowsLayer = layer(run); }));
-    }
+    fs::remove_all(old);
+    fs::create_directories(old);
+    demo::writeOldGuests(old, guests);
+    demo::writeOldCharges(old, guests * 10, guests);
+    itemsArchive(old);
+    for (const char* f : {F::SchedaCliente, F::DittaIntestataria, F::Arrangiamento, F::ContoCliente})
+        archives::createArchive(archives::archive(f), old);
+    std::printf("%ld guests, %ld charge lines (%.0f MB of old files)\n", guests, guests * 10,
+                static_cast<double>(files::length(old / "vfhall01.dat") + files::length(old / "vfhadd01.dat")) / 1e6);
+    const Figures guestsAndCharges = compare(old, run, baselineGuests, {t::ClientiHotel, t::AddHotel});
     fs::remove_all(base);
-    std::printf("rows stored: ArchiveMigrate %ld, hand-written %ld%s\n", rowsLayer, rowsBase,
-                rowsLayer == rowsBase ? "" : "  (DIFFERENT)");
-    std::printf("%-40s hand-written %7.2f s   ArchiveMigrate %7.2f s   ratio %5.2fx  (target at most 2x, under 60 s)\n",
-                "import of invoices and statistics", tBase, tLayer, tLayer / tBase);
-    return rowsLayer == rowsBase ? 0 : 1;
+
+    report("import of invoices and statistics", documents);
+    report("import of guests and charge lines", guestsAndCharges);
+    return documents.rowsLayer == documents.rowsBase && guestsAndCharges.rowsLayer == guestsAndCharges.rowsBase ? 0 : 1;
 }

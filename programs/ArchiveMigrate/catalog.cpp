@@ -29,6 +29,10 @@ const Importazione* importazione(int indice) {
         {tasto::CreditiSospesi, creditiSospesi()},   {tasto::Tariffari, tariffari()},
         {tasto::NomiTariffari, nomiTariffari()},     {tasto::Calendari, calendari()},
         {tasto::VociFattura, vociFattura()},         {tasto::TipiCamere, tipiCamere()},
+        {tasto::Acconti, acconti()},                 {tasto::AddEsterni, addebitiEsterni()},
+        {tasto::AddHotel, addebitiHotel()},          {tasto::ClientiEsterni, clientiEsterni()},
+        {tasto::ClientiHotel, clientiHotel()},       {tasto::Prenotazioni, prenotazioni()},
+        {tasto::StoricoClienti, storicoClienti()},
     };
     auto it = tutte.find(indice);
     return it == tutte.end() ? nullptr : &it->second;

@@ -116,6 +116,8 @@ std::string asDocumentKind(const Riga& r, int p) {
     return r.carattere(p) == 'F' ? archives::DatiFattura::kFattura : archives::DatiFattura::kRicevuta;
 }
 
+double asTimesTen(const Riga& r, int p, int w) { return asNumber(r, p, w) * 10; }
+
 double asSeries(const Riga& r, int p) {
     const double n = asNumber(r, p, 1);
     return n == 0 ? 1 : n;

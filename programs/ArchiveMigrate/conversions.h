@@ -64,6 +64,8 @@ std::string asRoom(const Riga& r, int p, int w);
 // `sogliaSecolo`; six blanks (or none, past the end) give the archives' empty " ".
 std::string asDateYmd(const Riga& r, int p, const Impostazioni& s);
 std::string asDateDmy(const Riga& r, int p, const Impostazioni& s);
+// Times ten (p, w): Number (p, w) multiplied by 10 (lire amounts of the old files).
+double asTimesTen(const Riga& r, int p, int w);
 // Digits (p, w): only digits, commas and minus signs kept, then Number ("1.234,50" gives 1234).
 double asDigits(const Riga& r, int p, int w);
 // Document kind (p): "Fattura n." for "F", else "Ricevuta n.".

@@ -1,5 +1,6 @@
 #include "programs/ArchiveMigrate/frame.h"
 
+#include "archives/create.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "platform/text/casefold.h"
@@ -107,6 +108,7 @@ db::Value converti(Conv conv, const Riga& r, int p, int w, const Impostazioni& s
     case Conv::Digits: return asDigits(r, p, w);
     case Conv::DocumentKind: return asDocumentKind(r, p);
     case Conv::Series: return asSeries(r, p);
+    case Conv::TimesTen: return asTimesTen(r, p, w);
     }
     return {};
 }
@@ -116,7 +118,8 @@ Mappa::Mappa(Tabella& t, std::span<const Campo> campi) : tabella_(&t) {
 }
 
 db::Value valore(const Campo& c, const Riga& r, const Impostazioni& s) {
-    const bool numero = c.conv == Conv::Number || c.conv == Conv::Room || c.conv == Conv::Series;
+    const bool numero =
+        c.conv == Conv::Number || c.conv == Conv::Room || c.conv == Conv::Series || c.conv == Conv::TimesTen;
     if (numero && !isPlainNumber(r.campo(c.p, c.conv == Conv::Series ? 1 : c.w))) r.segnalaNonNumerico(c.campo);
     try {
         return converti(c.conv, r, c.p, c.w, s);
@@ -138,7 +141,7 @@ long Esito::registrateIn(std::string_view tabella) const {
 }
 
 bool Esito::pulita() const {
-    return stato == Stato::Completata && scartate.empty() && nonNumerici.empty() && caratteriSostituiti == 0 &&
+    return stato == Stato::Completata && scartate.empty() && avvisi.empty() && nonNumerici.empty() && caratteriSostituiti == 0 &&
            nonCancellati.empty();
 }
 
@@ -154,6 +157,9 @@ std::string messaggio(const Esito& e) {
     for (const auto& [motivo, s] : e.scartate)
         m += (s.righe == 1 ? "\r\nNon registrata 1 riga (" : "\r\nNon registrate " + std::to_string(s.righe) + " righe (") +
              motivo + "): " + elenco(s.prime, s.righe) + ".";
+    for (const auto& [motivo, s] : e.avvisi)
+        m += "\r\n" + std::string(s.righe == 1 ? "1 riga" : std::to_string(s.righe) + " righe") + " (" + motivo +
+             "): " + elenco(s.prime, s.righe) + ".";
     for (const auto& [campo, s] : e.nonNumerici)
         m += "\r\nCampo " + campo + " non numerico, letto fin dove era un numero: " +
              (s.righe == 1 ? "riga " : "righe ") + elenco(s.prime, s.righe) + ".";
@@ -184,6 +190,7 @@ db::Database& Contesto::letto(std::string_view file) {
 }
 
 void Contesto::scarta(const std::string& motivo) { annota(esito_->scartate[prefisso_ + motivo], riga_); }
+void Contesto::avvisa(const std::string& motivo) { annota(esito_->avvisi[prefisso_ + motivo], riga_); }
 
 // ---------------------------------------------------------------- the run
 
@@ -267,11 +274,26 @@ private:
         std::vector<std::string> tutti;
         for (const Archivio& a : imp_.scrive) tutti.push_back(a.file);
         tutti.insert(tutti.end(), imp_.legge.begin(), imp_.legge.end());
-        for (const std::string& f : tutti)
-            if (!files::exists(files::resolve(cartella_, f))) {
-                esito_.errore = "manca l'archivio " + f + " nella cartella degli archivi: nulla è stato convertito.";
+        std::vector<std::string> daCreare;
+        for (size_t i = 0; i < tutti.size(); ++i) {
+            const std::string& f = tutti[i];
+            if (files::exists(files::resolve(cartella_, f))) continue;
+            if (imp_.creaMancanti && i < imp_.scrive.size()) {
+                daCreare.push_back(f);
+                continue;
+            }
+            esito_.errore = "manca l'archivio " + f + " nella cartella degli archivi: nulla è stato convertito.";
+            return false;
+        }
+        // Only once every archive read is known to be there, so that a refused run creates nothing.
+        for (const std::string& f : daCreare) {
+            try {
+                archives::openOrCreate(archives::archive(f), cartella_).close();
+            } catch (const std::exception& e) {
+                esito_.errore = "non si è potuto creare l'archivio " + f + ": " + e.what() + ". Nulla è stato convertito.";
                 return false;
             }
+        }
         return true;
     }
 

@@ -59,7 +59,7 @@ private:
 };
 
 // How an old field becomes an archive value (see conversions.h).
-enum class Conv { Text, Number, Room, DateYmd, DateDmy, Digits, DocumentKind, Series };
+enum class Conv { Text, Number, Room, DateYmd, DateDmy, Digits, DocumentKind, Series, TimesTen };
 db::Value converti(Conv conv, const Riga& r, int p, int w, const Impostazioni& s);
 
 // One line of a layout: the archive field and the old positions it is read from.
@@ -107,6 +107,7 @@ struct Esito {
     std::vector<std::pair<std::string, long>> registrate;  // rows per table, in order
     std::map<std::string, Scarti> scartate;                // by reason
     std::map<std::string, Scarti> nonNumerici;             // number fields that held other characters
+    std::map<std::string, Scarti> avvisi;                  // lines stored, but not whole, by reason
     std::map<std::string, Scarti> caratteri;               // per old file, lines with characters the code page lacked
     long caratteriSostituiti = 0;                          // such characters, stored as "?"
     std::string errore;                                    // Mancante, Interrotta: what and where
@@ -130,6 +131,8 @@ public:
     void mostra(std::string testo) { mostra_ = std::move(testo); }
     // The current line stores nothing, for this reason.
     void scarta(const std::string& motivo);
+    // The current line is stored without a part of it, for this reason.
+    void avvisa(const std::string& motivo);
 
 private:
     friend class Esecuzione;
@@ -165,6 +168,7 @@ struct Importazione {
     bool consuma = false;              // every matching file, each deleted once its rows are committed
     std::vector<Archivio> scrive;      // the first is opened, the others attached to it
     std::vector<std::string> legge;    // archives only read
+    bool creaMancanti = false;         // an archive of `scrive` that is missing is first created empty
     std::function<std::unique_ptr<Lavoro>()> lavoro;
 };
 

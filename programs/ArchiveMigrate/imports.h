@@ -26,6 +26,9 @@ namespace tasto {
 inline constexpr int ClientiAbituali = 0, AgenzieAbituali = 4, NumeriCamere = 7, CodiciVari = 8, DitteAbituali = 12,
                      DocumentiFiscali = 13, Arrangiamenti = 15, Statistiche = 16, CreditiSospesi = 17, Tariffari = 19,
                      NomiTariffari = 20, Calendari = 21, VociFattura = 22, TipiCamere = 23;
+// The guests, their money and their reservations.
+inline constexpr int Acconti = 1, AddEsterni = 2, AddHotel = 3, ClientiEsterni = 5, ClientiHotel = 6,
+                     Prenotazioni = 11, StoricoClienti = 14;
 }
 
 // The imports themselves (masters.cpp, documents.cpp, statistics.cpp).
@@ -43,6 +46,14 @@ Importazione calendari();
 Importazione documentiFiscali();
 Importazione creditiSospesi();
 Importazione statistiche();
+// guests.cpp
+Importazione acconti();
+Importazione addebitiEsterni();
+Importazione addebitiHotel();
+Importazione clientiEsterni();
+Importazione clientiHotel();
+Importazione prenotazioni();
+Importazione storicoClienti();
 
 // The item names of VociFattura.mdb for hotel 1, read once: the first row of a code, as a
 // search by "NumeroHotel = 1 and Codice = " finds it.

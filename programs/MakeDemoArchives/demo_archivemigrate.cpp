@@ -232,6 +232,91 @@ void sospesi(const std::filesystem::path& folder) {
     f.chiudi();
 }
 
+// A guest of the old vfhall01.dat (and vfhalb01.dat): card, room, group, company, board items.
+Tracciato ospite(long carta, long camera, long gruppo, int i, int arrivo, bool pensione) {
+    const auto& citta = kCitta[i % 8];
+    Tracciato t(663);
+    t.numero(1, carta, 7).numero(8, camera, 5).testo(13, std::string(kCognomi[i % 20]) + " " + kNomi[i % 10], 30)
+        .numero(43, gruppo, 7).testo(50, "Via Manzoni " + std::to_string(i % 90 + 1), 30).testo(180, citta[0], 30)
+        .testo(210, "20100", 8).testo(218, citta[1], 3).testo(224, "I", 3).testo(227, citta[0], 30)
+        .testo(257, "CI", 4).testo(261, "AX" + std::to_string(100000 + i), 16).testo(277, "Comune", 15)
+        .testo(337, "BASE", 5).testo(342, pensione ? "MP" : "BB", 5).testo(347, "IT", 2).testo(349, "IND", 3)
+        .testo(355, "N", 1).testo(369, i % 2 ? "F" : "M", 1).testo(425, "N", 1).numero(436, 1, 2).numero(443, 14, 2)
+        .testo(446, ddmmyy(2000, 3, 1 + i % 28), 6).testo(452, ddmmyy(1950 + i % 40, 1 + i % 12, 1 + i % 28), 6)
+        .testo(458, yymmdd(2003, 5, arrivo), 6).testo(464, yymmdd(2003, 5, arrivo + 3), 6).numero(488, 1, 2)
+        .numero(511, 1000 + i, 9);
+    if (i % 3 == 0)
+        t.testo(80, kDitte[i % 6], 30).testo(112, "Viale Europa 1", 30).testo(142, kCitta[i % 6][0], 30)
+            .testo(172, "00100", 8).numero(529, 1234567890 + i % 6, 11).numero(566, 500 + i % 6, 7);
+    t.numero(370, 1, 2).numero(580, 1, 4).numero(584, 9000, 8);
+    if (pensione) t.numero(372, 2, 2).numero(592, 3, 4).numero(596, 2500, 8);
+    return t;
+}
+
+// A charge line of vfhadd01.dat or vfhadb01.dat, in lire of the old system.
+Tracciato addebito(long carta, long camera, int i, int voce, long importo) {
+    Tracciato t(42);
+    t.numero(1, carta, 7).testo(8, yymmdd(2003, 5, 1 + i % 28), 6).testo(14, i % 7 ? "N" : "S", 1)
+        .testo(15, i % 29 == 28 ? "D" : "A", 1).numero(16, voce, 4).numero(20, voce, 4).numero(24, camera, 5)
+        .numero(29, importo, 8).numero(38, 1, 4).testo(42, "N", 1);
+    return t;
+}
+
+void ospitiEAddebiti(const std::filesystem::path& folder) {
+    {
+        FileVecchio f(folder / "vfhalb01.dat");
+        for (int i = 0; i < 4; ++i) f.add(ospite(500 + i, 0, 0, i + 5, 10, false));
+        f.chiudi();
+    }
+    {
+        FileVecchio f(folder / "vfhadb01.dat");
+        for (int i = 0; i < 8; ++i) f.add(addebito(500 + i % 4, 0, i, 6, 3000 + 500 * i));
+        f.chiudi();
+    }
+    {
+        FileVecchio f(folder / "vfhacc01.dat");
+        for (int i = 0; i < 6; ++i) {
+            Tracciato t(54);
+            t.numero(1, i % 3 ? 1 : 2, 1).numero(2, i % 3 ? 1000 + i : 500 + i % 6, 6).testo(11, "F", 1)
+                .numero(12, 7000 + i, 7).testo(20, yymmdd(2003, 4, 10 + i), 6).testo(26, i == 5 ? "S" : " ", 1)
+                .numero(27, i % 2 ? 10000 : 0, 8).numero(47, 20000 + 1000 * i, 8);
+            f.add(t);
+        }
+        f.chiudi();
+    }
+    {
+        FileVecchio f(folder / "vfhcup01.dat");
+        const char* lettere = "NSALN*C";
+        for (int i = 0; i < 7; ++i) {
+            Tracciato t(305);
+            t.numero(1, 2000 + i, 7).testo(8, std::string(kCognomi[(i + 7) % 20]) + " " + kNomi[i % 10], 30)
+                .numero(38, 1, 2).testo(40, yymmdd(2003, 6, 1 + 3 * i), 6).testo(46, i % 2 ? "Vista mare" : "", 40)
+                .testo(126, i % 2 ? "MP" : "BB", 5).testo(139, "BASE", 5).testo(144, i == 2 ? kDitte[1] : "", 30)
+                .testo(189, "02 55501" + std::to_string(i), 15).testo(204, std::string(1, lettere[i]), 1)
+                .numero(207, 90000 + 10000 * i, 9).numero(216, 9 + i, 2).testo(218, ddmmyy(2003, 6, 4 + 3 * i), 6)
+                .numero(224, 16, 2).numero(226, 20, 2).numero(228, 2, 3).testo(231, yymmdd(2003, 4, 1 + i), 6)
+                .testo(237, yymmdd(2003, 5, 1 + i), 6).testo(252, "DBL", 3).numero(255, 1, 3);
+            if (i % 3 == 0) t.testo(258, "SGL", 3).numero(261, 1, 3);
+            f.add(t);
+        }
+        f.chiudi();
+    }
+    FileVecchio f(folder / "vfhnw201.dat");
+    for (int i = 0; i < 10; ++i) {
+        const int anno = i < 5 ? 2002 : 1999;
+        Tracciato t(229);
+        t.numero(2, 300 + i, 6).testo(8, yymmdd(anno, 8, 12 + i), 6).numero(14, i % 2 ? 500 + i % 6 : 0, 7)
+            .testo(21, std::string(kCognomi[(i + 3) % 20]) + " " + kNomi[(i + 3) % 10], 30).testo(53, "BASE", 5)
+            .testo(58, i == 9 ? "" : "MP", 5).testo(63, "Via Verdi " + std::to_string(i + 1), 30)
+            .testo(93, kCitta[i % 8][0], 30).testo(123, "20100", 5).testo(128, kCitta[i % 8][1], 3)
+            .testo(131, "I", 3).testo(134, "CI", 4).testo(138, "BX" + std::to_string(200 + i), 16)
+            .testo(154, "Comune", 15).testo(169, i % 2 ? "F" : "M", 1).numero(170, 101 + i, 5)
+            .testo(207, yymmdd(anno, 8, 8 + i), 6).numero(222, i == 8 ? 0 : 360000 + 10000 * i, 8);
+        f.add(t);
+    }
+    f.chiudi();
+}
+
 } // namespace
 
 void writeOldInvoices(const std::filesystem::path& folder, long count, int items, std::uint64_t seed) {
@@ -300,6 +385,27 @@ void writeOldStatistics(const std::filesystem::path& folder, int firstYear, int 
     }
 }
 
+void writeOldGuests(const std::filesystem::path& folder, long count) {
+    FileVecchio f(folder / "vfhall01.dat");
+    for (long n = 0; n < count; ++n) {
+        // Families of three: the first of each is the group's leader.
+        const long carta = n + 1;
+        f.add(ospite(carta, 101 + n % 40, n % 3 ? carta - n % 3 : carta, static_cast<int>(n % 1000), 1 + static_cast<int>(n % 20), n % 2));
+    }
+    f.chiudi();
+}
+
+void writeOldCharges(const std::filesystem::path& folder, long count, long guests, std::uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    FileVecchio f(folder / "vfhadd01.dat");
+    for (long n = 0; n < count; ++n) {
+        const long carta = 1 + static_cast<long>(rng() % static_cast<std::uint64_t>(std::max(guests, 1L)));
+        const Voce& v = kVoci[4 + rng() % 4];
+        f.add(addebito(carta, 101 + carta % 40, static_cast<int>(n % 1000), v.codice, 500 + static_cast<long>(rng() % 20000)));
+    }
+    f.chiudi();
+}
+
 void writeOldFiles(const std::filesystem::path& folder) {
     clienti(folder);
     ditteAgenzie(folder);
@@ -309,6 +415,9 @@ void writeOldFiles(const std::filesystem::path& folder) {
     writeOldInvoices(folder, 120, 4);
     sospesi(folder);
     writeOldStatistics(folder, 2001, 2);
+    writeOldGuests(folder, 24);
+    writeOldCharges(folder, 60, 24);
+    ospitiEAddebiti(folder);
 }
 
 void makeConversionFolder(const std::filesystem::path& folder) {
@@ -316,7 +425,10 @@ void makeConversionFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directory(sub);
     for (const char* f : {F::ClientiAbituali, F::DitteAbituali, F::AgenzieAbituali, F::NumeriCamere, F::TipiCamere,
                           F::CodiciVari, F::VociFattura, F::Arrangiamenti, F::Tariffari, F::Calendari, F::Fatture,
-                          F::Sospesi, F::Riepiloghi})
+                          F::Sospesi, F::Riepiloghi, F::RegistroAcconti, F::ContoCliente, F::ContoEsterni,
+                          F::ClientiEsterni, F::DittaEsterni, F::SchedaCliente, F::DittaIntestataria, F::Arrangiamento,
+                          F::SchedaPrenotazione, F::CamerePrenotazione, F::SchedaStoricoClienti,
+                          F::DittaStoricoClienti, F::ArrangiamentoStoricoClienti})
         archives::createArchive(archives::archive(f), sub);
     writeOldFiles(sub);
 }

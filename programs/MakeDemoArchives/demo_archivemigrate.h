@@ -14,6 +14,10 @@ inline constexpr const char kCartellaConversione[] = "ArchiveMigrate";
 void writeOldInvoices(const std::filesystem::path& folder, long count, int items, std::uint64_t seed = 1);
 // One vfhproYY.dat for each of `years` years from `firstYear` (1990 to 2009).
 void writeOldStatistics(const std::filesystem::path& folder, int firstYear, int years);
+// `count` in-house guests in families of three (vfhall01.dat), and charge lines on cards 1 to
+// `guests` (vfhadd01.dat).
+void writeOldGuests(const std::filesystem::path& folder, long count);
+void writeOldCharges(const std::filesystem::path& folder, long count, long guests, std::uint64_t seed = 1);
 // Every old file the conversion reads.
 void writeOldFiles(const std::filesystem::path& folder);
 

@@ -66,14 +66,14 @@ TEST_F(Desk, WhatItCannotDoIsSaid) {
     desk.clickTasto(tasto::CodiciVari);       // two kinds of code are read and left out
     desk.clickTasto(tasto::ClientiAbituali);  // no old file
     desk.clickTasto(9);                       // the old system kept no file: nothing at all
-    desk.clickTasto(1);                       // an import this program does not have yet
+    desk.clickTasto(tasto::Acconti);          // no old file either
     shell::saveSetting(shell::kApplication, kSezione, kChiaveCodicePagina, "852");
     desk.clickTasto(tasto::ClientiAbituali);
     const std::vector<std::string> expected{
         "Codici Vari: 9 righe lette; registrate: CodiciVari 7.\r\nNon registrata 1 riga (codici di tipo 2): 6.\r\n"
         "Non registrata 1 riga (codici di tipo 4): 7.",
         "Clienti Abituali: manca il file vfhabi01.dat nella cartella degli archivi: nulla è stato convertito.",
-        "Acconti: conversione non disponibile in questa versione.",
+        "Acconti: manca il file vfhacc01.dat nella cartella degli archivi: nulla è stato convertito.",
         "Impostazione CodicePagina non valida: ammessi 850, 437 o 1252."};
     EXPECT_EQ(dialogs.texts(), expected);
     EXPECT_EQ(dialogs.asked()[0].icon, ui::Icon::Information);

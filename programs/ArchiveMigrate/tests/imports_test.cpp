@@ -1,6 +1,7 @@
 // The imports on old files written to the layouts (testdata/), and what a run does with bad
 // input, missing files and failures: a clear account and archives whole.
 #include "programs/ArchiveMigrate/imports.h"
+#include "programs/ArchiveMigrate/tests/guasto.h"
 
 #include "archives/create.h"
 #include "archives/definitions.h"
@@ -131,15 +132,6 @@ protected:
         return out;
     }
     Impostazioni s;
-};
-
-// Throws at one line, as a failure of the engine or the disk would.
-struct GuastoAllaRiga : Avanzamento {
-    long guasto;
-    explicit GuastoAllaRiga(long r) : guasto(r) {}
-    void riga(long lette, const std::string&) override {
-        if (lette == guasto) throw std::runtime_error("guasto simulato");
-    }
 };
 
 std::string clienteRiga(int codice, const std::string& nome) {

@@ -433,7 +433,11 @@ TEST_F(DemoFolder, TheOldFilesConvert) {
         ASSERT_EQ(e.stato, am::Esito::Stato::Completata) << am::messaggio(e);
         EXPECT_EQ(e.caratteriSostituiti, 0) << am::messaggio(e);
         EXPECT_TRUE(e.nonNumerici.empty()) << am::messaggio(e);
-        EXPECT_EQ(e.scartate.empty(), p.indice != am::tasto::CodiciVari) << am::messaggio(e);
+        // Codes of kinds left out, an advance marked not to convert, a cancelled reservation.
+        const bool scarta = p.indice == am::tasto::CodiciVari || p.indice == am::tasto::Acconti ||
+                            p.indice == am::tasto::Prenotazioni;
+        EXPECT_EQ(e.scartate.empty(), !scarta) << am::messaggio(e);
+        EXPECT_TRUE(e.avvisi.empty()) << am::messaggio(e);
         for (const auto& [table, n] : e.registrate) stored += n;
     }
     EXPECT_GT(stored, 1000);
