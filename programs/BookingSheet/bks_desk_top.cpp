@@ -142,6 +142,7 @@ BKSDeskTop::BKSDeskTop(framework::ProgramState& state, framework::print::PrintMe
     state_.NumeroHotel = 1;
     Opt.setValue(static_cast<int>(Tipo::Ditta), true);
     Opt.onClick([this](int i) { optionClicked(i); });
+    nome.setFocus();  // the desk opens on the name
     QObject::connect(&nome, &QLineEdit::textChanged, this, [this] { ricerca(); });
     // A line chosen by the mouse or the arrows; taken once the list has finished its own event.
     QObject::connect(&List1->lines(), &QListWidget::itemSelectionChanged, this, [this] {
