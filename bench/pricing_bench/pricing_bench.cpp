@@ -493,9 +493,14 @@ int main(int argc, char** argv) {
     const Period span{demo::dayText(demo::dayNumber(options.lastDay) - options.days + 1), options.lastDay};
     const text::Date now = *text::Date::fromParts(2025, 12, 31, 9, 30);
     std::vector<std::string> tableByProgram, tableByHand;
-    const double tableHand = bench::best([&] { tableByHand = handTable(folder, span, now); }, 3);
-    const double tableProgram =
-        bench::best([&] { tableByProgram = bookingsheet::tabellaPrenotazioni(tableDesk(span), now, folder); }, 3);
+    // Taken in turns, so that a busy spell of the shared machine weighs on both alike.
+    double tableHand = 1e30, tableProgram = 1e30;
+    for (int i = 0; i < 5; ++i) {
+        tableHand = std::min(tableHand, bench::seconds([&] { tableByHand = handTable(folder, span, now); }));
+        tableProgram = std::min(tableProgram, bench::seconds([&] {
+            tableByProgram = bookingsheet::tabellaPrenotazioni(tableDesk(span), now, folder);
+        }));
+    }
     std::printf("tabella scritta a mano: %.3f s, %zu righe\n", tableHand, tableByHand.size());
     std::printf("tabella del programma:  %.3f s, %zu righe\n", tableProgram, tableByProgram.size());
     std::printf("rapporto programma / passata a mano: %.2f (obiettivo <= 2; < 15 s)\n", tableProgram / tableHand);

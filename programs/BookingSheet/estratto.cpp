@@ -284,12 +284,13 @@ Selezione selezionaPrenotazioni(const DatiEstratto& d, const std::filesystem::pa
         valori.insert(valori.end(), L.valori.begin(), L.valori.end());
         db::Database prenotazioni = db::Database::open(F::SchedaPrenotazione, folder, true);
         db::Recordset rs = prenotazioni.openRecordset(sql, db::RecordsetType::Snapshot, valori);
+        // The fields by their place in the SELECT: the walk reads every row of the year.
         for (; !rs.eof(); rs.moveNext()) {
             Testata t;
-            t.NumeroPrenotazione = numero(rs.value("NumeroPrenotazione"));
-            t.NomeCliente = testo(rs.value("NomeCliente"));
-            t.Calendario = testo(rs.value("Calendario"));
-            t.Listino = testo(rs.value("Listino"));
+            t.NumeroPrenotazione = numero(rs.field(0).value());
+            t.NomeCliente = testo(rs.field(1).value());
+            t.Calendario = testo(rs.field(2).value());
+            t.Listino = testo(rs.field(3).value());
             s.indice.try_emplace(t.NumeroPrenotazione, s.testate.size());  // the first header of a number
             s.testate.push_back(std::move(t));
         }
@@ -301,16 +302,16 @@ Selezione selezionaPrenotazioni(const DatiEstratto& d, const std::filesystem::pa
         db::RecordsetType::Snapshot, L.valori);
     for (; !rs.eof(); rs.moveNext()) {
         RigaCamera r;
-        r.NumeroPrenotazione = numero(rs.value("NumeroPrenotazione"));
-        r.DataArrivo = testo(rs.value("DataArrivo"));
-        r.DataPartenza = testo(rs.value("DataPartenza"));
-        r.TipoCamera = testo(rs.value("TipoCamera"));
-        r.NumeroCamera = testo(rs.value("NumeroCamera"));
-        r.Trattamento = testo(rs.value("Trattamento"));
-        const db::Value& giorni = rs.value("GiorniTariffa");
+        r.NumeroPrenotazione = numero(rs.field(0).value());
+        r.DataArrivo = testo(rs.field(1).value());
+        r.DataPartenza = testo(rs.field(2).value());
+        r.TipoCamera = testo(rs.field(3).value());
+        r.NumeroCamera = testo(rs.field(4).value());
+        r.Trattamento = testo(rs.field(5).value());
+        const db::Value& giorni = rs.field(6).value();
         r.GiorniTariffa = giorni.isNull() ? 0 : giorni.toInt();
-        r.Prezzo = importo(rs.value("Prezzo"));
-        r.QuantitaCamere = numero(rs.value("QuantitàCamere"));
+        r.Prezzo = importo(rs.field(7).value());
+        r.QuantitaCamere = numero(rs.field(8).value());
         s.righe.push_back(std::move(r));
     }
     return s;
