@@ -84,7 +84,7 @@ struct Selezione {
     // The header of a reservation, or nullptr when the header selection does not have it.
     const Testata* testata(std::int32_t numero) const;
 
-    std::unordered_map<std::int32_t, size_t> indice;
+    std::unordered_map<std::int32_t, size_t> indice;  // each number's first header in `testate`
 };
 Selezione selezionaPrenotazioni(const DatiEstratto& d, const std::filesystem::path& folder = {});
 
