@@ -56,7 +56,7 @@ std::vector<Candidate> nameCandidates(const NameSearch& search, std::string_view
     db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, params);
     const std::vector<std::string> names = rs.fieldNames();
     std::vector<Candidate> out;
-    for (; !rs.eof(); rs.moveNext()) {
+    for (; !rs.eof() && (search.maxRows == 0 || out.size() < search.maxRows); rs.moveNext()) {
         std::vector<db::Value> values;
         values.reserve(names.size());
         for (int i = 0; i < rs.fieldCount(); ++i) values.push_back(rs.field(i).value());

@@ -33,6 +33,7 @@ struct NameSearch {
     NamePrefix prefix = NamePrefix::Like;
     NameOrder order = NameOrder::ByName;
     std::optional<int> hotel = 1;        // only the rows of this NumeroHotel; none: every row
+    size_t maxRows = 0;                  // the first rows only; 0: every row
 };
 
 // One row found: its fields by name, without regard to case.

@@ -3,9 +3,15 @@
 // pass over the same archives in the same run: prepared plain SQLite statements making the
 // same look-ups (each remembered for the run, as the engine does) and the same rules. The two
 // totals must agree to the cent.
+//
+// Then the reservation statement's table of the whole span for an empty company name, both
+// kinds of reservation, against the same lines built by the hand-written pass: its own
+// queries, prices and commission, and the table's line layouts. The lines must be the same.
 #include "programs/MakeDemoArchives/archive_sink.h"
 #include "bench/common/demo_options.h"
 #include "programs/MakeDemoArchives/demo_hotel.h"
+#include "programs/MakeDemoArchives/demo_BillSheet3.h"
+#include "programs/BookingSheet/estratto.h"
 
 #include "archives/definitions.h"
 #include "archives/reservation_prices.h"
@@ -335,6 +341,129 @@ Currency handWritten(const fs::path& folder, const std::vector<RoomLine>& lines)
     return total;
 }
 
+// ---------------------------------------------------------------- the statement's table
+struct Period {
+    std::string from, to;  // yyyymmdd
+};
+
+bookingsheet::DatiEstratto tableDesk(const Period& p) {
+    bookingsheet::DatiEstratto d;
+    d.tipo = bookingsheet::Tipo::Ditta;
+    d.nome = "";
+    d.dal = ddmmyyyy(p.from);
+    d.al = ddmmyyyy(p.to);
+    d.tipi = '*';
+    d.base = "I";
+    d.commissione = "10";
+    d.iva = "22";
+    d.fisso = "0,00";
+    return d;
+}
+
+Currency percent(Currency x, std::int64_t p) { return Currency::fromRaw(text::divRoundHalfEven(static_cast<text::Int128>(x.raw()) * p, 100)); }
+
+std::vector<std::string> handTable(const fs::path& folder, const Period& p, text::Date now) {
+    Connection c(folder, {{"sp", archives::file::SchedaPrenotazione}, {"cp", archives::file::CamerePrenotazione},
+                          {"cs", archives::file::CaparrePrenotazione}, {"ah", archives::file::AnagraficaHotels}});
+    const std::string lines = "cp.Camere_Prenotazione WHERE NumeroHotel = 1 AND TipoPrenotazione IN ('C', 'D', 'O') "
+                              "AND DataArrivo <= ?1 AND DataPartenza > ?2";
+    std::unordered_map<std::int32_t, bookingsheet::Testata> headers;
+    sqlite3_stmt* st = c.prepare("SELECT NumeroPrenotazione, NomeCliente, Calendario, Listino FROM sp.Scheda_Prenotazione "
+                                 "WHERE NumeroHotel = 1 AND TipoPrenotazione IN ('C', 'D', 'O') AND Ditta >= ?3 AND "
+                                 "Ditta <= ?4 AND NumeroPrenotazione IN (SELECT NumeroPrenotazione FROM " + lines + ")");
+    bindText(st, 1, p.to);
+    bindText(st, 2, p.from);
+    bindText(st, 3, "");
+    bindText(st, 4, "\xFF");
+    while (sqlite3_step(st) == SQLITE_ROW)
+        headers.try_emplace(sqlite3_column_int(st, 0),
+                            bookingsheet::Testata{sqlite3_column_int(st, 0), column(st, 1), column(st, 2), column(st, 3)});
+    sqlite3_finalize(st);
+
+    std::vector<bookingsheet::RigaCamera> rooms;
+    st = c.prepare("SELECT NumeroPrenotazione, DataArrivo, DataPartenza, TipoCamera, NumeroCamera, Trattamento, "
+                   "GiorniTariffa, Prezzo, QuantitàCamere FROM " + lines + " ORDER BY DataArrivo, NumeroPrenotazione");
+    bindText(st, 1, p.to);
+    bindText(st, 2, p.from);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rooms.push_back({sqlite3_column_int(st, 0), column(st, 1), column(st, 2), column(st, 3), column(st, 4),
+                         column(st, 5), static_cast<std::int16_t>(sqlite3_column_int(st, 6)), money(st, 7),
+                         sqlite3_column_int(st, 8)});
+    sqlite3_finalize(st);
+
+    std::unordered_map<std::int32_t, Currency> deposits;
+    st = c.prepare("SELECT NumeroPrenotazione, ImportoRicevuto FROM cs.Caparre_Prenotazione WHERE NumeroHotel = 1 AND "
+                   "ImportoRicevuto > 0");
+    while (sqlite3_step(st) == SQLITE_ROW) deposits[sqlite3_column_int(st, 0)] += money(st, 1);
+    sqlite3_finalize(st);
+
+    std::string hotel = "???";
+    st = c.prepare("SELECT RagioneSociale FROM ah.AnagraficaHotels WHERE Numero = 1 ORDER BY rowid LIMIT 1");
+    if (sqlite3_step(st) == SQLITE_ROW) hotel = column(st, 0);
+    sqlite3_finalize(st);
+
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", now.hour(), now.minute());
+    std::vector<std::string> out = {"", text::toDdmmyyyy(now) + "   " + clock + "   " + hotel, "",
+                                    " ELENCO PRENOTAZIONE A NOME  DAL " + ddmmyyyy(p.from) + " AL " + ddmmyyyy(p.to), "",
+                                    " PERIODO      APP    NOMINATIVO             COSTO      FORFAIT    NETTO COMM "
+                                    "TOTALE     TOT DA PAG ACCONTO    DATA       SALDO     ",
+                                    std::string(132, '-')};
+    bookingsheet::Accumulatori sums{};
+    Currency nets, totals;
+    auto subtotal = [&] {
+        sums[6] = sums[4] - sums[5];
+        out.emplace_back();
+        out.push_back(bookingsheet::rigaSubtotale(sums));
+        out.push_back(std::string(132, '-'));
+        sums = {};
+    };
+    HandWritten prices(folder);
+    std::int32_t run = 0;
+    bool depositsTaken = false;
+    for (const bookingsheet::RigaCamera& r : rooms) {
+        if (run != 0 && r.NumeroPrenotazione != run) subtotal();
+        if (r.NumeroPrenotazione != run) depositsTaken = false;
+        run = r.NumeroPrenotazione;
+        auto h = headers.find(r.NumeroPrenotazione);
+        if (h == headers.end()) {
+            run = 0;
+            continue;
+        }
+        RoomLine l{r.NumeroPrenotazione, r.NumeroCamera, r.DataArrivo, r.DataPartenza, "", "", r.Trattamento,
+                   h->second.Calendario, h->second.Listino, r.GiorniTariffa, r.Prezzo};
+        Currency price = r.Prezzo;
+        const Currency cost = prices.stay(l, price, true);
+        price = r.Prezzo;
+        const Currency extras = prices.stay(l, price, false);
+        // 10 % of the taxable amount (less a 10 % VAT), with 22 % VAT on it.
+        const Currency base = Currency::fromRaw(text::divRoundHalfEven(static_cast<text::Int128>(cost.raw()) * 100, 110));
+        Currency commission = percent(base, 10);
+        commission = commission + percent(commission, 22);
+        const Currency net = Currency::fromRaw(text::divRoundHalfEven((cost - commission).raw(), 100) * 100);
+        Currency received;
+        if (!depositsTaken) {
+            if (auto d = deposits.find(r.NumeroPrenotazione); d != deposits.end()) received = d->second;
+            depositsTaken = true;
+        }
+        const bookingsheet::RigaUsata used{r, h->second, cost, extras, net, net + extras, received};
+        sums[0] += cost;
+        sums[1] += extras;
+        sums[2] += net;
+        sums[3] += net + extras;
+        sums[4] += net + extras;
+        sums[5] += received;
+        nets += net;
+        totals += net + extras;
+        out.push_back(bookingsheet::rigaTabella(used));
+    }
+    subtotal();
+    out.emplace_back();
+    out.push_back(std::string(66, ' ') + bookingsheet::importoTabella(nets) + " " + bookingsheet::importoTabella(totals));
+    out.emplace_back();
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -358,11 +487,39 @@ int main(int argc, char** argv) {
     std::printf("passata scritta a mano: %.3f s, totale %s\n", hand, byHand.toPlainString().c_str());
     std::printf("motore dei prezzi:      %.3f s, totale %s\n", eng, byEngine.toPlainString().c_str());
     std::printf("rapporto motore / passata a mano: %.2f (obiettivo <= 2; anno intero < 10 s)\n", eng / hand);
+
+    // The statement's table of the whole span, with the deposits of the demonstration.
+    demo::addBillSheet3(folder, options);
+    const Period span{demo::dayText(demo::dayNumber(options.lastDay) - options.days + 1), options.lastDay};
+    const text::Date now = *text::Date::fromParts(2025, 12, 31, 9, 30);
+    std::vector<std::string> tableByProgram, tableByHand;
+    // Taken in turns, so that a busy spell of the shared machine weighs on both alike.
+    double tableHand = 1e30, tableProgram = 1e30;
+    for (int i = 0; i < 5; ++i) {
+        tableHand = std::min(tableHand, bench::seconds([&] { tableByHand = handTable(folder, span, now); }));
+        tableProgram = std::min(tableProgram, bench::seconds([&] {
+            tableByProgram = bookingsheet::tabellaPrenotazioni(tableDesk(span), now, folder);
+        }));
+    }
+    std::printf("tabella scritta a mano: %.3f s, %zu righe\n", tableHand, tableByHand.size());
+    std::printf("tabella del programma:  %.3f s, %zu righe\n", tableProgram, tableByProgram.size());
+    std::printf("rapporto programma / passata a mano: %.2f (obiettivo <= 2; < 15 s)\n", tableProgram / tableHand);
     std::error_code ec;
     fs::remove_all(folder, ec);
     if (byEngine != byHand) {
         std::fprintf(stderr, "pricing_bench: i totali non coincidono\n");
         return 1;
     }
-    return eng / hand <= 2.0 && eng < 10.0 ? 0 : 3;
+    if (tableByProgram != tableByHand) {
+        for (size_t i = 0; i < std::min(tableByProgram.size(), tableByHand.size()); ++i)
+            if (tableByProgram[i] != tableByHand[i]) {
+                std::fprintf(stderr, "pricing_bench: riga %zu diversa:\n%s\n%s\n", i + 1, tableByProgram[i].c_str(),
+                             tableByHand[i].c_str());
+                break;
+            }
+        std::fprintf(stderr, "pricing_bench: le tabelle non coincidono\n");
+        return 1;
+    }
+    const bool ok = eng / hand <= 2.0 && eng < 10.0 && tableProgram / tableHand <= 2.0 && tableProgram < 15.0;
+    return ok ? 0 : 3;
 }

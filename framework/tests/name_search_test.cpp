@@ -66,6 +66,10 @@ TEST_F(NameSearchTest, TheTypedBeginningIsAValueNeverPartOfTheQuery) {
     NameSearch everyHotel = companies();
     everyHotel.hotel.reset();
     EXPECT_EQ(names(everyHotel, "D'AL"), std::vector<std::string>{"D'ALTRO HOTEL"});
+    // The first rows of the order only.
+    NameSearch firstTwo = companies();
+    firstTwo.maxRows = 2;
+    EXPECT_EQ(names(firstTwo, "D"), (std::vector<std::string>{"D'A", "d'amico snc"}));
 }
 
 TEST_F(NameSearchTest, ACandidateKeepsItsRowAndAMissingArchiveIsAnError) {

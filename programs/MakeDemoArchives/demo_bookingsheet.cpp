@@ -3,6 +3,7 @@
 #include "programs/MakeDemoArchives/demo_hotel.h"
 
 #include "archives/definitions.h"
+#include "platform/files/line_file.h"
 
 namespace demo {
 
@@ -58,6 +59,13 @@ std::string offertaDellaRiga(long booking) {
     case 16: return "SETTIMANA";
     default: return " ";
     }
+}
+
+void writeBookingSheetTexts(const std::filesystem::path& folder) {
+    files::writeLines(folder / "BookingSheetT.txt",
+                      {"30", "LA DIREZIONE", "HOTEL BELLAVISTA", "Coordinate bancarie: Banca del Lario, filiale di Como",
+                       "IBAN IT60 X054 2811 1010 0000 0123 456 - BIC BLARIT22", "Causale: numero della prenotazione",
+                       "", "", "", "25,00"});
 }
 
 } // namespace demo

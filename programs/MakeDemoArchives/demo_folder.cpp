@@ -11,6 +11,7 @@
 #include "programs/MakeDemoArchives/demo_templatelists.h"
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
 #include "programs/MakeDemoArchives/demo_barcharges.h"
+#include "programs/MakeDemoArchives/demo_bookingsheet.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -97,6 +98,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeManagerDigestSettings(folder);
     addAllotmentArrival(folder, options);
     addBillSheet3(folder, options);
+    writeBookingSheetTexts(folder);
     bookStatistics(folder, options);
     makeWindows(folder);
     writeBreakfastSlips(folder);

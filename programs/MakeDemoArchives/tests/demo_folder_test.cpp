@@ -6,6 +6,7 @@
 #include "programs/AddressExport/indirizzi.h"
 #include "programs/AgencyCommission/conto_voucher.h"
 #include "programs/MakeDemoArchives/demo_archivemigrate.h"
+#include "programs/BookingSheet/estratto.h"
 #include "programs/ComingsGoings/movimenti.h"
 #include "programs/GuestWireA/file_polizia.h"
 #include "programs/GuestWireB/opzioni.h"
@@ -381,6 +382,42 @@ TEST_F(DemoFolder, TheOtherOfficesGuestFiles) {
         ASSERT_EQ(righe.size(), static_cast<size_t>(e.record));
         for (const std::string& r : righe) EXPECT_NE(r.substr(123, 9), std::string(9, ' ')) << o.programma << r;
     }
+}
+
+TEST_F(DemoFolder, TheReservationStatementOfACompany) {
+    namespace bs = bookingsheet;
+    // Some company has reserved rooms around today, one of them with a deposit received.
+    const text::Date oggi = *text::parseDdmmyyyy(kOggi);
+    bool conCaparra = false;
+    for (const auto& ditta : bs::cercaNomi(bs::Tipo::Ditta, "", path())) {
+        const bs::Scelta s = bs::sceltaDi(bs::Tipo::Ditta, ditta);
+        bs::DatiEstratto d;
+        d.nome = s.nome;
+        d.base = s.base;
+        d.commissione = s.commissione;
+        d.iva = s.iva;
+        d.fisso = s.fisso;
+        d.dal = "01/12/2025";
+        d.al = "31/01/2026";
+        const std::vector<std::string> t = bs::tabellaPrenotazioni(d, oggi, path());
+        const bool righe = std::any_of(t.begin(), t.end(), [](const std::string& l) {
+            return l.size() == 132 && l.substr(5, 3) == " - ";
+        });
+        const bool caparra = std::any_of(t.begin(), t.end(), [](const std::string& l) {
+            return l.size() == 132 && l.starts_with(std::string(44, ' ')) && l.substr(99, 11) != "      0,00 ";
+        });
+        if (!righe || !caparra) continue;
+        conCaparra = true;
+        const std::vector<std::string> lettera = bs::letteraItaliano(d, oggi, path());
+        EXPECT_NE(std::find(lettera.begin(), lettera.end(),
+                            "          La caparra richiesta per la prenotazione \xE8 del 30%;"),
+                  lettera.end());
+        EXPECT_NE(std::find(lettera.begin(), lettera.end(),
+                            "     IBAN IT60 X054 2811 1010 0000 0123 456 - BIC BLARIT22"),
+                  lettera.end());
+        break;
+    }
+    EXPECT_TRUE(conCaparra);
 }
 
 } // namespace
