@@ -6,10 +6,10 @@
 #include "programs/ArchiveUpgrade/transfer.h"
 
 #include "platform/files/files.h"
+#include "platform/files/windows_path.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
 
-#include <QElapsedTimer>
 
 namespace archiveupgrade {
 
@@ -85,6 +85,10 @@ DeskTop::DeskTop(const fs::path& cartella)
     }
     Tasto.on(&QPushButton::clicked, [this](int i) { tasto(i); });
 
+    // The drive that holds the archives folder: "c:" when it lies under that drive's root.
+    const fs::path c = files::driveFolder('c');
+    const auto rel = cartella_.lexically_relative(c);
+    Drive1->setDrive(!rel.empty() && *rel.begin() != ".." ? "c:" : "/");
     Drive1->setOnChange([this] { Dir1->setPath(Drive1->root()); });
     Dir1->setOnChange([this] { File1->setPath(Dir1->path()); });
     File1->setOnClick([this] { sceltaFile(); });

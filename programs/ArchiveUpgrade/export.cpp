@@ -45,24 +45,18 @@ int campo(const db::TableDef& def, std::string_view nome, const std::string& fil
     return i;
 }
 
-// A table of another database, loaded once: the first record of each key.
+// A table of another database, loaded when first needed: the first record of each key.
 class Ricerca {
 public:
     Ricerca(const fs::path& cartella, const std::string& file, const std::string& tabella,
             const std::vector<std::string>& campiChiave)
-        : file_(file) {
-        std::unique_ptr<Source> s = openSource(cartella, file);
-        def_ = s->tableDef(tabella);
-        std::vector<int> k;
-        for (const std::string& c : campiChiave) k.push_back(campo(def_, c, file_));
-        std::vector<db::Value> valori(k.size());
-        s->forEachRow(def_.name, [&](const Riga& r) {
-            for (size_t i = 0; i < k.size(); ++i) valori[i] = r[static_cast<size_t>(k[i])];
-            if (std::optional<std::string> c = chiave(valori)) righe_.try_emplace(*c, r);
-        });
+        : cartella_(cartella), file_(file), tabella_(tabella), campiChiave_(campiChiave) {}
+    const db::TableDef& def() const {
+        carica();
+        return def_;
     }
-    const db::TableDef& def() const { return def_; }
     const Riga* trova(const std::vector<db::Value>& valori) const {
+        carica();
         std::optional<std::string> c = chiave(valori);
         if (!c) return nullptr;
         auto it = righe_.find(*c);
@@ -74,9 +68,25 @@ public:
     }
 
 private:
-    std::string file_;
-    db::TableDef def_;
-    std::unordered_map<std::string, Riga> righe_;
+    void carica() const {
+        if (caricata_) return;
+        std::unique_ptr<Source> s = openSource(cartella_, file_);
+        def_ = s->tableDef(tabella_);
+        std::vector<int> k;
+        for (const std::string& c : campiChiave_) k.push_back(campo(def_, c, file_));
+        std::vector<db::Value> valori(k.size());
+        s->forEachRow(def_.name, [&](const Riga& r) {
+            for (size_t i = 0; i < k.size(); ++i) valori[i] = r[static_cast<size_t>(k[i])];
+            if (std::optional<std::string> c = chiave(valori)) righe_.try_emplace(*c, r);
+        });
+        caricata_ = true;
+    }
+    fs::path cartella_;
+    std::string file_, tabella_;
+    std::vector<std::string> campiChiave_;
+    mutable bool caricata_ = false;
+    mutable db::TableDef def_;
+    mutable std::unordered_map<std::string, Riga> righe_;
 };
 
 // The columns of one table's export: their names, and a row's items.

@@ -196,7 +196,7 @@ void togliAvanzi(const fs::path& cartella, const std::vector<std::string>& nomi)
 }
 
 // Puts every rebuilt database over the live one. Each live database is first kept in Nuovi
-// (a second name for the same file, else a copy); a failure puts back those already replaced.
+// (a second name for the same file, else a copy); a failure puts them all back.
 void mettiAlPosto(const fs::path& cartella, const fs::path& nuovi, const std::vector<std::string>& nomi) {
     const fs::path vecchi = nuovi / kVecchi;
     files::makeFolder(vecchi);
@@ -210,17 +210,15 @@ void mettiAlPosto(const fs::path& cartella, const fs::path& nuovi, const std::ve
         fs::create_hard_link(vivo, copia, ec);
         if (ec) files::copy(vivo, copia);
     }
-    size_t fatti = 0;
     try {
-        for (; fatti < nomi.size(); ++fatti) files::copy(files::resolve(nuovi, nomi[fatti]), vivi[fatti]);
+        for (size_t i = 0; i < nomi.size(); ++i) files::copy(files::resolve(nuovi, nomi[i]), vivi[i]);
     } catch (const files::Error& e) {
+        // Every one goes back, those a killed run had replaced before this one included.
         std::string rimesso;
-        for (size_t i = 0; i < fatti; ++i) {
-            try {
-                files::rename(vecchi / files::toPath(nomi[i]), vivi[i]);
-            } catch (const files::Error& r) {
-                rimesso += "\r\n" + std::string(r.what());
-            }
+        for (size_t i = 0; i < nomi.size(); ++i) {
+            std::error_code ec;
+            fs::rename(vecchi / files::toPath(nomi[i]), vivi[i], ec);  // over the rebuilt one, in one step
+            if (ec) rimesso += "\r\n" + nomi[i] + ": " + ec.message();
         }
         files::removeIfPresent(nuovi / kDaCopiare);
         throw Errore(std::string("Impossibile mettere al loro posto i database ricostruiti: ") + e.what() +
@@ -231,12 +229,27 @@ void mettiAlPosto(const fs::path& cartella, const fs::path& nuovi, const std::ve
     togliAvanzi(cartella, nomi);
 }
 
+// Nuovi goes in one step (renamed to a hidden name, then emptied): a kill never leaves a Nuovi
+// without its mark.
+void togliNuovi(const fs::path& cartella, const fs::path& nuovi) {
+    if (!files::exists(nuovi)) return;
+    const fs::path via = cartella / (".Nuovi." + std::to_string(::getpid()) + ".via");
+    std::error_code ec;
+    fs::remove_all(via, ec);
+    try {
+        files::rename(nuovi, via);
+    } catch (const files::Error&) {
+        fs::remove_all(nuovi, ec);
+        return;
+    }
+    fs::remove_all(via, ec);
+}
+
 void pulisci(const fs::path& cartella, const fs::path& nuovi) {
     files::kill(nuovi / kDaCopiare);  // from here the live databases are the new ones
     const fs::path descrizione = files::resolve(cartella, kDescrizione);
     if (files::exists(descrizione)) files::kill(descrizione);
-    std::error_code ec;
-    fs::remove_all(nuovi, ec);
+    togliNuovi(cartella, nuovi);
 }
 
 // Nuovi made whole under a hidden name with the mark inside, then renamed: a kill never leaves
@@ -331,7 +344,13 @@ std::optional<Aggiornamento> aggiornaDaDescrizione(const fs::path& cartella, Pro
     // description has been taken away since.
     const bool daFinire =
         files::isFolder(nuovi) && files::exists(nuovi / kNostra) && files::exists(nuovi / kDaCopiare);
-    if (!files::exists(descrizione) && !daFinire) return std::nullopt;
+    const bool nostra = files::isFolder(nuovi) && files::exists(nuovi / kNostra);
+    togliAvanzi(cartella, {});
+    if (!files::exists(descrizione) && !daFinire) {
+        // What a run killed after its work was done leaves behind.
+        if (nostra) togliNuovi(cartella, nuovi);
+        return std::nullopt;
+    }
     Aggiornamento a;
     try {
         if (daFinire) {
@@ -345,11 +364,10 @@ std::optional<Aggiornamento> aggiornaDaDescrizione(const fs::path& cartella, Pro
         Descrizione d = leggiDescrizione(files::readFile(descrizione));
         verificaDescrizione(d, cartella);
         if (files::exists(nuovi)) {
-            if (!files::isFolder(nuovi) || !files::exists(nuovi / kNostra))
+            if (!nostra)
                 throw Errore("La cartella 'Nuovi' esiste già e non l'ha fatta questo programma: spostarla o "
                              "eliminarla, poi ripetere l'aggiornamento.");
-            std::error_code ec;
-            fs::remove_all(nuovi, ec);  // the unfinished rebuild of a run that was killed
+            togliNuovi(cartella, nuovi);  // the unfinished rebuild of a run that was killed
             if (files::exists(nuovi))
                 throw Errore("Impossibile eliminare la cartella 'Nuovi' di un aggiornamento interrotto");
         }
@@ -363,15 +381,13 @@ std::optional<Aggiornamento> aggiornaDaDescrizione(const fs::path& cartella, Pro
                 for (Conteggio& c : ConvertiMDB(cartella, nuovi, f, Regole{}, progress)) a.conteggi.push_back(c);
             files::writeLines(nuovi / kDaCopiare, a.database);
         } catch (...) {
-            std::error_code ec;
-            fs::remove_all(nuovi, ec);
+            togliNuovi(cartella, nuovi);
             throw;
         }
         try {
             mettiAlPosto(cartella, nuovi, a.database);
         } catch (...) {
-            std::error_code ec;
-            fs::remove_all(nuovi, ec);
+            togliNuovi(cartella, nuovi);
             throw;
         }
         pulisci(cartella, nuovi);

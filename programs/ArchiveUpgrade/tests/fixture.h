@@ -24,6 +24,12 @@ db::FieldDef field(const char* name, db::FieldType type, int size = 0);
 // The archive `file` in `folder` with these tables and rows (one value per field, in order).
 void makeArchive(const fs::path& folder, const std::string& file, const std::vector<Table>& tables);
 
+// Prova.mdb: two tables with rows of hotels 1 and 2 and rows whose NumeroHotel is 0, empty or
+// negative, and a third table without rows; its description, and what the rebuild makes of it.
+void prova(const fs::path& folder);
+extern const char kDescrizioneProva[];
+extern const char kProvaRicostruita[];
+
 // An archive's tables, their fields (name, type code, size) and rows, as one text.
 std::string content(const fs::path& folder, const std::string& file);
 
