@@ -1,5 +1,6 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/MakeDemoArchives/archive_sink.h"
+#include "programs/MakeDemoArchives/demo_archiveupgrade.h"
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
 
@@ -87,6 +88,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeBreakfastSlips(folder);
     makeOlderBuildFolder(folder);
     writeMailLog(folder, options);
+    makeUpgradeFolder(folder);
     return totals;
 }
 
