@@ -148,7 +148,7 @@ void DeskTop::aggiornamento() {
     try {
         ui::Hourglass busy;
         a = aggiornaDaDescrizione(cartella_, *this);
-    } catch (const Errore& e) {
+    } catch (const std::exception& e) {
         ui::dialogs().message(std::string("Aggiornamento non eseguito: ") + e.what() +
                                   "\r\n\r\nGli archivi sono rimasti come erano; la descrizione " + kDescrizione +
                                   " resta nella cartella.",
@@ -171,7 +171,7 @@ void DeskTop::stampa() {
     try {
         ui::Hourglass busy;
         stampaStruttura(cartella_, file, Text1->value());
-    } catch (const Errore& e) {
+    } catch (const std::exception& e) {
         ui::dialogs().message(e.what(), kCaption, ui::Icon::Critical);
     }
 }
@@ -186,6 +186,8 @@ void DeskTop::convertiAscii() {
         ui::dialogs().message(e.what(), "Archivio Vuoto", ui::Icon::Warning);
     } catch (const Errore& e) {
         ui::dialogs().message(conNumero(e), kTitoloConverti, ui::Icon::Critical);
+    } catch (const std::exception& e) {
+        ui::dialogs().message(e.what(), kTitoloConverti, ui::Icon::Critical);
     }
 }
 
@@ -200,7 +202,7 @@ void DeskTop::aggiornaMdb() {
         }
         if (c && !righeEscluse(*c).empty())
             ui::dialogs().message(file + " copiato in 'Nuovi'." + righeEscluse(*c), kCaption);
-    } catch (const Errore& e) {
+    } catch (const std::exception& e) {
         ui::dialogs().message(e.what(), kCaption, ui::Icon::Critical);
     }
 }
@@ -225,7 +227,7 @@ void DeskTop::trasportaMySql() {
         }
         if (!righeEscluse(c).empty())
             ui::dialogs().message(file + " copiato nella base dati ODBC." + righeEscluse(c), kCaption);
-    } catch (const Errore& e) {
+    } catch (const std::exception& e) {
         ui::dialogs().message(e.what(), kCaption, ui::Icon::Critical);
     }
 }
@@ -242,7 +244,7 @@ void DeskTop::aggiornaTutto() {
             File1->setListIndex(i);
             if (auto c = aggiornaMDB(cartella_, File1->item(i), *this)) tutti.insert(tutti.end(), c->begin(), c->end());
         }
-    } catch (const Errore& e) {
+    } catch (const std::exception& e) {
         ui::dialogs().message(e.what(), kCaption, ui::Icon::Critical);
         return;
     }

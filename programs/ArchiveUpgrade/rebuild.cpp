@@ -391,10 +391,14 @@ std::optional<Aggiornamento> aggiornaDaDescrizione(const fs::path& cartella, Pro
             throw;
         }
         pulisci(cartella, nuovi);
+    } catch (const Errore&) {
+        throw;
     } catch (const files::Error& e) {
         throw Errore(e.what(), e.number());
     } catch (const db::Error& e) {
         throw Errore(e.description(), e.number());
+    } catch (const std::exception& e) {
+        throw Errore(e.what());
     }
     return a;
 }

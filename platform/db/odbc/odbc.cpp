@@ -399,7 +399,11 @@ void Connection::Insert::row(const std::vector<db::Value>& values) {
                                   static_cast<SQLSMALLINT>(c.decimals), &b.real, 0, &b.indicator);
             break;
         case T::Date:
-            b.stamp = timestampOf(v.toDate());
+            try {
+                b.stamp = timestampOf(v.toDate());
+            } catch (const std::exception&) {
+                throw db::Error(kOdbcError, "Data fuori dall'intervallo per il campo '" + c.name + "'");
+            }
             b.indicator = 0;
             rc = SQLBindParameter(h, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, static_cast<SQLSMALLINT>(c.sqlType),
                                   size, static_cast<SQLSMALLINT>(c.decimals), &b.stamp, 0, &b.indicator);
