@@ -153,7 +153,8 @@ std::string QtDialogs::input(const InputRequest& r) {
     BoxOpen open;
     bool ok = false;
     QString typed = QInputDialog::getText(QApplication::activeWindow(), titleOr(r.title), lines(r.prompt),
-                                          QLineEdit::Normal, qs(r.defaultText), &ok);
+                                          r.password ? QLineEdit::Password : QLineEdit::Normal,
+                                          qs(r.defaultText), &ok);
     return ok ? cp(typed) : std::string();
 }
 

@@ -21,6 +21,7 @@ struct InputRequest {
     std::string prompt;
     std::string title;     // empty: the program's name
     std::string defaultText;
+    bool password = false; // the typed characters shown as "*"
 };
 
 class Dialogs {

@@ -1,6 +1,7 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/MakeDemoArchives/archive_sink.h"
 #include "programs/MakeDemoArchives/demo_archivemigrate.h"
+#include "programs/MakeDemoArchives/demo_archiveupgrade.h"
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
 #include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
@@ -112,6 +113,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
     makeConversionFolder(folder);
+    makeUpgradeFolder(folder);
     return totals;
 }
 

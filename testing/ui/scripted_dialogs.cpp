@@ -24,7 +24,7 @@ ScriptedDialogs& ScriptedDialogs::cancelInput() {
 }
 
 ui::Answer ScriptedDialogs::show(const ui::Message& m) {
-    asked_.push_back({Asked::Kind::Message, m.title, m.text, m.buttons, m.icon, m.defaultButton, {}});
+    asked_.push_back({Asked::Kind::Message, m.title, m.text, m.buttons, m.icon, m.defaultButton, {}, false});
     if (m.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
     if (script_.empty() || !std::holds_alternative<ui::Answer>(script_.front())) {
         ADD_FAILURE() << "no scripted answer for the question \"" << m.text << "\"";
@@ -36,7 +36,8 @@ ui::Answer ScriptedDialogs::show(const ui::Message& m) {
 }
 
 std::string ScriptedDialogs::input(const ui::InputRequest& r) {
-    asked_.push_back({Asked::Kind::Input, r.title, r.prompt, ui::Buttons::OkCancel, ui::Icon::None, 1, r.defaultText});
+    asked_.push_back(
+        {Asked::Kind::Input, r.title, r.prompt, ui::Buttons::OkCancel, ui::Icon::None, 1, r.defaultText, r.password});
     if (script_.empty() || std::holds_alternative<ui::Answer>(script_.front())) {
         ADD_FAILURE() << "no scripted text for the input box \"" << r.prompt << "\"";
         return {};

@@ -18,6 +18,7 @@ struct Asked {
     ui::Icon icon = ui::Icon::None;
     int defaultButton = 1;
     std::string defaultText;  // input boxes
+    bool password = false;    // an input box that hides what is typed
 };
 
 class ScriptedDialogs : public ui::Dialogs {
