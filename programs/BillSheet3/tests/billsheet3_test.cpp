@@ -112,15 +112,25 @@ TEST_F(BillSheet3, AGuestWithoutCardIsToldAndTheOldReportStays) {
     EXPECT_EQ(menus, 0);
 }
 
-TEST_F(BillSheet3, TheSummarisedLayoutsAreNotThereYet) {
+// Each summarised layout of the handed-over guest, printed from the desk, against files checked
+// by hand: by date and group on account 1, by group on every account, by item without the unit
+// price.
+TEST_F(BillSheet3, TheGoldenSummaries) {
     folder.write("Conto1", "2\r\n345\r\n1\r\n");
-    testing_ui::ScriptedDialogs dialogs;
     auto d = open();
-    d->Opt.setValue(1, true);
-    d->Tasto(0).click();
-    EXPECT_EQ(dialogs.texts().size(), 1u);
-    EXPECT_FALSE(files::exists(folder.path() / "fd1"));
-    EXPECT_EQ(menus, 0);
+    d->Chk(1).setChecked(true);
+    struct Case { int layout, account; bool unitPrice; const char* golden; };
+    for (const Case& c : {Case{1, 1, true, "summary_by_date.txt"}, Case{2, 0, true, "summary_by_group.txt"},
+                          Case{3, 1, false, "summary_by_item.txt"}}) {
+        d->Opt.setValue(c.layout, true);
+        d->NC->setValue(c.account);
+        d->Chk(0).setChecked(c.unitPrice);
+        d->Tasto(0).click();
+        const auto lines = files::readLines(folder.path() / "fd1");
+        keep(c.golden, lines);
+        EXPECT_EQ(lines, golden("programs/BillSheet3/tests/golden", c.golden)) << c.golden;
+    }
+    EXPECT_EQ(menus, 3);
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "programs/billsheet_common/conto_dettagliato.h"
 
 #include "platform/files/line_file.h"
+#include "testing/temp_folder.h"
 #include "platform/text/cp1252.h"
 #include "testing/archives/archive_folder.h"
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,6 +58,24 @@ inline std::string glyphsOf(const std::string& bytes) {
     return out;
 }
 
+// A golden file's lines as report bytes; `folder` under the source tree.
+inline std::vector<std::string> golden(const std::string& folder, const std::string& name) {
+    std::vector<std::string> lines;
+    for (const std::string& l : files::readLines(testing_support::sourceDir() / folder / name)) lines.push_back(bytesOf(l));
+    return lines;
+}
+
+// Leaves a statement as it came out in the temporary folder, to compare with its golden file.
+inline void keep(const std::string& name, const std::vector<std::string>& lines) {
+    std::ofstream out(std::filesystem::temp_directory_path() / ("billsheet-" + name), std::ios::binary);
+    for (const auto& l : lines) out << glyphsOf(l) << "\r\n";
+}
+
+inline size_t count(const std::vector<std::string>& lines, const std::string& part) {
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
+                                             [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
 class StatementHotel : public testing_support::InArchivesFolder {
 protected:
     void SetUp() override {
@@ -80,7 +101,7 @@ protected:
                  {2, 345, 1, "20240303", 1, "PERNOTTAMENTO", "40", 2, "80", "N"},
                  {2, 345, 1, "20240303", 11, "RISTORANTE", "35", 1, "35", "A"},
                  {2, 345, 2, "20240303", 10, "BAR", "4", 3, "12", "N"},
-                 {2, 345, 2, "20240304", 12, "MINIBAR", "6", 1, "6", " "},
+                 {2, 345, 2, "20240304", 12, "MINIBAR", "6", 1, "6", " ", 10},
                  {1, 345, 1, "20240304", 10, "ALTRO HOTEL", "1", 1, "1000", "N"}});
         archives.add("VociFattura.mdb", "VociFattura", {"NumeroHotel", "Codice", "Descrizione", "Reparto"},
                      {{small(2), small(1), "PERNOTTAMENTO", "ARR"}, {small(2), small(10), "BAR", "BAR"},
@@ -105,29 +126,30 @@ protected:
 
     // NumeroHotel, NumeroProgressivo, NumeroCamera, NomeCliente, Indirizzo, CAP, Residenza, Provincia,
     // Commento, DataArrivo, DataPartenza, Lingua, NVoucher, Partito, CapoFamiglia, NumeroComponente
-    void cards(const std::vector<std::vector<db::Value>>& rows) {
+    void cards(const std::vector<std::vector<db::Value>>& rows, const char* file = "Scheda_Cliente.mdb") {
         Rows r;
         for (auto row : rows) {
             row[0] = small(row[0].toLong());
             row[15] = small(row[15].toLong());
             r.push_back(row);
         }
-        archives.add("Scheda_Cliente.mdb", "Scheda_Cliente",
+        archives.add(file, "Scheda_Cliente",
                      {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "NomeCliente", "Indirizzo", "CAP", "Residenza",
                       "Provincia", "Commento", "DataArrivo", "DataPartenza", "Lingua", "NVoucher", "Partito",
                       "CapoFamiglia", "NumeroComponente"},
                      r);
     }
     // NumeroHotel, CodiceCliente, NumeroConto, DataAddebito, VoceAddebito, Descrizione, Unitario, Quantità,
-    // Importo, Fatturato (amounts as texts)
-    void charges(const std::vector<std::vector<db::Value>>& rows) {
+    // Importo, Fatturato (amounts as texts), and VoceFattura when it is not the item itself
+    void charges(const std::vector<std::vector<db::Value>>& rows, const char* file = "Conto_Cliente.mdb") {
         Rows r;
         for (const auto& row : rows)
             r.push_back({small(row[0].toLong()), row[1], small(row[2].toLong()), row[3], small(row[4].toLong()), row[5],
-                         money(row[6].toText().c_str()), small(row[7].toLong()), money(row[8].toText().c_str()), row[9]});
-        archives.add("Conto_Cliente.mdb", "Conto_Cliente",
+                         money(row[6].toText().c_str()), small(row[7].toLong()), money(row[8].toText().c_str()), row[9],
+                         small(row.size() > 10 ? row[10].toLong() : row[4].toLong())});
+        archives.add(file, "Conto_Cliente",
                      {"NumeroHotel", "CodiceCliente", "NumeroConto", "DataAddebito", "VoceAddebito", "Descrizione",
-                      "Unitario", "Quantità", "Importo", "Fatturato"},
+                      "Unitario", "Quantità", "Importo", "Fatturato", "VoceFattura"},
                      r);
     }
 
@@ -145,8 +167,11 @@ protected:
         return c;
     }
     // The statement's report file, line by line, and how often the menu was shown.
-    std::vector<std::string> print(const billsheet::ArgomentiConto& a, const billsheet::ContestoConto& c) {
-        billsheet::ContoDettagliato(a, c, [this] { ++menus; });
+    using Routine = void (*)(const billsheet::ArgomentiConto&, const billsheet::ContestoConto&,
+                             const framework::print::PrintMenu&);
+    std::vector<std::string> print(const billsheet::ArgomentiConto& a, const billsheet::ContestoConto& c,
+                                   Routine routine = billsheet::ContoDettagliato) {
+        routine(a, c, [this] { ++menus; });
         return files::readLines(folder.path() / "fd1");
     }
     std::string report() const { return folder.read("fd1"); }
