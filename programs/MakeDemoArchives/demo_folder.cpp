@@ -6,6 +6,7 @@
 #include "programs/MakeDemoArchives/demo_daylists.h"
 #include "programs/MakeDemoArchives/demo_templatelists.h"
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
+#include "programs/MakeDemoArchives/demo_BillSheet2.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -90,6 +91,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeManagerDigestSettings(folder);
     addAllotmentArrival(folder, options);
     addBillSheet3(folder, options);
+    addBillSheet2(folder, options);
     bookStatistics(folder, options);
     makeWindows(folder);
     writeBreakfastSlips(folder);

@@ -251,6 +251,7 @@ void Bill3DeskTop::placeControls() {
 text::Date Bill3DeskTop::oggi() const { return layout_.today ? layout_.today() : text::Date::now(); }
 
 void Bill3DeskTop::Activate() {
+    activating_ = true;
     Combo1->clear();
     std::vector<framework::Hotel> hotels;
     try {
@@ -273,6 +274,7 @@ void Bill3DeskTop::Activate() {
             }
         state_.NumeroHotel = consegna_.hotel;
     }
+    activating_ = false;
     apriSchede();
     if (codice_ > 0 && cards_.isOpen()) {
         const std::string criterio = db::jet::Criteria()
@@ -299,7 +301,8 @@ void Bill3DeskTop::Combo1Click() {
     } catch (const std::exception&) {
     }
     state_.CodiceAssistenza = h ? h->CodiceAssistenza : std::string(archives::kVuoto);
-    if (layout_.cardsFollowDirov) apriSchede();
+    // While activating, once the hotel is settled.
+    if (layout_.cardsFollowDirov && !activating_) apriSchede();
 }
 
 void Bill3DeskTop::mostraCliente() {

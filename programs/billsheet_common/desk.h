@@ -126,6 +126,7 @@ private:
     db::Database cardsDb_;
     db::Recordset cards_;
     std::optional<bool> cardsInDirov_;  // where the cards were last sought
+    bool activating_ = false;
     Consegna consegna_;
     int32_t codice_ = 0;
     std::optional<std::string> camera_;  // NumeroCamera of the card shown, trimmed

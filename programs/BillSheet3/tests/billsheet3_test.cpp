@@ -18,31 +18,14 @@ namespace {
 
 using namespace billsheet_test;
 
-class BillSheet3 : public StatementHotel {
+class BillSheet3 : public ProgramDesk<StatementHotel> {
 protected:
-    void SetUp() override {
-        StatementHotel::SetUp();
-        archives.add("AnagraficaHotels.mdb", "AnagraficaHotels", {"Numero", "NumeroHotel", "RagioneSociale", "CodiceAssistenza"},
-                     {{small(1), small(1), "HOTEL BELLAVISTA", " "}, {small(2), small(2), "HOTEL DEL LAGO", "T"}});
-    }
-    std::unique_ptr<billsheet::Bill3DeskTop> open() {
-        auto layout = billsheet3::deskLayout([this] {
-            ++menus;
-            menuSaw = folder.read("fd1");
-        });
-        layout.today = oggi;
-        auto d = std::make_unique<billsheet::Bill3DeskTop>(layout, state);
-        testing_ui::showActive(*d);
-        QApplication::processEvents();
-        return d;
-    }
+    std::unique_ptr<billsheet::Bill3DeskTop> open() { return openDesk(billsheet3::deskLayout); }
     std::vector<std::string> names() {
         std::vector<std::string> out;
         for (const auto& e : files::list(folder.path(), "*")) out.push_back(e.name + ":" + std::to_string(e.size));
         return out;
     }
-    framework::ProgramState state;
-    std::string menuSaw;
 };
 
 TEST_F(BillSheet3, TheHandOverFileChoosesHotelGuestAndAccount) {
@@ -87,12 +70,8 @@ TEST_F(BillSheet3, PrintBeforeAnyGuestIsFoundWritesAndDeletesNothing) {
     auto d = open();
     const auto before = names();
     d->Tasto(0).click();
-    ASSERT_EQ(dialogs.texts().size(), 1u);
-    EXPECT_EQ(dialogs.texts()[0],
-              "Nessun cliente selezionato: scrivere il numero di camera e premere Invio, poi \"Stampa\".");
+    expectRefused(dialogs);
     EXPECT_EQ(names(), before);
-    EXPECT_EQ(folder.read("fd1"), "VECCHIO\r\n");
-    EXPECT_EQ(menus, 0);
 }
 
 TEST_F(BillSheet3, AGuestWithoutCardIsToldAndTheOldReportStays) {
@@ -119,17 +98,9 @@ TEST_F(BillSheet3, TheGoldenSummaries) {
     folder.write("Conto1", "2\r\n345\r\n1\r\n");
     auto d = open();
     d->Chk(1).setChecked(true);
-    struct Case { int layout, account; bool unitPrice; const char* golden; };
-    for (const Case& c : {Case{1, 1, true, "summary_by_date.txt"}, Case{2, 0, true, "summary_by_group.txt"},
-                          Case{3, 1, false, "summary_by_item.txt"}}) {
-        d->Opt.setValue(c.layout, true);
-        d->NC->setValue(c.account);
-        d->Chk(0).setChecked(c.unitPrice);
-        d->Tasto(0).click();
-        const auto lines = files::readLines(folder.path() / "fd1");
-        keep(c.golden, lines);
-        EXPECT_EQ(lines, golden("programs/BillSheet3/tests/golden", c.golden)) << c.golden;
-    }
+    expectGoldens(*d, "programs/BillSheet3/tests/golden",
+                  {{1, 1, true, "summary_by_date.txt"}, {2, 0, true, "summary_by_group.txt"},
+                   {3, 1, false, "summary_by_item.txt"}});
     EXPECT_EQ(menus, 3);
 }
 

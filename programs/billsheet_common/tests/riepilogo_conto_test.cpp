@@ -108,7 +108,8 @@ TEST_F(Summary, TheTrailerOnEachAccount) {
     EXPECT_EQ(count(lines, "Acconto R n. 7 del 20/02/2024"), 1u);
     EXPECT_EQ(count(lines, " Caparra versata "), 1u);
     EXPECT_EQ(count(lines, "Totale caparre"), 0u);
-    EXPECT_EQ(count(lines, "Tot BAR E MINIBAR"), 1u);
+    // The department sums the table's lines: account 2's bar and minibar, not account 1's bar.
+    EXPECT_EQ(count(lines, billsheet::rigaCifra(true, "        Tot BAR E MINIBAR" + std::string(29, ' '), "18,00")), 1u);
     // Account 2: 12 + 6 = 18 listed, less the advance 50 and the voucher 15,50.
     EXPECT_EQ(count(lines, billsheet::rigaCifra(true, std::string(40, ' ') + "       Totale ", "-32,00")), 1u);
     EXPECT_EQ(count(lines, billsheet::rigaCifra(true, std::string(30, ' ') + "  Totale Netto a Pagare ", "-47,50")), 1u);
