@@ -1,13 +1,18 @@
-// statement_bench [--rooms N] [--days D] [--guests G] [--folder F]: the detailed statement of G in-house guests
-// of a demonstration hotel, against hand-written SQLite queries for the same charge lines and
-// sums (guest count, board, advances, department totals, deposits) over the same archives, in
-// the same run (F, when given, keeps the hotel for the next run). Each side opens its archives for each guest, as the statement does. The number
-// of listed lines and the net amount of every statement must agree with the queries.
+// statement_bench [--rooms N] [--days D] [--guests G] [--folder F]: of a demonstration hotel, the
+// detailed and the summarised (by billing group) statements of G in-house guests and the
+// departed-guest statement of G guests of the history, against hand-written SQLite queries for
+// the same charge lines, rows and sums (guest count, board, advances, department totals,
+// deposits) over the same archives, in the same run (F, when given, keeps the hotel for the next
+// run). Each side opens its archives for each guest, as the statement does. The number of
+// listed lines or rows and the net amount of every statement must agree with the queries.
 #include "bench/common/timing.h"
 #include "programs/MakeDemoArchives/archive_sink.h"
+#include "programs/MakeDemoArchives/demo_BillSheet2.h"
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
 #include "programs/MakeDemoArchives/demo_hotel.h"
 #include "programs/billsheet_common/conto_dettagliato.h"
+#include "programs/billsheet_common/conto_storico.h"
+#include "programs/billsheet_common/riepilogo_conto.h"
 #include "programs/billsheet_common/statement_lines.h"
 
 #include "archives/definitions.h"
@@ -23,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -78,25 +84,28 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// The baseline for one guest on account 1, as the statement selects: every archive opened for it.
-Figures baseline(const fs::path& folder, const Guest& g, const std::string& today) {
-    Figures f;
-    int64_t total = 0;
+// What each statement reads before its lines: the card (and, in house, the room's guests), the
+// invoice holder, the board of account 1 in force and the translations, every archive opened
+// for it; in the history archives for a departed guest.
+void heading(const fs::path& folder, const Guest& g, const std::string& today, bool departed) {
     {
-        Sql cards(folder, F::SchedaCliente);
+        Sql cards(folder, departed ? F::SchedaStoricoClienti : F::SchedaCliente);
         sqlite3_stmt* st = cards.prepare(
             "SELECT NomeCliente, Indirizzo, CAP, Residenza, Provincia, Commento, DataArrivo, DataPartenza, CapoFamiglia "
             "FROM Scheda_Cliente WHERE NumeroHotel = 1 AND NumeroProgressivo = ?");
         sqlite3_bind_int(st, 1, g.code);
         sqlite3_step(st);
         sqlite3_finalize(st);
-        st = cards.prepare("SELECT count(*) FROM Scheda_Cliente WHERE NumeroHotel = 1 AND NumeroCamera = ? AND Partito <> 'S'");
-        sqlite3_bind_text(st, 1, g.room.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(st);
-        sqlite3_finalize(st);
+        if (!departed) {
+            st = cards.prepare(
+                "SELECT count(*) FROM Scheda_Cliente WHERE NumeroHotel = 1 AND NumeroCamera = ? AND Partito <> 'S'");
+            sqlite3_bind_text(st, 1, g.room.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(st);
+            sqlite3_finalize(st);
+        }
     }
     {
-        Sql holders(folder, F::DittaIntestataria);
+        Sql holders(folder, departed ? F::DittaStoricoClienti : F::DittaIntestataria);
         sqlite3_stmt* st = holders.prepare(
             "SELECT RagioneSociale FROM Ditta_Intestataria WHERE NumeroHotel = 1 AND CodiceCliente = ? LIMIT 1");
         sqlite3_bind_int(st, 1, g.code);
@@ -104,7 +113,7 @@ Figures baseline(const fs::path& folder, const Guest& g, const std::string& toda
         sqlite3_finalize(st);
     }
     {
-        Sql board(folder, F::Arrangiamento);
+        Sql board(folder, departed ? F::ArrangiamentoStoricoClienti : F::Arrangiamento);
         sqlite3_stmt* st = board.prepare(
             "SELECT Arrangiamento, ImportoTotale FROM Arrangiamento WHERE NumeroHotel = 1 AND CodiceCliente = ?2 AND "
             "NumeroConto = 1 AND DataInizio <= ?1 AND DataFine >= ?1 AND substr(NumeroCamera, 1, 1) <> '*'");
@@ -123,18 +132,30 @@ Figures baseline(const fs::path& folder, const Guest& g, const std::string& toda
         }
         sqlite3_finalize(st);
     }
+}
+
+// The baseline for one in-house guest on account 1, as the statement selects. `summary`: the
+// rows by billing group, the deposits of every account.
+Figures baseline(const fs::path& folder, const Guest& g, const std::string& today, bool summary) {
+    Figures f;
+    int64_t total = 0;
+    heading(folder, g, today, false);
     {
         Sql charges(folder, F::ContoCliente);
         charges.attach(folder / F::VociFattura, "vf");
         charges.attach(folder / F::Reparti, "rp");
+        // The lines one by one, or summed by billing group with the group's description.
         sqlite3_stmt* st = charges.prepare(
-            "SELECT DataAddebito, VoceAddebito, Descrizione, Unitario, Quantità, Importo FROM Conto_Cliente "
-            "WHERE NumeroHotel = 1 AND CodiceCliente = ? AND NumeroConto = 1 AND Fatturato IS NOT 'S' "
-            "ORDER BY NumeroConto, DataAddebito, VoceAddebito");
+            summary ? "SELECT VoceFattura, Sum(Quantità), (SELECT Descrizione FROM vf.VociFattura v WHERE v.NumeroHotel = 1 "
+                      "AND v.Codice = c.VoceFattura), Sum(Importo) FROM Conto_Cliente c WHERE NumeroHotel = 1 AND "
+                      "CodiceCliente = ? AND NumeroConto = 1 AND Fatturato IS NOT 'S' GROUP BY VoceFattura"
+                    : "SELECT DataAddebito, VoceAddebito, Descrizione, Unitario, Quantità, Importo FROM Conto_Cliente "
+                      "WHERE NumeroHotel = 1 AND CodiceCliente = ? AND NumeroConto = 1 AND Fatturato IS NOT 'S' "
+                      "ORDER BY NumeroConto, DataAddebito, VoceAddebito");
         sqlite3_bind_int(st, 1, g.code);
         while (sqlite3_step(st) == SQLITE_ROW) {
             ++f.lines;
-            total += raw(st, 5);
+            total += raw(st, summary ? 3 : 5);
         }
         sqlite3_finalize(st);
         st = charges.prepare(
@@ -158,8 +179,39 @@ Figures baseline(const fs::path& folder, const Guest& g, const std::string& toda
     {
         Sql deposits(folder, F::CaparrePrenotazione);
         sqlite3_stmt* st = deposits.prepare(
-            "SELECT Sum(ImportoRicevuto) FROM Caparre_Prenotazione WHERE NumeroHotel = 1 AND CodiceCliente = ? AND "
-            "NumeroConto = 1");
+            std::string("SELECT Sum(ImportoRicevuto) FROM Caparre_Prenotazione WHERE NumeroHotel = 1 AND CodiceCliente = ?") +
+            (summary ? "" : " AND NumeroConto = 1"));
+        sqlite3_bind_int(st, 1, g.code);
+        if (sqlite3_step(st) == SQLITE_ROW) total -= raw(st, 0);
+        sqlite3_finalize(st);
+    }
+    f.net = total;
+    return f;
+}
+
+// The baseline for one departed guest on every account: the history archives, the invoiced
+// lines, the deposits of every account.
+Figures baselineStorico(const fs::path& folder, const Guest& g, const std::string& today) {
+    Figures f;
+    int64_t total = 0;
+    heading(folder, g, today, true);
+    {
+        Sql charges(folder, F::ContoStoricoClienti);
+        sqlite3_stmt* st = charges.prepare(
+            "SELECT NumeroConto, DataAddebito, VoceAddebito, Descrizione, Unitario, Quantità, Importo FROM Conto_Cliente "
+            "WHERE NumeroHotel = 1 AND CodiceCliente = ? AND Fatturato = 'S' "
+            "ORDER BY NumeroConto, DataAddebito, VoceAddebito");
+        sqlite3_bind_int(st, 1, g.code);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++f.lines;
+            total += raw(st, 6);
+        }
+        sqlite3_finalize(st);
+    }
+    {
+        Sql deposits(folder, F::CaparrePrenotazione);
+        sqlite3_stmt* st =
+            deposits.prepare("SELECT Sum(ImportoRicevuto) FROM Caparre_Prenotazione WHERE NumeroHotel = 1 AND CodiceCliente = ?");
         sqlite3_bind_int(st, 1, g.code);
         if (sqlite3_step(st) == SQLITE_ROW) total -= raw(st, 0);
         sqlite3_finalize(st);
@@ -184,12 +236,14 @@ Figures fromReport(const fs::path& report) {
     return f;
 }
 
-std::vector<Guest> inHouse(const fs::path& folder, size_t n) {
+// The first n guests of the in-house cards, or of the history's.
+std::vector<Guest> guestsOf(const fs::path& folder, size_t n, bool departed) {
     std::vector<Guest> out;
-    Sql cards(folder, F::SchedaCliente);
+    Sql cards(folder, departed ? F::SchedaStoricoClienti : F::SchedaCliente);
     sqlite3_stmt* st = cards.prepare(
-        "SELECT NumeroProgressivo, NumeroCamera, Lingua, NVoucher FROM Scheda_Cliente WHERE NumeroHotel = 1 AND "
-        "NumeroComponente = 1 AND Partito <> 'S' ORDER BY NumeroProgressivo");
+        std::string("SELECT NumeroProgressivo, NumeroCamera, Lingua, NVoucher FROM Scheda_Cliente WHERE NumeroHotel = 1 "
+                    "AND NumeroComponente = 1") +
+        (departed ? "" : " AND Partito <> 'S'") + " ORDER BY NumeroProgressivo");
     auto text = [&](int c) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
     while (out.size() < n && sqlite3_step(st) == SQLITE_ROW)
         out.push_back({sqlite3_column_int(st, 0), text(1), text::Trim(text(2)), text(3)});
@@ -198,6 +252,36 @@ std::vector<Guest> inHouse(const fs::path& folder, size_t n) {
 }
 
 } // namespace
+
+// One kind of statement for every guest of `list`, against its baseline, both timed as the best of five.
+int measure(const char* name, const std::vector<Guest>& list, const fs::path& report,
+            const std::function<void(const Guest&)>& statement, const std::function<Figures(const Guest&)>& query) {
+    std::vector<Figures> fromStatements(list.size()), fromQueries(list.size());
+    double slowest = 0;
+    const double statements = bench::best([&] {
+        for (size_t i = 0; i < list.size(); ++i) {
+            slowest = std::max(slowest, bench::seconds([&] { statement(list[i]); }));
+            fromStatements[i] = fromReport(report);
+        }
+    }, 5);
+    const double queries = bench::best([&] {
+        for (size_t i = 0; i < list.size(); ++i) fromQueries[i] = query(list[i]);
+    }, 5);
+    int differences = 0;
+    long lines = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        lines += fromStatements[i].lines;
+        if (fromStatements[i] == fromQueries[i]) continue;
+        ++differences;
+        std::printf("  differenza cliente %d: estratto %ld righe, netto %.2f; query %ld righe, netto %.2f\n", list[i].code,
+                    fromStatements[i].lines, fromStatements[i].net / 10000.0, fromQueries[i].lines,
+                    fromQueries[i].net / 10000.0);
+    }
+    std::printf("%s: %zu estratti (%ld righe): %.3f s; query manuali: %.3f s; rapporto %.2f (obiettivo <= 2)\n", name,
+                list.size(), lines, statements, queries, statements / queries);
+    std::printf("  estratto singolo al massimo: %.3f s (obiettivo < 1 s); differenze %d\n", slowest, differences);
+    return differences;
+}
 
 int main(int argc, char** argv) {
     demo::Options options;
@@ -221,47 +305,45 @@ int main(int argc, char** argv) {
         demo::makeHotel(options, sink);
         sink.finish();
         demo::addBillSheet3(folder, options);
+        demo::addBillSheet2(folder, options);
     });
     std::printf("archivi dimostrativi: %d camere, %d giorni, %.1f s\n", options.rooms, options.days, made);
 
-    const std::vector<Guest> list = inHouse(folder, guests);
+    const std::vector<Guest> list = guestsOf(folder, guests, false);
+    const std::vector<Guest> departed = guestsOf(folder, guests, true);
     const text::Date today = *text::parseYyyymmdd(options.lastDay);
     billsheet::ContestoConto context;
     context.cartella = folder;
     context.CodiceAssistenza = "T";
     context.oggi = today;
     const fs::path report = folder / "fd1";
+    auto arguments = [](const Guest& g, int16_t conto, int16_t layout) {
+        billsheet::ArgomentiConto a;
+        a.NumeroHotel = 1;
+        a.CodiceCliente = g.code;
+        a.NumeroConto = conto;
+        a.Layout = layout;
+        a.IntestazioneDitta = true;
+        a.Arrangiamento = true;
+        return a;
+    };
 
-    std::vector<Figures> fromStatements(list.size()), fromQueries(list.size());
-    double slowest = 0;
-    const double statements = bench::best([&] {
-        for (size_t i = 0; i < list.size(); ++i) {
-            billsheet::ArgomentiConto a;
-            a.NumeroHotel = 1;
-            a.CodiceCliente = list[i].code;
-            a.IntestazioneDitta = true;
-            a.Arrangiamento = true;
-            slowest = std::max(slowest, bench::seconds([&] { billsheet::ContoDettagliato(a, context, {}); }));
-            fromStatements[i] = fromReport(report);
-        }
-    }, 5);
-    const double queries = bench::best([&] {
-        for (size_t i = 0; i < list.size(); ++i) fromQueries[i] = baseline(folder, list[i], options.lastDay);
-    }, 5);
-
-    int differences = 0;
-    long lines = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        lines += fromStatements[i].lines;
-        if (fromStatements[i] == fromQueries[i]) continue;
-        ++differences;
-        std::printf("  differenza cliente %d: estratto %ld righe, netto %.2f; query %ld righe, netto %.2f\n", list[i].code,
-                    fromStatements[i].lines, fromStatements[i].net / 10000.0, fromQueries[i].lines,
-                    fromQueries[i].net / 10000.0);
-    }
-    std::printf("%zu estratti (%ld righe di addebito): %.3f s; query manuali: %.3f s; rapporto %.2f (obiettivo <= 2)\n",
-                list.size(), lines, statements, queries, statements / queries);
-    std::printf("estratto singolo al massimo: %.3f s (obiettivo < 1 s); differenze %d\n", slowest, differences);
+    int differences = measure(
+        "dettagliato", list, report,
+        [&](const Guest& g) { billsheet::ContoDettagliato(arguments(g, 1, 0), context, {}); },
+        [&](const Guest& g) { return baseline(folder, g, options.lastDay, false); });
+    differences += measure(
+        "riepilogato per voce", list, report,
+        [&](const Guest& g) { billsheet::RiepilogoConto(arguments(g, 1, 2), context, {}); },
+        [&](const Guest& g) { return baseline(folder, g, options.lastDay, true); });
+    differences += measure(
+        "cliente partito (lire)", departed, report,
+        [&](const Guest& g) {
+            auto a = arguments(g, 0, 0);
+            a.ImportoUnitario = true;  // the LIRE column
+            billsheet::StampaContoStorico(a, context, {});
+        },
+        [&](const Guest& g) { return baselineStorico(folder, g, options.lastDay); });
     std::error_code ec;
     if (kept.empty()) fs::remove_all(folder, ec);
     return differences == 0 ? 0 : 1;

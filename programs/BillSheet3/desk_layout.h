@@ -6,7 +6,8 @@
 
 namespace billsheet3 {
 
-// "&Stampa" writes the detailed statement and then shows `menu`, the reduced print menu.
+// "&Stampa" writes the detailed or a summarised statement and then shows `menu`, the reduced
+// print menu.
 billsheet::Bill3Layout deskLayout(framework::print::PrintMenu menu);
 
 } // namespace billsheet3

@@ -13,6 +13,7 @@
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
 #include "programs/MakeDemoArchives/demo_barcharges.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
+#include "programs/MakeDemoArchives/demo_BillSheet2.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -100,6 +101,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addAllotmentArrival(folder, options);
     addBillSheet3(folder, options);
     writeBookingSheetTexts(folder);
+    addBillSheet2(folder, options);
     bookStatistics(folder, options);
     makeWindows(folder);
     writeBreakfastSlips(folder);

@@ -15,11 +15,11 @@ namespace billsheet {
 struct ArgomentiConto {
     int16_t NumeroHotel = 1;
     int32_t CodiceCliente = 0;      // NumeroProgressivo of the card
-    bool ImportoUnitario = true;    // the table with the unit-price column
+    bool ImportoUnitario = true;    // the table with the unit-price column (departed guests: the LIRE column)
     bool IntestazioneDitta = false; // the invoice holder in columns 1 to 40 of the address block
     bool ComplGrpFam = false;       // append the statements of the family's or group's rooms
     int16_t NumeroConto = 1;        // 1 to 9; 0 every account
-    int16_t Layout = 0;             // 0 lists the charge lines; any other value lists none
+    int16_t Layout = 0;             // 0 lists the charge lines; the summaries 1 to 3 (ContoDettagliato: none)
     bool Commento = true;
     bool Arrangiamento = true;
     int16_t Accoda = 0;             // 0 a new report file and the print menu; else appended to it

@@ -2,11 +2,15 @@
 
 #include "archives/definitions.h"
 #include "archives/room_signals.h"
+#include "archives/rules.h"
+#include "framework/desk/date_box.h"
+#include "framework/print/menu_stampa.h"
 #include "framework/registry.h"
 #include "platform/db/jet/translate.h"
 #include "platform/files/files.h"
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
 
@@ -42,6 +46,29 @@ int numberOf(const std::string& s) {
 
 } // namespace
 
+void conClessidra(Estratto routine, const ArgomentiConto& a, const ContestoConto& c,
+                  const framework::print::PrintMenu& menu) {
+    std::optional<ui::Hourglass> busy(std::in_place);
+    routine(a, c, [&] {
+        busy.reset();
+        if (menu) menu();
+    });
+}
+
+int runDesk(int argc, char** argv, const char* deliverable, Bill3Layout (*layout)(framework::print::PrintMenu)) {
+    ui::Application app(argc, argv, deliverable);
+    framework::ProgramState state;
+    QWidget* owner = nullptr;
+    const std::string name = deliverable;
+    auto menu = [&state, &owner, name] {
+        framework::print::showMenuStampa(state, framework::print::menuFormOf(name), owner);
+    };
+    Bill3DeskTop desk(layout(menu), state);
+    owner = &desk;
+    desk.exec();
+    return 0;
+}
+
 std::optional<std::string> tipoCliente(const Ruoli& r) {
     std::optional<std::string> tipo;
     if (is(r.CapoFamiglia, "S")) tipo = "Capo famiglia";
@@ -69,17 +96,27 @@ Bill3DeskTop::Bill3DeskTop(Bill3Layout layout, framework::ProgramState& state, c
     move(twips(layout_.place.x), twips(layout_.place.y));
 
     // Load: the cards stay open for the desk's life, so ">" goes on from the card found last.
+    // Cards that follow DIROV wait for the hotel's option letters.
+    if (!layout_.cardsFollowDirov) apriSchede();
+    consegna_ = LeggiConto(folder_);
+    codice_ = consegna_.cliente;
+    setOnActivate([this] { Activate(); });
+}
+
+void Bill3DeskTop::apriSchede() {
+    const bool dirov = layout_.cardsFollowDirov && state_.hasLetter('&');
+    if (cardsInDirov_ == dirov) return;  // sought there already, found or not: told once
+    cardsInDirov_ = dirov;
+    cards_.close();
+    cardsDb_ = {};
     try {
-        cardsDb_ = db::Database::open(layout_.cardsFile, folder_, true);
+        cardsDb_ = db::Database::open(layout_.cardsFile, dirov ? archives::dirovFolder() : folder_, true);
         cards_ = cardsDb_.openRecordset(archives::Scheda_Cliente::kTable, db::RecordsetType::Dynaset);
     } catch (const std::exception& e) {
         ui::dialogs().message("Archivio " + layout_.cardsFile + " non disponibile: nessun cliente può essere cercato.\r\n" +
                                   e.what(),
                               layout_.caption, ui::Icon::Critical);
     }
-    consegna_ = LeggiConto(folder_);
-    codice_ = consegna_.cliente;
-    setOnActivate([this] { Activate(); });
 }
 
 void Bill3DeskTop::placeControls() {
@@ -107,7 +144,14 @@ void Bill3DeskTop::placeControls() {
     grid->addWidget(label("N. Hotel ....:"), 0, 0);
     grid->addWidget(Combo1, 0, 1, 1, 3);
 
-    grid->addWidget(label("N. Camera :"), 1, 0);
+    int at = 1;  // the grid row of the room
+    if (layout_.arrivalField) {
+        grid->addWidget(label("Arrivato il ...:"), at, 0);
+        ui::TextBox* arrivo = field(3, 10, true);
+        arrivo->setFixedWidth(arrivo->fontMetrics().horizontalAdvance(QString(13, '0')));
+        grid->addWidget(arrivo, at++, 1, 1, 3, Qt::AlignLeft);
+    }
+    grid->addWidget(label("N. Camera :"), at, 0);
     auto* room = new QHBoxLayout;
     ui::TextBox* camera = field(0, 6, true);
     camera->setFixedWidth(camera->fontMetrics().horizontalAdvance(QString(10, '0')));
@@ -118,20 +162,20 @@ void Bill3DeskTop::placeControls() {
                                    tipo->fontMetrics().horizontalAdvance(ui::qs("Componente nucleo famigliare"))) + 4);
     room->addWidget(camera);
     room->addWidget(&Label1.add(5, tipo), 1);
-    grid->addLayout(room, 1, 1, 1, 3);
+    grid->addLayout(room, at, 1, 1, 3);
 
-    grid->addWidget(label("Cliente ....:"), 2, 0);
-    grid->addWidget(field(1, 40, false), 2, 1, 1, 2);
+    grid->addWidget(label(layout_.guestLabel.c_str()), at + 1, 0);
+    grid->addWidget(field(1, 40, false), at + 1, 1, 1, 2);
     auto* next = new QPushButton(SSFrame1);
     next->setObjectName("Tasto(2)");
     ui::setText(*next, ">");
     next->setFixedWidth(twips(375));
-    grid->addWidget(&Tasto.add(2, next), 2, 3);
+    grid->addWidget(&Tasto.add(2, next), at + 1, 3);
 
-    grid->addWidget(label("N. Conto ...:"), 3, 0);
+    grid->addWidget(label("N. Conto ...:"), at + 2, 0);
     auto* account = new QHBoxLayout;
     ui::TextBox* conto = field(2, 2, false);
-    conto->setValue("0");
+    conto->setValue(layout_.initialAccount);
     conto->setFixedWidth(conto->fontMetrics().horizontalAdvance(QString(5, '0')));
     NC = new ui::Spinner(SSFrame1, 0, 9);
     NC->setObjectName("NC");
@@ -139,7 +183,7 @@ void Bill3DeskTop::placeControls() {
     account->addWidget(conto);
     account->addWidget(NC);
     account->addStretch();
-    grid->addLayout(account, 3, 1, 1, 3);
+    grid->addLayout(account, at + 2, 1, 1, 3);
 
     // The layouts on the left, the options on the right.
     auto* options = new QVBoxLayout;
@@ -160,8 +204,8 @@ void Bill3DeskTop::placeControls() {
         b->setChecked(c.ticked);
         boxes->addWidget(&Chk.add(c.index, b));
     }
-    grid->addLayout(options, 4, 0, 1, 2);
-    grid->addLayout(boxes, 4, 2, 1, 2);
+    grid->addLayout(options, at + 3, 0, 1, 2);
+    grid->addLayout(boxes, at + 3, 2, 1, 2);
 
     auto* buttons = new QHBoxLayout;
     const char* captions[] = {"&Stampa", "&Esci"};
@@ -185,6 +229,13 @@ void Bill3DeskTop::placeControls() {
         cercaCamera();
         return false;
     });
+    if (Text1.has(3)) {
+        Text1(3).setOnEnter([this](ui::TextBox&) {
+            dataArrivo();
+            return false;
+        });
+        setTabOrder(&Text1(3), &Text1(0));
+    }
     NC->setOnChange([this](int v) { Text1(2).setValue(std::to_string(v)); });
     QObject::connect(&Text1(2), &QLineEdit::textChanged, this, [this] {
         if (layout_.accountTicksBoard && Chk.has(4)) Chk(4).setChecked(numberOf(Text1(2).value()) == 1);
@@ -200,6 +251,7 @@ void Bill3DeskTop::placeControls() {
 text::Date Bill3DeskTop::oggi() const { return layout_.today ? layout_.today() : text::Date::now(); }
 
 void Bill3DeskTop::Activate() {
+    activating_ = true;
     Combo1->clear();
     std::vector<framework::Hotel> hotels;
     try {
@@ -222,6 +274,8 @@ void Bill3DeskTop::Activate() {
             }
         state_.NumeroHotel = consegna_.hotel;
     }
+    activating_ = false;
+    apriSchede();
     if (codice_ > 0 && cards_.isOpen()) {
         const std::string criterio = db::jet::Criteria()
                                          .equals(archives::Scheda_Cliente::NumeroHotel, state_.NumeroHotel)
@@ -236,7 +290,7 @@ void Bill3DeskTop::Activate() {
     if (consegna_.conto == 0) consegna_.conto = 1;
     Text1(2).setValue(std::to_string(consegna_.conto));
     NC->setValue(consegna_.conto);
-    Text1(0).setFocus(Qt::OtherFocusReason);
+    (layout_.arrivalField ? Text1(3) : Text1(0)).setFocus(Qt::OtherFocusReason);
 }
 
 void Bill3DeskTop::Combo1Click() {
@@ -247,6 +301,8 @@ void Bill3DeskTop::Combo1Click() {
     } catch (const std::exception&) {
     }
     state_.CodiceAssistenza = h ? h->CodiceAssistenza : std::string(archives::kVuoto);
+    // While activating, once the hotel is settled.
+    if (layout_.cardsFollowDirov && !activating_) apriSchede();
 }
 
 void Bill3DeskTop::mostraCliente() {
@@ -274,13 +330,34 @@ bool Bill3DeskTop::trova(bool first) {
     db::jet::Criteria c;
     c.equals(archives::Scheda_Cliente::NumeroHotel, state_.NumeroHotel)
         .equals(archives::Scheda_Cliente::NumeroCamera, text::Trim(Text1(0).value()));
-    if (!Chk.has(1) || !Chk(1).isChecked()) c.compare(archives::Scheda_Cliente::Partito, "<>", archives::kSi);
+    if (layout_.arrivalField) {
+        // The date as the field holds it, read by position: dd/mm/yyyy gives yyyymmdd.
+        const std::string d = Text1(3).value();
+        c.equals(archives::Scheda_Cliente::DataArrivo, text::Mid(d, 7, 4) + text::Mid(d, 4, 2) + text::Mid(d, 1, 2));
+    }
+    if (layout_.onlyInHouse && (!Chk.has(1) || !Chk(1).isChecked()))
+        c.compare(archives::Scheda_Cliente::Partito, "<>", archives::kSi);
     if (first) cards_.findFirst(c.text());
     else cards_.findNext(c.text());
     return !cards_.noMatch();
 }
 
+void Bill3DeskTop::dataArrivo() {
+    const auto out = framework::desk::enterDate(Text1(3).value(), {.normaliseFirst = true}, state_, oggi());
+    // A wrong date stays as expanded, without a message, and keeps the focus.
+    Text1(3).setValue(out.expanded);
+    if (out.valid) Text1(0).setFocus(Qt::OtherFocusReason);
+    else Text1(3).setFocus(Qt::OtherFocusReason);
+}
+
 void Bill3DeskTop::cercaCamera() {
+    if (layout_.arrivalField) {
+        std::string data = Text1(3).value();
+        if (state_.ControllaData(data) != 1) {
+            Text1(3).setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
     if (!trova(true)) {
         svuota("1");
         return;

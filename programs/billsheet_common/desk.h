@@ -48,6 +48,14 @@ struct Bill3Layout {
     framework::desk::Twips place{2400, 1812};
     framework::desk::Twips size{4428, 3852};
     std::string cardsFile = archives::file::SchedaCliente;  // the archive the room searches run on
+    // The cards lie in the folder DIROV names when the chosen hotel's option letters hold "&":
+    // they are opened (again) once the hotel is known.
+    bool cardsFollowDirov = false;
+    // The arrival-date field Text1(3) above the room: the searches take the room and the date.
+    bool arrivalField = false;
+    bool onlyInHouse = true;  // the searches skip departed guests unless Chk(1) is ticked
+    std::string guestLabel = "Cliente ....:";
+    std::string initialAccount = "0";
     // The check boxes, top to bottom.
     std::vector<Casella> boxes = {{0, "Importo Unitario", true},  {1, "Intestazione Ditta", false},
                                   {2, "Compl. Grp/Fam.", false},  {3, "Commento", true},
@@ -63,6 +71,16 @@ struct Bill3Layout {
     std::function<text::Date()> today;
 };
 
+// A statement routine, run with the hourglass while it writes the report, not over its print
+// menu.
+using Estratto = void (*)(const ArgomentiConto&, const ContestoConto&, const framework::print::PrintMenu&);
+void conClessidra(Estratto routine, const ArgomentiConto& a, const ContestoConto& c,
+                  const framework::print::PrintMenu& menu);
+
+// A statement program: the desk of `layout` with the print menu `deliverable` carries, until
+// the desk is left.
+int runDesk(int argc, char** argv, const char* deliverable, Bill3Layout (*layout)(framework::print::PrintMenu));
+
 class Bill3DeskTop : public ui::Form {
 public:
     // Load: opens the cards for the desk's life and reads the hand-over file. `folder` empty:
@@ -72,7 +90,7 @@ public:
 
     QGroupBox* SSFrame1;
     QComboBox* Combo1;
-    ui::ControlArray<ui::TextBox> Text1;  // 0 room, 1 guest, 2 account
+    ui::ControlArray<ui::TextBox> Text1;  // 0 room, 1 guest, 2 account, 3 arrival date
     ui::ControlArray<QLabel> Label1;      // 5: the guest type
     ui::ControlArray<QPushButton> Tasto;  // 0 "&Stampa", 1 "&Esci", 2 ">"
     ui::Spinner* NC;
@@ -86,6 +104,7 @@ public:
     void Activate();
     void Combo1Click();
     void cercaCamera();     // Enter in the room field
+    void dataArrivo();      // Enter in the arrival-date field
     void prossimo();        // ">"
     void TastoClick(int index);
     // The eleven arguments and the context of a statement, as "&Stampa" passes them.
@@ -97,6 +116,7 @@ private:
     void mostraCliente();  // the dynaset's current card on the desk
     void svuota(const char* conto);
     bool trova(bool first);
+    void apriSchede();
     void stampa();
     text::Date oggi() const;
 
@@ -105,6 +125,8 @@ private:
     std::filesystem::path folder_;
     db::Database cardsDb_;
     db::Recordset cards_;
+    std::optional<bool> cardsInDirov_;  // where the cards were last sought
+    bool activating_ = false;
     Consegna consegna_;
     int32_t codice_ = 0;
     std::optional<std::string> camera_;  // NumeroCamera of the card shown, trimmed

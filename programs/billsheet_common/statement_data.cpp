@@ -33,6 +33,20 @@ db::Database apriArchivio(std::string_view file, const std::filesystem::path& fo
     return db::Database::open(file, dir, true);
 }
 
+db::Database apriStorico(std::string_view file, std::string_view letters, const std::filesystem::path& folder) {
+    if (letters.find('&') == std::string_view::npos) return apriArchivio(file, folder);
+    std::filesystem::path p;
+    try {
+        p = archives::archiveLocation(file, true);
+    } catch (const archives::FolderError& e) {
+        throw StatementError(std::string(e.what()) + " L'estratto conto non è stato stampato.");
+    }
+    if (!files::exists(p))
+        throw StatementError("Archivio storico " + std::string(file) + " non trovato nella cartella indicata da DIROV (" +
+                             files::fromPath(p.parent_path()) + "): l'estratto conto non è stato stampato.");
+    return db::Database::open(files::fromPath(p.filename()), p.parent_path(), true);
+}
+
 Recapito Scheda::recapito() const { return {NomeCliente, Indirizzo, CAP, Residenza, Provincia}; }
 
 std::optional<Scheda> leggiScheda(db::Database& schede, int16_t hotel, int32_t codice) {
@@ -54,6 +68,24 @@ std::optional<Scheda> leggiScheda(db::Database& schede, int16_t hotel, int32_t c
     s.NumeroProgressivo = number(rs.value("NumeroProgressivo"));
     for (const auto& [campo, membro] : testi) s.*membro = rs.value(campo).toText();
     return s;
+}
+
+std::vector<int32_t> componenti(db::Database& schede, const Scheda& s, int16_t hotel) {
+    const char* campo = s.CapoFamiglia == archives::kSi ? "CodiceCapoFamiglia"
+                        : s.CapoGruppo == archives::kSi ? "CodiceCapoGruppo"
+                                                        : nullptr;
+    std::vector<int32_t> out;
+    if (!campo) return out;
+    db::Recordset rs = select(schede,
+                              "SELECT NumeroProgressivo FROM Scheda_Cliente WHERE NumeroHotel = ? AND NumeroComponente = 1 "
+                              "AND " + std::string(campo) + " = ?",
+                              {hotelValue(hotel), codeValue(s.NumeroProgressivo)});
+    for (; !rs.eof(); rs.moveNext()) {
+        const int32_t code = number(rs.value("NumeroProgressivo"));
+        // A head recorded as the head of its own family is not a member of it.
+        if (code != s.NumeroProgressivo) out.push_back(code);
+    }
+    return out;
 }
 
 long ospitiCamera(db::Database& schede, int16_t hotel, std::string_view camera) {
@@ -126,6 +158,14 @@ std::optional<Currency> caparraVoucher(std::string_view nvoucher) {
     } catch (const text::OverflowError&) {
         return std::nullopt;
     }
+}
+
+std::map<int, std::string> descrizioniVoci(db::Database& voci, int16_t hotel) {
+    std::map<int, std::string> out;
+    db::Recordset rs = select(voci, "SELECT Codice, Descrizione FROM VociFattura WHERE NumeroHotel = ?", {hotelValue(hotel)});
+    for (; !rs.eof(); rs.moveNext())
+        if (!rs.value("Codice").isNull()) out.emplace(number(rs.value("Codice")), rs.value("Descrizione").toText());
+    return out;
 }
 
 std::map<int, std::string> traduzioni(db::Database& d, int16_t hotel, std::string_view lingua) {

@@ -26,6 +26,12 @@ public:
 // A required archive, read-only; StatementError when it is missing.
 db::Database apriArchivio(std::string_view file, const std::filesystem::path& folder);
 
+// A history archive (the departed guests' cards, charge lines, invoice holders and board
+// lines), read-only: in the folder DIROV names when the option letters hold "&", else in
+// `folder` (empty: the archives folder). StatementError naming it, or DIROV, when it cannot
+// be found.
+db::Database apriStorico(std::string_view file, std::string_view letters, const std::filesystem::path& folder);
+
 struct Scheda {
     int32_t NumeroProgressivo = 0;
     std::string NumeroCamera, NomeCliente, Indirizzo, CAP, Residenza, Provincia, Commento, DataArrivo, DataPartenza,
@@ -34,6 +40,10 @@ struct Scheda {
 };
 // The card "NumeroHotel = hotel and NumeroProgressivo = code" of an open Scheda_Cliente archive.
 std::optional<Scheda> leggiScheda(db::Database& schede, int16_t hotel, int32_t codice);
+
+// The first guest of each other room of the family the card heads or, for a group leader,
+// of the group: the cards of the hotel with NumeroComponente 1 naming it, in table order.
+std::vector<int32_t> componenti(db::Database& schede, const Scheda& s, int16_t hotel);
 
 // The guests of the room: the cards of the hotel with that room whose guest has not left; at
 // least 1.
@@ -68,6 +78,9 @@ text::Currency caparreRicevute(db::Database& caparre, int16_t hotel, int32_t cod
 // The deposit paid by voucher: NVoucher "V:" followed by the amount (regional decimals, single
 // precision). Nothing for any other NVoucher, or when the rest is no number.
 std::optional<text::Currency> caparraVoucher(std::string_view nvoucher);
+
+// Item code -> its VociFattura description in the hotel, the first row of each code.
+std::map<int, std::string> descrizioniVoci(db::Database& vociFattura, int16_t hotel);
 
 // Item code -> description in the language, the first row of each code. Empty for a closed
 // archive.

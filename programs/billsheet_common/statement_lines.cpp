@@ -18,12 +18,6 @@ using framework::print::row;
 using framework::print::rule;
 using text::Currency;
 
-std::vector<int> larghezze(bool u) { return u ? std::vector<int>{10, 24, 10, 5, 12} : std::vector<int>{10, 46, 5, 12}; }
-size_t descrizione(bool u) { return u ? 24 : 46; }
-// Blanks before the quantity column, so that the totals stand under it.
-std::string rientro(bool u) { return std::string(u ? 47 : 58, ' '); }
-size_t colonnaCifre(bool u) { return u ? 54 : 65; }
-
 std::string blanks(long n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
 
 } // namespace
@@ -32,41 +26,87 @@ std::string importo(Currency c) { return text::Format(c, "###,##0.00"); }
 std::string unitario(Currency c) { return text::Format(c, "#,##0.00"); }
 std::string dataVideo(std::string_view yyyymmdd) { return text::yyyymmddToDdmmyyyy(yyyymmdd); }
 
-std::string bordoAlto(bool u) { return rule(box::TopLeft, larghezze(u), box::Down, box::TopRight); }
+Tabella::Tabella(bool conUnitario) : descrizione(conUnitario ? 24 : 46), unitario(conUnitario) {}
 
-std::string intestazioneColonne(bool u) {
-    if (u) return row({"Data Add. ", " Descrizione            ", " Unitario ", "Qnt. ", " Importo    "});
-    return row({"Data Add. ", " Descrizione Addebito" + blanks(25), "Qnt. ", " Importo    "});
+Tabella Tabella::storico(std::optional<Currency> cambio) {
+    Tabella t(true);
+    t.descrizione = cambio ? 24 : 35;
+    t.prezzoSemplice = true;
+    t.lire = cambio;
+    return t;
 }
 
-std::string separatore(bool u) { return rule(box::Right, larghezze(u), box::Cross, box::Left); }
+std::vector<int> Tabella::larghezze() const {
+    std::vector<int> w{10, static_cast<int>(descrizione)};
+    if (unitario) w.push_back(10);
+    w.insert(w.end(), {5, 12});
+    if (lire) w.push_back(12);
+    return w;
+}
 
-std::string rigaAddebito(bool u, std::string_view dataAddebito, std::string_view descr, Currency prezzo, long quantita,
-                         Currency totale) {
-    std::vector<std::string> celle{text::fitLeft(dataVideo(dataAddebito), 10), text::fitLeft(descr, descrizione(u))};
-    if (u) celle.push_back(figure(unitario(prezzo), 10));
+// The bars and columns before the quantity: 1 + 10 + 1 + description (+ 1 + 10).
+size_t Tabella::rientro() const { return 12 + descrizione + (unitario ? 11 : 0); }
+size_t Tabella::colonnaCifre() const { return rientro() + 7; }
+
+std::string bordoAlto(const Tabella& t) { return rule(box::TopLeft, t.larghezze(), box::Down, box::TopRight); }
+
+std::string intestazioneColonne(const Tabella& t) {
+    std::vector<std::string> titoli{"Data Add. ", text::padRight(t.descrizione == 24 ? " Descrizione" : " Descrizione Addebito",
+                                                                 t.descrizione)};
+    if (t.unitario) titoli.push_back(" Unitario ");
+    titoli.insert(titoli.end(), {"Qnt. ", " Importo    "});
+    if (t.lire) titoli.push_back(" LIRE       ");
+    return row(titoli);
+}
+
+std::string separatore(const Tabella& t) { return rule(box::Right, t.larghezze(), box::Cross, box::Left); }
+
+std::string lire(Currency importo, Currency cambio) { return text::Format(importo * cambio, "##,###,###"); }
+
+std::string rigaAddebito(const Tabella& t, std::string_view dataAddebito, std::string_view descr, Currency prezzo,
+                         long quantita, Currency totale) {
+    std::vector<std::string> celle{text::fitLeft(dataVideo(dataAddebito), 10), text::fitLeft(descr, t.descrizione)};
+    if (t.unitario) celle.push_back(figure(t.prezzoSemplice ? framework::print::amountText(prezzo) : unitario(prezzo), 10));
     celle.push_back(figure(quantita, 5));
     celle.push_back(figure(importo(totale), 12));
+    if (t.lire) celle.push_back(figure(lire(totale, *t.lire), 12));
     return row(celle);
 }
 
-std::string chiusura(bool u) {
-    const char U = box::Up, X = box::Cross;
-    return rule(box::BottomLeft, larghezze(u), u ? std::string{U, U, X, X} : std::string{U, X, X}, box::Left);
+std::string chiusura(const Tabella& t) {
+    // Up under the date, description and unit-price columns, a cross where the totals go on.
+    std::string joins(t.larghezze().size() - 1, box::Cross);
+    joins[0] = box::Up;
+    if (t.unitario) joins[1] = box::Up;
+    return rule(box::BottomLeft, t.larghezze(), joins, box::Left);
 }
 
-std::string rigaTotali(bool u, long quantita, Currency totale) {
-    return rientro(u) + row({figure(quantita, 5), figure(importo(totale), 12)});
+std::string rigaTotali(const Tabella& t, long quantita, Currency totale) {
+    std::vector<std::string> celle{figure(quantita, 5), figure(importo(totale), 12)};
+    if (t.lire) celle.push_back(figure(lire(totale, *t.lire), 12));
+    return blanks(static_cast<long>(t.rientro())) + row(celle);
 }
 
-std::string bordoBasso(bool u) { return rientro(u) + rule(box::BottomLeft, {5, 12}, box::Up, box::BottomRight); }
+std::string bordoBasso(const Tabella& t) {
+    std::vector<int> w{5, 12};
+    if (t.lire) w.push_back(12);
+    return blanks(static_cast<long>(t.rientro())) + rule(box::BottomLeft, w, box::Up, box::BottomRight);
+}
 
-std::string rigaCifra(bool u, std::string_view label, std::string_view cifra, std::string_view after) {
-    return text::padRight(label, colonnaCifre(u)) + figure(cifra, 12) + std::string(after);
+std::string rigaCifra(const Tabella& t, std::string_view label, std::string_view cifra, std::string_view after) {
+    return text::padRight(label, t.colonnaCifre()) + figure(cifra, 12) + std::string(after);
+}
+
+std::string rigaImporto(const Tabella& t, std::string_view label, Currency cifra, std::string_view segno) {
+    if (!t.lire) return rigaCifra(t, label, importo(cifra), segno);
+    return rigaCifra(t, label, importo(cifra),
+                     (segno.empty() ? std::string(" ") : std::string(segno)) + figure(lire(cifra, *t.lire), 12) +
+                         std::string(segno));
 }
 
 // ------------------------------------------------------------------ Foglio
-Foglio::Foglio(framework::print::ReportWriter& fd, const Impostazione& s) : R(s.P), fd_(fd), s_(s) {}
+Foglio::Foglio(framework::print::ReportWriter& fd, const Impostazione& s, int copie)
+    : R(s.P), fd_(fd), s_(s), copie_(copie) {}
 
 void Foglio::scrivi(std::string_view riga) {
     if (formFeed_) {
@@ -81,6 +121,7 @@ void Foglio::scrivi(std::string_view riga) {
 void Foglio::doppia(std::string_view copia) { doppia(copia, copia); }
 
 void Foglio::doppia(std::string_view sinistra, std::string_view destra) {
+    if (copie_ == 1) return scrivi(blanks(s_.M) + std::string(sinistra));
     // A copy wider than W leaves no blanks between the copies rather than overlapping them.
     scrivi(blanks(s_.M) + std::string(sinistra) + blanks(s_.W - static_cast<long>(destra.size())) + std::string(destra));
 }
@@ -116,9 +157,9 @@ void scriviIntestazione(Foglio& f, const Intestazione& h) {
     f.unaVolta(" ");
     f.doppia(h.soggiorno);
     f.unaVolta(" ");
-    f.doppia(bordoAlto(h.conUnitario));
-    f.doppia(intestazioneColonne(h.conUnitario));
-    f.doppia(separatore(h.conUnitario));
+    f.doppia(bordoAlto(h.tabella));
+    f.doppia(intestazioneColonne(h.tabella));
+    f.doppia(separatore(h.tabella));
 }
 
 std::array<std::string, 4> bloccoIndirizzo(const std::optional<Recapito>& ditta, const Recapito& c) {

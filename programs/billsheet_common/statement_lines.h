@@ -7,9 +7,11 @@
 #include "platform/text/currency.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace billsheet {
 
@@ -19,32 +21,57 @@ std::string unitario(text::Currency c);  // "#,##0.00", the same text
 std::string dataVideo(std::string_view yyyymmdd);  // dd/mm/yyyy by position
 
 // ------------------------------------------------------------------ the table
-// Two variants: with the unit-price column (67 wide) or without it (78 wide).
-std::string bordoAlto(bool conUnitario);
-std::string intestazioneColonne(bool conUnitario);
-std::string separatore(bool conUnitario);
-std::string rigaAddebito(bool conUnitario, std::string_view dataAddebito, std::string_view descrizione,
+// The framed table of charge lines in one of its variants: date, description, unit price
+// (optional), quantity, amount and, in the departed-guest statement, the amount in lire.
+struct Tabella {
+    size_t descrizione = 24;       // the description column's width
+    bool unitario = true;          // the unit-price column
+    bool prezzoSemplice = false;   // the unit price as the plain currency text ("2,5"), else "#,##0.00"
+    std::optional<text::Currency> lire;  // the LIRE column, at this many lire a unit
+
+    // The in-house statements': with the unit price (67 wide) or without it (78 wide).
+    Tabella(bool conUnitario = true);  // a bare flag names the in-house variant
+    // The departed-guest statement's: the unit price always, as plain text; with the LIRE
+    // column (80 wide, description 24) or without it (78 wide, description 35).
+    static Tabella storico(std::optional<text::Currency> cambio);
+
+    std::vector<int> larghezze() const;
+    size_t rientro() const;       // the blanks before the quantity column
+    size_t colonnaCifre() const;  // where the trailer's labels end: 54, or 65
+};
+
+std::string bordoAlto(const Tabella& t);
+std::string intestazioneColonne(const Tabella& t);
+std::string separatore(const Tabella& t);
+std::string rigaAddebito(const Tabella& t, std::string_view dataAddebito, std::string_view descrizione,
                          text::Currency prezzo, long quantita, text::Currency totale);
 // Closes the date, description and unit-price columns; quantity and amount run on into the totals.
-std::string chiusura(bool conUnitario);
-std::string rigaTotali(bool conUnitario, long quantita, text::Currency totale);
-std::string bordoBasso(bool conUnitario);
+std::string chiusura(const Tabella& t);
+std::string rigaTotali(const Tabella& t, long quantita, text::Currency totale);
+std::string bordoBasso(const Tabella& t);
+// Whole lire of an amount in "##,###,###": nothing for 0.
+std::string lire(text::Currency importo, text::Currency cambio);
 
 // A trailer line: `label` filled to the amount column (54 wide, 65 without the unit price),
 // the figure right-aligned in 12 under the table's amounts, then `after`.
-std::string rigaCifra(bool conUnitario, std::string_view label, std::string_view cifra, std::string_view after = {});
+std::string rigaCifra(const Tabella& t, std::string_view label, std::string_view cifra, std::string_view after = {});
+// The same with an amount; with the LIRE column the lire follow after one character (`segno`
+// or a blank). `segno` ("-" for what is taken off) ends the line.
+std::string rigaImporto(const Tabella& t, std::string_view label, text::Currency cifra, std::string_view segno = {});
 
 // ------------------------------------------------------------------ the report file
 // Writes the statement lines with the page set-up's margin and copy width, and counts the lines
 // of the page (R) from P down.
 class Foglio {
 public:
-    Foglio(framework::print::ReportWriter& fd, const Impostazione& s);
+    // `copie` 1: every line once, as the departed-guest statement writes them.
+    Foglio(framework::print::ReportWriter& fd, const Impostazione& s, int copie = 2);
 
     const Impostazione& impostazione() const { return s_; }
     int R = 0;  // lines left on the page
 
-    // The margin, the left copy, blanks up to the copy width, the right copy.
+    // The margin, the left copy, blanks up to the copy width, the right copy (with one copy,
+    // the margin and the left copy).
     void doppia(std::string_view copia);
     void doppia(std::string_view sinistra, std::string_view destra);
     // Once, without margin or copy: the blank line " ".
@@ -64,6 +91,7 @@ private:
     void scrivi(std::string_view riga);
     framework::print::ReportWriter& fd_;
     Impostazione s_;
+    int copie_;
     bool formFeed_ = false;
 };
 
@@ -76,7 +104,7 @@ struct Intestazione {
     std::optional<std::string> arrangiamento;
     std::string conto;
     std::string soggiorno;
-    bool conUnitario = true;
+    Tabella tabella;
 };
 // The address block, room, comment, board, account and stay lines, and the table's head.
 void scriviIntestazione(Foglio& foglio, const Intestazione& h);

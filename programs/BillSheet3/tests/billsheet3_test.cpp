@@ -18,31 +18,14 @@ namespace {
 
 using namespace billsheet_test;
 
-class BillSheet3 : public StatementHotel {
+class BillSheet3 : public ProgramDesk<StatementHotel> {
 protected:
-    void SetUp() override {
-        StatementHotel::SetUp();
-        archives.add("AnagraficaHotels.mdb", "AnagraficaHotels", {"Numero", "NumeroHotel", "RagioneSociale", "CodiceAssistenza"},
-                     {{small(1), small(1), "HOTEL BELLAVISTA", " "}, {small(2), small(2), "HOTEL DEL LAGO", "T"}});
-    }
-    std::unique_ptr<billsheet::Bill3DeskTop> open() {
-        auto layout = billsheet3::deskLayout([this] {
-            ++menus;
-            menuSaw = folder.read("fd1");
-        });
-        layout.today = oggi;
-        auto d = std::make_unique<billsheet::Bill3DeskTop>(layout, state);
-        testing_ui::showActive(*d);
-        QApplication::processEvents();
-        return d;
-    }
+    std::unique_ptr<billsheet::Bill3DeskTop> open() { return openDesk(billsheet3::deskLayout); }
     std::vector<std::string> names() {
         std::vector<std::string> out;
         for (const auto& e : files::list(folder.path(), "*")) out.push_back(e.name + ":" + std::to_string(e.size));
         return out;
     }
-    framework::ProgramState state;
-    std::string menuSaw;
 };
 
 TEST_F(BillSheet3, TheHandOverFileChoosesHotelGuestAndAccount) {
@@ -87,12 +70,8 @@ TEST_F(BillSheet3, PrintBeforeAnyGuestIsFoundWritesAndDeletesNothing) {
     auto d = open();
     const auto before = names();
     d->Tasto(0).click();
-    ASSERT_EQ(dialogs.texts().size(), 1u);
-    EXPECT_EQ(dialogs.texts()[0],
-              "Nessun cliente selezionato: scrivere il numero di camera e premere Invio, poi \"Stampa\".");
+    expectRefused(dialogs);
     EXPECT_EQ(names(), before);
-    EXPECT_EQ(folder.read("fd1"), "VECCHIO\r\n");
-    EXPECT_EQ(menus, 0);
 }
 
 TEST_F(BillSheet3, AGuestWithoutCardIsToldAndTheOldReportStays) {
@@ -112,15 +91,17 @@ TEST_F(BillSheet3, AGuestWithoutCardIsToldAndTheOldReportStays) {
     EXPECT_EQ(menus, 0);
 }
 
-TEST_F(BillSheet3, TheSummarisedLayoutsAreNotThereYet) {
+// Each summarised layout of the handed-over guest, printed from the desk, against files checked
+// by hand: by date and group on account 1, by group on every account, by item without the unit
+// price.
+TEST_F(BillSheet3, TheGoldenSummaries) {
     folder.write("Conto1", "2\r\n345\r\n1\r\n");
-    testing_ui::ScriptedDialogs dialogs;
     auto d = open();
-    d->Opt.setValue(1, true);
-    d->Tasto(0).click();
-    EXPECT_EQ(dialogs.texts().size(), 1u);
-    EXPECT_FALSE(files::exists(folder.path() / "fd1"));
-    EXPECT_EQ(menus, 0);
+    d->Chk(1).setChecked(true);
+    expectGoldens(*d, "programs/BillSheet3/tests/golden",
+                  {{1, 1, true, "summary_by_date.txt"}, {2, 0, true, "summary_by_group.txt"},
+                   {3, 1, false, "summary_by_item.txt"}});
+    EXPECT_EQ(menus, 3);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "programs/ManagerDigest/rapporto.h"
 #include "programs/ZUVIRUVU/elenco.h"
 #include "programs/billsheet_common/conto_dettagliato.h"
+#include "programs/billsheet_common/conto_storico.h"
 #include "programs/billsheet_common/settings_files.h"
 #include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/daytally_common/day_procedures.h"
@@ -325,6 +326,50 @@ TEST_F(DemoFolder, TheGuestStatementOfTheHandedOverGuest) {
     EXPECT_NE(report.find("Arrangiamento : "), std::string::npos);
     EXPECT_NE(report.find(" Tot ALLOGGIO E PENSIONE"), std::string::npos);
     EXPECT_NE(report.find("Totale caparre versate       100,00-"), std::string::npos);
+    EXPECT_NE(report.find("Totale Netto a Pagare"), std::string::npos);
+}
+
+TEST_F(DemoFolder, TheStatementOfADepartedGuest) {
+    // The first departed guest with a deposit, and the first card of that room and arrival.
+    db::Database deposits = db::Database::open(F::CaparrePrenotazione, path(), true);
+    db::Database cards = db::Database::open(F::SchedaStoricoClienti, path(), true);
+    int32_t code = 0;
+    std::string room, arrival;
+    db::Recordset rs = deposits.openRecordset("SELECT CodiceCliente FROM Caparre_Prenotazione WHERE ImportoRicevuto > 0 "
+                                              "ORDER BY CodiceCliente", db::RecordsetType::Snapshot);
+    for (; !rs.eof() && !code; rs.moveNext()) {
+        db::Recordset card = cards.openRecordset("SELECT NumeroCamera, DataArrivo FROM Scheda_Cliente WHERE NumeroHotel = 1 "
+                                                 "AND NumeroProgressivo = ?",
+                                                 db::RecordsetType::Snapshot, {rs.value("CodiceCliente")});
+        if (card.eof()) continue;
+        code = rs.value("CodiceCliente").toLong();
+        room = card.value("NumeroCamera").toText();
+        arrival = card.value("DataArrivo").toText();
+    }
+    ASSERT_GT(code, 0);
+    db::Recordset first = cards.openRecordset("SELECT NumeroProgressivo FROM Scheda_Cliente WHERE NumeroHotel = 1 AND "
+                                              "NumeroCamera = ? AND DataArrivo = ?",
+                                              db::RecordsetType::Snapshot, {db::Value(room), db::Value(arrival)});
+    ASSERT_FALSE(first.eof());
+    EXPECT_EQ(first.value("NumeroProgressivo").toLong(), code);
+    EXPECT_EQ(billsheet::LeggiEuro(path()), text::Currency::parse("1936.27"));
+    billsheet::ArgomentiConto a;
+    a.NumeroHotel = 1;
+    a.CodiceCliente = code;
+    a.NumeroConto = 0;
+    a.Layout = 2;
+    a.ImportoUnitario = true;  // "Cambio in Lire"
+    billsheet::ContestoConto ctx;
+    ctx.cartella = path();
+    ctx.CodiceAssistenza = "T";
+    ctx.oggi = *text::parseYyyymmdd("20251231");
+    int menus = 0;
+    billsheet::StampaContoStorico(a, ctx, [&] { ++menus; });
+    EXPECT_EQ(menus, 1);
+    const std::string report = files::readFile(files::resolve(path(), "fd1"));
+    EXPECT_NE(report.find(" LIRE       "), std::string::npos);
+    EXPECT_NE(report.find("\xB3" "00/00/0000\xB3"), std::string::npos);
+    EXPECT_NE(report.find("Totale caparre versate        50,00-      96.814-"), std::string::npos);
     EXPECT_NE(report.find("Totale Netto a Pagare"), std::string::npos);
 }
 

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
@@ -18,22 +17,7 @@ using namespace billsheet_test;
 using billsheet::StatementError;
 
 std::vector<std::string> golden(const std::string& name) {
-    std::vector<std::string> lines;
-    for (const std::string& l :
-         files::readLines(testing_support::sourceDir() / "programs/billsheet_common/tests/golden" / name))
-        lines.push_back(bytesOf(l));
-    return lines;
-}
-
-// Leaves the statement as it came out beside the test, to compare with the golden file.
-void keep(const std::string& name, const std::vector<std::string>& lines) {
-    std::ofstream out(std::filesystem::temp_directory_path() / ("billsheet-" + name), std::ios::binary);
-    for (const auto& l : lines) out << glyphsOf(l) << "\r\n";
-}
-
-size_t count(const std::vector<std::string>& lines, const std::string& part) {
-    return static_cast<size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    return billsheet_test::golden("programs/billsheet_common/tests/golden", name);
 }
 
 class DetailedStatement : public StatementHotel {};

@@ -3,12 +3,24 @@
 // invoice holder, a board in force, an advance, a voucher deposit, reservation deposits,
 // translations and departments; and the report file read back.
 #include "programs/billsheet_common/conto_dettagliato.h"
+#include "programs/billsheet_common/conto_storico.h"
+#include "programs/billsheet_common/desk.h"
 
+#include "platform/files/files.h"
 #include "platform/files/line_file.h"
+#include "testing/temp_folder.h"
+#include "testing/ui/keys.h"
+#include "testing/ui/scripted_dialogs.h"
+
+#include <QApplication>
 #include "platform/text/cp1252.h"
 #include "testing/archives/archive_folder.h"
 
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +67,45 @@ inline std::string glyphsOf(const std::string& bytes) {
     return out;
 }
 
+// A golden file's lines as report bytes; `folder` under the source tree.
+inline std::vector<std::string> golden(const std::string& folder, const std::string& name) {
+    std::vector<std::string> lines;
+    for (const std::string& l : files::readLines(testing_support::sourceDir() / folder / name)) lines.push_back(bytesOf(l));
+    return lines;
+}
+
+// Leaves a statement as it came out in the temporary folder, to compare with its golden file.
+inline void keep(const std::string& name, const std::vector<std::string>& lines) {
+    std::ofstream out(std::filesystem::temp_directory_path() / ("billsheet-" + name), std::ios::binary);
+    for (const auto& l : lines) out << glyphsOf(l) << "\r\n";
+}
+
+inline size_t count(const std::vector<std::string>& lines, const std::string& part) {
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
+                                             [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+// A statement printed from the desk (the layout, the account and the box Chk(0), then
+// "&Stampa"), its report against a golden file of `goldenFolder`.
+struct DaStampare {
+    int layout, account;
+    bool chk0;
+    const char* golden;
+};
+inline void expectGoldens(billsheet::Bill3DeskTop& d, const std::string& goldenFolder,
+                          std::initializer_list<DaStampare> cases) {
+    const std::string program = std::filesystem::path(goldenFolder).parent_path().parent_path().filename().string();
+    for (const DaStampare& c : cases) {
+        d.Opt.setValue(c.layout, true);
+        d.NC->setValue(c.account);
+        d.Chk(0).setChecked(c.chk0);
+        d.Tasto(0).click();
+        const auto lines = files::readLines(files::archivesFolder() / "fd1");
+        keep(program + "_" + c.golden, lines);
+        EXPECT_EQ(lines, golden(goldenFolder, c.golden)) << c.golden;
+    }
+}
+
 class StatementHotel : public testing_support::InArchivesFolder {
 protected:
     void SetUp() override {
@@ -62,25 +113,20 @@ protected:
                 "20240307", "EN", "V:15,5", "N", "U", 1},
                {1, 900, "12", "BIANCHI ANNA", " ", " ", " ", " ", " ", "20240301", "20240306", "I", " ", "N", "U", 1},
                {2, 346, "12", "PARTITO GIA", " ", " ", " ", " ", " ", "20240301", "20240304", "I", " ", "S", "U", 1}});
-        archives.add("Ditta_Intestataria.mdb", "Ditta_Intestataria",
-                     {"NumeroHotel", "CodiceCliente", "RagioneSociale", "Indirizzo", "CAP", "Località", "Provincia"},
-                     {{small(2), 345, "ACME S.R.L.", "VIA PO 2", "20100", "MILANO", "MI"}});
-        archives.add("Arrangiamento.mdb", "Arrangiamento",
-                     {"NumeroHotel", "CodiceCliente", "NumeroCamera", "NumeroConto", "DataInizio", "DataFine",
-                      "Arrangiamento", "ImportoTotale"},
-                     {{small(2), 345, "12", small(1), "20240302", "20240305", "HB", money("80")},   // ends today
-                      {small(2), 345, "12", small(1), "20240302", "20240307", "SUP", money("20")},
-                      {small(2), 345, "12", small(2), "20240302", "20240307", "XX", money("500")},  // account 2
-                      {small(2), 345, "*12", small(1), "20240302", "20240307", "RS", money("999")},  // reservation 345
-                      {small(2), 345, "12", small(1), "20240301", "20240304", "OLD", money("7")},  // ended yesterday
-                      {small(2), 345, "12", small(1), "20240306", "20240307", "NEW", money("9")}}); // from tomorrow
+        holders({{small(2), 345, "ACME S.R.L.", "VIA PO 2", "20100", "MILANO", "MI"}});
+        boards({{small(2), 345, "12", small(1), "20240302", "20240305", "HB", money("80")},   // ends today
+                {small(2), 345, "12", small(1), "20240302", "20240307", "SUP", money("20")},
+                {small(2), 345, "12", small(2), "20240302", "20240307", "XX", money("500")},   // account 2
+                {small(2), 345, "*12", small(1), "20240302", "20240307", "RS", money("999")},  // reservation 345
+                {small(2), 345, "12", small(1), "20240301", "20240304", "OLD", money("7")},    // ended yesterday
+                {small(2), 345, "12", small(1), "20240306", "20240307", "NEW", money("9")}});  // from tomorrow
         charges({{2, 345, 1, "20240302", 1, "PERNOTTAMENTO", "40", 2, "80", "N"},
                  {2, 345, 1, "20240302", 10, "BAR", "2.5", 2, "5", "N"},
                  {2, 345, 1, "20240302", 20, "IMPOSTA DI SOGGIORNO", "2", 2, "4", "S"},
                  {2, 345, 1, "20240303", 1, "PERNOTTAMENTO", "40", 2, "80", "N"},
                  {2, 345, 1, "20240303", 11, "RISTORANTE", "35", 1, "35", "A"},
                  {2, 345, 2, "20240303", 10, "BAR", "4", 3, "12", "N"},
-                 {2, 345, 2, "20240304", 12, "MINIBAR", "6", 1, "6", " "},
+                 {2, 345, 2, "20240304", 12, "MINIBAR", "6", 1, "6", " ", 10},
                  {1, 345, 1, "20240304", 10, "ALTRO HOTEL", "1", 1, "1000", "N"}});
         archives.add("VociFattura.mdb", "VociFattura", {"NumeroHotel", "Codice", "Descrizione", "Reparto"},
                      {{small(2), small(1), "PERNOTTAMENTO", "ARR"}, {small(2), small(10), "BAR", "BAR"},
@@ -103,31 +149,44 @@ protected:
                       {small(2), 78, 345, small(1), money("60"), money("0")}});
     }
 
+    // NumeroHotel, CodiceCliente, RagioneSociale, Indirizzo, CAP, Località, Provincia
+    void holders(const Rows& rows, const char* file = "Ditta_Intestataria.mdb") {
+        archives.add(file, "Ditta_Intestataria",
+                     {"NumeroHotel", "CodiceCliente", "RagioneSociale", "Indirizzo", "CAP", "Località", "Provincia"}, rows);
+    }
+    // NumeroHotel, CodiceCliente, NumeroCamera, NumeroConto, DataInizio, DataFine, Arrangiamento, ImportoTotale
+    void boards(const Rows& rows, const char* file = "Arrangiamento.mdb") {
+        archives.add(file, "Arrangiamento",
+                     {"NumeroHotel", "CodiceCliente", "NumeroCamera", "NumeroConto", "DataInizio", "DataFine",
+                      "Arrangiamento", "ImportoTotale"},
+                     rows);
+    }
     // NumeroHotel, NumeroProgressivo, NumeroCamera, NomeCliente, Indirizzo, CAP, Residenza, Provincia,
     // Commento, DataArrivo, DataPartenza, Lingua, NVoucher, Partito, CapoFamiglia, NumeroComponente
-    void cards(const std::vector<std::vector<db::Value>>& rows) {
+    void cards(const std::vector<std::vector<db::Value>>& rows, const char* file = "Scheda_Cliente.mdb") {
         Rows r;
         for (auto row : rows) {
             row[0] = small(row[0].toLong());
             row[15] = small(row[15].toLong());
             r.push_back(row);
         }
-        archives.add("Scheda_Cliente.mdb", "Scheda_Cliente",
+        archives.add(file, "Scheda_Cliente",
                      {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "NomeCliente", "Indirizzo", "CAP", "Residenza",
                       "Provincia", "Commento", "DataArrivo", "DataPartenza", "Lingua", "NVoucher", "Partito",
                       "CapoFamiglia", "NumeroComponente"},
                      r);
     }
     // NumeroHotel, CodiceCliente, NumeroConto, DataAddebito, VoceAddebito, Descrizione, Unitario, Quantità,
-    // Importo, Fatturato (amounts as texts)
-    void charges(const std::vector<std::vector<db::Value>>& rows) {
+    // Importo, Fatturato (amounts as texts), and VoceFattura when it is not the item itself
+    void charges(const std::vector<std::vector<db::Value>>& rows, const char* file = "Conto_Cliente.mdb") {
         Rows r;
         for (const auto& row : rows)
             r.push_back({small(row[0].toLong()), row[1], small(row[2].toLong()), row[3], small(row[4].toLong()), row[5],
-                         money(row[6].toText().c_str()), small(row[7].toLong()), money(row[8].toText().c_str()), row[9]});
-        archives.add("Conto_Cliente.mdb", "Conto_Cliente",
+                         money(row[6].toText().c_str()), small(row[7].toLong()), money(row[8].toText().c_str()), row[9],
+                         small(row.size() > 10 ? row[10].toLong() : row[4].toLong())});
+        archives.add(file, "Conto_Cliente",
                      {"NumeroHotel", "CodiceCliente", "NumeroConto", "DataAddebito", "VoceAddebito", "Descrizione",
-                      "Unitario", "Quantità", "Importo", "Fatturato"},
+                      "Unitario", "Quantità", "Importo", "Fatturato", "VoceFattura"},
                      r);
     }
 
@@ -145,12 +204,101 @@ protected:
         return c;
     }
     // The statement's report file, line by line, and how often the menu was shown.
-    std::vector<std::string> print(const billsheet::ArgomentiConto& a, const billsheet::ContestoConto& c) {
-        billsheet::ContoDettagliato(a, c, [this] { ++menus; });
+    using Routine = void (*)(const billsheet::ArgomentiConto&, const billsheet::ContestoConto&,
+                             const framework::print::PrintMenu&);
+    std::vector<std::string> print(const billsheet::ArgomentiConto& a, const billsheet::ContestoConto& c,
+                                   Routine routine = billsheet::ContoDettagliato) {
+        routine(a, c, [this] { ++menus; });
         return files::readLines(folder.path() / "fd1");
     }
     std::string report() const { return folder.read("fd1"); }
     int menus = 0;
+};
+
+// The same hotel after the stay of guest 345 in room 12, from 02/03 to 05/03/2024: the
+// history archives hold the departed guest VERDI GIULIA under that code (the in-house ROSSI
+// MARIO keeps it too), her room mate, a later guest of the room and a guest of another hotel
+// with the same room and arrival; invoiced lines on accounts 1 and 2, an open one on account
+// 3, a line of 0,00 and a description of 40 characters.
+class DepartedHotel : public StatementHotel {
+protected:
+    void SetUp() override {
+        StatementHotel::SetUp();
+        cards({{2, 345, "12", "VERDI GIULIA", "VIA MILANO 5", "00100", "ROMA", "RM", "OSPITE DI RITORNO", "20240302",
+                "20240305", "EN", "V:15,5", "S", "U", 1},
+               {2, 347, "12", "VERDI ALDO", " ", " ", " ", " ", " ", "20240302", "20240305", "I", " ", "S", "U", 2},
+               {1, 348, "12", "ALTRO HOTEL", " ", " ", " ", " ", " ", "20240302", "20240305", "I", " ", "S", "U", 1},
+               {2, 360, "12", "GIALLI PIO", " ", " ", " ", " ", " ", "20240310", "20240312", "I", " ", "S", "U", 1}},
+              "SchedaStoricoClienti.mdb");
+        charges({{2, 345, 1, "20240302", 1, "PERNOTTAMENTO", "40", 2, "80", "S"},
+                 {2, 345, 1, "20240302", 10, "BAR", "2.5", 2, "5", "S"},
+                 {2, 345, 1, "20240303", 1, "PERNOTTAMENTO", "40", 2, "80", "S"},
+                 {2, 345, 1, "20240303", 11, kLunga, "35", 1, "35", "N"},
+                 {2, 345, 1, "20240303", 12, "MINIBAR OMAGGIO", "0", 1, "0", "S", 10},
+                 {2, 345, 2, "20240304", 11, kLunga, "10", 1, "10", "S"},
+                 {2, 345, 3, "20240304", 10, "BAR", "4", 1, "4", "N"},
+                 {1, 345, 1, "20240304", 10, "ALTRO HOTEL", "1", 1, "1000", "S"}},
+                "ContoStoricoClienti.mdb");
+        holders({{small(2), 345, "VIAGGI SERENI S.N.C.", "CORSO ITALIA 9", "10100", "TORINO", "TO"}},
+                "DittaStoricoClienti.mdb");
+        boards({{small(2), 345, "12", small(1), "20240302", "20240305", "BB", money("90")},
+                {small(2), 345, "12", small(1), "20240301", "20240304", "OLD", money("7")}},
+               "ArrangiamentoStoricoClienti.mdb");
+    }
+    // The four history archives moved into a new folder `name`, as a DIROV folder.
+    std::filesystem::path historyInto(const char* name) {
+        const std::filesystem::path dirov = folder.path() / name;
+        std::filesystem::create_directory(dirov);
+        for (const char* f : {"SchedaStoricoClienti.mdb", "ContoStoricoClienti.mdb", "DittaStoricoClienti.mdb",
+                              "ArrangiamentoStoricoClienti.mdb"})
+            std::filesystem::rename(folder.path() / f, dirov / f);
+        return dirov;
+    }
+    static constexpr const char* kLunga = "CENA DI GALA CON MUSICA DAL VIVO E BALLO";  // 40 characters
+
+    billsheet::ArgomentiConto departed(int conto, int layout, bool lire = false) {
+        auto a = args(conto);
+        a.Layout = static_cast<int16_t>(layout);
+        a.ImportoUnitario = lire;
+        a.Commento = false;
+        a.Arrangiamento = false;
+        a.Fatturato = "N";  // the desk passes "S" anyway
+        return a;
+    }
+};
+
+// A program's desk over the test's hotel, with two hotels in the registry (the second with the
+// letter T): the print menu counted, with the report it saw; today the tests'.
+template <class Hotel>
+class ProgramDesk : public Hotel {
+protected:
+    void SetUp() override {
+        Hotel::SetUp();
+        this->archives.add("AnagraficaHotels.mdb", "AnagraficaHotels",
+                           {"Numero", "NumeroHotel", "RagioneSociale", "CodiceAssistenza"},
+                           {{small(1), small(1), "HOTEL BELLAVISTA", " "}, {small(2), small(2), "HOTEL DEL LAGO", "T"}});
+    }
+    std::unique_ptr<billsheet::Bill3DeskTop> openDesk(billsheet::Bill3Layout (*deskLayout)(framework::print::PrintMenu)) {
+        auto layout = deskLayout([this] {
+            ++this->menus;
+            menuSaw = this->folder.read("fd1");
+        });
+        layout.today = oggi;
+        auto d = std::make_unique<billsheet::Bill3DeskTop>(layout, state);
+        testing_ui::showActive(*d);
+        QApplication::processEvents();
+        return d;
+    }
+    // "&Stampa" without a guest shown: the clerk is told, and the old report stays.
+    void expectRefused(const testing_ui::ScriptedDialogs& dialogs) {
+        ASSERT_EQ(dialogs.texts().size(), 1u);
+        EXPECT_EQ(dialogs.texts()[0],
+                  "Nessun cliente selezionato: scrivere il numero di camera e premere Invio, poi \"Stampa\".");
+        EXPECT_EQ(this->folder.read("fd1"), "VECCHIO\r\n");
+        EXPECT_EQ(this->menus, 0);
+    }
+    framework::ProgramState state;
+    std::string menuSaw;
 };
 
 } // namespace billsheet_test

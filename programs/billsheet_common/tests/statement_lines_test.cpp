@@ -37,6 +37,30 @@ TEST(StatementTable, BothVariantsKeepTheirWidthsAndColumns) {
               "\xB3" "Data Add. \xB3 Descrizione Addebito" + std::string(25, ' ') + "\xB3Qnt. \xB3 Importo    \xB3");
 }
 
+// The departed guests' table: the unit price always, as plain text; the LIRE column or a wider
+// description; the trailer's figures under the amounts, the lire under the lire.
+TEST(StatementTable, TheDepartedGuestsVariants) {
+    for (auto cambio : {std::optional<Currency>(euro("1936.27")), std::optional<Currency>()}) {
+        const Tabella t = Tabella::storico(cambio);
+        const size_t width = cambio ? 80 : 78;
+        const std::string data = rigaAddebito(t, "20240305", "una descrizione molto lunga oltre la colonna", euro("12.5"),
+                                               3, euro("10"));
+        for (const std::string& line : {bordoAlto(t), intestazioneColonne(t), separatore(t), chiusura(t), data,
+                                        rigaTotali(t, 3, euro("10")), bordoBasso(t)})
+            EXPECT_EQ(line.size(), width) << line;
+        EXPECT_EQ(data.substr(36 + (cambio ? 0 : 11), 11), "\xB3      12,5");
+        EXPECT_EQ(rigaTotali(t, 3, euro("10")).substr(47 + (cambio ? 0 : 11)), data.substr(47 + (cambio ? 0 : 11)));
+    }
+    const Tabella lire = Tabella::storico(euro("1936.27"));
+    EXPECT_EQ(intestazioneColonne(lire).substr(66), "\xB3 LIRE       \xB3");
+    EXPECT_EQ(intestazioneColonne(Tabella::storico(std::nullopt)).substr(11, 37), "\xB3 Descrizione Addebito              \xB3");
+    EXPECT_EQ(rigaAddebito(lire, "20240305", "X", euro("0"), 1, euro("0")).substr(66), "\xB3" + std::string(12, ' ') + "\xB3");
+    EXPECT_EQ(rigaImporto(lire, std::string(40, ' ') + "       Totale ", euro("10")),
+              std::string(54, ' ').replace(40, 14, "       Totale ") + "       10,00       19.363");
+    EXPECT_EQ(rigaImporto(lire, "X", euro("10"), "-"), "X" + std::string(53, ' ') + "       10,00-      19.363-");
+    EXPECT_EQ(rigaImporto(Tabella::storico(std::nullopt), "X", euro("10"), "-"), "X" + std::string(64, ' ') + "       10,00-");
+}
+
 TEST(StatementTable, FiguresThatDoNotFitAreStarsNotSmallerFigures) {
     EXPECT_EQ(rigaTotali(true, 123456, euro("123456789.5")).substr(47),
               "\xB3*****\xB3************\xB3");

@@ -1,0 +1,17 @@
+#include "programs/billsheet_common/riepilogo_conto.h"
+
+#include "programs/billsheet_common/estratto.h"
+
+#include "archives/definitions.h"
+
+namespace billsheet {
+
+void RiepilogoConto(const ArgomentiConto& a, const ContestoConto& c, const framework::print::PrintMenu& menu) {
+    using Q = Modello::Quando;
+    const Modello m{.righe = righeRiepilogo(a.Layout), .tabella = Tabella(a.ImportoUnitario), .righeEstratto = 3,
+                    .testataOgniPagina = false, .soloFatturate = a.Fatturato == archives::Conto_Cliente::kFatturato,
+                    .acconti = Q::Sempre, .voucher = Q::Sempre, .caparre = Modello::Caparre::ContoUno};
+    stampaEstratto(a, c, m, menu);
+}
+
+} // namespace billsheet
