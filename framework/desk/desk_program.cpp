@@ -10,7 +10,7 @@ int runDesk(int argc, char** argv, const char* program, const MakeDesk& make) {
     ProgramState state;
     QWidget* owner = nullptr;
     const print::MenuForm form = print::menuFormOf(program);
-    std::unique_ptr<Desk> desk = make(state, [&state, &owner, form] { print::showMenuStampa(state, form, owner); });
+    std::unique_ptr<ui::Form> desk = make(state, [&state, &owner, form] { print::showMenuStampa(state, form, owner); });
     owner = desk.get();
     desk->exec();
     return 0;

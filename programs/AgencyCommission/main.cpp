@@ -1,20 +1,12 @@
 // AgencyCommission: the statement of a regular company or agency, with its commission.
 #include "programs/AgencyCommission/desk_top.h"
 
-#include "framework/print/menu_stampa.h"
-#include "framework/program_state.h"
-
-#include "platform/ui/application.h"
+#include "framework/desk/desk_program.h"
 
 int main(int argc, char** argv) {
-    ui::Application app(argc, argv, "AgencyCommission");
-    framework::ProgramState state;
-    QWidget* owner = nullptr;
-    auto menu = [&state, &owner] {
-        framework::print::showMenuStampa(state, framework::print::menuFormOf("AgencyCommission"), owner);
-    };
-    agencycommission::ACDeskTop desk(state, menu);
-    owner = &desk;
-    desk.exec();
-    return 0;
+    return framework::desk::runDesk(
+        argc, argv, "AgencyCommission",
+        framework::desk::MakeDesk([](framework::ProgramState& state, framework::print::PrintMenu menu) {
+            return std::make_unique<agencycommission::ACDeskTop>(state, std::move(menu));
+        }));
 }

@@ -1,5 +1,7 @@
 #include "programs/billsheet_common/desk.h"
 
+#include "framework/desk/desk_program.h"
+
 #include "archives/definitions.h"
 #include "archives/room_signals.h"
 #include "archives/rules.h"
@@ -56,17 +58,11 @@ void conClessidra(Estratto routine, const ArgomentiConto& a, const ContestoConto
 }
 
 int runDesk(int argc, char** argv, const char* deliverable, Bill3Layout (*layout)(framework::print::PrintMenu)) {
-    ui::Application app(argc, argv, deliverable);
-    framework::ProgramState state;
-    QWidget* owner = nullptr;
-    const std::string name = deliverable;
-    auto menu = [&state, &owner, name] {
-        framework::print::showMenuStampa(state, framework::print::menuFormOf(name), owner);
-    };
-    Bill3DeskTop desk(layout(menu), state);
-    owner = &desk;
-    desk.exec();
-    return 0;
+    return framework::desk::runDesk(
+        argc, argv, deliverable,
+        framework::desk::MakeDesk([layout](framework::ProgramState& state, framework::print::PrintMenu menu) {
+            return std::make_unique<Bill3DeskTop>(layout(std::move(menu)), state);
+        }));
 }
 
 std::optional<std::string> tipoCliente(const Ruoli& r) {
