@@ -8,6 +8,7 @@
 #include "programs/MakeDemoArchives/demo_raver.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
 #include "programs/MakeDemoArchives/demo_tillclose.h"
+#include "programs/MakeDemoArchives/demo_tillledger.h"
 #include "programs/MakeDemoArchives/demo_daylists.h"
 #include "programs/MakeDemoArchives/demo_templatelists.h"
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
@@ -94,6 +95,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         totals = makeHotel(options, sink);
         addWalkIns(options, sink, totals);
         addCashMovements(options, sink, totals);
+        addCashRefund(options, sink, totals);
         sink.finish();
     }
     // The hotel's own rows, each program's additions...

@@ -1,5 +1,6 @@
 #include "programs/TillClose/chiusura.h"
 
+#include "programs/till_common/celle.h"
 #include "programs/till_common/documenti.h"
 #include "programs/till_common/forme_pagamento.h"
 #include "programs/till_common/importi.h"
@@ -48,7 +49,7 @@ Currency importo(const db::Value& v) { return v.isNull() ? Currency() : v.toCurr
 std::int32_t numero(const db::Value& v) { return v.isNull() ? 0 : v.toLong(); }
 
 // A note or a holder: its first 20 characters, trimmed, in a cell of 20.
-std::string cella20(std::string_view s) { return text::fitLeft(text::Trim(text::Left(s, 20)), 20); }
+std::string cella20(std::string_view s) { return till::cellaTesto(s, 20); }
 
 struct Scheda {
     std::int32_t NumeroProgressivo = 0;

@@ -1,3 +1,4 @@
+#include "programs/till_common/celle.h"
 #include "programs/till_common/documenti.h"
 #include "programs/till_common/forme_pagamento.h"
 #include "programs/till_common/importi.h"
@@ -29,6 +30,16 @@ TEST(TillAmounts, CellsByPatternRightAlignedOrStarsWhenTooWide) {
     for (const Case& c : cases) EXPECT_EQ(till::cellaImporto(euro(c.amount), c.width, c.pattern), c.cell) << c.amount;
     EXPECT_EQ(till::cellaImportoNonNullo(Currency(), 8), "        ");
     EXPECT_EQ(till::cellaImportoNonNullo(euro("0.01"), 8), "    0,01");
+}
+
+TEST(TillCells, TextCutThenTrimmedDatesOnlyWhenTheyAreDates) {
+    EXPECT_EQ(till::cellaTesto("  ROSSI  ", 8), "ROSSI   ");
+    // Cut first: the blanks the cut leaves at the end are trimmed too.
+    EXPECT_EQ(till::cellaTesto("AB CDE FGH", 6), "AB CDE");
+    EXPECT_EQ(till::cellaTesto("ABCD EFGH", 5), "ABCD ");
+    EXPECT_EQ(till::cellaTesto("", 3), "   ");
+    EXPECT_EQ(till::cellaData("20240301"), "01/03/2024");
+    for (const char* blank : {" ", "", "2024030", "2024-3-1"}) EXPECT_EQ(till::cellaData(blank), std::string(10, ' ')) << blank;
 }
 
 class TillPaymentForms : public testing_support::InArchivesFolder {};
