@@ -94,6 +94,9 @@ sqlite3* connect(const fs::path& p, int flags, DatabaseState& st) {
     st.conn = conn;
     sqlite3_extended_result_codes(conn, 1);
     sqlite3_busy_timeout(conn, st.busyTimeout);
+    // Names are quoted in double quotes: a field the table lacks must be an error, not its own name as text.
+    sqlite3_db_config(conn, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(conn, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     jet::registerDialect(conn);
     return conn;
 }

@@ -263,6 +263,17 @@ TEST_F(InTempFolder, FindsSortsAndFilters) {
     }
 }
 
+// Names go to the engine in double quotes; a field the table lacks must not come back as its own name.
+TEST_F(InTempFolder, AFieldTheTableLacksIsAnErrorNotText) {
+    Database db = rooms({{1, "101", "Rossi"}});
+    for (const char* sql : {"SELECT Cognome FROM Camere", "SELECT * FROM Camere WHERE Cognome = 'Rossi'"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(errorOf([&] { db.openRecordset(sql); }), err::kTooFewParameters);
+    }
+    EXPECT_EQ(errorOf([&] { db.execute("UPDATE Camere SET Nome = Cognome"); }), err::kTooFewParameters);
+    EXPECT_EQ(column(db.openRecordset("SELECT Nome FROM Camere"), "Nome"), (std::vector<std::string>{"Rossi"}));
+}
+
 TEST_F(InTempFolder, ChangesAreWrittenThroughByRowId) {
     Database db = rooms({{1, "101", "Rossi"}, {2, "102", "Bianchi"}, {3, "103", "Verdi"}});
     Recordset rs = db.openRecordset("SELECT Nome, Numero * 10 AS Dieci FROM Camere WHERE Numero >= 2");
