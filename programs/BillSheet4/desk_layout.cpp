@@ -8,9 +8,9 @@ billsheet::Bill3Layout deskLayout(framework::print::PrintMenu menu) {
     billsheet::Bill3Layout s = billsheet::deskSenzaCheckOut("Bill4DeskTop", true);
     s.tipo = billsheet::Bill3Layout::Tipo::DopoProssimo;
     s.print = [menu = std::move(menu)](const billsheet::ArgomentiConto& a, const billsheet::ContestoConto& c) {
-        using C = billsheet::Variante::Clienti;
-        if (a.Layout == 0) billsheet::conClessidra(billsheet::ContoDettagliato, a, c, menu, {.clienti = C::Esterni, .ridotto = true});
-        else billsheet::conClessidra(billsheet::RiepilogoConto, a, c, menu, {.clienti = C::Esterni});
+        // The detailed layout cut down; the summaries whole, on the outside customers' archives.
+        const billsheet::Variante v{.clienti = billsheet::Variante::Clienti::Esterni, .ridotto = a.Layout == 0};
+        billsheet::conClessidra(a.Layout == 0 ? billsheet::ContoDettagliato : billsheet::RiepilogoConto, a, c, menu, v);
     };
     return s;
 }

@@ -37,6 +37,14 @@ TEST_F(BillSheetE, NeverAFamilyOrGroupLabel) {
     EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull());
 }
 
+TEST_F(BillSheetE, NoStatementWithoutACard) {
+    folder.write("fd1", "VECCHIO\r\n");
+    testing_ui::ScriptedDialogs dialogs;
+    auto d = open();
+    d->Tasto(0).click();
+    expectRefused(dialogs);
+}
+
 TEST_F(BillSheetE, NoCheckOutOrderWhateverTheParameters) { expectNoCheckOut(billsheete::deskLayout); }
 
 // The chosen card alone, with "Compl. Grp/Fam." ticked, in its own descriptions though the
