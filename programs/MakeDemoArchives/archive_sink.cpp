@@ -42,21 +42,29 @@ ArchiveSink::Open& ArchiveSink::archive(std::string_view file) {
 
 void ArchiveSink::add(std::string_view file, const Row& row) {
     Open& a = archive(file);
-    const db::TableDef& t = row.table();
-    auto sql = a.inserts.find(&t);
-    if (sql == a.inserts.end()) {
-        std::string names, marks;
-        for (const auto& f : t.fields) {
-            names += (names.empty() ? "[" : ", [") + f.name + "]";
-            marks += marks.empty() ? "?" : ", ?";
-        }
-        sql = a.inserts.emplace(&t, "INSERT INTO [" + t.name + "] (" + names + ") VALUES (" + marks + ")").first;
+    auto sql = a.inserts.find(&row.table());
+    if (sql == a.inserts.end()) sql = a.inserts.emplace(&row.table(), insertSql(row.table())).first;
+    a.db.execute(sql->second, valuesOf(row));
+}
+
+std::string insertSql(const db::TableDef& t) {
+    std::string names, marks;
+    for (const auto& f : t.fields) {
+        names += (names.empty() ? "[" : ", [") + f.name + "]";
+        marks += marks.empty() ? "?" : ", ?";
     }
+    return "INSERT INTO [" + t.name + "] (" + names + ") VALUES (" + marks + ")";
+}
+
+std::vector<db::Value> valuesOf(const Row& row) {
+    const db::TableDef& t = row.table();
     std::vector<db::Value> values;
     values.reserve(t.fields.size());
     for (size_t i = 0; i < t.fields.size(); ++i) values.push_back(valueOf(row.cells()[i], t.fields[i]));
-    a.db.execute(sql->second, values);
+    return values;
 }
+
+void insertRow(db::Database& db, const Row& row) { db.execute(insertSql(row.table()), valuesOf(row)); }
 
 void ArchiveSink::finish() {
     for (const auto& def : archives::allArchives())

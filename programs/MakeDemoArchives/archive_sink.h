@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace demo {
 
@@ -27,5 +28,11 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, Open> open_;
 };
+
+// The INSERT of every field of a table, its values bound in field order.
+std::string insertSql(const db::TableDef& t);
+std::vector<db::Value> valuesOf(const Row& row);
+// One row into an archive that is already there.
+void insertRow(db::Database& db, const Row& row);
 
 } // namespace demo

@@ -15,6 +15,7 @@
 #include "programs/MakeDemoArchives/demo_barcharges.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
+#include "programs/MakeDemoArchives/demo_BillSheet4.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -113,6 +114,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeMailLog(folder, options);
     writeRaverHandOff(folder);
     addBarCharges(folder, options);
+    addBillSheet4(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);

@@ -34,9 +34,27 @@ struct ContestoConto {
     text::Date oggi = text::Date::now();
 };
 
+// Whose account a program of the family prints with a routine, and what it leaves out of the
+// routine's statement.
+struct Variante {
+    enum class Clienti {
+        Propri,   // the routine's own: guests in house, or departed for StampaContoStorico
+        Esterni,  // outside customers: ClientiEsterni, ContoEsterni, DittaEsterni
+        InCasa,   // StampaContoStorico on the guests in house
+    };
+    Clienti clienti = Clienti::Propri;
+    // The outside customers' cut-down statement: the name alone in the heading, no board or
+    // stay line and no voucher deposit; the detailed one has the room line "N. Conto .....: "
+    // without the count, no comment or account line, and the deposits of every account.
+    bool ridotto = false;
+    bool traduce = true;     // descriptions in the guest's language under the option letter "T"
+    bool componenti = true;  // the family's or group's members appended
+};
+
 // Writes the statement into the report file ("fd" and the text of `PCLocal`) and, at the top
 // level, shows `menu` once the file is complete. A missing archive or a guest code without a
 // card throws StatementError before anything is written: the previous report stays as it was.
-void ContoDettagliato(const ArgomentiConto& a, const ContestoConto& c, const framework::print::PrintMenu& menu);
+void ContoDettagliato(const ArgomentiConto& a, const ContestoConto& c, const framework::print::PrintMenu& menu,
+                      const Variante& v = {});
 
 } // namespace billsheet

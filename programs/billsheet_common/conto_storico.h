@@ -13,6 +13,13 @@ namespace billsheet {
 // department totals. The cards, charge lines, invoice holders and board lines come from the
 // history archives, in the folder DIROV names when the option letters hold "&"; the others
 // from the archives folder. Failures as ContoDettagliato's, DIROV's included.
-void StampaContoStorico(const ArgomentiConto& a, const ContestoConto& c, const framework::print::PrintMenu& menu);
+//
+// With `v.clienti` InCasa the same routine prints a guest in house from the current archives:
+// `ImportoUnitario` is the unit-price column of the in-house table; the whole page set-up of
+// estratto.txt (two copies, margin, page breaks with the heading again); the lines the desk's
+// "Fatturato" asks for; the advances on every account, their remaining amounts without
+// decimals. Still no department totals, voucher deposit or guest count.
+void StampaContoStorico(const ArgomentiConto& a, const ContestoConto& c, const framework::print::PrintMenu& menu,
+                        const Variante& v = {});
 
 } // namespace billsheet

@@ -49,12 +49,31 @@ int numberOf(const std::string& s) {
 } // namespace
 
 void conClessidra(Estratto routine, const ArgomentiConto& a, const ContestoConto& c,
-                  const framework::print::PrintMenu& menu) {
+                  const framework::print::PrintMenu& menu, const Variante& v) {
     std::optional<ui::Hourglass> busy(std::in_place);
-    routine(a, c, [&] {
-        busy.reset();
-        if (menu) menu();
-    });
+    routine(
+        a, c,
+        [&] {
+            busy.reset();
+            if (menu) menu();
+        },
+        v);
+}
+
+Bill3Layout deskSenzaCheckOut(std::string formName, bool esterni) {
+    Bill3Layout s;
+    s.formName = std::move(formName);
+    if (esterni) {
+        s.caption = "Stampa Estratto Conto Esterni";
+        s.cardsFile = archives::file::ClientiEsterni;
+        s.roomLabel = "N. Conto ...:";
+    }
+    s.size = {4452, 3588};
+    s.guestLabel = "Cliente ......:";
+    s.boxes = {{0, "Importo Unitario", esterni}, {1, "Intestazione Ditta", false}, {2, "Compl. Grp/Fam.", false},
+               {3, "Commento", false},           {4, "Arrangiamento", false},      {5, "Fatturato", false}};
+    s.checkoutOrder = false;
+    return s;
 }
 
 int runDesk(int argc, char** argv, const char* deliverable, Bill3Layout (*layout)(framework::print::PrintMenu)) {
@@ -130,13 +149,14 @@ void Bill3DeskTop::placeControls() {
         t->setObjectName(ui::qs("Text1(" + std::to_string(i) + ")"));
         t->setMaxChars(maxChars);
         t->setEnabled(enabled);
+        if (!layout_.fieldColour.empty()) t->setStyleSheet(ui::qs("QLineEdit { background: " + layout_.fieldColour + "; }"));
         return &Text1.add(i, t);
     };
 
     Combo1 = new QComboBox(SSFrame1);
     Combo1->setObjectName("Combo1");
     Combo1->setEditable(false);
-    Combo1->setStyleSheet("QComboBox { background: #FFE0C0; }");
+    Combo1->setStyleSheet(ui::qs("QComboBox { background: " + layout_.hotelListColour + "; }"));
     grid->addWidget(label("N. Hotel ....:"), 0, 0);
     grid->addWidget(Combo1, 0, 1, 1, 3);
 
@@ -147,7 +167,7 @@ void Bill3DeskTop::placeControls() {
         arrivo->setFixedWidth(arrivo->fontMetrics().horizontalAdvance(QString(13, '0')));
         grid->addWidget(arrivo, at++, 1, 1, 3, Qt::AlignLeft);
     }
-    grid->addWidget(label("N. Camera :"), at, 0);
+    grid->addWidget(label(layout_.roomLabel.c_str()), at, 0);
     auto* room = new QHBoxLayout;
     ui::TextBox* camera = field(0, 6, true);
     camera->setFixedWidth(camera->fontMetrics().horizontalAdvance(QString(10, '0')));
@@ -301,14 +321,17 @@ void Bill3DeskTop::Combo1Click() {
     if (layout_.cardsFollowDirov && !activating_) apriSchede();
 }
 
-void Bill3DeskTop::mostraCliente() {
+void Bill3DeskTop::mostraCliente(bool prossimo) {
     Text1(1).setValue(cards_.value("NomeCliente").toText());
     codice_ = cards_.value("NumeroProgressivo").isNull() ? 0 : cards_.value("NumeroProgressivo").toLong();
     camera_ = text::Trim(cards_.value("NumeroCamera").toText());
     Ruoli r{cards_.value("CapoFamiglia"), cards_.value("CodiceCapoFamiglia"), cards_.value("CodiceCapoGruppo"),
             cards_.value("NumeroComponente"), cards_.value("CapoGruppo")};
-    // A card that no rule fits shows no type rather than the previous guest's.
-    ui::setText(Label1(5), tipoCliente(r).value_or(""));
+    using Tipo = Bill3Layout::Tipo;
+    if (layout_.tipo == Tipo::Mai || (layout_.tipo == Tipo::DopoProssimo && !prossimo))
+        ui::setText(Label1(5), " Individuale");
+    else  // a card that no rule fits shows no type rather than the previous guest's
+        ui::setText(Label1(5), tipoCliente(r).value_or(""));
     Tasto(0).setFocus(Qt::OtherFocusReason);
 }
 
@@ -368,7 +391,7 @@ void Bill3DeskTop::prossimo() {
         svuota("");
         return;
     }
-    mostraCliente();
+    mostraCliente(true);
     Text1(2).setValue(std::to_string(consegna_.conto));
 }
 
@@ -403,7 +426,7 @@ ContestoConto Bill3DeskTop::contesto() const {
     ContestoConto c;
     c.cartella = folder_;
     c.CodiceAssistenza = state_.CodiceAssistenza;
-    c.TotaliReparto = Chk.has(6) && Chk(6).isChecked();
+    c.TotaliReparto = !Chk.has(6) || Chk(6).isChecked();  // a desk without the box always has them
     c.oggi = oggi();
     return c;
 }

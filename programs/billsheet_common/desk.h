@@ -54,6 +54,7 @@ struct Bill3Layout {
     // The arrival-date field Text1(3) above the room: the searches take the room and the date.
     bool arrivalField = false;
     bool onlyInHouse = true;  // the searches skip departed guests unless Chk(1) is ticked
+    std::string roomLabel = "N. Camera :";
     std::string guestLabel = "Cliente ....:";
     std::string initialAccount = "0";
     // The check boxes, top to bottom.
@@ -63,6 +64,15 @@ struct Bill3Layout {
                                   {6, "Totali per reparto", true}};
     bool accountTicksBoard = true;  // the account field ticks Chk(4) for account 1, clears it else
     bool checkoutOrder = true;      // "&Stampa" offers the check-out order when Parametri.txt says "S"
+    // When the guest type beside the number follows the six rules; otherwise it reads " Individuale".
+    enum class Tipo {
+        Regole,        // always
+        DopoProssimo,  // after ">" only: not for a card found by Enter or handed over
+        Mai,           // never
+    };
+    Tipo tipo = Tipo::Regole;
+    std::string hotelListColour = "#FFE0C0";  // pale orange
+    std::string fieldColour;                  // the text boxes' background; empty: white
 
     // The statement routine for the chosen layout; it shows the print menu itself. It may throw:
     // the desk tells the clerk and stays ready.
@@ -71,11 +81,19 @@ struct Bill3Layout {
     std::function<text::Date()> today;
 };
 
+// The desk of the statement programs without the check-out order, 4452 x 3588 twips: the
+// boxes Chk(0) to Chk(5), no "Totali per reparto" (the department totals, where the routine
+// has them, are always printed), nothing read of Parametri.txt. `esterni`: the outside
+// customers' cards, "N. Conto ...:" beside the number and "Importo Unitario" ticked; else the
+// guests in house, "N. Camera :" and no box ticked.
+Bill3Layout deskSenzaCheckOut(std::string formName, bool esterni);
+
 // A statement routine, run with the hourglass while it writes the report, not over its print
 // menu.
-using Estratto = void (*)(const ArgomentiConto&, const ContestoConto&, const framework::print::PrintMenu&);
+using Estratto = void (*)(const ArgomentiConto&, const ContestoConto&, const framework::print::PrintMenu&,
+                          const Variante&);
 void conClessidra(Estratto routine, const ArgomentiConto& a, const ContestoConto& c,
-                  const framework::print::PrintMenu& menu);
+                  const framework::print::PrintMenu& menu, const Variante& v = {});
 
 // A statement program: the desk of `layout` with the print menu `deliverable` carries, until
 // the desk is left.
@@ -113,7 +131,8 @@ public:
 
 private:
     void placeControls();
-    void mostraCliente();  // the dynaset's current card on the desk
+    // The dynaset's current card on the desk; `prossimo` when ">" found it.
+    void mostraCliente(bool prossimo = false);
     void svuota(const char* conto);
     bool trova(bool first);
     void apriSchede();

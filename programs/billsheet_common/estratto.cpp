@@ -5,6 +5,7 @@
 #include "archives/definitions.h"
 #include "archives/queries.h"
 #include "platform/db/recordset.h"
+#include "platform/text/format.h"
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
 
@@ -32,18 +33,21 @@ struct Archivi {
 
 Archivi apri(const ArgomentiConto& a, const ContestoConto& c, const Modello& m) {
     const std::filesystem::path& dir = c.cartella;
-    auto guest = [&](const char* inHouse, const char* history) {
-        return m.storico ? apriStorico(history, c.CodiceAssistenza, dir) : apriArchivio(inHouse, dir);
+    auto guest = [&](const char* inHouse, const char* history, const char* outside) {
+        if (m.fonte == Fonte::Storico) return apriStorico(history, c.CodiceAssistenza, dir);
+        return apriArchivio(m.fonte == Fonte::Esterni ? outside : inHouse, dir);
     };
     Archivi ar;
-    ar.schede = guest(F::SchedaCliente, F::SchedaStoricoClienti);
-    ar.conti = guest(F::ContoCliente, F::ContoStoricoClienti);
-    if (a.IntestazioneDitta) ar.ditte = guest(F::DittaIntestataria, F::DittaStoricoClienti);
-    if (a.Arrangiamento) ar.arrangiamenti = guest(F::Arrangiamento, F::ArrangiamentoStoricoClienti);
+    ar.schede = guest(F::SchedaCliente, F::SchedaStoricoClienti, F::ClientiEsterni);
+    ar.conti = guest(F::ContoCliente, F::ContoStoricoClienti, F::ContoEsterni);
+    if (a.IntestazioneDitta) ar.ditte = guest(F::DittaIntestataria, F::DittaStoricoClienti, F::DittaEsterni);
+    // The outside customers' board lines are the hotel's own archive.
+    if (a.Arrangiamento && m.testata.pensione)
+        ar.arrangiamenti = guest(F::Arrangiamento, F::ArrangiamentoStoricoClienti, F::Arrangiamento);
     if (applies(m.acconti, a.NumeroConto)) ar.registro = apriArchivio(F::RegistroAcconti, dir);
     if (riepilogata(m.righe)) ar.voci = apriArchivio(F::VociFattura, dir);
     ar.caparre = archives::openOptional(F::CaparrePrenotazione, dir);
-    if (c.CodiceAssistenza.find('T') != std::string::npos) ar.traduzioni = archives::openOptional(F::TraduzioneVoci, dir);
+    if (m.traduce && c.CodiceAssistenza.find('T') != std::string::npos) ar.traduzioni = archives::openOptional(F::TraduzioneVoci, dir);
     if (m.reparti) {
         ar.reparti = archives::openOptional(F::Reparti, dir);
         if (ar.reparti.isOpen() && !ar.voci.isOpen()) ar.voci = apriArchivio(F::VociFattura, dir);
@@ -109,19 +113,20 @@ void scriviEstratto(Archivi& ar, const Scheda& s, const ArgomentiConto& a, const
     Intestazione h;
     std::optional<Recapito> ditta;
     if (a.IntestazioneDitta) ditta = leggiIntestatario(ar.ditte, a.NumeroHotel, s.NumeroProgressivo);
-    h.indirizzo = bloccoIndirizzo(ditta, s.recapito());
+    const Testata& testata = m.testata;
+    h.indirizzo = bloccoIndirizzo(ditta, s.recapito(), testata.soloNome);
     if (m.righeIntere)
         for (std::string& riga : h.indirizzo) riga = text::fitLeft(riga, 80);
-    h.cameraDestra = rigaCameraDestra(s.NumeroCamera, oggiVideo);
+    h.cameraDestra = rigaCameraDestra(s.NumeroCamera, oggiVideo, testata.camera);
     h.cameraSinistra = m.persone ? rigaCameraSinistra(s.NumeroCamera, ospitiCamera(ar.schede, a.NumeroHotel, s.NumeroCamera),
                                                       oggiVideo)
                                  : h.cameraDestra;
-    if (a.Commento) h.commento = rigaCommento(s.Commento);
-    if (a.Arrangiamento)
+    if (a.Commento && testata.commento) h.commento = rigaCommento(s.Commento);
+    if (a.Arrangiamento && testata.pensione)
         if (auto p = pensioneInCorso(ar.arrangiamenti, a.NumeroHotel, s.NumeroProgressivo, oggi))
             h.arrangiamento = rigaArrangiamento(p->arrangiamento, p->totale);
-    h.conto = rigaConto(a.NumeroConto);
-    h.soggiorno = rigaSoggiorno(s.DataArrivo, s.DataPartenza);
+    if (testata.conto) h.conto = rigaConto(a.NumeroConto);
+    if (testata.soggiorno) h.soggiorno = rigaSoggiorno(s.DataArrivo, s.DataPartenza);
     h.tabella = t;
     const std::map<int, std::string> tradotte = traduzioni(ar.traduzioni, a.NumeroHotel, text::Trim(s.Lingua));
     const std::map<int, std::string> voci =
@@ -195,9 +200,10 @@ void scriviEstratto(Archivi& ar, const Scheda& s, const ArgomentiConto& a, const
 
     Currency totale = somme.totale;
     for (const Acconto& ac : anticipi) {
-        f.doppia(rigaImporto(t, " Acconto " + ac.TipoDocumento + " n. " + std::to_string(ac.NDocumento) + " del " +
-                                    dataVideo(ac.DataEmissione),
-                             ac.Restante));
+        const std::string etichetta =
+            " Acconto " + ac.TipoDocumento + " n. " + std::to_string(ac.NDocumento) + " del " + dataVideo(ac.DataEmissione);
+        f.doppia(m.accontiInteri ? rigaCifra(t, etichetta, text::Format(ac.Restante, "###,###,###"))
+                                 : rigaImporto(t, etichetta, ac.Restante));
         totale -= ac.Restante;
     }
     if (m.reparti) {
@@ -256,7 +262,7 @@ void stampaEstratto(const ArgomentiConto& a, const ContestoConto& c, const Model
     const Scheda s = schedaOf(ar, a.NumeroHotel, a.CodiceCliente);
     scriviEstratto(ar, s, a, c, m);
     if (a.Accoda != 0) return;
-    if (a.ComplGrpFam) {
+    if (a.ComplGrpFam && m.componenti) {
         for (int32_t code : componenti(ar.schede, s, a.NumeroHotel)) {
             auto member = leggiScheda(ar.schede, a.NumeroHotel, code);
             if (!member) continue;

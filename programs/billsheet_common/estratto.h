@@ -25,6 +25,23 @@ enum class Righe {
 // any other by item.
 Righe righeRiepilogo(int16_t layout);
 
+// Whose cards, charge lines and invoice holders a statement reads.
+enum class Fonte {
+    Ospiti,   // the guests in house: Scheda_Cliente, Conto_Cliente, Ditta_Intestataria
+    Storico,  // the departed guests' history archives, in DIROV under the option letter "&"
+    Esterni,  // the outside customers: ClientiEsterni, ContoEsterni, DittaEsterni
+};
+
+// The lines above the table that a statement writes.
+struct Testata {
+    bool soloNome = false;                     // the guest's half of the address block: the name only
+    const char* camera = "N. Camera ....: ";   // how the room line begins
+    bool commento = true;                      // the comment line, when the desk asks for it
+    bool pensione = true;                      // the board line, when the desk asks for it
+    bool conto = true;                         // the account line
+    bool soggiorno = true;                     // the stay line
+};
+
 struct Modello {
     enum class Quando { Mai, ContoUno, Sempre };
     enum class Caparre {
@@ -34,7 +51,8 @@ struct Modello {
     };
     Righe righe = Righe::Conti;
     Tabella tabella;
-    bool storico = false;          // the history archives, in DIROV under the option letter "&"
+    Fonte fonte = Fonte::Ospiti;
+    Testata testata;
     bool dueCopie = true;          // two copies side by side on the page set-up; else each line once
     int righeEstratto = 4;         // the lines of estratto.txt read
     bool testataOgniPagina = true; // a page break repeats the heading; else only the top lines
@@ -42,9 +60,12 @@ struct Modello {
     bool righeIntere = false;      // the address lines filled to 80 columns
     bool soloFatturate = false;    // the invoiced lines, else the open ones
     Quando acconti = Quando::ContoUno;
+    bool accontiInteri = false;    // the advances' remaining amounts in "###,###,###", else "#,##0.00"
     Quando voucher = Quando::ContoUno;
     bool reparti = true;           // the department totals
     Caparre caparre = Caparre::DelConto;
+    bool traduce = true;           // descriptions in the guest's language under the option letter "T"
+    bool componenti = true;        // the family's or group's members follow at the top level
 };
 
 // Writes the statement of the guest and, at the top level, those of the members of the

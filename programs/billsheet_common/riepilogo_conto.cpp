@@ -6,11 +6,18 @@
 
 namespace billsheet {
 
-void RiepilogoConto(const ArgomentiConto& a, const ContestoConto& c, const framework::print::PrintMenu& menu) {
+void RiepilogoConto(const ArgomentiConto& a, const ContestoConto& c, const framework::print::PrintMenu& menu,
+                    const Variante& v) {
     using Q = Modello::Quando;
-    const Modello m{.righe = righeRiepilogo(a.Layout), .tabella = Tabella(a.ImportoUnitario), .righeEstratto = 3,
-                    .testataOgniPagina = false, .soloFatturate = a.Fatturato == archives::Conto_Cliente::kFatturato,
-                    .acconti = Q::Sempre, .voucher = Q::Sempre, .caparre = Modello::Caparre::ContoUno};
+    Modello m{.righe = righeRiepilogo(a.Layout), .tabella = Tabella(a.ImportoUnitario), .righeEstratto = 3,
+              .testataOgniPagina = false, .soloFatturate = a.Fatturato == archives::Conto_Cliente::kFatturato,
+              .acconti = Q::Sempre, .voucher = Q::Sempre, .caparre = Modello::Caparre::ContoUno,
+              .traduce = v.traduce, .componenti = v.componenti};
+    if (v.clienti == Variante::Clienti::Esterni) m.fonte = Fonte::Esterni;
+    if (v.ridotto) {
+        m.testata = {.soloNome = true, .pensione = false, .soggiorno = false};
+        m.voucher = Q::Mai;
+    }
     stampaEstratto(a, c, m, menu);
 }
 

@@ -10,6 +10,7 @@ namespace billsheet {
 // account chosen go into one table; advances and the voucher deposit are taken off whatever
 // the account, the reservation deposits of every account only on account 1, and the
 // department totals always follow. Failures as ContoDettagliato's.
-void RiepilogoConto(const ArgomentiConto& a, const ContestoConto& c, const framework::print::PrintMenu& menu);
+void RiepilogoConto(const ArgomentiConto& a, const ContestoConto& c, const framework::print::PrintMenu& menu,
+                    const Variante& v = {});
 
 } // namespace billsheet

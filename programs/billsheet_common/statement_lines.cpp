@@ -153,16 +153,19 @@ void scriviIntestazione(Foglio& f, const Intestazione& h) {
     f.doppia(h.cameraSinistra, h.cameraDestra);
     if (h.commento) f.doppia(*h.commento);
     if (h.arrangiamento) f.doppia(*h.arrangiamento);
-    f.doppia(h.conto);
-    f.unaVolta(" ");
-    f.doppia(h.soggiorno);
+    // A line left out takes its blank line with it; one blank line always comes before the table.
+    if (h.conto) {
+        f.doppia(*h.conto);
+        if (h.soggiorno) f.unaVolta(" ");
+    }
+    if (h.soggiorno) f.doppia(*h.soggiorno);
     f.unaVolta(" ");
     f.doppia(bordoAlto(h.tabella));
     f.doppia(intestazioneColonne(h.tabella));
     f.doppia(separatore(h.tabella));
 }
 
-std::array<std::string, 4> bloccoIndirizzo(const std::optional<Recapito>& ditta, const Recapito& c) {
+std::array<std::string, 4> bloccoIndirizzo(const std::optional<Recapito>& ditta, const Recapito& c, bool soloNome) {
     std::array<std::string, 4> sinistra{blanks(40), blanks(40), blanks(40), blanks(40)};
     if (ditta) {
         const bool senzaProvincia = text::Trim(ditta->provincia).empty();
@@ -173,6 +176,7 @@ std::array<std::string, 4> bloccoIndirizzo(const std::optional<Recapito>& ditta,
                                         (senzaProvincia ? "  " + provincia : " (" + provincia + ")"),
                                     40);
     }
+    if (soloNome) return {sinistra[0] + c.nome, sinistra[1], sinistra[2], blanks(80)};
     const bool senzaProvincia = text::Trim(c.provincia).empty();
     const std::string provincia = text::padRight(text::Left(c.provincia, 2), 2);
     return {sinistra[0] + c.nome, sinistra[1] + c.via,
@@ -187,8 +191,8 @@ std::string rigaCameraSinistra(std::string_view camera, long persone, std::strin
            "Data, " + std::string(oggi);
 }
 
-std::string rigaCameraDestra(std::string_view camera, std::string_view oggi) {
-    return text::padRight("N. Camera ....: " + std::string(camera), 40) + "Data, " + std::string(oggi);
+std::string rigaCameraDestra(std::string_view camera, std::string_view oggi, std::string_view etichetta) {
+    return text::padRight(std::string(etichetta) + std::string(camera), 40) + "Data, " + std::string(oggi);
 }
 
 std::string rigaCommento(std::string_view commento) { return "Commento .....: " + std::string(commento); }

@@ -102,8 +102,8 @@ struct Intestazione {
     std::string cameraSinistra, cameraDestra;  // the room line, the only one whose copies differ
     std::optional<std::string> commento;
     std::optional<std::string> arrangiamento;
-    std::string conto;
-    std::string soggiorno;
+    std::optional<std::string> conto;
+    std::optional<std::string> soggiorno;
     Tabella tabella;
 };
 // The address block, room, comment, board, account and stay lines, and the table's head.
@@ -113,10 +113,14 @@ void scriviIntestazione(Foglio& foglio, const Intestazione& h);
 struct Recapito {  // the guest's or the invoice holder's
     std::string nome, via, cap, localita, provincia;
 };
-// Columns 1 to 40 the invoice holder (when there is one), from 41 the guest.
-std::array<std::string, 4> bloccoIndirizzo(const std::optional<Recapito>& ditta, const Recapito& cliente);
+// Columns 1 to 40 the invoice holder (when there is one), from 41 the guest: with
+// `soloNome` the guest's name alone, the lines below it ending with the holder's.
+std::array<std::string, 4> bloccoIndirizzo(const std::optional<Recapito>& ditta, const Recapito& cliente,
+                                           bool soloNome = false);
 std::string rigaCameraSinistra(std::string_view camera, long persone, std::string_view oggi);
-std::string rigaCameraDestra(std::string_view camera, std::string_view oggi);
+// The room line without the count, beginning with `etichetta`.
+std::string rigaCameraDestra(std::string_view camera, std::string_view oggi,
+                             std::string_view etichetta = "N. Camera ....: ");
 std::string rigaCommento(std::string_view commento);
 std::string rigaArrangiamento(std::string_view arrangiamento, text::Currency totale);
 std::string rigaConto(long conto);

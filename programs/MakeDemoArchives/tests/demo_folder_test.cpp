@@ -26,6 +26,8 @@
 #include "programs/ZUVIRUVU/elenco.h"
 #include "programs/billsheet_common/conto_dettagliato.h"
 #include "programs/billsheet_common/conto_storico.h"
+#include "programs/billsheet_common/riepilogo_conto.h"
+#include "programs/MakeDemoArchives/demo_BillSheet4.h"
 #include "programs/billsheet_common/settings_files.h"
 #include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/daytally_common/day_procedures.h"
@@ -527,4 +529,42 @@ TEST_F(DemoFolder, TheOldFilesConvert) {
     db::Database d = db::Database::open(F::ClientiAbituali, copy.path(), true);
     db::Recordset rs = d.openRecordset("SELECT CognomeNome FROM ClientiAbituali WHERE Codice = 103");
     EXPECT_EQ(rs.value("CognomeNome").toText(), "COLOMBO FRANCESCA");
+}
+
+TEST_F(DemoFolder, TheOutsideCustomersAndTheInHouseStatements) {
+    db::Database cards = db::Database::open(F::ClientiEsterni, path(), true);
+    db::Recordset rs = cards.openRecordset("SELECT NumeroProgressivo FROM Scheda_Cliente WHERE NumeroHotel = 1 AND "
+                                           "NumeroCamera = ? AND Partito <> 'S' ORDER BY NumeroComponente",
+                                           db::RecordsetType::Snapshot, {db::Value(kNumeroConvegno)});
+    ASSERT_FALSE(rs.eof());
+    billsheet::ArgomentiConto a;
+    a.CodiceCliente = rs.value("NumeroProgressivo").toLong();
+    a.NumeroConto = 0;
+    a.IntestazioneDitta = true;
+    billsheet::ContestoConto ctx;
+    ctx.cartella = path();
+    ctx.oggi = *text::parseYyyymmdd("20251231");
+    int menus = 0;
+    using C = billsheet::Variante::Clienti;
+    billsheet::ContoDettagliato(a, ctx, [&] { ++menus; }, {.clienti = C::Esterni, .ridotto = true});
+    std::string report = files::readFile(files::resolve(path(), "fd1"));
+    for (const char* text : {"ASSOCIAZIONE MEDICI LARIANI", "CONVEGNO MEDICO LARIANO", "N. Conto .....: E50",
+                             "CENA DI GALA", "Totale     4.175,00"})
+        EXPECT_NE(report.find(text), std::string::npos) << text;
+    a.Layout = 2;
+    a.NumeroConto = 1;
+    billsheet::RiepilogoConto(a, ctx, [&] { ++menus; }, {.clienti = C::Esterni});
+    report = files::readFile(files::resolve(path(), "fd1"));
+    EXPECT_NE(report.find("N. Camera ....: E50 (2 Pax)"), std::string::npos);
+
+    // The handed-over guest in house, by the departed-guest routine.
+    const billsheet::Consegna c = billsheet::LeggiConto(path());
+    billsheet::ArgomentiConto g;
+    g.NumeroHotel = c.hotel;
+    g.CodiceCliente = c.cliente;
+    billsheet::StampaContoStorico(g, ctx, [&] { ++menus; }, {.clienti = C::InCasa});
+    report = files::readFile(files::resolve(path(), "fd1"));
+    EXPECT_NE(report.find("Totale caparre versate       100,00-"), std::string::npos);
+    EXPECT_EQ(report.find(" Tot "), std::string::npos);
+    EXPECT_EQ(menus, 3);
 }

@@ -13,6 +13,8 @@
 #include "testing/ui/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QLabel>
+#include "platform/ui/text.h"
 #include "platform/text/cp1252.h"
 #include "testing/archives/archive_folder.h"
 
@@ -205,10 +207,10 @@ protected:
     }
     // The statement's report file, line by line, and how often the menu was shown.
     using Routine = void (*)(const billsheet::ArgomentiConto&, const billsheet::ContestoConto&,
-                             const framework::print::PrintMenu&);
+                             const framework::print::PrintMenu&, const billsheet::Variante&);
     std::vector<std::string> print(const billsheet::ArgomentiConto& a, const billsheet::ContestoConto& c,
-                                   Routine routine = billsheet::ContoDettagliato) {
-        routine(a, c, [this] { ++menus; });
+                                   Routine routine = billsheet::ContoDettagliato, const billsheet::Variante& v = {}) {
+        routine(a, c, [this] { ++menus; }, v);
         return files::readLines(folder.path() / "fd1");
     }
     std::string report() const { return folder.read("fd1"); }
@@ -267,6 +269,39 @@ protected:
     }
 };
 
+// The same hotel with outside customers in their own archives, under codes the guests in house
+// also use: the sailing club 345 of hotel 2 on number E12, head of a family whose junior
+// section has number E13; a member on E12 and a departed one; charges on accounts 1 and 2,
+// one of them the meeting room with its own translation; an invoice holder. The in-house guest
+// 345 (ROSSI MARIO) and the deposits and advances of code 345 stay as they are.
+class OutsideHotel : public StatementHotel {
+protected:
+    void SetUp() override {
+        StatementHotel::SetUp();
+        cards({{2, 345, "E12", "CIRCOLO VELICO", "VIA DEL LAGO 3", "22100", "COMO", "CO", "SOCIO SOSTENITORE",
+                "20240301", "20240331", "EN", "V:15,5", "N", "S", 1},
+               {2, 350, "E12", "SOCIO ORDINARIO", " ", " ", " ", " ", " ", "20240301", "20240331", "I", " ", "N", " ", 2},
+               {2, 351, "E13", "SEZIONE JUNIORES", " ", " ", " ", " ", " ", "20240301", "20240331", "EN", " ", "N", " ", 1},
+               {2, 352, "E12", "EX SOCIO", " ", " ", " ", " ", " ", "20240201", "20240229", "I", " ", "S", " ", 1}},
+              "ClientiEsterni.mdb");
+        {
+            db::Database d = archives.open("ClientiEsterni.mdb");
+            d.execute("UPDATE Scheda_Cliente SET CodiceCapoFamiglia = 345 WHERE NumeroProgressivo IN (350, 351)");
+        }
+        charges({{2, 345, 1, "20240302", 30, "SALA RIUNIONI", "150", 1, "150", "N"},
+                 {2, 345, 1, "20240302", 10, "BAR", "2.5", 4, "10", "N"},
+                 {2, 345, 1, "20240303", 30, "SALA RIUNIONI", "150", 1, "150", "N"},
+                 {2, 345, 2, "20240303", 11, "RISTORANTE", "35", 2, "70", "N"},
+                 {2, 351, 1, "20240304", 10, "BAR", "2", 3, "6", "N"}},
+                "ContoEsterni.mdb");
+        holders({{small(2), 345, "FEDERAZIONE VELA", "VIA MARE 1", "16100", "GENOVA", "GE"}}, "DittaEsterni.mdb");
+        archives.add("VociFattura.mdb", "VociFattura", {"NumeroHotel", "Codice", "Descrizione", "Reparto"},
+                     {{small(2), small(30), "SALA RIUNIONI", "RIS"}});
+        archives.add("TraduzioneVoci.mdb", "TraduzioneVoci", {"NumeroHotel", "Lingua", "Codice", "Descrizione"},
+                     {{small(2), "EN", small(30), "MEETING ROOM"}});
+    }
+};
+
 // A program's desk over the test's hotel, with two hotels in the registry (the second with the
 // letter T): the print menu counted, with the report it saw; today the tests'.
 template <class Hotel>
@@ -296,6 +331,32 @@ protected:
                   "Nessun cliente selezionato: scrivere il numero di camera e premere Invio, poi \"Stampa\".");
         EXPECT_EQ(this->folder.read("fd1"), "VECCHIO\r\n");
         EXPECT_EQ(this->menus, 0);
+    }
+    // The texts of the desk's labels, top to bottom.
+    static std::vector<std::string> labels(billsheet::Bill3DeskTop& d) {
+        std::vector<std::string> out;
+        for (QLabel* l : d.SSFrame1->findChildren<QLabel*>()) out.push_back(ui::cp(l->text()));
+        return out;
+    }
+    // Whatever Parametri.txt holds, "&Stampa" of the handed-over card asks nothing and writes
+    // or deletes no file but the report.
+    void expectNoCheckOut(billsheet::Bill3Layout (*deskLayout)(framework::print::PrintMenu)) {
+        this->folder.write("Parametri.txt", "S\r\n");
+        this->folder.write("Conto1", "2\r\n345\r\n1\r\n");
+        for (const char* f : {"MSG12", "TMSG12", "MSGE12", "TMSGE12"}) this->folder.write(f, "messaggio\r\n");
+        auto names = [this] {
+            std::vector<std::string> out;
+            for (const auto& e : files::list(this->folder.path(), "*"))
+                if (e.name != "fd1") out.push_back(e.name + ":" + std::to_string(e.size));
+            return out;
+        };
+        testing_ui::ScriptedDialogs dialogs;
+        auto d = openDesk(deskLayout);
+        const auto before = names();
+        d->Tasto(0).click();
+        EXPECT_TRUE(dialogs.asked().empty());
+        EXPECT_EQ(this->menus, 1);
+        EXPECT_EQ(names(), before);
     }
     framework::ProgramState state;
     std::string menuSaw;
