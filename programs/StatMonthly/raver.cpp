@@ -24,7 +24,7 @@ desk::DeskLayout layoutOf(Raver* self) {
     desk::DeskLayout s;
     s.formName = "Raver";
     s.caption = kCaption;
-    s.size = {5640, 1800};
+    s.size = {6600, 1800};
     s.frameCaption = "Stampa Raver Mensile ";
     s.dateField = false;
     s.buttonArray = "Tasto";
@@ -82,8 +82,11 @@ void Raver::placeOwnControls() {
     for (const char* g : {"Provincia", "Regione"}) combo1_->addItem(ui::qs(g));
     combo1_->setCurrentIndex(0);
     grid.addWidget(combo1_, 1, 1);
+    // The clerk starts in the month and tabs through the grouping to the buttons.
     setTabOrder(text1_, combo1_);
     setTabOrder(combo1_, &Tasto(0));
+    setTabOrder(&Tasto(0), &Tasto(1));
+    text1_->setFocus(Qt::OtherFocusReason);
 }
 
 std::string Raver::meseCorrente() const { return statmonthly::meseCorrente(today_ ? today_() : text::Date::now()); }

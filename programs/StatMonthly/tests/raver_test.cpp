@@ -50,6 +50,16 @@ TEST_F(RaverMensile, StartUp) {
     EXPECT_TRUE(d->erroreAvvio().empty());
 }
 
+TEST_F(RaverMensile, TheClerkStartsInTheMonthAndTabsToTheButtons) {
+    auto d = desk();
+    testing_ui::showActive(*d);
+    EXPECT_EQ(QApplication::focusWidget(), &d->Text1());
+    for (QWidget* w : std::initializer_list<QWidget*>{&d->Combo1(), &d->Tasto(0), &d->Tasto(1)}) {
+        testing_ui::press(*d, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
+    }
+}
+
 TEST_F(RaverMensile, EnterInTheMonthField) {
     struct Caso {
         const char* digitato;
@@ -63,7 +73,9 @@ TEST_F(RaverMensile, EnterInTheMonthField) {
                           Caso{"00/2007", "06/2007", false}, Caso{"05/1899", "06/2007", false},
                           Caso{"ab", "06/2007", false},
                           // The apostrophe is dropped, and what is left is mmyyyy.
-                          Caso{"05'2007", "05/2007", true}}) {
+                          Caso{"05'2007", "05/2007", true},
+                          // Nothing is trimmed: five characters are no month.
+                          Caso{" 0507", "06/2007", false}}) {
         SCOPED_TRACE(c.digitato);
         d->Text1().setFocus();
         d->Text1().setValue(c.digitato);
