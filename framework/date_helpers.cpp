@@ -75,8 +75,9 @@ bool splitSeparated(std::string_view s, int& day, int& month, std::string_view& 
     return true;
 }
 
-// The year 20yy or 19yy of a typed two-digit year, for the day and month typed with it.
-int fullYear(int yy, int month, int day, TwoDigitYear years, text::Date today) {
+} // namespace
+
+int expandTwoDigitYear(int yy, text::Date today, TwoDigitYear years, int month, int day) {
     const int year = 2000 + yy;
     if (years == TwoDigitYear::PastOnly) {
         const bool afterToday =
@@ -85,8 +86,6 @@ int fullYear(int yy, int month, int day, TwoDigitYear years, text::Date today) {
     }
     return year > today.year() + 20 ? year - 100 : year;
 }
-
-} // namespace
 
 bool Bisestile(int Anno) { return (Anno / 4) * 4 == Anno; }
 
@@ -133,7 +132,7 @@ std::string SistemaData(std::string_view DataRif, TwoDigitYear years, std::optio
         return std::string(DataRif);
     }
     year = digitsValue(yearText);
-    if (yearText.size() == 2) year = fullYear(year, month, day, years, today ? *today : text::Date::now());
+    if (yearText.size() == 2) year = expandTwoDigitYear(year, today ? *today : text::Date::now(), years, month, day);
     return twoDigits(day) + "/" + twoDigits(month) + "/" + std::string(yearText.size() == 4 ? yearText : std::to_string(year));
 }
 

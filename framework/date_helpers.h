@@ -34,6 +34,11 @@ enum class TwoDigitYear {
                // in the future, such as birth dates and the issue dates of documents
 };
 
+// The year 20yy or 19yy that the two-digit year `yy` (0-99) stands for, typed on `today`;
+// PastOnly also weighs the month and day typed with it.
+int expandTwoDigitYear(int yy, text::Date today, TwoDigitYear years = TwoDigitYear::Window, int month = 1,
+                       int day = 1);
+
 // Expands a typed date: "ddmmyy" and "ddmmyyyy" (digits only), and "d/m/yy", "dd/mm/yyyy"
 // and the like (one or two digits for day and month, two or four for the year, "/" "-" or
 // "." between them) become dd/mm/yyyy; any other text comes back unchanged, so that the

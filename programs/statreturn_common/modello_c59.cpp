@@ -1,5 +1,7 @@
 #include "programs/statreturn_common/modello_c59.h"
 
+#include "programs/statreturn_common/testata_c59.h"
+
 #include "archives/definitions.h"
 #include "framework/print/report_cells.h"
 #include "framework/registry.h"
@@ -24,7 +26,7 @@ std::string blanks(size_t n) { return std::string(n, ' '); }
 
 // A fixed text between the frame's verticals, `before` blanks ahead of it.
 std::string centred(size_t before, std::string_view t) {
-    return V + blanks(before) + std::string(t) + blanks(kLarghezzaModello - 2 - before - t.size()) + V;
+    return rigaNelRiquadro(before, t);
 }
 
 // A figure of the heading: the label's line closes with the figure in 4 and 3 blanks.
@@ -71,18 +73,8 @@ std::string numeroTxt(long n) { return text::PrintText(static_cast<double>(n)); 
 
 std::vector<std::string> righeIntestazione(const ConteggioGiorno& g, const Intestazione& h, std::string_view data,
                                            long pagina, std::string_view titoloDestra) {
-    std::vector<std::string> t;
-    t.push_back(rule(box::TopLeft, {12, 52, 12}, box::Down, box::TopRight));
-    t.push_back(V + " Mod. RAVER " + V + blanks(21) + "I S T A T" + blanks(22) + V + " Num. Prog. " + V);
-    t.push_back(V + "   C / 59   " + V + blanks(52) + V + blanks(6) + figure(pagina, 3) + blanks(3) + V);
-    t.push_back(rule(box::Right, {12, 52, 12}, box::Up, box::Left));
-    t.push_back(centred(23, "ISTITUTO NAZIONALE DI STATISTICA"));
-    t.push_back(centred(6, "ENTE NAZIONALE ITALIANO PER IL TURISMO  DIPARTIMENTO PER IL TURISMO"));
+    std::vector<std::string> t = righeTestataC59(pagina);
     const std::string vuota = centred(0, "");
-    t.push_back(vuota);
-    t.push_back(centred(26, "RILEVAZIONE DEL MOVIMENTO"));
-    t.push_back(centred(21, "DEI CLIENTI NEGLI ESERCIZI RICETTIVI"));
-    t.push_back(vuota);
     t.push_back(V + blanks(21) + "Anno : " + text::fitLeft(text::Mid(data, 7, 4), 4) + "   Mese : " +
                 figure(numeroDi(text::Mid(data, 4, 2)), 2) + "   Giorno : " + figure(numeroDi(text::Left(data, 2)), 2) +
                 blanks(20) + V);
