@@ -1,5 +1,10 @@
 #include "programs/BarCharges/bar_charges_form.h"
 
+#include "programs/BarCharges/chiusura.h"
+#include "programs/BarCharges/controllo_form.h"
+#include "programs/BarCharges/imposta_form.h"
+#include "programs/BarCharges/protetto.h"
+
 #include "archives/rules.h"
 #include "platform/files/files.h"
 #include "platform/text/vb.h"
@@ -82,6 +87,9 @@ BarChargesForm::BarChargesForm(Luoghi l, Orologio orologio, QWidget* parent)
     state.forms.sistema = framework::SistemaForm::allCommas();
     cameraForm_ = std::make_unique<CameraForm>(this);
     scontoOrario_ = std::make_unique<ScontoOrario>(luoghi.sconto, this);
+    controlloForm_ = std::make_unique<ControlloForm>(luoghi, this);
+    impostaForm_ = std::make_unique<ImpostaForm>(luoghi, impostazioni, DirArc, priatt, this);
+    setChiusura([this] { stampa(); }, [this] { showModal(*impostaForm_); }, [this] { showModal(*controlloForm_); });
     conto.CodiceCliente = -1;
     conto.ContoExtra = -1;
     NomeLabel->clear();
@@ -251,20 +259,14 @@ void BarChargesForm::costruisci() {
 void BarChargesForm::setChiusura(std::function<void()> stampa, std::function<void()> impostazioniForm,
                                  std::function<void()> controlloForm) {
     stampa_ = std::move(stampa);
-    impostazioniForm_ = std::move(impostazioniForm);
-    controlloForm_ = std::move(controlloForm);
+    apriImpostazioni_ = std::move(impostazioniForm);
+    apriControllo_ = std::move(controlloForm);
     StampaBt->setEnabled(static_cast<bool>(stampa_));
-    MenuImposta(1).setEnabled(static_cast<bool>(impostazioniForm_));
-    MenuAddebiti(1).setEnabled(static_cast<bool>(controlloForm_));
+    MenuImposta(1).setEnabled(static_cast<bool>(apriImpostazioni_));
+    MenuAddebiti(1).setEnabled(static_cast<bool>(apriControllo_));
 }
 
-void BarChargesForm::protetto(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        ui::dialogs().message(e.what(), kTitolo, ui::Icon::Critical);
-    }
-}
+void BarChargesForm::protetto(const std::function<void()>& f) { barcharges::protetto(kTitolo, f); }
 
 bool BarChargesForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
@@ -452,6 +454,15 @@ void BarChargesForm::cancellaRiga() {
     aggiornaConto();
 }
 
+void BarChargesForm::stampa() {
+    const TestaScontrino testa{leggiIntestazione(luoghi), orologio_(), CameraTxt->value(), ui::cp(NomeLabel->text())};
+    const Chiusura c = chiudiConto(luoghi, impostazioni, conto.Intest, testa);
+    if (c.chiuso) Azzera();
+    if (!c.erroreStampa.empty()) ui::dialogs().message(c.erroreStampa, kTitolo, ui::Icon::Warning);
+    if (TesseraTxt->isVisible()) TesseraTxt->setFocus();
+    else CameraTxt->setFocus();
+}
+
 void BarChargesForm::Azzera() {
     barcharges::Azzera(luoghi.corrente);
     for (ui::TextBox* t : {CodiceTxt, DescrizioneTxt, ImportoTxt, QuantTxt}) t->clear();
@@ -541,11 +552,11 @@ void BarChargesForm::menuImpostazioni() {
         ui::dialogs().message("Prima di accedere alle impostazioni, chiudere o cancellare il conto.", kTitolo);
         return;
     }
-    if (impostazioniForm_) impostazioniForm_();
+    if (apriImpostazioni_) apriImpostazioni_();
 }
 
 void BarChargesForm::menuAddebiti() {
-    if (controlloForm_) controlloForm_();
+    if (apriControllo_) apriControllo_();
 }
 
 void BarChargesForm::menuReparto() {

@@ -27,6 +27,9 @@
 
 namespace barcharges {
 
+class ControlloForm;
+class ImpostaForm;
+
 // The member card field: each character shown as "*"; unlike the other fields it keeps the
 // cursor where it is when it gets the focus.
 class TesseraBox : public QLineEdit {
@@ -75,6 +78,8 @@ public:
     QLabel& Label4() { return ContoList->header(); }
     CameraForm& cameraForm() { return *cameraForm_; }
     ScontoOrario& scontoOrario() { return *scontoOrario_; }
+    ControlloForm& controlloForm() { return *controlloForm_; }
+    ImpostaForm& impostaForm() { return *impostaForm_; }
 
     // ------------------------------------------------------------ state
     Luoghi luoghi;
@@ -87,8 +92,8 @@ public:
     int IndiceL = 1;             // the keypad's field: 0 card, 1 room, 2 code, 3 quantity, 4 amount
     framework::ProgramState state;
 
-    // Closing the account, the settings form and the holding table's check, which the
-    // station's closing provides; their button and menu entries stay disabled without them.
+    // Closing the account, the settings form and the holding table's check; the station's
+    // own by default. An entry given none is disabled.
     void setChiusura(std::function<void()> stampa, std::function<void()> impostazioniForm,
                      std::function<void()> controlloForm);
 
@@ -104,6 +109,7 @@ public:
     void tasto(int index);
     void registra();
     void cancellaRiga();
+    void stampa();         // "&Stampa": closes the account
     void azzeraConto();    // "A&zzera Conto"
     void Azzera();         // empties the account and resets the desk
     void aggiornaConto();  // the charge-list refresh
@@ -131,10 +137,12 @@ private:
     Orologio orologio_;
     std::unique_ptr<CameraForm> cameraForm_;
     std::unique_ptr<ScontoOrario> scontoOrario_;
+    std::unique_ptr<ControlloForm> controlloForm_;
+    std::unique_ptr<ImpostaForm> impostaForm_;
     std::vector<Voce> gruppi_;
     std::vector<Voce> voci_;
     std::vector<RigaConto> righe_;
-    std::function<void()> stampa_, impostazioniForm_, controlloForm_;
+    std::function<void()> stampa_, apriImpostazioni_, apriControllo_;
 };
 
 // The message of a room change refused while the account has lines.

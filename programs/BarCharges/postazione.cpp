@@ -11,7 +11,9 @@
 #include "platform/text/casefold.h"
 #include "platform/text/vb.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace barcharges {
 
@@ -21,6 +23,7 @@ Luoghi Luoghi::diQuestaPostazione() {
     l.programma = shell::programFolder(kSezione);
     l.reparto = files::filePath(kFileReparto);
     l.sconto = files::filePath(kFileSconto);
+    l.intestazione = files::filePath(kFileIntestazione);
     return l;
 }
 
@@ -33,10 +36,41 @@ const db::TableDef& addebitiDef() {
     return def;
 }
 
+std::string campiConto() {
+    std::string s;
+    for (const db::FieldDef& f : addebitiDef().fields) s += (s.empty() ? "[" : ", [") + f.name + "]";
+    return s;
+}
+
+const db::TableDef& appoggioDef() {
+    static const db::TableDef def = [] {
+        db::TableDef d = addebitiDef();
+        d.fields.push_back(db::FieldDef{kCampoIntest, db::FieldType::Integer});
+        return d;
+    }();
+    return def;
+}
+
+namespace {
+
+// A holding table made before it kept the kind of account gets the field.
+void aggiungiIntest(const fs::path& corrente) {
+    db::Database db = db::Database::open(kAppoggio, corrente);
+    const db::TableDef t = db.tableDef(kAddebiti);
+    if (std::none_of(t.fields.begin(), t.fields.end(),
+                     [](const db::FieldDef& f) { return text::equalsNoCase(f.name, kCampoIntest); }))
+        db.addField(kAddebiti, appoggioDef().fields.back());
+}
+
+} // namespace
+
 void Crea(const fs::path& corrente) {
-    for (const char* file : {kContoBar, kAppoggio}) {
+    const std::pair<const char*, const db::TableDef*> archivi[] = {{kContoBar, &addebitiDef()},
+                                                                   {kAppoggio, &appoggioDef()}};
+    for (const auto& [file, def] : archivi) {
         try {
-            if (!files::exists(files::resolve(corrente, file))) archives::createWhole(file, {&addebitiDef()}, corrente);
+            if (!files::exists(files::resolve(corrente, file))) archives::createWhole(file, {def}, corrente);
+            else if (def == &appoggioDef()) aggiungiIntest(corrente);
         } catch (const std::exception&) {
             // Another file in its way, a folder that refuses it: the next use says so.
         }

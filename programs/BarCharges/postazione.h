@@ -23,6 +23,7 @@ inline constexpr char kAppoggio[] = "ADDEBITI_APP.MDB";  // the holding table
 inline constexpr char kAddebiti[] = "Addebiti";
 inline constexpr char kFileReparto[] = "C:\\ABVRist.txt";
 inline constexpr char kFileSconto[] = "c:\\ScontoBar.txt";
+inline constexpr char kFileIntestazione[] = "C:\\TEXTKAS.TXT";  // the receipt's heading, site data
 inline constexpr std::int16_t kHotel = 1;                // the station serves hotel 1 only
 inline constexpr char kLettere[] = "L";                  // its option letters: equal lines all listed
 
@@ -32,6 +33,7 @@ struct Luoghi {
     fs::path programma;  // Scheda_Cliente.mdb, ClientiEsterni.mdb, Tariffari.mdb
     fs::path reparto;    // C:\ABVRist.txt, the department filter
     fs::path sconto;     // c:\ScontoBar.txt, the hourly discount
+    fs::path intestazione;  // C:\TEXTKAS.TXT, the receipt's heading
 
     // The current folder, the program's own folder from the settings, and drive C.
     static Luoghi diQuestaPostazione();
@@ -39,10 +41,16 @@ struct Luoghi {
 
 // The table Addebiti: the thirteen fields of the charge lines, in their order and types.
 const db::TableDef& addebitiDef();
+// Its field names as the list of a SELECT: "[NumeroHotel], [CodiceCliente], ...".
+std::string campiConto();
+// The holding table: the same, and the kind of account each row came from (Intest), which
+// only this station reads; a row held before the field existed has it Null.
+const db::TableDef& appoggioDef();
+inline constexpr char kCampoIntest[] = "Intest";
 
 // Creates each working database that is missing, with an empty Addebiti; a file that exists
-// is left as it is, whatever it holds. Failures are passed over: the station then says so
-// at the first registration.
+// is left as it is, whatever it holds, but for the kind of account added to a holding table
+// without it. Failures are passed over: the station then says so at the first registration.
 void Crea(const fs::path& corrente);
 
 // Empties the open bar account ("DELETE * from Addebiti").

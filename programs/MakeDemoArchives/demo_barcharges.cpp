@@ -1,6 +1,6 @@
 // The demonstration's rows and files for the bar till: bar items to pick, an outside customer
 // with an open account, the department filter "BAR", an hourly discount from 18:00 to 20:00,
-// and the station's settings, so that BarCharges charges a guest's room at once.
+// the receipt's heading and the station's settings, so that BarCharges charges a guest's room at once.
 #include "programs/MakeDemoArchives/demo_barcharges.h"
 
 #include "programs/MakeDemoArchives/demo_folder.h"
@@ -72,6 +72,7 @@ void addBarCharges(const std::filesystem::path& folder, const Options& options) 
     std::filesystem::create_directories(c);
     files::writeLines(c / "ABVRist.txt", {"BAR"});
     files::writeLines(c / "ScontoBar.txt", {"18:00", "20:00", "10", "1111111"});
+    files::writeLines(c / "TEXTKAS.TXT", {"        HOTEL BELLAVISTA", "              BAR"});
     const std::filesystem::path settings = folder / kCartellaImpostazioni;
     std::filesystem::create_directories(settings);
     files::writeFile(settings / "OSTRIVO.ini",

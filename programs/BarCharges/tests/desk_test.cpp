@@ -2,6 +2,9 @@
 #include "programs/BarCharges/tests/fixture.h"
 
 #include "programs/BarCharges/bar_charges_form.h"
+#include "programs/BarCharges/chiusura.h"
+#include "programs/BarCharges/controllo_form.h"
+#include "programs/BarCharges/imposta_form.h"
 
 #include "platform/shell/settings.h"
 #include "platform/ui/text.h"
@@ -359,7 +362,9 @@ TEST_F(Desk, TheSettingsMessagesOfTheFirstActivation) {
     desk->priatt = true;
     desk->activate();
     EXPECT_EQ(dialogs.asked().size(), 5u);
-    EXPECT_FALSE(desk->StampaBt->isEnabled()) << "closing the account is another work's";
+    EXPECT_TRUE(desk->StampaBt->isEnabled());
+    EXPECT_TRUE(desk->MenuImposta(1).isEnabled());
+    EXPECT_TRUE(desk->MenuAddebiti(1).isEnabled());
 }
 
 TEST_F(Desk, TheHourlyDiscountForm) {
@@ -417,6 +422,182 @@ TEST_F(Desk, TheHourlyDiscountForm) {
     ASSERT_EQ(linee().size(), 2u);
     EXPECT_EQ(linee()[1].descrizione, "SCONTO 12%");
     EXPECT_EQ(linee()[1].unitario, -euro("0.15"));
+}
+
+// ---------------------------------------------------------------- closing the account
+
+// The generic client without holding table: "&Stampa" prints "CLIENTE", posts nothing, clears
+// the lines and goes back to the room field; on an empty table it only moves the focus.
+TEST_F(Desk, StampaPrintsTheGenericClientAndPostsNothing) {
+    BarChargesForm& d = apri();
+    camera("999");
+    EXPECT_EQ(ui::text(*d.NomeLabel), kCliente);
+    scrivi(*d.CodiceTxt, "12");
+    testing_ui::press(d, Qt::Key_Return);
+    d.InserisciBt->click();
+    ASSERT_EQ(linee().size(), 1u);
+    d.StampaBt->click();
+    EXPECT_TRUE(dialogs.asked().empty()) << dialogs.texts().front();
+    EXPECT_TRUE(linee().empty());
+    EXPECT_FALSE(files::exists(folder.path() / archives::file::ContoCliente));
+    const std::vector<std::string> disco = files::readLines(folder.path() / kFileScontrino);
+    ASSERT_GE(disco.size(), 5u);
+    EXPECT_EQ(disco[0], " Data: 15/10/2025         ora: 12:00");
+    EXPECT_EQ(disco[2], " Camera 999    - CLIENTE        ");
+    EXPECT_EQ(disco[4], "  1 CAPPUCCINO              2,50");
+    EXPECT_EQ(d.ContoList->count(), 0);
+    EXPECT_EQ(ui::text(*d.NomeLabel), "");
+    EXPECT_TRUE(d.CameraTxt->isEnabled());
+    EXPECT_EQ(d.focusWidget(), d.CameraTxt);
+    std::filesystem::remove(folder.path() / kFileScontrino);
+    d.CodiceTxt->setFocus();
+    d.StampaBt->click();
+    EXPECT_FALSE(files::exists(folder.path() / kFileScontrino));
+    EXPECT_EQ(d.focusWidget(), d.CameraTxt);
+}
+
+// A guest's account on the receipt printer in three copies: posted once, three jobs, two boxes.
+TEST_F(Desk, StampaPostsTheGuestsAccountAndPrintsEachCopy) {
+    testing_ui::RecordingPrinters printers({"Laser", "Cassa"});
+    impostazione("STAMPANTE", "Cassa");
+    impostazione("NCOPIE", "3");
+    impostazione("TESSERE", "1");
+    archives.create(archives::file::ContoCliente);
+    folder.write("TEXTKAS.TXT", "BAR DEL LAGO\r\n");
+    BarChargesForm& d = apri();
+    EXPECT_EQ(printers.currentName(), "Cassa");
+    camera("102");
+    scrivi(*d.CodiceTxt, "11");
+    testing_ui::press(d, Qt::Key_Return);
+    d.InserisciBt->click();
+    const std::vector<Linea> conto = linee();
+    ASSERT_EQ(conto.size(), 1u);
+    d.StampaBt->click();
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>(2, kCopiaSuccessiva)));
+    const auto jobs = printers.printer("Cassa").jobs();
+    ASSERT_EQ(jobs.size(), 3u);
+    ASSERT_EQ(jobs[0].size(), 1u);
+    EXPECT_EQ(jobs[0][0][0], "\f");
+    EXPECT_EQ(jobs[0][0][1], "BAR DEL LAGO");
+    EXPECT_EQ(jobs[1][0][3], " Camera 102    - BIANCHI LUCA   ");
+    EXPECT_EQ(jobs[2][0][5], "  1 CAFFE\xB4                  1,20");
+    EXPECT_TRUE(printers.printer("Laser").jobs().empty());
+    EXPECT_TRUE(linee().empty());
+    db::Database db = archives.open(archives::file::ContoCliente);
+    db::Recordset rs = db.openRecordset("Conto_Cliente");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value(CC::CodiceCliente).toLong(), 40);
+    EXPECT_EQ(rs.value(CC::Descrizione).toText(), conto[0].descrizione);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof()) << "posted once";
+    EXPECT_EQ(d.focusWidget(), d.TesseraTxt);
+}
+
+// The holding table's check: the list, a press that posts every held row of a room and item,
+// the generic client's rows refused with a message, "&Cancella" without a question.
+TEST_F(Desk, TheHoldingTableIsCheckedPostedAndDiscarded) {
+    archives.create(archives::file::ContoCliente);
+    archives.create(archives::file::ContoEsterni);
+    for (Conto c : {contoDi("101", kOspite, {12, "ROSSI MARIO", 1}), contoDi("101", kOspite, {30, "VERDI ANNA", 2}),
+                    contoGenerico("999")}) {
+        ASSERT_EQ(registra(luoghi, c, "12", "1", "2,50", alle(12, 0)), Esito::Registrato);
+        trasferisci(luoghi, true, c.Intest);
+    }
+    BarChargesForm& d = apri();
+    ControlloForm& f = d.controlloForm();
+    std::vector<std::string> prima, dopo;
+    quandoAperto(f, [&] {
+        prima = righe(*f.List1);
+        EXPECT_EQ(f.List1->listIndex(), 0);
+        EXPECT_EQ(ui::text(*f.Label2), std::string(52, ' ') + "7,50 ");
+        testing_ui::saveScreenshot(f, "barcharges-controllo");
+        f.T(0).click();
+        dopo = righe(*f.List1);
+        EXPECT_EQ(f.List1->listIndex(), 0);
+        f.T(0).click();  // the generic client's row
+        f.List1->setListIndex(-1);
+        f.T(2).click();  // nothing selected: nothing happens
+        EXPECT_EQ(f.List1->count(), 1);
+        f.List1->setListIndex(0);
+        f.T(2).click();
+        EXPECT_EQ(f.List1->count(), 0);
+        EXPECT_EQ(f.List1->listIndex(), -1);
+        f.T(0).click();  // an empty list
+        f.T(1).click();
+    });
+    d.menuAddebiti();
+    EXPECT_EQ(f.caption(), kTitoloControllo);
+    EXPECT_EQ(f.Frame1->title().toStdString(), "Tabella Addebiti da trasferire ");
+    EXPECT_EQ(ui::text(f.Label1()), "Camera  Cod.   Descrizione                    Importo    ");
+    const std::string cappuccino = "12     CAPPUCCINO                           2,50 ";
+    EXPECT_EQ(prima, (std::vector<std::string>{"101     " + cappuccino, "101     " + cappuccino, "999     " + cappuccino}));
+    EXPECT_EQ(dopo, (std::vector<std::string>{"999     " + cappuccino}));
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{genericiRifiutati({"999", 12}, 1)}));
+    db::Database db = archives.open(archives::file::ContoCliente);
+    db::Recordset rs = db.openRecordset("SELECT Count(*) AS N FROM Conto_Cliente", db::RecordsetType::Snapshot);
+    EXPECT_EQ(rs.value("N").toLong(), 2);
+}
+
+// The settings form opens to the bar keeper while the account is empty, shows the settings,
+// refuses to save without a printer, and saves the six values.
+TEST_F(Desk, TheSettingsFormSavesTheSixSettings) {
+    testing_ui::RecordingPrinters printers({"Laser", "Cassa"});
+    archives.add(archives::file::Tariffari, "NomiTariffari", {"Sigla"}, {{" "}, {"CENA"}});
+    impostazione("TARIFFARIO", "BAR");
+    impostazione("NCOPIE", "2");
+    impostazione("FILETEMP", "1");
+    impostazione("STAMPANTE", "Laser");
+    BarChargesForm& d = apri();
+    ImpostaForm& f = d.impostaForm();
+    auto salvate = [] {
+        std::vector<std::string> out;
+        for (const char* k : {"TARIFFARIO", "STAMPANTE", "TESSERE", "FILETEMP", "ARCHIVI", "NCOPIE"})
+            out.push_back(shell::getSetting("OSTRIVO", "GESTIONE_BAR", k, "-"));
+        return out;
+    };
+    const std::vector<std::string> prima = salvate();
+    quandoAperto(f, [&] {
+        EXPECT_EQ(righe(*f.TarList), (std::vector<std::string>{"BAR", "CENA"}));
+        EXPECT_EQ(f.TarList->listIndex(), 0);
+        EXPECT_EQ(ui::text(*f.Label1), "BAR");
+        EXPECT_EQ(righe(*f.PList), (std::vector<std::string>{"Laser", "Cassa"}));
+        EXPECT_EQ(f.PList->listIndex(), -1) << "no printer preselected";
+        EXPECT_EQ(f.Text1->value(), "2");
+        EXPECT_FALSE(f.TessereChk(0).isChecked());
+        EXPECT_TRUE(f.TessereChk(1).isChecked());
+        EXPECT_EQ(f.DirArcTxt->value(), files::fromPath(folder.path()));
+        testing_ui::saveScreenshot(f, "barcharges-impostazioni");
+        f.OKBt->click();
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kSelezionareStampante});
+        EXPECT_TRUE(f.isVisible());
+        f.TarList->setListIndex(1);
+        EXPECT_EQ(ui::text(*f.Label1), "CENA");
+        f.Command1->click();
+    });
+    d.menuImpostazioni();
+    EXPECT_EQ(salvate(), prima) << "Esci saves nothing";
+    EXPECT_FALSE(d.priatt);
+
+    quandoAperto(f, [&] {
+        EXPECT_EQ(f.TarList->listIndex(), 0) << "shown again from the settings";
+        f.TarList->setListIndex(-1);
+        f.PList->setListIndex(1);
+        f.Text1->setValue("3 ");
+        f.TessereChk(0).setChecked(true);
+        f.TessereChk(1).setChecked(false);
+        f.DirArcTxt->setValue("C:\\ARCHIVI");
+        f.OKBt->click();
+        EXPECT_TRUE(d.priatt);
+    });
+    d.menuImpostazioni();
+    EXPECT_EQ(f.caption(), kTitoloImpostazioni);
+    EXPECT_EQ(salvate(), (std::vector<std::string>{"", "Cassa", "1", "0", "C:\\ARCHIVI", "3 "}));
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+    // The desk read them again at its activation that followed.
+    EXPECT_FALSE(d.priatt);
+    EXPECT_EQ(printers.currentName(), "Cassa");
+    EXPECT_EQ(d.impostazioni.NCopie, "3 ");
+    EXPECT_TRUE(d.TesseraTxt->isVisible());
 }
 
 } // namespace

@@ -39,12 +39,32 @@ inline std::ostream& operator<<(std::ostream& o, const Linea& l) {
              << l.unitario.toPlainString();
 }
 
+// The charge lines of a table laid out as the guests' (the working and holding tables too).
+inline std::vector<Linea> righeDi(const fs::path& folder, const char* file, const char* tabella) {
+    db::Database db = db::Database::open(file, folder, true);
+    std::vector<Linea> out;
+    for (db::Recordset rs = db.openRecordset(tabella); !rs.eof(); rs.moveNext())
+        out.push_back({rs.value("NumeroCamera").toText(), rs.value("CodiceCliente").toLong(),
+                       rs.value("NumeroConto").toInt(), rs.value("VoceFattura").toInt(),
+                       rs.value("VoceAddebito").toInt(), rs.value("Descrizione").toText(),
+                       rs.value("Importo").toCurrency(), rs.value("Unitario").toCurrency(),
+                       rs.value("Quantità").toInt()});
+    return out;
+}
+
+// "&Registra" with the account's own room.
+inline Esito registra(const Luoghi& l, Conto& c, const std::string& codice, const std::string& quantita,
+                      const std::string& importo, text::Date adesso) {
+    return barcharges::registra(l, c, {c.NumeroCamera, codice, quantita, importo}, adesso);
+}
+
 class Bar : public testing_support::InArchivesFolder {
 protected:
     void SetUp() override {
         luoghi.corrente = luoghi.programma = folder.path();
         luoghi.reparto = folder.path() / "ABVRist.txt";
         luoghi.sconto = folder.path() / "ScontoBar.txt";
+        luoghi.intestazione = folder.path() / "TEXTKAS.TXT";
         // Stored out of code order, so the order of Codice shows.
         archives.add(archives::file::VociFattura, "VociFattura",
                      {"NumeroHotel", "Codice", "Descrizione", "GruppoFatturazione", "Importo", "Gruppo", "Reparto"},
@@ -80,18 +100,7 @@ protected:
         files::writeLines(luoghi.sconto, {dalle, alle, sconto, giorni});
     }
 
-    std::vector<Linea> linee() const {
-        db::Database db = db::Database::open(kContoBar, folder.path(), true);
-        db::Recordset rs = db.openRecordset(kAddebiti);
-        std::vector<Linea> out;
-        for (; !rs.eof(); rs.moveNext())
-            out.push_back({rs.value("NumeroCamera").toText(), rs.value("CodiceCliente").toLong(),
-                           rs.value("NumeroConto").toInt(), rs.value("VoceFattura").toInt(),
-                           rs.value("VoceAddebito").toInt(), rs.value("Descrizione").toText(),
-                           rs.value("Importo").toCurrency(), rs.value("Unitario").toCurrency(),
-                           rs.value("Quantità").toInt()});
-        return out;
-    }
+    std::vector<Linea> linee() const { return righeDi(folder.path(), kContoBar, kAddebiti); }
 
     // 19:00 on Wednesday 15 October 2025.
     static text::Date alle(int ora, int minuti, int giorno = 15) {

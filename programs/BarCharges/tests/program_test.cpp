@@ -1,15 +1,22 @@
-// The real program: one station per archives folder.
+// The real program: one station per archives folder; a closing killed at any write.
+#include "programs/BarCharges/chiusura.h"
 #include "programs/BarCharges/postazione.h"
 
+#include "archives/definitions.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "testing/archives/archive_folder.h"
 #include "testing/program_run.h"
+#include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
 
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -41,6 +48,82 @@ TEST_F(ProgramTest, TheFirstStartMakesTheWorkingDatabasesASecondStationIsRefused
     EXPECT_EQ(first.state(), QProcess::Running) << "the first station goes on";
     first.kill();
     first.waitForFinished();
+}
+
+// The rows of the working table, the guests' accounts and the holding table. Opened for
+// writing, so that a journal a kill left behind is rolled back first, as the next user does.
+struct Stato {
+    long lavoro = 0, conto = 0, appoggio = 0;
+};
+
+long righe(const std::filesystem::path& f, const char* file, const char* tabella) {
+    db::Database db = db::Database::open(file, f);
+    db::Recordset rs = db.openRecordset(std::string("SELECT Count(*) AS N FROM ") + tabella,
+                                        db::RecordsetType::Snapshot);
+    return rs.value("N").toLong();
+}
+
+Stato statoDi(const std::filesystem::path& f) {
+    return {righe(f, barcharges::kContoBar, barcharges::kAddebiti),
+            righe(f, archives::file::ContoCliente, "Conto_Cliente"),
+            righe(f, barcharges::kAppoggio, barcharges::kAddebiti)};
+}
+
+// An open account of two lines and the archives it may go to.
+void preparaConto(const std::filesystem::path& f) {
+    barcharges::Crea(f);
+    testing_support::ArchivesFolder(f).create(archives::file::ContoCliente);
+    db::Database db = db::Database::open(barcharges::kContoBar, f);
+    for (const char* riga : {"(1, 40, '102', '20251015', 3, 10, 12, 'CAPPUCCINO', 5, 2.5, 2, 'N', ' ')",
+                             "(1, 40, '102', '20251015', 3, 10, 11, 'CAFFE', 1.2, 1.2, 1, 'N', ' ')"})
+        db.execute(std::string("INSERT INTO Addebiti VALUES ") + riga);
+}
+
+// Killed at each fsync and unlink of a closing, the station leaves the account posted once and
+// the working table empty, or both as they were; a receipt on disk is always a whole one.
+TEST_F(ProgramTest, AClosingKilledAtAnyWritePostsTheAccountOnceOrNotAtAll) {
+    for (const bool appoggio : {false, true}) {
+        SCOPED_TRACE(appoggio ? "holding table" : "guest's account");
+        const std::vector<std::string> args = appoggio ? std::vector<std::string>{"--appoggio"}
+                                                       : std::vector<std::string>{};
+        testing_support::TempFolder pulita;
+        preparaConto(pulita.path());
+        const std::filesystem::path count = pulita.path() / "punti.txt";
+        const testing_support::ProgramEnd clean =
+            testing_support::runProgram(CHIUSURA_RUN, pulita.path(),
+                                        {{"LD_PRELOAD", CRASH_SHIM}, {"SUITE_CRASH_COUNT", count.string()}},
+                                        std::chrono::seconds(60), args);
+        ASSERT_TRUE(clean.exited && clean.code == 0) << clean.errors;
+        const Stato chiuso = statoDi(pulita.path());
+        EXPECT_EQ(chiuso.lavoro, 0);
+        EXPECT_EQ(appoggio ? chiuso.appoggio : chiuso.conto, 2);
+        const std::string ricevuta = files::readFile(pulita.path() / barcharges::kFileScontrino);
+        long points = 0;
+        std::ifstream(count) >> points;
+        ASSERT_GT(points, 2);
+
+        for (long k = 1; k <= points; ++k) {
+            testing_support::TempFolder f;
+            preparaConto(f.path());
+            const testing_support::ProgramEnd killed = testing_support::runProgram(
+                CHIUSURA_RUN, f.path(), {{"LD_PRELOAD", CRASH_SHIM}, {"SUITE_CRASH_AT", std::to_string(k)}},
+                std::chrono::seconds(60), args);
+            ASSERT_FALSE(killed.timedOut) << k;
+            EXPECT_TRUE(killed.signal == SIGKILL || (killed.exited && killed.code == 0)) << k << killed.errors;
+            const Stato s = statoDi(f.path());
+            EXPECT_EQ(testing_support::damagedArchives(f.path()), "") << "killed at " << k;
+            const bool postato = s.lavoro == 0 && (appoggio ? s.appoggio : s.conto) == 2 &&
+                                 (appoggio ? s.conto : s.appoggio) == 0;
+            const bool comePrima = s.lavoro == 2 && s.conto == 0 && s.appoggio == 0;
+            EXPECT_TRUE(postato || comePrima) << "killed at " << k << ": " << s.lavoro << " " << s.conto << " "
+                                              << s.appoggio;
+            const std::filesystem::path disco = f.path() / barcharges::kFileScontrino;
+            if (files::exists(disco)) {
+                EXPECT_TRUE(postato) << "a receipt of an account not posted, killed at " << k;
+                EXPECT_EQ(files::readFile(disco), ricevuta) << "killed at " << k;
+            }
+        }
+    }
 }
 
 } // namespace

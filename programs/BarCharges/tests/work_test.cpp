@@ -18,11 +18,6 @@ namespace CC = archives::Conto_Cliente;
 
 Conto contoCamera102() { return contoDi("102", kOspite, {40, "BIANCHI LUCA", 3}); }
 
-Esito registra(const Luoghi& l, Conto& c, const std::string& codice, const std::string& quantita,
-               const std::string& importo, text::Date adesso) {
-    return barcharges::registra(l, c, {c.NumeroCamera, codice, quantita, importo}, adesso);
-}
-
 Linea linea(std::int16_t voce, const char* descrizione, const char* unitario, int quantita, std::int16_t gruppo = 10) {
     return {"102", 40, 3, gruppo, voce, descrizione, euro(unitario) * quantita, euro(unitario), quantita};
 }
@@ -35,7 +30,7 @@ Linea sconto(const char* percento, const char* unitario, int quantita) {
 using WorkingTables = Bar;
 
 // A first start makes both working databases, each with an empty Addebiti laid out as the
-// charge lines; a later start leaves them as they are, and the account is emptied apart.
+// charge lines (the holding table with one field more); a later start leaves them as they are, and the account is emptied apart.
 TEST_F(WorkingTables, CreatedOnceWithTheChargeLinesLayout) {
     for (const char* file : {kContoBar, kAppoggio}) {
         SCOPED_TRACE(file);
@@ -43,8 +38,12 @@ TEST_F(WorkingTables, CreatedOnceWithTheChargeLinesLayout) {
         EXPECT_EQ(db.tableNames(), std::vector<std::string>{"Addebiti"});
         const db::TableDef made = db.tableDef(kAddebiti);
         const db::TableDef& charges = archives::Conto_Cliente::def();
-        ASSERT_EQ(made.fields.size(), 13u);
-        for (size_t i = 0; i < made.fields.size(); ++i) {
+        // The holding table also keeps the kind of account each row came from.
+        ASSERT_EQ(made.fields.size(), file == std::string(kAppoggio) ? 14u : 13u);
+        if (made.fields.size() == 14u) {
+            EXPECT_EQ(made.fields[13].name, kCampoIntest);
+        }
+        for (size_t i = 0; i < charges.fields.size(); ++i) {
             EXPECT_EQ(made.fields[i].name, charges.fields[i].name);
             EXPECT_EQ(made.fields[i].type, charges.fields[i].type);
             if (charges.fields[i].type == db::FieldType::Text) {

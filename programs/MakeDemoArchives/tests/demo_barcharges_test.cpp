@@ -3,11 +3,13 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 
 #include "programs/BarCharges/bar_charges_form.h"
+#include "programs/BarCharges/chiusura.h"
 #include "programs/BarCharges/conto.h"
 #include "programs/BarCharges/sconto_orario.h"
 
 #include "archives/definitions.h"
 #include "platform/db/recordset.h"
+#include "platform/files/line_file.h"
 #include "testing/temp_folder.h"
 #include "testing/ui/keys.h"
 #include "testing/ui/scripted_dialogs.h"
@@ -74,7 +76,7 @@ TEST_F(DemoBar, TheStationsSettingsAndPlaces) {
 }
 
 // The bar keeper types a room with guests, picks a cappuccino at happy hour, and the line and
-// its discount stand in the open account; then a member card finds its room.
+// its discount stand in the open account; "&Stampa" posts them and writes the receipt.
 TEST_F(DemoBar, ACappuccinoForARoomAtHappyHour) {
     const auto camere = camereInCasa();
     ASSERT_FALSE(camere.empty());
@@ -99,6 +101,24 @@ TEST_F(DemoBar, ACappuccinoForARoomAtHappyHour) {
     EXPECT_EQ(desk.ContoList->item(0).substr(0, 10), "CAPPUCCINO");
     EXPECT_EQ(desk.ContoList->item(1).substr(0, 10), "SCONTO 10%");
     EXPECT_EQ(desk.conto.Sconto, 10);
+
+    // "&Stampa" posts the two lines to the guest's account and writes the receipt to DISCO.TXT.
+    auto righeCamera = [&] {
+        db::Database d = db::Database::open(archives::file::ContoCliente, folder_->path(), true);
+        db::Recordset rs = d.openRecordset("SELECT Count(*) AS N FROM Conto_Cliente WHERE NumeroCamera = ?",
+                                           db::RecordsetType::Snapshot, {db::Value(camera)});
+        return rs.value("N").toLong();
+    };
+    const long prima = righeCamera();
+    desk.stampa();
+    EXPECT_TRUE(dialogs.asked().empty()) << (dialogs.asked().empty() ? "" : dialogs.asked()[0].text);
+    EXPECT_EQ(righeCamera(), prima + 2);
+    EXPECT_EQ(desk.ContoList->count(), 0);
+    const std::vector<std::string> disco = files::readLines(folder_->path() / kFileScontrino);
+    ASSERT_GE(disco.size(), 8u);
+    EXPECT_EQ(disco[0], "        HOTEL BELLAVISTA");
+    EXPECT_EQ(disco[6].substr(0, 14), "  1 CAPPUCCINO");
+    EXPECT_EQ(disco[7].substr(0, 14), "  1 SCONTO 10%");
 }
 
 } // namespace
