@@ -12,6 +12,7 @@
 #include "programs/MakeDemoArchives/demo_templatelists.h"
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
 #include "programs/MakeDemoArchives/demo_barcharges.h"
+#include "programs/MakeDemoArchives/demo_dininglink.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
 
@@ -111,6 +112,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeMailLog(folder, options);
     writeRaverHandOff(folder);
     addBarCharges(folder, options);
+    addDiningLink(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
