@@ -11,7 +11,7 @@ const db::TableDef& fattureDef() {
                                  {"Ora", FT::Date},
                                  {"Totale", FT::Currency},
                                  {"Sospeso", FT::Currency},
-                                 {"Camera", FT::Text, 50},
+                                 {"Camera", FT::Text, 255},
                                  {"Denom", FT::Text, 50},
                                  {"VoceAddebito", FT::Integer},
                                  {"Annullata", FT::Integer}}};

@@ -101,6 +101,10 @@ TEST_F(Transfer, TheMealChoiceSelectsByTheTimeAsText) {
     EXPECT_EQ(linee(), (std::vector<std::string>{"1001 1 10 100 1 100"}));
     EXPECT_EQ(trasferisci(Pasto::Cena).prese, 1);
     EXPECT_EQ(linee(), (std::vector<std::string>{"1001 1 10 100 1 100", "1001 1 11 200 1 200"}));
+    // The text of a morning hour has one digit: "8.30." sorts after "17.00", so it is dinner.
+    ricevuta("R", 9, "03/05/98", ora(8, 30), 300, "101");
+    EXPECT_EQ(trasferisci(Pasto::Pranzo).prese, 0);
+    EXPECT_EQ(trasferisci(Pasto::Cena).prese, 1);
 }
 
 TEST_F(Transfer, TheBoardDecidesBetweenTheMealAndTheExtrasItem) {
@@ -126,6 +130,17 @@ TEST_F(Transfer, TheBoardDecidesBetweenTheMealAndTheExtrasItem) {
     ricevuta("R", n, "03/05/98", ora(13, 0), 100, "101", 20);
     trasferisci();
     EXPECT_EQ(linee(), (std::vector<std::string>{"1001 1 20 100 1 100"}));
+}
+
+// No bound on the rooms of one receipt.
+TEST_F(Transfer, AReceiptOnMoreThanTwentyRooms) {
+    std::string camere = "101";
+    for (int i = 1; i < 25; ++i) camere += i % 2 ? " 102" : " 101";
+    ricevuta("R", 10, "03/05/98", ora(13, 0), 2501, camere.c_str());
+    trasferisci();
+    EXPECT_EQ(consegnate().size(), 25u);
+    EXPECT_EQ(consegnate().back(), "1001 19980503 Ricevuta n. 10 101 N");
+    EXPECT_EQ(fd(), "");
 }
 
 TEST_F(Transfer, OutsideCustomersOnAccountOneWithTheWholeShare) {
