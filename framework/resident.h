@@ -43,7 +43,7 @@ public:
 
     ui::Timer Timer1;
 
-    void reject() override;  // Esc and the window system's close: refused too
+    void reject() override;  // refused too, as every other way of closing
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -47,6 +47,7 @@ TEST(Shares, WholeUnitsEachAndTheRestToTheLast) {
     EXPECT_EQ(tipoDocumento("X"), "Addebito");
     EXPECT_EQ(dataRicevuta("03/05/98"), "03/05/1998");
     EXPECT_EQ(dataRicevuta("03/05/1998"), "03/05/1998");
+    EXPECT_EQ(dataRicevuta("03/05/24"), "03/05/2024");  // the framework's window, not "below 10"
     EXPECT_EQ(dataRicevuta("31/02/1998"), "");
     EXPECT_EQ(dataRicevuta("3/5/98"), "");
     EXPECT_EQ(dataRicevuta(""), "");
@@ -67,6 +68,14 @@ TEST_F(Transfer, OneRoomOnBeverageAndFoodOne) {
 }
 
 TEST_F(Transfer, TwoRoomsShareTheReceipt) {
+    // Drinks and food on the same account: the food line of 0 is the same open line, which so
+    // counts two charges and keeps 0 as the last one.
+    ricevuta("F", 1, "02/05/1998", ora(20, 0), 45001, "101 102");
+    trasferisci();
+    EXPECT_EQ(linee(), (std::vector<std::string>{"1001 1 13 22500 2 0", "1002 1 13 22501 1 22501"}));
+    archives.open("Conto_Cliente.mdb").execute("DELETE FROM Conto_Cliente");
+    db::Database::open("PassaRicevute.mdb", folder.path()).execute("DELETE FROM PassaRicevute");
+
     archives.open("Scheda_Cliente.mdb").execute("UPDATE Scheda_Cliente SET Food = 2 WHERE NumeroProgressivo = 1001");
     ricevuta("F", 2, "03/05/1998", ora(20, 0), 45001, "101 102");
     trasferisci();
@@ -180,9 +189,13 @@ TEST_F(Transfer, EveryShareNotChargedGivesAnErrorLine) {
     ricevuta("R", 16, "33/05/1998", ora(13, 0), 300, "101");
     trasferisci();
     EXPECT_EQ(fd(), "Ricevuta n. 16 del 33/05/1998 L. 300 non addebitato: data della ricevuta non leggibile\r\n");
-    EXPECT_EQ(domande, 5);
+    // A room field of blanks.
+    ricevuta("R", 18, "03/05/1998", ora(13, 0), 300, "  ");
+    trasferisci();
+    EXPECT_EQ(fd(), "Ricevuta n. 18 del 03/05/1998 L. 300 non addebitato: camera della ricevuta non leggibile\r\n");
+    EXPECT_EQ(domande, 6);
     EXPECT_EQ(consegnate().size(), 3u);
-    EXPECT_EQ(marcate().back(), "16 1");
+    EXPECT_EQ(marcate().back(), "18 1");
 
     // A receipt without errors leaves the list empty.
     ricevuta("R", 17, "03/05/1998", ora(13, 0), 300, "101");
