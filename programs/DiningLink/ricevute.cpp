@@ -108,12 +108,12 @@ std::string inizioErrore(const Ricevuta& r, std::string_view data) {
            text::CStr(r.Totale);
 }
 
-void consegna(db::Database& scrittura, std::int32_t cliente, const Ricevuta& r, Currency quota) {
+// The hand-over row of one share; `giorno` is the receipt's date as yyyymmdd.
+void consegna(db::Database& scrittura, std::int32_t cliente, const std::string& giorno, const Ricevuta& r, Currency quota) {
     scrittura.execute("INSERT INTO PassaRicevute (NumeroHotel, CodiceCliente, DataAddebito, TipoDocumento, NDocumento, "
                       "Importo, Annullato) VALUES (1, ?, ?, ?, ?, ?, 'N')",
-                      {db::Value::longValue(cliente), db::Value(text::Right(r.Data, 4) + text::Mid(r.Data, 4, 2) +
-                                                                 text::Left(r.Data, 2)),
-                       db::Value(r.TipoDocumento), db::Value::longValue(r.NDocumento), db::Value(quota)});
+                      {db::Value::longValue(cliente), db::Value(giorno), db::Value(r.TipoDocumento),
+                       db::Value::longValue(r.NDocumento), db::Value(quota)});
 }
 
 } // namespace
@@ -155,7 +155,7 @@ std::vector<std::string> AddebitaRicevuta(db::Database& scrittura, const fs::pat
             };
             addebita(g->Beverage, ultima ? b.ultima : b.ciascuna);
             addebita(g->Food, ultima ? f.ultima : f.ciascuna);
-            consegna(scrittura, g->NumeroProgressivo, r, share);
+            consegna(scrittura, g->NumeroProgressivo, giorno, r, share);
             continue;
         }
         std::vector<A::RoomCard> c;
@@ -165,7 +165,7 @@ std::vector<std::string> AddebitaRicevuta(db::Database& scrittura, const fs::pat
                                        {c.front().NumeroProgressivo, c.front().NumeroCamera, giorno, 1,
                                         delPasto->GruppoFatturazione, delPasto->Codice, delPasto->Descrizione, share},
                                        {.perConto = false});
-            consegna(scrittura, c.front().NumeroProgressivo, r, share);
+            consegna(scrittura, c.front().NumeroProgressivo, giorno, r, share);
             continue;
         }
         errori.push_back(inizioErrore(r, r.Data) + " non addebitato su camera " + camera);
