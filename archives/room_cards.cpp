@@ -7,9 +7,11 @@ namespace archives {
 
 namespace {
 
+std::int16_t intOrZero(const db::Value& v) { return v.isNull() ? 0 : v.toInt(); }
+
 std::vector<RoomCard> cards(db::Database& db, const std::string& where, std::string_view room, int hotel) {
     db::Recordset rs = db.openRecordset(
-        "SELECT NumeroProgressivo, NomeCliente, ContoExtra FROM Scheda_Cliente WHERE NumeroHotel = ? AND "
+        "SELECT NumeroProgressivo, NomeCliente, ContoExtra, NumeroCamera, Beverage, Food FROM Scheda_Cliente WHERE NumeroHotel = ? AND "
         "NumeroCamera = ? AND " + where + " ORDER BY NumeroProgressivo",
         db::RecordsetType::Snapshot, {db::Value::integer(static_cast<std::int16_t>(hotel)), db::Value(room)});
     std::vector<RoomCard> out;
@@ -17,8 +19,10 @@ std::vector<RoomCard> cards(db::Database& db, const std::string& where, std::str
         RoomCard c;
         c.NumeroProgressivo = rs.value(Scheda_Cliente::NumeroProgressivo).toLong();
         c.NomeCliente = rs.value(Scheda_Cliente::NomeCliente).toText();
-        const db::Value& conto = rs.value(Scheda_Cliente::ContoExtra);
-        c.ContoExtra = conto.isNull() ? 0 : conto.toInt();
+        c.ContoExtra = intOrZero(rs.value(Scheda_Cliente::ContoExtra));
+        c.NumeroCamera = rs.value(Scheda_Cliente::NumeroCamera).toText();
+        c.Beverage = intOrZero(rs.value(Scheda_Cliente::Beverage));
+        c.Food = intOrZero(rs.value(Scheda_Cliente::Food));
         out.push_back(std::move(c));
     }
     return out;
@@ -32,6 +36,12 @@ std::vector<RoomCard> inHouseGuestsOfRoom(db::Database& schedaCliente, std::stri
                  "(Partito Is Null Or Partito <> 'S') AND (NumeroComponente = 1 Or (CapoFamiglia = 'N' And "
                  "CodiceCapoFamiglia = 0 And CodiceCapoGruppo = 0))",
                  room, hotel);
+}
+
+std::optional<RoomCard> firstGuestOfRoom(db::Database& schedaCliente, std::string_view room, int hotel) {
+    std::vector<RoomCard> c = cards(schedaCliente, "(Partito Is Null Or Partito <> 'S') AND NumeroComponente = 1", room, hotel);
+    if (c.empty()) return std::nullopt;
+    return std::move(c.front());
 }
 
 std::vector<RoomCard> openOutsideCustomersOfBox(db::Database& clientiEsterni, std::string_view box, int hotel) {

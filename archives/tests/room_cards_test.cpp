@@ -37,6 +37,27 @@ TEST_F(RoomCards, GuestsWithAnAccountOfTheirOwnInCardOrder) {
     EXPECT_TRUE(archives::inHouseGuestsOfRoom(db, "101' Or '1'='1").empty());
 }
 
+TEST_F(RoomCards, TheFirstGuestOfARoomWithTheRestaurantAccounts) {
+    archives.add("Scheda_Cliente.mdb", "Scheda_Cliente",
+                 {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "NumeroComponente", "Partito", "NomeCliente",
+                  "Beverage", "Food"},
+                 {{1, 40, "105", 1, "N", "SECONDA SCHEDA", 2, 3},
+                  {1, 21, "105", 2, "N", "ACCOMPAGNATORE", 1, 1},   // not the first guest
+                  {1, 20, "105", 1, "S", "PARTITO", 1, 1},
+                  {1, 22, "105", 1, db::Value(), "SENZA PARTITO", 4, 0},
+                  {2, 10, "105", 1, "N", "ALTRO HOTEL", 1, 1}});
+    db::Database db = archives.open("Scheda_Cliente.mdb");
+    const auto g = archives::firstGuestOfRoom(db, "105");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->NumeroProgressivo, 22);
+    EXPECT_EQ(g->NomeCliente, "SENZA PARTITO");
+    EXPECT_EQ(g->NumeroCamera, "105");
+    EXPECT_EQ(g->Beverage, 4);
+    EXPECT_EQ(g->Food, 0);
+    EXPECT_EQ(archives::firstGuestOfRoom(db, "105", 2)->NumeroProgressivo, 10);
+    EXPECT_FALSE(archives::firstGuestOfRoom(db, "106"));
+}
+
 TEST_F(RoomCards, OpenOutsideCustomersOfABox) {
     archives.add("ClientiEsterni.mdb", "Scheda_Cliente", {"NumeroProgressivo", "NumeroCamera", "Partito", "NomeCliente"},
                  {{7, "E01", "N", "CIRCOLO VELA"}, {5, "E01", "N", "STUDIO LEGALE"}, {6, "E01", "S", "CHIUSO"},

@@ -13,6 +13,7 @@
 #include "programs/MakeDemoArchives/demo_templatelists.h"
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
 #include "programs/MakeDemoArchives/demo_barcharges.h"
+#include "programs/MakeDemoArchives/demo_dininglink.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
 #include "programs/MakeDemoArchives/demo_BillSheet4.h"
@@ -115,6 +116,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeRaverHandOff(folder);
     addBarCharges(folder, options);
     addBillSheet4(folder, options);
+    addDiningLink(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
