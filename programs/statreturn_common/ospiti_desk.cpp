@@ -5,6 +5,8 @@
 #include "framework/desk/desk_program.h"
 #include "platform/ui/text.h"
 
+#include <QFontMetrics>
+
 #include <memory>
 #include <optional>
 
@@ -73,6 +75,12 @@ DeskOspiti::DeskOspiti(framework::ProgramState& state, const VarianteOspiti& var
     ui::setText(*chk_, "Definitivo");
     frameLayout().addWidget(chk_, 1, 0, 1, 2);
     fitSize();
+    // The designed width cuts the caption under a window manager's bold title font.
+    QFont titolo = font();
+    titolo.setBold(true);
+    const int perTitolo = QFontMetrics(titolo).horizontalAdvance(windowTitle()) + 120;
+    if (width() < perTitolo) setFixedWidth(perTitolo);
+    frameLayout().setColumnStretch(2, 1);  // the date box stays beside its caption
 
     programma_.ordine = variante.ordine;
     programma_.modulo = variante.modulo;
