@@ -70,6 +70,18 @@ TEST_F(OspitiDesk, TheHotelOfRaverPss) {
     EXPECT_EQ(state.NumeroHotel, 2);
     EXPECT_EQ(state.CodiceAssistenza, "K");
     EXPECT_EQ(d->programma().hotel.numero, 2);
+
+    // No hotel number: the clerk is told at "&Stampa", and nothing is logged or printed.
+    testing_ui::ScriptedDialogs dialogs;
+    folder.write("Raver.pss", "0\r\n");
+    auto senza = desk(stats::varianteStatFormC());
+    senza->Chk().setChecked(true);
+    senza->Tasto(0).click();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text.rfind("Stampa non eseguita:\r\nIl file Raver.pss non indica", 0), 0u)
+        << dialogs.asked()[0].text;
+    EXPECT_EQ(righeStorico(), 0);
+    EXPECT_EQ(menus, 0);
 }
 
 TEST_F(OspitiDesk, ADefinitivePrintLogsOnceAndStoresThePage) {
