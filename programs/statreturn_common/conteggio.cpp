@@ -23,9 +23,7 @@ public:
 
     // Descrizione of the first row of that Tipo and Sigla; the code itself when there is none.
     std::string descrizione(int tipo, const std::string& codice) {
-        db::Recordset rs = db_.openRecordset("SELECT Descrizione FROM CodiciVari WHERE Tipo = ? AND Sigla = ?",
-                                             db::RecordsetType::Snapshot, {db::Value(tipo), db::Value(codice)});
-        return rs.eof() ? codice : rs.value(CV::Descrizione).toText();
+        return descrizioneCodice(db_, tipo, codice).value_or(codice);
     }
     // The region of a province; "XXXXX" when the province has no row.
     std::string regione(const std::string& provincia) {
@@ -45,14 +43,15 @@ public:
         if (o_.descrizioni || o_.regioni) codici_.emplace(o_.cartella);
     }
 
-    // One pass over the cards a query selects, in room order or as the archive returns them.
-    void passaggio(db::Database& d, std::string sql, std::vector<db::Value> params, bool perCamera) {
+    // One pass over the cards a query selects, in `ordine` (Tabella: as the archive returns them).
+    void passaggio(db::Database& d, std::string sql, std::vector<db::Value> params, OrdineSchede ordine) {
         if (o_.camere) {
             sql += " AND NumeroCamera >= ? AND NumeroCamera <= ?";
             params.emplace_back(o_.camere->first);
             params.emplace_back(o_.camere->second);
         }
-        if (perCamera) sql += " ORDER BY NumeroCamera, NumeroProgressivo";
+        if (ordine == OrdineSchede::Camera) sql += " ORDER BY NumeroCamera, NumeroProgressivo";
+        if (ordine == OrdineSchede::Progressivo) sql += " ORDER BY NumeroProgressivo";
         db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, params);
         for (; !rs.eof(); rs.moveNext()) scheda(rs);
     }
@@ -91,6 +90,7 @@ private:
         if (text::Trim(provincia).empty()) provincia = kProvinciaIgnota;
         const bool estero = text::Trim(nazione) != archives::kItalia;
         const std::string nome = rs.value(SC::NomeCliente).toText();
+        const int32_t codice = rs.value(SC::NumeroProgressivo).toLong();
 
         if (arrivo < R) {
             ++c_.giorno.Precedenti;
@@ -98,11 +98,13 @@ private:
         } else if (arrivo == R) {
             ++c_.giorno.Arrivati;
             c_.lista.push_back("Arr " + nome);
+            c_.Arrivi.push_back(codice);
             registra(estero, estero ? nazione : provincia, true);
         }
         if (partenza == R && partito) {
             ++c_.giorno.Partiti;
             c_.lista.push_back("Part " + nome);
+            c_.Partenze.push_back(codice);
             registra(estero, estero ? nazione : provincia, false);
         }
     }
@@ -133,6 +135,13 @@ private:
 
 } // namespace
 
+std::optional<std::string> descrizioneCodice(db::Database& comuni, int tipo, const std::string& codice) {
+    db::Recordset rs = comuni.openRecordset("SELECT Descrizione FROM CodiciVari WHERE Tipo = ? AND Sigla = ?",
+                                            db::RecordsetType::Snapshot, {db::Value(tipo), db::Value(codice)});
+    if (rs.eof()) return std::nullopt;
+    return rs.value(CV::Descrizione).toText();
+}
+
 Conteggio CalcolaClienti(const OpzioniConteggio& o) {
     Contatore c(o);
     const std::string campi =
@@ -141,14 +150,14 @@ Conteggio CalcolaClienti(const OpzioniConteggio& o) {
     const db::Value hotel = db::Value::integer(o.hotel);
     {
         db::Database schede = db::Database::open(archives::file::SchedaCliente, o.cartella, true);
-        c.passaggio(schede, campi, {hotel}, o.ordine == OrdineSchede::Camera);
+        c.passaggio(schede, campi, {hotel}, o.ordine);
     }
     if (o.secondo != SecondoPassaggio::Nessuno) {
         db::Database storico = db::Database::open(archives::file::SchedaStoricoClienti, o.cartella, true);
         const char* partenza = o.secondo == SecondoPassaggio::DalGiorno ? " AND DataPartenzaReale >= ?"
                                                                          : " AND DataPartenzaReale > ?";
         c.passaggio(storico, campi + " AND DataArrivo <= ?" + partenza,
-                    {hotel, db::Value(o.giorno), db::Value(o.giorno)}, false);
+                    {hotel, db::Value(o.giorno), db::Value(o.giorno)}, OrdineSchede::Tabella);
     }
     return c.risultato();
 }

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace db {
+class Database;
+}
+
 namespace stats {
 
 namespace fs = std::filesystem;
@@ -53,7 +57,11 @@ enum class SecondoPassaggio {
 };
 
 // The order the in-house cards are read in.
-enum class OrdineSchede { Camera, Tabella };
+enum class OrdineSchede {
+    Camera,       // by room
+    Tabella,      // as the table stores them
+    Progressivo,  // by guest code
+};
 
 struct OpzioniConteggio {
     fs::path cartella;        // empty: the archives folder
@@ -77,12 +85,18 @@ struct Conteggio {
     TabellaCodici TabNazioni;
     TabellaCodici TabProvince;       // regions when counted by region
     std::vector<std::string> lista;  // the trace list: "Prec ", "Arr " or "Part " and the name
+    // The guest codes of the day's arrivals and departures, in the order the cards were read.
+    std::vector<int32_t> Arrivi, Partenze;
 };
 
 // Reads the in-house cards (Scheda_Cliente.mdb) and, by the options, the departed guests'
 // (SchedaStoricoClienti.mdb) of one hotel and counts the day. Raises db::Error when an archive
 // cannot be read.
 Conteggio CalcolaClienti(const OpzioniConteggio& opzioni);
+
+// Descrizione of the first CodiciVari row (Comuni.mdb) of that Tipo and Sigla, whatever the
+// row's hotel; none when there is no such row. The code is a bound value.
+std::optional<std::string> descrizioneCodice(db::Database& comuni, int tipo, const std::string& codice);
 
 // Sorts both tables by description, by character codes; equal descriptions keep their order.
 void OrdinaTabCod(Conteggio& c);

@@ -1,61 +1,36 @@
 #include "programs/statreturn_common/raver_desk.h"
 
-#include "framework/print/forms.h"
-#include "framework/print/menu_stampa.h"
-#include "framework/registry.h"
-#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
 #include "platform/ui/text.h"
 
 #include <QGridLayout>
 
-#include <exception>
 #include <optional>
 
 namespace stats {
 
-namespace {
-
-namespace desk = framework::desk;
-
-constexpr const char kCaption[] = "Modello Raver per la rilevazione delle presenze";
-
-desk::DeskLayout layoutOf(Raver* self, std::function<text::Date()> today) {
-    desk::DeskLayout s;
-    s.formName = "Raver";
-    s.caption = kCaption;
-    s.size = {6600, 4320};
-    s.frameCaption = "Stampa Raver ";
-    s.dateLabel = "Data di Riferimento .:";
-    s.onFocus = desk::OnFocus::SelectAll;
-    s.rules = {.normaliseFirst = true, .onBad = desk::OnBadDate::Today};
-    s.buttonArray = "Tasto";
-    s.buttonPlace = desk::ButtonPlace::Beside;
-    s.buttonSize = {1215, 495};
-    s.exitRemovesWaitcg = true;
-    s.onButton = [self](int i) {
-        if (i == 0) self->Stampa();
-    };
-    s.today = std::move(today);
-    return s;
-}
-
-} // namespace
-
 Raver::Raver(framework::ProgramState& state, framework::print::PrintMenu menu, std::function<text::Date()> today)
-    : Desk(layoutOf(this, std::move(today)), state), state_(state), menu_(std::move(menu)) {
-    state_.forms.controllaData = framework::DateCheckForm::FirstTen;
-    if (!menu_)
-        menu_ = [this] { framework::print::showMenuStampa(state_, framework::print::menuFormOf("RAVER"), this); };
-    programma_.nomeReport = framework::print::menuFormOf("RAVER").naming;
+    : DeskGiornaliero({.finestra = "Raver", .misura = {6600, 4320}, .cornice = "Stampa Raver "}, state, "RAVER",
+                      [this](int i) {
+                          if (i == 0) Stampa();
+                      },
+                      std::move(menu), std::move(today)) {
+    programma_.nomeReport = nomeReport_;
     placeOwnControls();
     fitSize();
-    avvio();
-    setOnActivate([this] {
-        if (erroreAvvio_.empty()) return;
-        ui::dialogs().message("Impossibile avviare il modello Raver:\r\n" + erroreAvvio_ + "\r\nIl programma viene chiuso.",
-                              kCaption, ui::Icon::Critical);
-        done(0);
+    programma_.hotel = {};
+    std::pair<std::string, std::string> camere{kPrimaCamera, kUltimaCamera};
+    long pagina = 1;
+    avvio([&](int16_t hotel) {
+        camere = intervalloCamere({}, hotel);
+        pagina = primaPagina({}, hotel);
     });
+    programma_.hotel = hotel_;
+    if (erroreAvvio().empty()) {
+        text3_(0).setValue(camere.first);
+        text3_(1).setValue(camere.second);
+        text3_(2).setValue(std::to_string(pagina));
+    }
 }
 
 void Raver::placeOwnControls() {
@@ -115,29 +90,6 @@ void Raver::placeOwnControls() {
     belowFrame().addLayout(counts);
 }
 
-void Raver::avvio() {
-    programma_.hotel = {};
-    try {
-        programma_.hotel = leggiRaverPss();
-        std::pair<std::string, std::string> camere{kPrimaCamera, kUltimaCamera};
-        std::string lettere = " ";
-        long pagina = 1;
-        if (programma_.hotel.valido()) {
-            const int16_t hotel = programma_.hotel.numero;
-            state_.NumeroHotel = hotel;
-            camere = intervalloCamere({}, hotel);
-            if (const auto h = framework::findHotel(hotel)) lettere = h->CodiceAssistenza;
-            pagina = primaPagina({}, hotel);
-        }
-        state_.CodiceAssistenza = lettere;
-        text3_(0).setValue(camere.first);
-        text3_(1).setValue(camere.second);
-        text3_(2).setValue(std::to_string(pagina));
-    } catch (const std::exception& e) {
-        erroreAvvio_ = e.what();
-    }
-}
-
 void Raver::mostraConteggio(const ConteggioGiorno& g) {
     const int32_t valori[] = {g.Arrivati, g.Partiti, g.Precedenti, g.PresentiNotte};
     for (int i = 0; i < 4; ++i) {
@@ -147,15 +99,10 @@ void Raver::mostraConteggio(const ConteggioGiorno& g) {
 }
 
 void Raver::Stampa() {
-    std::string data = state_.Sistema(Text1().value(), 0);
-    Text1().setValue(data);
-    if (state_.ControllaData(data) != 1) {
-        Text1().setValue(today());
-        Text1().setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    const std::optional<std::string> data = dataDiStampa();
+    if (!data) return;
     ValoriRaver v;
-    v.data = data;
+    v.data = *data;
     v.dallaCamera = text3_(0).value();
     v.allaCamera = text3_(1).value();
     v.pagina = text3_(2).value();
@@ -165,13 +112,9 @@ void Raver::Stampa() {
 
     // Each count starts from zero, also on the boxes when no card is eligible.
     mostraConteggio({});
-    // The hourglass while counting, not while the clerk is in the print menu.
-    std::optional<ui::Hourglass> wait;
-    wait.emplace();
-    StampaRaver(programma_, v, [this, &wait] {
-        wait.reset();
-        menu_();
-    }, [this](const ConteggioGiorno& g) { mostraConteggio(g); });
+    conClessidra([&](const framework::print::PrintMenu& menu) {
+        StampaRaver(programma_, v, menu, [this](const ConteggioGiorno& g) { mostraConteggio(g); });
+    });
 }
 
 } // namespace stats

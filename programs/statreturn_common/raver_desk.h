@@ -2,9 +2,9 @@
 // The desk Raver of the daily return: the reference day, the room range, the first page and
 // the heading hotel, "Incremento automatico N.Pagina" and "Definitivo", the four count boxes
 // that follow the count, "&Stampa" and "&Esci".
+#include "programs/statreturn_common/desk_giornaliero.h"
 #include "programs/statreturn_common/stampa_raver.h"
 
-#include "framework/desk/desk.h"
 #include "framework/program_state.h"
 #include "platform/ui/control_array.h"
 
@@ -16,7 +16,7 @@
 
 namespace stats {
 
-class Raver : public framework::desk::Desk {
+class Raver : public DeskGiornaliero {
 public:
     // `menu` in place of the print menu and `today` in place of the clock, for tests.
     explicit Raver(framework::ProgramState& state, framework::print::PrintMenu menu = {},
@@ -26,24 +26,17 @@ public:
     ui::TextBox& Text2(int index) const { return text2_(index); }
     QCheckBox& Chk1() const { return *chk1_; }
     QCheckBox& Chk() const { return *chk_; }
-    QPushButton& Tasto(int index) { return T(index); }
 
     const ProgrammaRaver& programma() const { return programma_; }
-    // What stopped the start-up; the desk says it and closes when it is activated.
-    const std::string& erroreAvvio() const { return erroreAvvio_; }
 
     // The handlers, as the events call them; tests call them too.
     void Stampa();  // Tasto(0)
 
 private:
     void placeOwnControls();
-    void avvio();
     void mostraConteggio(const ConteggioGiorno& g);
 
-    framework::ProgramState& state_;
-    framework::print::PrintMenu menu_;
     ProgrammaRaver programma_;
-    std::string erroreAvvio_;
     ui::ControlArray<ui::TextBox> text3_;
     ui::ControlArray<ui::TextBox> text2_;
     QCheckBox* chk1_ = nullptr;

@@ -1,6 +1,7 @@
 #include "programs/statreturn_common/registri.h"
 
 #include "archives/definitions.h"
+#include "framework/registry.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace stats {
 
@@ -23,6 +25,15 @@ std::string dueCifre(int n) {
     char b[8];
     std::snprintf(b, sizeof b, "%02d", n);
     return b;
+}
+
+// StatFormC of the hotel's row; none without a row.
+std::optional<long> paginaSalvata(db::Database& d, int16_t hotel) {
+    db::Recordset rs = d.openRecordset(CT::kTable);
+    rs.findFirst(criterioHotel(hotel));
+    if (rs.noMatch()) return std::nullopt;
+    const db::Value v = rs.value(CT::StatFormC);
+    return v.isNull() ? 0L : static_cast<long>(v.toLong());
 }
 
 } // namespace
@@ -60,11 +71,21 @@ std::pair<std::string, std::string> intervalloCamere(const fs::path& cartella, i
 
 long primaPagina(const fs::path& cartella, int16_t hotel) {
     db::Database d = db::Database::open(archives::file::Contatori, cartella, true);
-    db::Recordset rs = d.openRecordset(CT::kTable);
-    rs.findFirst(criterioHotel(hotel));
-    if (rs.noMatch()) return 1;
-    const db::Value v = rs.value(CT::StatFormC);
-    return (v.isNull() ? 0L : static_cast<long>(v.toLong())) + 1;
+    return paginaSalvata(d, hotel).value_or(0) + 1;
+}
+
+long contatorePagine(const fs::path& cartella, int16_t hotel) {
+    db::Database d = db::Database::open(archives::file::Contatori, cartella, false);
+    // Held for writing while the row is looked for and added: two workstations never both add one.
+    d.beginTrans();
+    try {
+        framework::ensureCountersRow(d, hotel);
+        d.commitTrans();
+    } catch (...) {
+        d.rollback();
+        throw;
+    }
+    return paginaSalvata(d, hotel).value_or(0);
 }
 
 bool salvaUltimaPagina(const fs::path& cartella, int16_t hotel, long ultimaPagina) {

@@ -36,6 +36,10 @@ inline constexpr const char kUltimaCamera[] = "ZZZZZZ";
 // StatFormC of the hotel's counters row plus 1, the first page of the next form; 1 without a row.
 long primaPagina(const fs::path& cartella, int16_t hotel);
 
+// StatFormC of the hotel's counters row, the last page printed as definitive; a missing row
+// is added first (every counter 0), so the first form starts at page 1.
+long contatorePagine(const fs::path& cartella, int16_t hotel);
+
 // After a definitive print: StatFormC becomes `ultimaPagina` unless it already holds a higher
 // page, read and written under the row's edit lock, so two definitive prints never number a
 // page twice. False when the hotel has no counters row (nothing is stored).

@@ -10,17 +10,19 @@
 
 namespace stats {
 
-namespace {
-
-// Written beside its name; it takes its place at commit().
-std::unique_ptr<files::AtomicFile> scritto(const fs::path& cartella, std::string_view nome,
-                                           const std::vector<std::string>& righe) {
-    auto f = std::make_unique<files::AtomicFile>(files::resolve(cartella, nome));
-    for (const auto& r : righe) f->writeLine(r);
-    return f;
+void conFileGiornalieri(const fs::path& cartella, std::chrono::milliseconds attesa,
+                        const std::function<std::vector<FileLavoro>()>& lavoro) {
+    files::NamedLock blocco(cartella, kBloccoGiornaliere);
+    if (!blocco.lock(attesa))
+        throw std::runtime_error("Un'altra postazione sta preparando una statistica giornaliera.\r\n"
+                                 "Riprovare fra qualche istante: nulla è stato registrato.");
+    std::vector<std::unique_ptr<files::AtomicFile>> scritti;
+    for (const FileLavoro& f : lavoro()) {
+        scritti.push_back(std::make_unique<files::AtomicFile>(files::resolve(cartella, f.nome)));
+        for (const auto& r : *f.righe) scritti.back()->writeLine(r);
+    }
+    for (auto& f : scritti) f->commit();
 }
-
-} // namespace
 
 EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const framework::print::PrintMenu& menu,
                        const std::function<void(const ConteggioGiorno&)>& avanzamento) {
@@ -36,11 +38,7 @@ EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const fram
     o.avanzamento = avanzamento;
 
     EsitoRaver e;
-    {
-        files::NamedLock blocco(cartella, kBloccoGiornaliere);
-        if (!blocco.lock(p.attesa))
-            throw std::runtime_error("Un'altra postazione sta preparando una statistica giornaliera.\r\n"
-                                     "Riprovare fra qualche istante: nulla è stato registrato.");
+    conFileGiornalieri(cartella, p.attesa, [&] {
         // The log row comes first and stays, whatever follows.
         if (v.definitivo)
             registraStampaDefinitiva(cartella, p.hotel.numero, v.data, p.adesso ? p.adesso() : text::Date::now());
@@ -53,14 +51,10 @@ EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const fram
         m.incremento = v.incremento;
         e.modello = componiModello(e.conteggio, intestazione(cartella, gruppo),
                                    descrizioniStampate(cartella, p.hotel.numero), m);
-
-        // All three are complete before any takes its place.
-        std::unique_ptr<files::AtomicFile> tutti[] = {
-            scritto(cartella, kLista, e.conteggio.lista),
-            scritto(cartella, kRaverTxt, e.modello.raverTxt),
-            scritto(cartella, framework::print::reportFileName(p.nomeReport), e.modello.righe)};
-        for (auto& file : tutti) file->commit();
-    }
+        return std::vector<FileLavoro>{{kLista, &e.conteggio.lista},
+                                       {kRaverTxt, &e.modello.raverTxt},
+                                       {framework::print::reportFileName(p.nomeReport), &e.modello.righe}};
+    });
     if (menu) menu();
     if (v.definitivo) e.contatoreSalvato = salvaUltimaPagina(cartella, p.hotel.numero, e.modello.ultimaPagina);
     return e;

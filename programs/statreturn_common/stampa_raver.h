@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace stats {
 
@@ -20,14 +21,28 @@ namespace stats {
 inline constexpr const char kBloccoGiornaliere[] = "StatisticheGiornaliere";
 inline constexpr const char kLista[] = "lista";
 
-// The program's side of the print.
-struct ProgrammaRaver {
+// A work file of a run: its name in the archives folder and its lines.
+struct FileLavoro {
+    std::string nome;
+    const std::vector<std::string>* righe;
+};
+
+// Holding the work files' lock: runs `lavoro`, then puts the files it names in place, each
+// written aside and all swapped in once every one is complete. Another workstation that keeps
+// the lock past `attesa` stops the run before `lavoro` (std::runtime_error, for the clerk).
+void conFileGiornalieri(const fs::path& cartella, std::chrono::milliseconds attesa,
+                        const std::function<std::vector<FileLavoro>()>& lavoro);
+
+// The program's side of a daily return's print.
+struct ProgrammaGiornaliero {
     fs::path cartella;  // empty: the archives folder
     HotelRaver hotel;
     framework::print::ReportName nomeReport = framework::print::ReportName::Number;  // the print menu's
     std::function<text::Date()> adesso;  // the clock of the log row; empty: the system's
     std::chrono::milliseconds attesa{10000};  // how long another workstation may hold the work files
 };
+
+struct ProgrammaRaver : ProgrammaGiornaliero {};
 
 // What the desk holds when "&Stampa" is pressed.
 struct ValoriRaver {

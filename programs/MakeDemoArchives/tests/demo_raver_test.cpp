@@ -1,6 +1,8 @@
-// The daily return of the demonstration's today: guests to count, the log and the page counter.
+// The daily returns of the demonstration's today: guests to count, the log and the page counter.
 #include "programs/MakeDemoArchives/demo_folder.h"
 
+#include "programs/statreturn_common/ospiti_desk.h"
+#include "programs/statreturn_common/stampa_ospiti.h"
 #include "programs/statreturn_common/stampa_raver.h"
 
 #include "platform/db/database.h"
@@ -12,13 +14,19 @@
 
 namespace {
 
-TEST(DemoRaver, TheReturnOfTodayOnTheDemonstration) {
-    testing_support::TempFolder folder;
+// A small demonstration, whose last day the returns are printed for.
+demo::Options dimostrazione(const std::filesystem::path& folder) {
     demo::Options o;
     o.rooms = 20;
     o.days = 30;
     o.seed = 3;
-    demo::makeDemo(folder.path(), o);
+    demo::makeDemo(folder, o);
+    return o;
+}
+
+TEST(DemoRaver, TheReturnOfTodayOnTheDemonstration) {
+    testing_support::TempFolder folder;
+    const demo::Options o = dimostrazione(folder.path());
 
     stats::ProgrammaRaver p;
     p.cartella = folder.path();
@@ -44,6 +52,29 @@ TEST(DemoRaver, TheReturnOfTodayOnTheDemonstration) {
     ASSERT_FALSE(log.eof()) << "the demonstration's log starts empty and holds this print";
     log.moveNext();
     EXPECT_TRUE(log.eof());
+}
+
+TEST(DemoStatDaily, TheFormsOfTodayOnTheDemonstration) {
+    testing_support::TempFolder folder;
+    const demo::Options o = dimostrazione(folder.path());
+
+    for (const stats::VarianteOspiti& v : {stats::varianteStatDaily(), stats::varianteStatDailyCard(),
+                                           stats::varianteStatFormC(), stats::varianteStatFormCCard()}) {
+        SCOPED_TRACE(v.programma);
+        stats::ProgrammaOspiti p;
+        p.cartella = folder.path();
+        p.hotel = stats::leggiRaverPss(folder.path());
+        p.ordine = v.ordine;
+        p.modulo = v.modulo;
+        const stats::EsitoOspiti e = stats::StampaRaver(p, {text::yyyymmddToDdmmyyyy(o.lastDay), true}, [] {});
+        EXPECT_GT(e.conteggio.giorno.Precedenti, 0);
+        EXPECT_FALSE(e.conteggio.Arrivi.empty() && e.conteggio.Partenze.empty());
+        EXPECT_GE(e.modulo.pagine, 1);
+        const std::vector<std::string> fd = files::readLines(folder.path() / "FD1");
+        ASSERT_GT(fd.size(), 25u);
+        EXPECT_EQ(fd[25].find("???"), std::string::npos) << fd[25];
+        EXPECT_NE(fd[25].substr(5, 6), "      ") << fd[25];
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // A hotel folder for the daily return: the archives it reads, with cards given as short rows.
 #include "testing/archives/archive_folder.h"
 
+#include "platform/db/recordset.h"
+
 #include <string>
 #include <vector>
 
@@ -44,6 +46,19 @@ protected:
     void contatori(int hotel, int statFormC) {
         archives.add("Contatori.mdb", "Contatori", {"NumeroHotel", "StatFormC"},
                      {{db::Value::integer(static_cast<int16_t>(hotel)), statFormC}});
+    }
+    // StatFormC of the hotel's counters row; -1 without a row.
+    long statFormC(int hotel = 1) {
+        db::Recordset rs = archives.open("Contatori.mdb")
+                               .openRecordset("SELECT StatFormC FROM Contatori WHERE NumeroHotel = " + std::to_string(hotel));
+        return rs.eof() ? -1 : rs.value("StatFormC").toLong();
+    }
+    // How many rows the operations log holds.
+    long righeStorico() {
+        db::Recordset rs = archives.open("Storico.mdb").openRecordset("SELECT * FROM Storico");
+        long n = 0;
+        for (; !rs.eof(); rs.moveNext()) ++n;
+        return n;
     }
     int progressivo_ = 0;
 };

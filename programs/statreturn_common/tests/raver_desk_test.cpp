@@ -38,16 +38,6 @@ protected:
     std::unique_ptr<Raver> desk() {
         return std::make_unique<Raver>(state, [this] { ++menus; }, [] { return *text::Date::fromParts(2024, 3, 9); });
     }
-    long storicoRighe() {
-        db::Recordset rs = archives.open("Storico.mdb").openRecordset("SELECT * FROM Storico");
-        long n = 0;
-        for (; !rs.eof(); rs.moveNext()) ++n;
-        return n;
-    }
-    long statFormC() {
-        db::Recordset rs = archives.open("Contatori.mdb").openRecordset("SELECT StatFormC FROM Contatori WHERE NumeroHotel = 1");
-        return rs.value("StatFormC").toLong();
-    }
     framework::ProgramState state;
     int menus = 0;
 };
@@ -131,7 +121,7 @@ TEST_F(RaverDesk, ARefusedDayPrintsNothing) {
     d->Tasto(0).click();
     EXPECT_EQ(d->Text1().value(), "09/03/2024");
     EXPECT_EQ(menus, 0);
-    EXPECT_EQ(storicoRighe(), 0);
+    EXPECT_EQ(righeStorico(), 0);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Raver.txt"));
 }
 
@@ -142,7 +132,7 @@ TEST_F(RaverDesk, ADefinitivePrintAndThePageFieldSetOnlyAtStartUp) {
     d->Chk().setChecked(true);
     d->Tasto(0).click();
     EXPECT_EQ(menus, 1);
-    EXPECT_EQ(storicoRighe(), 1) << "the menu was left without printing";
+    EXPECT_EQ(righeStorico(), 1) << "the menu was left without printing";
     EXPECT_EQ(statFormC(), 42);
     // The count boxes: arrivals, departures, previous night, present; room 2 lies inside
     // the range as text, room 500 outside.
@@ -156,7 +146,7 @@ TEST_F(RaverDesk, ADefinitivePrintAndThePageFieldSetOnlyAtStartUp) {
     d->Tasto(0).click();
     EXPECT_EQ(d->Text3(2).value(), "42");
     EXPECT_NE(files::readLines(folder.path() / "FD1")[2].find("   42   "), std::string::npos);
-    EXPECT_EQ(storicoRighe(), 2);
+    EXPECT_EQ(righeStorico(), 2);
     EXPECT_EQ(statFormC(), 42);
 }
 
@@ -169,7 +159,7 @@ TEST_F(RaverDesk, AFaultIsToldAndNothingIsLogged) {
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].text.rfind("Stampa non eseguita:\r\nIl file Raver.pss non indica", 0), 0u)
         << dialogs.asked()[0].text;
-    EXPECT_EQ(storicoRighe(), 0);
+    EXPECT_EQ(righeStorico(), 0);
     EXPECT_EQ(menus, 0);
 }
 

@@ -79,11 +79,6 @@ protected:
         storico({{"208", "COLOMBO PIERO", Prima, R, "S", "I", "MI"}});
     }
 
-    long statFormC(int hotel = 1) {
-        db::Recordset rs = archives.open("Contatori.mdb")
-                               .openRecordset("SELECT StatFormC FROM Contatori WHERE NumeroHotel = " + std::to_string(hotel));
-        return rs.eof() ? -1 : rs.value("StatFormC").toLong();
-    }
     std::vector<std::string> storicoRighe() {
         std::vector<std::string> out;
         db::Recordset rs = archives.open("Storico.mdb").openRecordset("Storico");

@@ -1,0 +1,5 @@
+// StatFormC: the per-guest daily form under the C/59 heading, guests in guest-code order,
+// without the nights column.
+#include "programs/statreturn_common/ospiti_desk.h"
+
+int main(int argc, char** argv) { return stats::eseguiOspiti(argc, argv, stats::varianteStatFormC()); }
