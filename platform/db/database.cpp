@@ -314,11 +314,13 @@ const jet::Statement& DatabaseState::translate(std::string_view jetSql) {
     return translations_.emplace(std::move(key), std::move(st)).first->second;
 }
 
-const std::string& DatabaseState::translateExpression(std::string_view criteria) {
+const std::string& DatabaseState::translateExpression(std::string_view criteria,
+                                                     const std::vector<std::string>& dateColumns) {
     std::string key(criteria);
+    for (const std::string& c : dateColumns) key += '\0' + c;
     auto it = expressions_.find(key);
     if (it != expressions_.end()) return it->second;
-    std::string e = jet::translateExpression(criteria, *this);
+    std::string e = jet::translateExpression(criteria, *this, dateColumns);
     if (expressions_.size() > 1000) expressions_.clear();
     return expressions_.emplace(std::move(key), std::move(e)).first->second;
 }
@@ -658,7 +660,12 @@ long Database::updateFields(std::string_view table, const std::vector<std::strin
         s.fieldMapMade = true;
     }
     std::string sql = "UPDATE main." + quoteName(name) + " SET " + sets;
-    if (!criteria.empty()) sql += " WHERE " + s.translateExpression(criteria);
+    if (!criteria.empty()) {
+        std::vector<std::string> dates;
+        for (const FieldDef& d : all)
+            if (d.type == FieldType::Date) dates.push_back(d.name);
+        sql += " WHERE " + s.translateExpression(criteria, dates);
+    }
     long rows = 0;
     s.fieldMapCall = &call;
     try {

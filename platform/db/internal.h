@@ -115,7 +115,8 @@ public:
     [[noreturn]] void fail(int rc, std::string_view sql = {}) const;
 
     const jet::Statement& translate(std::string_view jetSql);
-    const std::string& translateExpression(std::string_view criteria);
+    // `dateColumns`: the Date/Time fields of the rows the criteria are tested on.
+    const std::string& translateExpression(std::string_view criteria, const std::vector<std::string>& dateColumns = {});
     // Cached per SQLite SQL text; our own DDL clears it.
     std::unordered_map<std::string, std::shared_ptr<const Plan>> plans;
     // A translation depends on the tables' fields too (append by name, Currency rounding).

@@ -122,6 +122,13 @@ struct RecordsetState {
 
     static Recordset wrap(std::unique_ptr<RecordsetState> s) { return Recordset(std::move(s)); }
     size_t ncols() const { return plan->cols.size(); }
+    // The Date/Time fields of the rows, for criteria that take their text.
+    std::vector<std::string> dateColumns() const {
+        std::vector<std::string> out;
+        for (const Column& c : plan->cols)
+            if (c.typeKnown && c.def.type == FieldType::Date) out.push_back(c.name);
+        return out;
+    }
     size_t rowCount() const { return plan->mode == Plan::Snapshot ? snapRows : keys.size(); }
     DatabaseState& live() const {
         if (!db || !plan) throw Error(err::kObjectClosed, "Oggetto non valido o non più impostato: il recordset è chiuso");
@@ -562,7 +569,7 @@ bool RecordsetState::matchesSnapshotRow(sqlite3_stmt* st, size_t i) {
 void RecordsetState::find(std::string_view criteria, int dir, bool fromEnd) {
     DatabaseState& d = live();
     discardEdit();
-    const std::string expr = d.translateExpression(criteria);
+    const std::string expr = d.translateExpression(criteria, dateColumns());
     long from;
     if (fromEnd) {
         if (dir > 0) from = 0;
@@ -956,7 +963,8 @@ void Recordset::setFilter(std::string criteria) { state().filter = std::move(cri
 Recordset Recordset::openRecordset() {
     RecordsetState& s = state();
     DatabaseState& d = *s.db;
-    std::string where = s.filter.empty() ? std::string() : d.translateExpression(s.filter);
+    const std::vector<std::string> dates = s.dateColumns();
+    std::string where = s.filter.empty() ? std::string() : d.translateExpression(s.filter, dates);
     std::string order;
     if (!s.sort.empty()) {
         // Each key is an expression with an optional direction.
@@ -980,7 +988,7 @@ Recordset Recordset::openRecordset() {
                     break;
                 }
             }
-            order += (order.empty() ? "" : ", ") + d.translateExpression(key) + dir;
+            order += (order.empty() ? "" : ", ") + d.translateExpression(key, dates) + dir;
         }
     }
     const SelectShape& sh = s.plan->shape;

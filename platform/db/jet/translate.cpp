@@ -129,7 +129,8 @@ const std::map<std::string, const char*>& aggregates() {
 
 class Translator {
 public:
-    Translator(std::string_view sql, Resolver& resolver) : sql_(sql), resolver_(resolver) {}
+    Translator(std::string_view sql, Resolver& resolver, std::vector<std::string> rowDates = {})
+        : sql_(sql), resolver_(resolver), rowDates_(std::move(rowDates)) {}
 
     int parameters() const { return params_; }
 
@@ -185,6 +186,7 @@ public:
 private:
     std::string_view sql_;
     Resolver& resolver_;
+    std::vector<std::string> rowDates_;  // a criterion's own rows, outside every FROM
     int params_ = 0;
     int exprNames_ = 1000;
 
@@ -250,7 +252,7 @@ private:
             if (matches > 1) return false;
             if (found) return found->table && named(fieldsOf(*found->table).dates, e.text);
         }
-        return false;
+        return e.qualifier.empty() && named(rowDates_, e.text);
     }
 
     // An operand whose text Jet takes: a Date/Time field gives the regional date text.
@@ -630,9 +632,10 @@ Statement translate(std::string_view jetSql, Resolver& resolver) {
     return Translator(jetSql, resolver).statement(st);
 }
 
-std::string translateExpression(std::string_view criteria, Resolver& resolver) {
+std::string translateExpression(std::string_view criteria, Resolver& resolver,
+                                const std::vector<std::string>& dateColumns) {
     ast::ExprPtr e = ast::parseExpression(criteria);
-    return Translator(criteria, resolver).cond(*e);
+    return Translator(criteria, resolver, dateColumns).cond(*e);
 }
 
 std::string quote(std::string_view value) { return textLiteral(value); }

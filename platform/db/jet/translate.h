@@ -49,7 +49,10 @@ public:
 Statement translate(std::string_view jetSql, Resolver& resolver);
 
 // A criteria text ("NumeroHotel = 1 and Cognome Like 'ROS*'") as a SQLite expression.
-std::string translateExpression(std::string_view criteria, Resolver& resolver);
+// `dateColumns` names the Date/Time fields of the rows it is tested on, whose text Jet takes
+// as the regional date.
+std::string translateExpression(std::string_view criteria, Resolver& resolver,
+                                const std::vector<std::string>& dateColumns = {});
 
 // Registers the collation JET (text::collate) and the functions the translated SQL calls, on
 // the layer's connections and, through the loadable extension, on outside programs' ones.

@@ -137,6 +137,29 @@ TEST_F(JetArchives, SelectIntoCreatesTheTableInTheOtherArchive) {
     EXPECT_FALSE(d.hasTable("SP"));
 }
 
+// A criterion tested on a recordset's own rows takes a Date/Time field's text as SQL does.
+TEST_F(JetArchives, CriteriaOnARecordsetTakeTheDateText) {
+    makeArchives();
+    db::Database d = db::Database::open("Archivio.mdb");
+    const char* lunch = "Left$(Str$(Ora),5) <= '17.00'";
+    for (const char* sql : {"Ricevute", "Select Numero, Ora From Ricevute Where Totale > 0",
+                            "Select Numero, Ora From Ricevute Order by Numero DESC"}) {
+        SCOPED_TRACE(sql);
+        db::Recordset rs = d.openRecordset(sql);
+        rs.findFirst(std::string("Numero >= 4 and ") + lunch);
+        EXPECT_TRUE(rs.noMatch());
+        rs.setFilter(lunch);
+        rs.setSort("Numero");
+        db::Recordset lunches = rs.openRecordset();
+        std::vector<std::string> numbers;
+        for (; !lunches.eof(); lunches.moveNext()) numbers.push_back(lunches["Numero"].value().toText());
+        EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3"}));
+    }
+    EXPECT_EQ(d.updateFields("Ricevute", {"Numero"}, std::string("Numero >= 5 and ") + lunch,
+                             [](size_t, const db::Value&) { return db::Value(0); }),
+              0);
+}
+
 TEST_F(JetArchives, AnUnknownFunctionIsAnErrorQuotingTheSql) {
     makeArchives();
     db::Database d = db::Database::open("Archivio.mdb");
