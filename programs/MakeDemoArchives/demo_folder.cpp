@@ -14,6 +14,7 @@
 #include "programs/MakeDemoArchives/demo_barcharges.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
+#include "programs/MakeDemoArchives/demo_diningoutput.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -94,6 +95,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         totals = makeHotel(options, sink);
         addWalkIns(options, sink, totals);
         addCashMovements(options, sink, totals);
+        addDiningOutput(options, sink, totals);
         sink.finish();
     }
     // The hotel's own rows, each program's additions...
