@@ -40,23 +40,25 @@ long long raw(double v) { return std::llround(v * 10000); }
 
 // Every posting of the calculation as one row, then summed by kind, Sigla and code.
 const char* kBaseline = R"(
-WITH doc AS (
+WITH room AS MATERIALIZED (
+  SELECT upper(trim(n.NumeroCamera)) AS r, t.Tipologia AS tp FROM nc.NumeriCamere n
+  JOIN tc.TipiCamere t ON t.NumeroHotel = 1 AND upper(trim(t.Sigla)) = upper(trim(n.TipoCamera))
+  WHERE n.NumeroHotel = 1),
+doc AS MATERIALIZED (
   SELECT d.DataEmissione AS de, d.TipoDocumento AS td, d.NDocumento AS nd, d.Contatore AS ct,
          CASE d.TipoDocumento WHEN 'Fattura n.' THEN 1 WHEN 'Ricevuta n.' THEN 2 WHEN 'Conto' THEN 3 END AS k
-  FROM DatiFattura d
-  JOIN nc.NumeriCamere n ON n.NumeroHotel = 1 AND upper(trim(n.NumeroCamera)) = upper(trim(d.NCamera))
-  JOIN tc.TipiCamere t ON t.NumeroHotel = 1 AND upper(trim(t.Sigla)) = upper(trim(n.TipoCamera))
+  FROM DatiFattura d JOIN room ON room.r = upper(trim(d.NCamera))
   WHERE d.NumeroHotel = 1 AND d.DataEmissione BETWEEN ?1 AND ?2 AND d.Annullato IS NOT 'S'
-    AND (t.Tipologia = 'F' OR d.TipoDocumento = 'Conto')),
-inc AS (
+    AND (room.tp = 'F' OR d.TipoDocumento = 'Conto')),
+inc AS MATERIALIZED (
   SELECT trim(i.Sigla) AS s, i.Importo AS a, doc.k AS k FROM Incassi i
   JOIN doc ON i.DataEmissione = doc.de AND i.TipoDocumento = doc.td AND i.NDocumento = doc.nd AND i.Contatore = doc.ct
   WHERE i.NumeroHotel = 1 AND i.DataEmissione BETWEEN ?1 AND ?2),
-det AS (
+det AS MATERIALIZED (
   SELECT r.CodiceVoce AS v, r.Importo AS a, r.QUANTITA AS q, doc.k AS k FROM DettaglioFattura r
   JOIN doc ON r.DataEmissione = doc.de AND r.TipoDocumento = doc.td AND r.NDocumento = doc.nd AND r.Contatore = doc.ct
   WHERE r.NumeroHotel = 1 AND r.DataEmissione BETWEEN ?1 AND ?2),
-chg AS (
+chg AS MATERIALIZED (
   SELECT Fatturato AS f, VoceAddebito AS v, Importo AS a, QUANTITA AS q FROM ce.Conto_Cliente
   WHERE NumeroHotel = 1 AND DataFattura BETWEEN ?1 AND ?2 AND Fatturato IN ('A','H','B','C','P','D','V')
   UNION ALL

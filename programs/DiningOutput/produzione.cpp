@@ -115,25 +115,20 @@ std::vector<db::Value> parametri(std::string_view dal, std::string_view al) {
     return {db::Value(std::string(dal)), db::Value(std::string(al))};
 }
 
+// A document that passed the restaurant test, with its takings and lines.
+struct Documento {
+    std::optional<int16_t> tipo;  // none for credit notes and other documents
+    std::string rigaConto;        // a "Conto"'s line for the report
+    std::vector<Incasso> incassi;
+    std::vector<RigaDocumento> righe;
+};
+
 void scanDocumenti(const fs::path& folder, std::string_view dal, std::string_view al, Calcolo& c) {
     const std::vector<db::Value> periodo = parametri(dal, al);
     const auto camere = tipologie(folder);
-    std::unordered_map<std::string, std::vector<Incasso>> incassi;
-    std::unordered_map<std::string, std::vector<RigaDocumento>> dettagli;
-    leggi(F::Fatture, folder,
-          "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, Sigla, Importo FROM Incassi "
-          "WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ?",
-          periodo, [&](db::Recordset& rs) {
-              incassi[chiave(rs[0], rs[1], rs[2], rs[3])].push_back({testo(rs[4]), importo(rs[5])});
-          });
-    leggi(F::Fatture, folder,
-          "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, CodiceVoce, Descrizione, Quantit\xE0, Importo "
-          "FROM DettaglioFattura WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ?",
-          periodo, [&](db::Recordset& rs) {
-              dettagli[chiave(rs[0], rs[1], rs[2], rs[3])].push_back(
-                  {codice(rs[4]), testo(rs[5]), numero(rs[6]), importo(rs[7])});
-          });
-    Produzione& p = c.produzione;
+    // The documents first, so that only their takings and lines are kept of the period's.
+    std::vector<Documento> documenti;
+    std::unordered_map<std::string, size_t> indice;
     leggi(F::Fatture, folder,
           "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, NCamera, Annullato, NomeCliente, Totale "
           "FROM DatiFattura WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ?",
@@ -144,29 +139,46 @@ void scanDocumenti(const fs::path& folder, std::string_view dal, std::string_vie
               auto camera = camere.find(text::upper(text::Trim(testo(rs[4]))));
               if (camera == camere.end()) return;
               if (camera->second != A::TipiCamere::kFuoriPiani && TipoDocumento != A::DatiFattura::kConto) return;
-              // Credit notes and other documents have no kind of their own: cash desk and general only.
-              const std::optional<int16_t> tipo = tipoDocumento(TipoDocumento);
-              const std::string k = chiave(rs[0], rs[1], rs[2], rs[3]);
-              if (auto i = incassi.find(k); i != incassi.end()) {
-                  if (tipo == kAzzeramenti)
-                      c.righeConto.push_back(rigaConto(numero(rs[2]), testo(rs[0]), testo(rs[6]), importo(rs[7])));
-                  // Every payment of a split bill counts under its own payment form.
-                  for (const Incasso& in : i->second) {
-                      const std::string s = text::Trim(in.Sigla);
-                      p.posta(kCassa, kSiglaVuota, 0, "Totale", in.Importo);
-                      p.posta(kCassa, s, 0, "Totale forma di pagamento " + s, in.Importo);
-                      if (!tipo) continue;
-                      p.posta(*tipo, kSiglaVuota, 0, "Totale", in.Importo);
-                      p.posta(*tipo, s, 0, "Totale per forma " + in.Sigla, in.Importo);
-                  }
-              }
-              if (auto d = dettagli.find(k); d != dettagli.end())
-                  for (const RigaDocumento& r : d->second) {
-                      p.posta(kCassa, kSiglaVuota, r.CodiceVoce, r.Descrizione, r.Importo, r.Quantita);
-                      p.posta(kGenerale, kSiglaGenerale, r.CodiceVoce, r.Descrizione, r.Importo, r.Quantita);
-                      if (tipo) p.posta(*tipo, kSiglaVuota, r.CodiceVoce, r.Descrizione, r.Importo, r.Quantita);
-                  }
+              if (!indice.try_emplace(chiave(rs[0], rs[1], rs[2], rs[3]), documenti.size()).second) return;
+              Documento d;
+              d.tipo = tipoDocumento(TipoDocumento);
+              if (d.tipo == kAzzeramenti) d.rigaConto = rigaConto(numero(rs[2]), testo(rs[0]), testo(rs[6]), importo(rs[7]));
+              documenti.push_back(std::move(d));
           });
+    leggi(F::Fatture, folder,
+          "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, Sigla, Importo FROM Incassi "
+          "WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ?",
+          periodo, [&](db::Recordset& rs) {
+              auto d = indice.find(chiave(rs[0], rs[1], rs[2], rs[3]));
+              if (d != indice.end()) documenti[d->second].incassi.push_back({testo(rs[4]), importo(rs[5])});
+          });
+    leggi(F::Fatture, folder,
+          "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, CodiceVoce, Descrizione, Quantit\xE0, Importo "
+          "FROM DettaglioFattura WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ?",
+          periodo, [&](db::Recordset& rs) {
+              auto d = indice.find(chiave(rs[0], rs[1], rs[2], rs[3]));
+              if (d != indice.end())
+                  documenti[d->second].righe.push_back({codice(rs[4]), testo(rs[5]), numero(rs[6]), importo(rs[7])});
+          });
+    Produzione& p = c.produzione;
+    for (const Documento& d : documenti) {
+        if (!d.incassi.empty() && d.tipo == kAzzeramenti) c.righeConto.push_back(d.rigaConto);
+        // Every payment of a split bill counts under its own payment form; credit notes and other
+        // documents, with no kind of their own, reach the cash desk and the general rows only.
+        for (const Incasso& in : d.incassi) {
+            const std::string s = text::Trim(in.Sigla);
+            p.posta(kCassa, kSiglaVuota, 0, "Totale", in.Importo);
+            p.posta(kCassa, s, 0, "Totale forma di pagamento " + s, in.Importo);
+            if (!d.tipo) continue;
+            p.posta(*d.tipo, kSiglaVuota, 0, "Totale", in.Importo);
+            p.posta(*d.tipo, s, 0, "Totale per forma " + in.Sigla, in.Importo);
+        }
+        for (const RigaDocumento& r : d.righe) {
+            p.posta(kCassa, kSiglaVuota, r.CodiceVoce, r.Descrizione, r.Importo, r.Quantita);
+            p.posta(kGenerale, kSiglaGenerale, r.CodiceVoce, r.Descrizione, r.Importo, r.Quantita);
+            if (d.tipo) p.posta(*d.tipo, kSiglaVuota, r.CodiceVoce, r.Descrizione, r.Importo, r.Quantita);
+        }
+    }
 }
 
 void scanAddebiti(std::string_view file, const fs::path& folder, std::string_view dal, std::string_view al,
