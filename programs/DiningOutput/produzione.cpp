@@ -46,9 +46,14 @@ struct Classe {
     int16_t tipo;
     const char* nome;
 };
+namespace CC = archives::Conto_Cliente;
 const Classe kClassi[] = {
-    {'H', kClientiHotel, "Clienti Hotel"}, {'B', kBanchetti, "Banchetti"}, {'C', kConvegni, "Convegni"},
-    {'P', kPersonale, "Personale"},        {'D', kDirezione, "Direzione"}, {'V', kDettaglioPasti, "Dettaglio Voce Pasti"},
+    {CC::kClientiHotel[0], kClientiHotel, "Clienti Hotel"},
+    {CC::kBanchetti[0], kBanchetti, "Banchetti"},
+    {CC::kConvegni[0], kConvegni, "Convegni"},
+    {CC::kPersonale[0], kPersonale, "Personale"},
+    {CC::kDirezione[0], kDirezione, "Direzione"},
+    {CC::kDettaglioPasti[0], kDettaglioPasti, "Dettaglio Voce Pasti"},
 };
 
 // The key of a document in DatiFattura and the tables after it, compared as the archives
