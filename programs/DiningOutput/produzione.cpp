@@ -9,6 +9,7 @@
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/text/casefold.h"
+#include "platform/text/dates.h"
 #include "platform/text/format.h"
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
@@ -376,6 +377,10 @@ void CalcolaRistorante(const fs::path& folder, const std::string& dal, const std
                                    "Un'altra postazione sta preparando la produzione del ristorante: riprovare fra poco.",
                                    folder);
     const fs::path cartella = turno.folder();
+    // An empty date selects nothing; a text that is no date would select a period nobody asked for.
+    for (const std::string& d : {dal, al})
+        if (!d.empty() && !text::parseDdmmyyyy(d))
+            throw framework::RunError("La data \"" + d + "\" non \xE8 valida: scriverla come gg/mm/aaaa.");
     // Characters 7-10, 4-5 and 1-2 of each date as it stands.
     auto archivio = [](const std::string& d) { return text::Mid(d, 7, 4) + text::Mid(d, 4, 2) + text::Mid(d, 1, 2); };
     const Calcolo c = calcola({cartella, cartellaStorico(cartella, CodiceAssistenza)}, archivio(dal), archivio(al));

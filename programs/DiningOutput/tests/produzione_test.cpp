@@ -184,6 +184,22 @@ TEST_F(Produzione, TheDocumentLine) {
     EXPECT_EQ(diningoutput::rigaConto(7, "20250612", "X", euro("1000000")).size(), 66u);
 }
 
+TEST_F(Produzione, ATextThatIsNoDateIsRefusedAndKeepsThePreviousReport) {
+    riempiRistorante(archives);
+    const std::vector<std::string> before = stampa();
+    for (const char* typed : {"01/06/25", "31/02/2025", "oggi", " "}) {
+        menus = 0;
+        try {
+            diningoutput::CalcolaRistorante(folder.path(), kDal, typed, " ", [this] { ++menus; });
+            ADD_FAILURE() << typed;
+        } catch (const framework::RunError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("La data \"") + typed + "\" non \xE8 valida: scriverla come gg/mm/aaaa.");
+        }
+        EXPECT_EQ(menus, 0);
+        EXPECT_EQ(righeReport(folder.path()), before);
+    }
+}
+
 // ---------------------------------------------------------------- the history database
 class Storico : public Produzione {
 protected:
