@@ -17,6 +17,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -145,9 +146,13 @@ int main(int argc, char** argv) {
     const std::string dal8 = demo::dayText(last - options.days + 1), al8 = options.lastDay;
     const std::string dal = text::yyyymmddToDdmmyyyy(dal8), al = text::yyyymmddToDdmmyyyy(al8);
 
+    // The two sides in turn, the best of five each, so that the shared machine's load weighs on both alike.
     Table expected;
-    const double base = bench::best([&] { expected = baseline(folder, dal8, al8); });
-    const double ours = bench::best([&] { diningoutput::CalcolaRistorante(folder, dal, al, " ", {}); });
+    double base = 1e30, ours = 1e30;
+    for (int i = 0; i < 5; ++i) {
+        base = std::min(base, bench::seconds([&] { expected = baseline(folder, dal8, al8); }));
+        ours = std::min(ours, bench::seconds([&] { diningoutput::CalcolaRistorante(folder, dal, al, " ", {}); }));
+    }
     const Table got = program(folder);
 
     int differences = 0;
