@@ -15,6 +15,7 @@
 #include "platform/text/vb.h"
 
 #include <optional>
+#include <unordered_set>
 
 namespace diningoutput {
 
@@ -57,11 +58,19 @@ const Classe kClassi[] = {
     {CC::kDettaglioPasti[0], kDettaglioPasti, "Dettaglio Voce Pasti"},
 };
 
-// The key of a document in DatiFattura and the tables after it, compared as the archives
+// A field of the current row, without a copy.
+const db::Value& campo(db::Recordset& rs, int i) { return rs.field(i).value(); }
+
+// The key of a document in DatiFattura and the tables after it, from the first four fields of
+// the row (DataEmissione, TipoDocumento, NDocumento, Contatore), compared as the archives
 // compare text (without regard to case).
-std::string chiave(const db::Value& data, const db::Value& tipo, const db::Value& numero, const db::Value& contatore) {
-    return testo(data) + '\t' + text::upper(testo(tipo)) + '\t' + std::to_string(diningoutput::numero(numero)) + '\t' +
-           std::to_string(codice(contatore));
+std::string chiave(db::Recordset& rs) {
+    return testo(campo(rs, 0)) + '\t' + text::upper(testo(campo(rs, 1))) + '\t' + std::to_string(numero(campo(rs, 2))) +
+           '\t' + std::to_string(codice(campo(rs, 3)));
+}
+// Its number and series alone, which rule out most of the hotel's rows at once.
+std::int64_t numeroSerie(db::Recordset& rs) {
+    return static_cast<std::int64_t>(numero(campo(rs, 2))) * 65536 + static_cast<std::uint16_t>(codice(campo(rs, 3)));
 }
 
 db::Database apri(std::string_view file, const fs::path& folder) {
@@ -135,36 +144,40 @@ void scanDocumenti(const fs::path& folder, std::string_view dal, std::string_vie
     // The documents first, so that only their takings and lines are kept of the period's.
     std::vector<Documento> documenti;
     std::unordered_map<std::string, size_t> indice;
+    std::unordered_set<std::int64_t> numeri;
     leggi(F::Fatture, folder,
           "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, NCamera, Annullato, NomeCliente, Totale "
           "FROM DatiFattura WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ?",
           periodo, [&](db::Recordset& rs) {
-              const std::string TipoDocumento = testo(rs[1]);
+              const std::string TipoDocumento = testo(campo(rs, 1));
               // A cancelled document took nothing and produced nothing.
-              if (testo(rs[5]) == A::DatiFattura::kAnnullato) return;
-              auto camera = camere.find(text::upper(text::Trim(testo(rs[4]))));
+              if (testo(campo(rs, 5)) == A::DatiFattura::kAnnullato) return;
+              auto camera = camere.find(text::upper(text::Trim(testo(campo(rs, 4)))));
               if (camera == camere.end()) return;
               if (camera->second != A::TipiCamere::kFuoriPiani && TipoDocumento != A::DatiFattura::kConto) return;
-              if (!indice.try_emplace(chiave(rs[0], rs[1], rs[2], rs[3]), documenti.size()).second) return;
+              if (!indice.try_emplace(chiave(rs), documenti.size()).second) return;
+              numeri.insert(numeroSerie(rs));
               Documento d;
               d.tipo = tipoDocumento(TipoDocumento);
-              if (d.tipo == kAzzeramenti) d.rigaConto = rigaConto(numero(rs[2]), testo(rs[0]), testo(rs[6]), importo(rs[7]));
+              if (d.tipo == kAzzeramenti) d.rigaConto = rigaConto(numero(campo(rs, 2)), testo(campo(rs, 0)), testo(campo(rs, 6)), importo(campo(rs, 7)));
               documenti.push_back(std::move(d));
           });
     leggi(F::Fatture, folder,
           "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, Sigla, Importo FROM Incassi "
           "WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ?",
           periodo, [&](db::Recordset& rs) {
-              auto d = indice.find(chiave(rs[0], rs[1], rs[2], rs[3]));
-              if (d != indice.end()) documenti[d->second].incassi.push_back({testo(rs[4]), importo(rs[5])});
+              if (!numeri.count(numeroSerie(rs))) return;
+              auto d = indice.find(chiave(rs));
+              if (d != indice.end()) documenti[d->second].incassi.push_back({testo(campo(rs, 4)), importo(campo(rs, 5))});
           });
     leggi(F::Fatture, folder,
           "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, CodiceVoce, Descrizione, Quantit\xE0, Importo "
           "FROM DettaglioFattura WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ?",
           periodo, [&](db::Recordset& rs) {
-              auto d = indice.find(chiave(rs[0], rs[1], rs[2], rs[3]));
+              if (!numeri.count(numeroSerie(rs))) return;
+              auto d = indice.find(chiave(rs));
               if (d != indice.end())
-                  documenti[d->second].righe.push_back({codice(rs[4]), testo(rs[5]), numero(rs[6]), importo(rs[7])});
+                  documenti[d->second].righe.push_back({codice(campo(rs, 4)), testo(campo(rs, 5)), numero(campo(rs, 6)), importo(campo(rs, 7))});
           });
     Produzione& p = c.produzione;
     for (const Documento& d : documenti) {
@@ -194,12 +207,12 @@ void scanAddebiti(std::string_view file, const fs::path& folder, std::string_vie
           "SELECT Fatturato, VoceAddebito, Descrizione, Importo, Quantit\xE0 FROM Conto_Cliente "
           "WHERE NumeroHotel = 1 AND DataFattura >= ? AND DataFattura <= ? AND Fatturato <> 'N'",
           periodo, [&](db::Recordset& rs) {
-              const std::string lettera = testo(rs[0]);
+              const std::string lettera = testo(campo(rs, 0));
               if (lettera.size() != 1) return;
-              const int16_t v = codice(rs[1]);
-              const std::string descrizione = testo(rs[2]);
-              const Currency i = importo(rs[3]);
-              const int32_t q = numero(rs[4]);
+              const int16_t v = codice(campo(rs, 1));
+              const std::string descrizione = testo(campo(rs, 2));
+              const Currency i = importo(campo(rs, 3));
+              const int32_t q = numero(campo(rs, 4));
               if (lettera == A::Conto_Cliente::kAzzerato) {
                   // A zeroed bill was paid in cash at the restaurant.
                   p.posta(kCassa, kSiglaVuota, 0, "Totale", i);
