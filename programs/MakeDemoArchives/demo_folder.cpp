@@ -17,6 +17,7 @@
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
 #include "programs/MakeDemoArchives/demo_BillSheet4.h"
+#include "programs/MakeDemoArchives/demo_diningoutput.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -98,6 +99,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         addWalkIns(options, sink, totals);
         addCashMovements(options, sink, totals);
         addCashRefund(options, sink, totals);
+        addDiningOutput(options, sink, totals);
         sink.finish();
     }
     // The hotel's own rows, each program's additions...
