@@ -96,6 +96,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         addWalkIns(options, sink, totals);
         addCashMovements(options, sink, totals);
         addCashRefund(options, sink, totals);
+        addVatCodes(sink, totals);
         sink.finish();
     }
     // The hotel's own rows, each program's additions...
