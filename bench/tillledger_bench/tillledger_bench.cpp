@@ -117,23 +117,20 @@ std::string chiave(const std::string& a, const std::string& b) {
     return s;
 }
 
-// The documents that count in the takings (the option letter R unset); t is the document type.
-const char kContati[] =
-    " FROM DatiFattura d JOIN %T l ON l.NumeroHotel = d.NumeroHotel AND %K WHERE d.NumeroHotel = 1 AND "
-    "d.DataEmissione >= ?1 AND d.DataEmissione <= ?2 AND substr(d.TipoDocumento, 1, 1) IN ('F', 'R') AND "
-    "d.Annullato IS NOT NULL AND d.Annullato <> 'S' COLLATE BINARY AND d.RiepAcc IS NOT NULL AND d.RiepAcc <> 'A' "
-    "COLLATE BINARY AND NOT (substr(d.TipoDocumento, 1, 1) = 'R' AND (d.CorrNonPagato IS NULL OR d.CorrNonPagato > 0) AND "
-    "d.RiepAcc <> 'R' COLLATE BINARY)";
+// The documents that count in the takings (the option letter R unset), joined to `tabella` as l.
+std::string contati(const char* tabella) {
+    return std::string(" FROM DatiFattura d JOIN ") + tabella + " l ON l.NumeroHotel = d.NumeroHotel AND " + chiave("d", "l") +
+           " WHERE d.NumeroHotel = 1 AND d.DataEmissione >= ?1 AND d.DataEmissione <= ?2 AND substr(d.TipoDocumento, 1, 1) "
+           "IN ('F', 'R') AND d.Annullato IS NOT NULL AND d.Annullato <> 'S' COLLATE BINARY AND d.RiepAcc IS NOT NULL AND "
+           "d.RiepAcc <> 'A' COLLATE BINARY AND NOT (substr(d.TipoDocumento, 1, 1) = 'R' AND (d.CorrNonPagato IS NULL OR "
+           "d.CorrNonPagato > 0) AND d.RiepAcc <> 'R' COLLATE BINARY)";
+}
+
+// The document type: 0 invoices, 1 receipts, 2 and 3 their credit notes.
 const char kTipo[] = "(substr(d.TipoDocumento, 1, 1) = 'R') + 2 * (d.RiepAcc = 'N' COLLATE BINARY)";
 const char kRigheValide[] = " AND l.Iva IS NOT NULL AND (l.CodiceVoce > 0 OR upper(substr(l.Descrizione, 1, 7)) = 'ACCONTO' "
                             "OR upper(substr(l.Descrizione, 1, 8)) = 'RICEVUTA')";
 
-std::string contati(const char* tabella) {
-    std::string s = kContati;
-    s.replace(s.find("%T"), 2, tabella);
-    s.replace(s.find("%K"), 2, chiave("d", "l"));
-    return s;
-}
 
 Cifre delleQuery(const fs::path& folder, const tillledger::Periodo& p) {
     Cifre c;

@@ -421,4 +421,18 @@ TEST_F(Corrispettivi, TheSummaryRunClosesWithTheTakingsBeforeTheMenu) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Corrispettivi per Reparto su Totale Documenti"), 1);
 }
 
+TEST_F(Corrispettivi, AFailingTakingsKeepThePreviousReportAndAskNothing) {
+    for (const char* f : {A::file::CodiciVari, A::file::Sospesi}) archives.create(f);
+    std::filesystem::remove(folder.path() / A::file::CodiciIva);
+    folder.write("fd1", "vecchio\r\n");
+    testing_support::ScopedEnv workstation{"PCLocal", "1"};
+    int menus = 0;
+    EXPECT_THROW(tillledger::StampaRiepilogo(folder.path(), "01/03/2024", "31/03/2024", " ", [&] { ++menus; },
+                                             tillledger::StampaCorrispettivi),
+                 std::exception);
+    EXPECT_EQ(folder.read("fd1"), "vecchio\r\n");
+    EXPECT_EQ(menus, 0);
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
 } // namespace
