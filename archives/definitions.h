@@ -104,6 +104,7 @@ inline constexpr const char CaparrePrenotazione[] = "Caparre_Prenotazione.mdb";
 inline constexpr const char TraduzioneVoci[] = "TraduzioneVoci.mdb";
 inline constexpr const char Reparti[] = "Reparti.mdb";
 inline constexpr const char Storico[] = "Storico.mdb";
+inline constexpr const char CodiciIva[] = "CodiciIva.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values

@@ -665,6 +665,14 @@
     F(Operatore, Text, 50)                                                             \
     F(Operazione, Text, 100)
 
+// ---------------------------------------------------------------- VAT codes
+// One row a hotel and code, kept by the front office; the cash-desk reports only read it.
+#define ARCHIVES_CODICI_IVA(F)                                                         \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(Codice, Integer, 0)                                                              \
+    F(Descrizione, Text, 39)                                                           \
+    F(Valore, Long, 0)
+
 // Every table: (namespace, table name, field list).
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
@@ -719,4 +727,5 @@
     T(TraduzioneVoci, "TraduzioneVoci", ARCHIVES_TRADUZIONE_VOCI)                      \
     T(Reparti, "Reparti", ARCHIVES_REPARTI)                                            \
     T(Storico, "Storico", ARCHIVES_STORICO)                                            \
+    T(CodiciIva, "CodiciIva", ARCHIVES_CODICI_IVA)                                      \
 

@@ -3,6 +3,7 @@
 #include "framework/print/report_cells.h"
 #include "platform/text/layout.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace framework::print {
@@ -59,6 +60,31 @@ std::vector<std::string> SectionFrame::titledHead(std::string_view text) const {
 
 std::vector<std::string> SectionFrame::totalFoot(size_t column, std::string_view total) const {
     return {separator(), rowWithOnly(column, total), bottom()};
+}
+
+std::vector<std::string> SectionFrame::tailFoot(size_t tail, const std::vector<std::string>& cells) const {
+    const size_t n = columns_.size();
+    tail = std::clamp<size_t>(tail, 1, n);
+    const size_t lead = n - tail;
+    std::string joins;
+    for (size_t i = 0; i + 1 < n; ++i) joins += i + 1 >= lead ? box::Cross : box::Up;
+    const std::string closing = rule(lead == 0 ? box::Right : box::BottomLeft, widths_, joins, box::Left);
+
+    size_t indent = lead;
+    std::vector<int> kept;
+    std::vector<std::string> fitted;
+    for (size_t i = 0; i < n; ++i) {
+        if (i < lead) {
+            indent += static_cast<size_t>(widths_[i]);
+            continue;
+        }
+        kept.push_back(widths_[i]);
+        const size_t k = i - lead;
+        fitted.push_back(text::fitLeft(k < cells.size() ? std::string_view(cells[k]) : std::string_view(),
+                                       static_cast<size_t>(widths_[i])));
+    }
+    const std::string blanks(indent, ' ');
+    return {closing, blanks + framework::print::row(fitted), blanks + rule(box::BottomLeft, kept, box::Up, box::BottomRight)};
 }
 
 } // namespace framework::print

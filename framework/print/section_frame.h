@@ -47,6 +47,10 @@ public:
     // Separator, the total row with `total` in the column `column` and the bottom: how a
     // section with one amount column ends.
     std::vector<std::string> totalFoot(size_t column, std::string_view total) const;
+    // The foot of a frame whose total row stands under its last `tail` columns only: the
+    // closing rule (┴ under the columns the total leaves, ┼ over those it keeps), the total
+    // row, one cell a kept column and blanks in place of the others, and its bottom.
+    std::vector<std::string> tailFoot(size_t tail, const std::vector<std::string>& cells) const;
 
 private:
     std::vector<Column> columns_;

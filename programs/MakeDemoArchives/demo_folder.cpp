@@ -100,6 +100,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
         addCashMovements(options, sink, totals);
         addCashRefund(options, sink, totals);
         addDiningOutput(options, sink, totals);
+        addVatCodes(sink, totals);
         sink.finish();
     }
     // The hotel's own rows, each program's additions...

@@ -42,4 +42,19 @@ void addCashRefund(const Options& options, Sink& sink, Totals& totals) {
     ++totals.documents;
 }
 
+void addVatCodes(Sink& sink, Totals& totals) {
+    struct Codice {
+        int codice;
+        const char* descrizione;
+        int valore;
+    };
+    // The codes the hotel's items and documents carry, numbered by their rates.
+    for (const Codice& c : {Codice{0, "ESENTE ART.10", 0}, Codice{10, "IVA AL 10%", 10}, Codice{22, "IVA AL 22%", 22}}) {
+        Row r(A::CodiciIva::def());
+        r.set("NumeroHotel", 1).set("Codice", c.codice).set("Descrizione", c.descrizione).set("Valore", c.valore);
+        sink.add(A::file::CodiciIva, r);
+        ++totals.rows;
+    }
+}
+
 } // namespace demo

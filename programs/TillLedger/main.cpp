@@ -1,4 +1,5 @@
 // TillLedger: the accounting summary of a period.
+#include "programs/TillLedger/corrispettivi.h"
 #include "programs/TillLedger/desk.h"
 
 #include "framework/desk/desk_program.h"
@@ -6,6 +7,8 @@
 int main(int argc, char** argv) {
     return framework::desk::runDesk(argc, argv, "TillLedger",
                                     framework::desk::MakeDesk([](framework::ProgramState& state, auto menu) {
-                                        return std::make_unique<tillledger::TLDeskTop>(state, std::move(menu));
+                                        return std::make_unique<tillledger::TLDeskTop>(
+                                            state, std::move(menu), std::filesystem::path(),
+                                            tillledger::StampaCorrispettivi);
                                     }));
 }

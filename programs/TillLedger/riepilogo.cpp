@@ -1,4 +1,5 @@
 #include "programs/TillLedger/riepilogo.h"
+#include "programs/TillLedger/selezione.h"
 
 #include "programs/till_common/celle.h"
 #include "programs/till_common/documenti.h"
@@ -36,8 +37,6 @@ constexpr const char kStretta[] = "#,###,##0.00";  // the 12-wide amounts of the
 template <class T>
 using PerChiave = std::unordered_map<ChiaveDocumento, T, till::HashChiaveDocumento>;
 
-Currency importo(const db::Value& v) { return v.isNull() ? Currency() : v.toCurrency(); }
-std::int32_t numero(const db::Value& v) { return v.isNull() ? 0 : v.toLong(); }
 
 // The four keys alone, for the look-ups that do not test the hotel.
 ChiaveDocumento senzaHotel(db::Recordset& rs) {
@@ -46,23 +45,6 @@ ChiaveDocumento senzaHotel(db::Recordset& rs) {
     return k;
 }
 
-const std::vector<std::string> kChiave = {"NumeroHotel", "DataEmissione", "TipoDocumento", "NDocumento", "Contatore"};
-
-std::vector<std::string> chiaveE(std::initializer_list<const char*> altri) {
-    std::vector<std::string> v = kChiave;
-    v.insert(v.end(), altri.begin(), altri.end());
-    return v;
-}
-
-// A selection of one table: the fields read, and the condition and order with the fields
-// they name, so that every field is known to be there before the rows are read.
-struct Selezione {
-    const char* tabella;
-    std::vector<std::string> campi;
-    std::string condizione;  // "WHERE ... ORDER BY ..." with "?" for each value
-    std::vector<std::string> nominati;
-};
-
 class Lettura {
 public:
     Lettura(const std::filesystem::path& folder, const Periodo& p) : folder_(folder), p_(p) {}
@@ -70,8 +52,8 @@ public:
     Riepilogo leggi() {
         nelArchivio(A::file::CodiciVari, [&] { forme_ = till::FormePagamento::leggi(folder_, kHotel); });
         Riepilogo r;
-        nelArchivio(A::file::Fatture, [&] { fatture_ = db::Database::open(A::file::Fatture, folder_, true); });
-        nelArchivio(A::file::Sospesi, [&] { sospesi_ = db::Database::open(A::file::Sospesi, folder_, true); });
+        fatture_ = apri(A::file::Fatture, folder_);
+        sospesi_ = apri(A::file::Sospesi, folder_);
         r.pagamenti = pagamenti();
         r.sospesi = fattureSospese();
         r.noteCredito = noteCredito(false);
@@ -81,41 +63,6 @@ public:
     }
 
 private:
-    // A failure of the engine says which archive it met it in.
-    template <class F>
-    static void nelArchivio(const char* file, F f) {
-        try {
-            f();
-        } catch (const db::Error& e) {
-            throw db::Error(e.number(), std::string(file) + ": " + e.what());
-        }
-    }
-
-    // Runs `f` on each row of a selection of an archive, the values bound. A field the table
-    // lacks is an error naming it, never a constant the engine would read in its place.
-    template <class F>
-    static void ogniRiga(db::Database& d, const char* file, const Selezione& s, const std::vector<db::Value>& params,
-                         F f) {
-        nelArchivio(file, [&] {
-            const db::TableDef def = d.tableDef(s.tabella);
-            std::string sql = "SELECT ";
-            auto controlla = [&](const std::string& campo) {
-                for (const db::FieldDef& x : def.fields)
-                    if (text::equalsNoCase(x.name, campo)) return;
-                throw db::Error(db::err::kFieldNotFound,
-                                "manca il campo '" + campo + "' nella tabella '" + s.tabella + "'");
-            };
-            for (const std::string& c : s.campi) {
-                controlla(c);
-                sql += (&c == &s.campi.front() ? "" : ", ") + c;
-            }
-            for (const std::string& c : s.nominati) controlla(c);
-            sql += std::string(" FROM ") + s.tabella + " " + s.condizione;
-            db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, params);
-            for (; !rs.eof(); rs.moveNext()) f(rs);
-        });
-    }
-
     std::vector<db::Value> periodo() const { return {db::Value(kHotel), db::Value(p_.dal), db::Value(p_.al)}; }
 
     // Section 1: the period's payments of hotel 1 whose document has a header not left out

@@ -75,3 +75,22 @@ TEST(SectionFrame, AFrameNeedsColumnsOfSomeWidth) {
     EXPECT_THROW(SectionFrame({}), std::invalid_argument);
     EXPECT_THROW(SectionFrame({{3, "A"}, {0, ""}}), std::invalid_argument);
 }
+
+TEST(SectionFrame, ATotalUnderTheLastColumnsStandsOutOfTheFrame) {
+    const SectionFrame f = treColonne();
+    const std::vector<std::string> two = f.tailFoot(2, {"  7", " 9,00 ", "ignored"});
+    const std::vector<std::string> expected = {
+        "[----+---+------}",
+        "     |  7| 9,00 |",
+        "     [---^------]",
+    };
+    ASSERT_EQ(two.size(), expected.size());
+    for (size_t i = 0; i < two.size(); ++i) {
+        EXPECT_EQ(drawn(two[i]), expected[i]) << i;
+        EXPECT_EQ(two[i].size(), f.width()) << i;
+    }
+    // One kept column: the rule joins up under the columns the total leaves; a missing cell is blank.
+    EXPECT_EQ(drawn(f.tailFoot(1, {})[0]), "[----^---+------}");
+    EXPECT_EQ(drawn(f.tailFoot(1, {})[1]), "         |      |");
+    EXPECT_EQ(drawn(f.tailFoot(1, {})[2]), "         [------]");
+}

@@ -1,4 +1,5 @@
 #include "programs/till_common/celle.h"
+#include "programs/till_common/codici_iva.h"
 #include "programs/till_common/documenti.h"
 #include "programs/till_common/forme_pagamento.h"
 #include "programs/till_common/importi.h"
@@ -14,6 +15,38 @@ namespace {
 using text::Currency;
 
 Currency euro(const char* s) { return *Currency::parse(s); }
+
+TEST(TillVat, AGrossSplitsToThreeDecimalsAndAlwaysAddsUp) {
+    struct Case { const char* lordo; int aliquota; const char* imponibile; };
+    const Case cases[] = {
+        {"110", 10, "100"},
+        {"133.33", 10, "121.209"},     // 121,20909...
+        {"-133.33", 10, "-121.209"},   // a credit note mirrors its document
+        {"0.0056", 10, "0.005"},       // 0,00509...
+        {"0.0121", 10, "0.011"},       // 0,011 exactly
+        {"0.005", 100, "0.002"},       // 0,0025: a tie goes to the even thousandth
+        {"0.007", 100, "0.004"},       // 0,0035
+        {"122", 22, "100"},
+        {"50", 0, "50"},               // not taxed
+        {"50", -5, "50"},              // a nonsense rate taxes nothing
+    };
+    for (const Case& c : cases) {
+        const till::Scorporo s = till::scorpora(euro(c.lordo), c.aliquota);
+        EXPECT_EQ(s.imponibile, euro(c.imponibile)) << c.lordo << " at " << c.aliquota;
+        EXPECT_EQ(s.imponibile + s.imposta, euro(c.lordo)) << c.lordo << " at " << c.aliquota;
+    }
+}
+
+TEST(TillVat, ACodesRateIsItsRowsValueElseItsOwnNumber) {
+    const till::CodiciIva codici({{10, "IVA AL 10%", 10}, {4, "FUORI CAMPO", 0}, {5, "AGEVOLATA", 4}, {5, "DOPPIO", 9}});
+    EXPECT_EQ(codici.aliquota(10), 10);
+    EXPECT_EQ(codici.aliquota(4), 0);
+    EXPECT_EQ(codici.aliquota(5), 4) << "the first row of a code";
+    EXPECT_EQ(codici.aliquota(22), 22) << "a code without a row is numbered by its rate";
+    ASSERT_TRUE(codici.trova(5));
+    EXPECT_EQ(codici.trova(5)->Descrizione, "AGEVOLATA");
+    EXPECT_FALSE(codici.trova(22));
+}
 
 TEST(TillAmounts, CellsByPatternRightAlignedOrStarsWhenTooWide) {
     struct Case { const char* amount; size_t width; const char* pattern; const char* cell; };
