@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -166,6 +168,23 @@ TEST_F(Cassa, ADaySavedTwiceLeavesOneRowWithTheLastValues) {
     EXPECT_EQ(g.v[kPrelievoPOSR], euro("25"));
     EXPECT_EQ(g.v[kReparto1], euro("40"));
     EXPECT_EQ(g.v[kReparto2], euro("7.50"));
+}
+
+TEST_F(Cassa, TwoWorkstationsSavingOneDayLeaveOneRow) {
+    creaArchivio(folder.path());
+    // The other workstation is adding the day's row and has not committed yet.
+    db::Database altra = db::Database::open(kArchivio, folder.path());
+    altra.beginTrans();
+    altra.execute("INSERT INTO DiningTill (NumeroHotel, DataRiferimento, Reparto1) VALUES (1, ?, 5)",
+                  {db::Value(kOggi)});
+    Valori v{};
+    v[kReparto1] = euro("9");
+    std::thread questa([&] { registraGiorno(folder.path(), giorno(2025, 6, 16), v); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    altra.commitTrans();
+    questa.join();
+    EXPECT_EQ(righeDel(kOggi), 1);
+    EXPECT_EQ(calcola().v[kReparto1], euro("9"));
 }
 
 TEST_F(Cassa, AReceiptPaidHalfInCashAndHalfByVoucherCountsItsCoversOnBothLines) {
