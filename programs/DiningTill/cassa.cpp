@@ -163,14 +163,25 @@ void rigaSalvata(db::Database& d, const std::string& giorno, F f) {
     if (!rs.eof()) f(rs);
 }
 
+// The value of a field's text as Enter would leave it; none when it does not fit an amount.
+std::optional<Currency> letturaCampo(std::string_view t) {
+    try {
+        return text::CCur(framework::Sistema(t, 2, framework::SistemaForm::allCommas()));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::string cella(std::string_view t, size_t width) { return framework::print::figure(t, width); }
 
-std::string importo12(const Campi& c, int i) {
-    return cella(text::Trim(text::Format(valoreCampo(c[static_cast<size_t>(i)]), "###,###,##0.00")), 12);
+// A field's value by `pattern` in a column of `width`; a value no amount can hold fills it
+// with "*" too, never printing as 0.
+std::string colonna(const Campi& c, int i, const char* pattern, size_t width) {
+    const std::optional<Currency> v = letturaCampo(c[static_cast<size_t>(i)]);
+    return v ? cella(text::Trim(text::Format(*v, pattern)), width) : std::string(width, '*');
 }
-std::string conta4(const Campi& c, int i) {
-    return cella(text::Trim(text::Format(valoreCampo(c[static_cast<size_t>(i)]), "###0")), 4);
-}
+std::string importo12(const Campi& c, int i) { return colonna(c, i, "###,###,##0.00", 12); }
+std::string conta4(const Campi& c, int i) { return colonna(c, i, "###0", 4); }
 std::string numeroDoc(const Campi& c, int i) {
     const std::string& t = c[static_cast<size_t>(i)];
     if (text::Trim(t).empty()) return {};
@@ -302,13 +313,7 @@ void registraGiorno(const fs::path& folder, text::Date giorno, const Valori& v) 
     }
 }
 
-Currency valoreCampo(std::string_view t) {
-    try {
-        return text::CCur(framework::Sistema(t, 2, framework::SistemaForm::allCommas()));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+Currency valoreCampo(std::string_view t) { return letturaCampo(t).value_or(Currency()); }
 
 std::string formaImporto(Currency v) { return framework::Sistema(text::CStr(v), 2, framework::SistemaForm::allCommas()); }
 

@@ -343,10 +343,12 @@ TEST_F(Cassa, AValueWiderThanItsColumnFillsItWithStars) {
     Campi c = campiDelGiorno();
     c[kTotale] = "1.234.567.890,00";
     c[kLunchPass] = "12345";
+    c[kReparto1] = "999999999999999999999999";
     const std::vector<std::string> lines = righeCassa(c);
     EXPECT_EQ(lines[31], "          CASSA TOTALE                        L. ************");
     EXPECT_EQ(lines[6].substr(49), "    1.250,50    N.Pass ****");
     EXPECT_EQ(lines[6].size(), 76u);
+    EXPECT_EQ(lines[25], "                              Reparto 1       L. ************");
 }
 
 } // namespace
