@@ -8,6 +8,7 @@
 #include "programs/MakeDemoArchives/demo_raver.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
 #include "programs/MakeDemoArchives/demo_tillclose.h"
+#include "programs/MakeDemoArchives/demo_diningtill.h"
 #include "programs/MakeDemoArchives/demo_tillledger.h"
 #include "programs/MakeDemoArchives/demo_daylists.h"
 #include "programs/MakeDemoArchives/demo_templatelists.h"
@@ -120,6 +121,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addBarCharges(folder, options);
     addBillSheet4(folder, options);
     addDiningLink(folder, options);
+    addDiningTill(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
