@@ -82,8 +82,8 @@ protected:
         daytally::Progress quiet;
         return daytally::eseguiPeriodo(s, dal, al, daytally::procedureGiornaliere(), quiet);
     }
-    static text::Currency sum(const char* file, const char* sql) {
-        db::Database d = db::Database::open(file, path(), true);
+    static text::Currency sum(const char* file, const char* sql, const std::filesystem::path& where = path()) {
+        db::Database d = db::Database::open(file, where, true);
         db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot);
         db::Value v = rs.field(0).value();
         return v.isNull() ? text::Currency() : v.toCurrency();
@@ -108,18 +108,20 @@ TEST_F(DemoFolder, TheStatisticsRunAddsTodayAndThenNothing) {
     EXPECT_EQ(sum(F::Dettaglio, "SELECT Sum(Valore) FROM Dettaglio WHERE Tipo = 'Produzione' AND Dettaglio = '32766'"),
               -credits);
 
-    daytally::RunResult first = run(path(), daytally::Build::Corrente, "01/12/2025", kOggi);
+    // The run books today on a copy: the other tests compare against the hotel as it was made.
+    testing_support::TempFolder copy;
+    for (const auto& e : std::filesystem::directory_iterator(path()))
+        if (e.is_regular_file()) std::filesystem::copy_file(e.path(), copy.path() / e.path().filename());
+    daytally::RunResult first = run(copy.path(), daytally::Build::Corrente, "01/12/2025", kOggi);
     ASSERT_TRUE(first.ok()) << first.errore;
     EXPECT_EQ(first.calcolati, std::vector<std::string>{kOggi});
-    const text::Currency today =
-        sum(F::Dettaglio, "SELECT Sum(Valore) FROM Dettaglio WHERE Tipo = 'Produzione' AND DataInserimento = '20251231'");
+    const char* todays = "SELECT Sum(Valore) FROM Dettaglio WHERE Tipo = 'Produzione' AND DataInserimento = '20251231'";
+    const text::Currency today = sum(F::Dettaglio, todays, copy.path());
     EXPECT_NE(today, text::Currency());
-    daytally::RunResult second = run(path(), daytally::Build::Corrente, kOggi, kOggi);
+    daytally::RunResult second = run(copy.path(), daytally::Build::Corrente, kOggi, kOggi);
     ASSERT_TRUE(second.ok()) << second.errore;
     EXPECT_TRUE(second.calcolati.empty());
-    EXPECT_EQ(sum(F::Dettaglio, "SELECT Sum(Valore) FROM Dettaglio WHERE Tipo = 'Produzione' AND "
-                                "DataInserimento = '20251231'"),
-              today);
+    EXPECT_EQ(sum(F::Dettaglio, todays, copy.path()), today);
 }
 
 TEST_F(DemoFolder, TheOlderBuildRunsInItsOwnFolder) {
