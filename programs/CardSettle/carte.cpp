@@ -134,8 +134,8 @@ EsitoSaldo saldo(db::Database& carte, int16_t hotel, std::string_view sigla, con
     try {
         for (rs.findFirst(c.text()); !rs.noMatch() && esito.avanzo > Currency(); rs.findNext(c.text())) {
             if (rs.value(C::Pagato).toText() != C::kAperto) continue;
+            rs.edit();  // reads the row again under the lock
             const Currency aperto = importo(rs, C::Importo), rientrato = importo(rs, C::ImportoPagato);
-            rs.edit();
             if (aperto > esito.avanzo) {
                 rs[C::Importo] = db::Value::currency(aperto - esito.avanzo);
                 rs[C::ImportoPagato] = db::Value::currency(rientrato + esito.avanzo);

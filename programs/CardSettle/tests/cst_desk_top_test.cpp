@@ -87,6 +87,16 @@ TEST_F(Desk, OpensOnTheFirstHotelWithItsCardsAndAnEmptyList) {
     EXPECT_EQ(listed(), (std::vector<long>{5}));
 }
 
+TEST_F(Desk, WithoutTheCardArchiveTheProgramSaysSoAndEnds) {
+    std::filesystem::remove(folder.path() / "Carte_Credito.mdb");
+    start();
+    QApplication::processEvents();
+    EXPECT_FALSE(desk->isVisible());
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text.rfind("L'archivio Carte_Credito.mdb non si può aprire: ", 0), 0u)
+        << dialogs.asked()[0].text;
+}
+
 TEST_F(Desk, ScreenshotOfTheListedRows) {
     start();
     desk->Opt(2).click();
