@@ -186,7 +186,7 @@ void CStDeskTop::Combo2_Click(int index) {
     try {
         const till::FormePagamento forme = till::FormePagamento::leggi(folder_, state_.NumeroHotel);
         for (const auto& f : forme.forme())
-            if (forme.diClasse(f.Sigla, archives::CodiciVari::kCarta)) Combo1->addItem(ui::qs(f.Sigla));
+            if (text::Trim(f.Nazione) == archives::CodiciVari::kCarta) Combo1->addItem(ui::qs(f.Sigla));
     } catch (const db::Error& e) {
         ui::dialogs().message(std::string("Le forme di pagamento non si possono leggere: ") + e.description(),
                               "Gestione Carte di Credito", ui::Icon::Warning);
