@@ -78,6 +78,7 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::Reparti, {&Reparti::def()}, P::Archives, true},
         {file::Storico, {&Storico::def()}},
         {file::CodiciIva, {&CodiciIva::def()}},
+        {file::CarteCredito, {&Carte_Credito::def()}},
     };
     return list;
 }

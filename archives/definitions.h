@@ -105,6 +105,7 @@ inline constexpr const char TraduzioneVoci[] = "TraduzioneVoci.mdb";
 inline constexpr const char Reparti[] = "Reparti.mdb";
 inline constexpr const char Storico[] = "Storico.mdb";
 inline constexpr const char CodiciIva[] = "CodiciIva.mdb";
+inline constexpr const char CarteCredito[] = "Carte_Credito.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values
@@ -295,5 +296,10 @@ namespace Storico {
 inline constexpr const char kStampaDefinitiva[] = "CK";  // TipoOp: a definitive print of a daily statistics form
 inline constexpr const char kAvvio[] = "ST";             // TipoOp: an outside program or file started
 } // namespace Storico
+
+namespace Carte_Credito {
+inline constexpr const char kRientrato[] = "S";          // Pagato: credited in full, Importo 0
+inline constexpr const char kAperto[] = "N";             // Pagato: open, also when partly credited
+} // namespace Carte_Credito
 
 } // namespace archives

@@ -673,6 +673,21 @@
     F(Descrizione, Text, 39)                                                           \
     F(Valore, Long, 0)
 
+// ---------------------------------------------------------------- card amounts, the cash desk's
+// One row per document paid by card: what the card company still owes (Importo) and what it
+// has credited (ImportoPagato); their sum stays the document's card amount. The front office
+// creates the archive and adds the rows; the card settlement edits the last four fields.
+#define ARCHIVES_CARTE_CREDITO(F)                                                      \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(TipoDocumento, Text, 1)                                                          \
+    F(NDocumento, Long, 0)                                                             \
+    F(DataEmissione, Text, 8)                                                          \
+    F(Sigla, Text, 10)                                                                 \
+    F(Importo, Currency, 0)                                                            \
+    F(Pagato, Text, 1)                                                                 \
+    F(ImportoPagato, Currency, 0)                                                      \
+    F(DataPagamento, Text, 8)
+
 // Every table: (namespace, table name, field list).
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
@@ -728,4 +743,5 @@
     T(Reparti, "Reparti", ARCHIVES_REPARTI)                                            \
     T(Storico, "Storico", ARCHIVES_STORICO)                                            \
     T(CodiciIva, "CodiciIva", ARCHIVES_CODICI_IVA)                                      \
+    T(Carte_Credito, "Carte_Credito", ARCHIVES_CARTE_CREDITO)                          \
 

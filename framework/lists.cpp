@@ -147,9 +147,14 @@ std::string RiempiLista(db::Recordset& RS, std::string_view Criterio, ui::ListBo
     ui::setText(Testata, intestazione(colonne));
     Testata.repaint();
     Lista.clear();
-    const ListaRiempita filled = costruisciLista(RS, Criterio, colonne, MaxRighe, keep, options);
-    for (const auto& line : filled.lines) Lista.addItem(line);
-    return filled.totals;
+    return mostraLista(costruisciLista(RS, Criterio, colonne, MaxRighe, keep, options), Lista, Testata);
+}
+
+std::string mostraLista(const ListaRiempita& lista, ui::ListBox& Lista, QLabel& Testata) {
+    ui::setText(Testata, lista.header);
+    Lista.clear();
+    for (const auto& line : lista.lines) Lista.addItem(line);
+    return lista.totals;
 }
 
 } // namespace framework

@@ -62,6 +62,9 @@ struct ListaRiempita {
 ListaRiempita costruisciLista(db::Recordset& RS, std::string_view Criterio, const Colonne& colonne, int MaxRighe,
                               bool keepDuplicates, const RiempiListaOptions& options = {});
 
+// Puts a built list into the controls, as RiempiLista does, and returns the totals line.
+std::string mostraLista(const ListaRiempita& lista, ui::ListBox& Lista, QLabel& Testata);
+
 // Fills `Lista` and `Testata` and returns the totals line. `CodiceAssistenza` holds the
 // option letters ("L" keeps duplicate lines).
 std::string RiempiLista(db::Recordset& RS, std::string_view Criterio, ui::ListBox& Lista, QLabel& Testata,

@@ -521,9 +521,9 @@ std::vector<std::string> StampaReport(const std::string& Layout, const std::stri
     }
 
     try {
-        const std::string previewName = print::reportFileName(print::ReportName::Number);
+        const std::string previewName = print::reportFileName(ctx.previewName);
         if (!dest || text::equalsNoCase(dest->Linea, previewName)) {
-            emitPreview(report, s, print::reportFilePath(print::ReportName::Number, folder));
+            emitPreview(report, s, print::reportFilePath(ctx.previewName, folder));
         } else if (type.windowsPrinter()) {
             ::print::Printers& printers = ctx.printers ? *ctx.printers : ::print::printers();
             for (const auto& name : printers.names())

@@ -11,6 +11,7 @@
 // prints that column blank and comes back as a warning naming the layout's line.
 #include "framework/filtered/layout.h"
 #include "framework/input_normaliser.h"
+#include "framework/print/report_file.h"
 
 #include <filesystem>
 #include <functional>
@@ -47,6 +48,10 @@ struct ReportContext {
     ::print::Printers* printers = nullptr;  // nullptr: the program's printers
     std::function<Clock()> clock = Clock::now;
     SistemaForm sistema;               // the program's form of Sistema (amounts, mode 2)
+
+    // Options of the older builds of the engine that some programs carry.
+    // The preview file "FD" + the number of `PCLocal`, or (Text) "fd" + `PCLocal` as it stands.
+    print::ReportName previewName = print::ReportName::Number;
 
     static ReportContext of(const ProgramState& state, const std::filesystem::path& folder = {});
 };

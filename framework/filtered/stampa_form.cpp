@@ -266,6 +266,8 @@ bool Stampa::print(const std::string& destination) {
     try {
         ui::Hourglass wait;
         ReportContext ctx = ReportContext::of(state_, folder_);
+        // The engine writes the file this form's preview reads.
+        ctx.previewName = anteprima.naming;
         warnings = StampaReport(state_.NomeStampa + ".stp", destination, criteria, ui::cp(Combo1(8).currentText()),
                                 Opt.value(0), ctx);
     } catch (const ReportError& e) {

@@ -53,7 +53,8 @@ public:
     ui::OptionGroup Opt;                  // 0 "Compresso", 1 "Non Compresso"
     ui::ControlArray<QPushButton> Tasto;  // Stampa, Esci, Anteprima, Salva Filtro
 
-    // The read-only preview this program carries.
+    // The read-only preview this program carries; its naming of the report file is also the
+    // engine's, so the preview shows what the engine wrote.
     print::AnteprimaForm anteprima;
     print::Conversione conversione = print::Conversione::Riga;
 

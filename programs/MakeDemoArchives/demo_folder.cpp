@@ -19,6 +19,7 @@
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
 #include "programs/MakeDemoArchives/demo_BillSheet4.h"
 #include "programs/MakeDemoArchives/demo_diningoutput.h"
+#include "programs/MakeDemoArchives/demo_cardsettle.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -122,6 +123,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addBillSheet4(folder, options);
     addDiningLink(folder, options);
     addDiningTill(folder, options);
+    addCardAmounts(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);

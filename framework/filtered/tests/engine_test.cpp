@@ -47,6 +47,22 @@ TEST_F(Engine, PreviewFileGolden) {
     expectGolden(previewFile(), "preview.txt");
 }
 
+TEST_F(Engine, OlderBuildsNameThePreviewFileByPCLocalAsItStands) {
+    testing_support::ScopedEnv station("PCLocal", "01");
+    struct Case {
+        print::ReportName naming;
+        const char *written, *other;
+    };
+    for (const Case& c : {Case{print::ReportName::Number, "FD1", "fd01"}, Case{print::ReportName::Text, "fd01", "FD1"}}) {
+        fs::remove(folder.path() / c.other);
+        ReportContext ctx = context();
+        ctx.previewName = c.naming;
+        StampaReport("Prova.stp", "---", "", "Cognome", true, ctx);
+        EXPECT_NE(folder.read(c.written).find("MOVIMENTI DI PROVA"), std::string::npos) << c.written;
+        EXPECT_FALSE(fs::exists(folder.path() / c.other)) << c.written;
+    }
+}
+
 TEST_F(Engine, RawOutputPagesAtTheLengthWithBoxFrames) {
     addPrinters();
     StampaReport("Prova.stp", "FILE", "", "Cognome", true, context("K"));
