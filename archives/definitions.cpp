@@ -77,6 +77,7 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::TraduzioneVoci, {&TraduzioneVoci::def()}, P::Archives, true},
         {file::Reparti, {&Reparti::def()}, P::Archives, true},
         {file::Storico, {&Storico::def()}},
+        {file::VoucherPrenotazione, {&Voucher_Prenotazione::def()}},
     };
     return list;
 }

@@ -104,6 +104,7 @@ inline constexpr const char CaparrePrenotazione[] = "Caparre_Prenotazione.mdb";
 inline constexpr const char TraduzioneVoci[] = "TraduzioneVoci.mdb";
 inline constexpr const char Reparti[] = "Reparti.mdb";
 inline constexpr const char Storico[] = "Storico.mdb";
+inline constexpr const char VoucherPrenotazione[] = "Voucher_Prenotazione.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values
@@ -294,5 +295,10 @@ namespace Storico {
 inline constexpr const char kStampaDefinitiva[] = "CK";  // TipoOp: a definitive print of a daily statistics form
 inline constexpr const char kAvvio[] = "ST";             // TipoOp: an outside program or file started
 } // namespace Storico
+
+namespace Voucher_Prenotazione {
+inline constexpr const char kDitta[] = "D";              // TipoDitta
+inline constexpr const char kAgenzia[] = "A";
+} // namespace Voucher_Prenotazione
 
 } // namespace archives

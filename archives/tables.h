@@ -665,6 +665,24 @@
     F(Operatore, Text, 50)                                                             \
     F(Operazione, Text, 100)
 
+// ---------------------------------------------------------------- reservation vouchers
+// Written by the front office; the voucher audit changes only Pagato, DaPagare and
+// DataPagamento. TipoDitta "D" a company (DitteAbituali), "A" an agency (AgenzieAbituali).
+#define ARCHIVES_VOUCHER_PRENOTAZIONE(F)                                               \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(NVoucher, Text, 20)                                                              \
+    F(CodiceDitta, Long, 0)                                                            \
+    F(TipoDitta, Text, 1)                                                              \
+    F(CodiceCliente, Long, 0)                                                          \
+    F(NumeroPrenotazione, Long, 0)                                                     \
+    F(Totale, Currency, 0)                                                             \
+    F(DaPagare, Currency, 0)                                                           \
+    F(Pagato, Currency, 0)                                                             \
+    F(TipoDocumento, Text, 15)                                                         \
+    F(NDocumento, Long, 0)                                                             \
+    F(DataEmissione, Text, 8)                                                          \
+    F(DataPagamento, Text, 8)
+
 // Every table: (namespace, table name, field list).
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
@@ -719,4 +737,5 @@
     T(TraduzioneVoci, "TraduzioneVoci", ARCHIVES_TRADUZIONE_VOCI)                      \
     T(Reparti, "Reparti", ARCHIVES_REPARTI)                                            \
     T(Storico, "Storico", ARCHIVES_STORICO)                                            \
+    T(Voucher_Prenotazione, "Voucher_Prenotazione", ARCHIVES_VOUCHER_PRENOTAZIONE)     \
 

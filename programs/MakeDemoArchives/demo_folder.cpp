@@ -16,6 +16,7 @@
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
 #include "programs/MakeDemoArchives/demo_BillSheet4.h"
+#include "programs/MakeDemoArchives/demo_voucheraudit.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -115,6 +116,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeRaverHandOff(folder);
     addBarCharges(folder, options);
     addBillSheet4(folder, options);
+    addVouchers(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
