@@ -4,6 +4,7 @@
 #include "platform/files/files.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -165,6 +166,19 @@ TEST_F(Vouchers, AVoucherSwitchedMeanwhileIsLeftAsItIs) {
     EXPECT_EQ(e.lasciati, 1);
     EXPECT_EQ(stato("V-NERI"), (std::vector<std::string>{"80", "0", "80", "20250201"}));
     EXPECT_EQ(stato("V-ROSSI"), (std::vector<std::string>{"300", "0", "300", "20250203"}));
+}
+
+TEST_F(Vouchers, TheSwitchesOfOnePressCommitTogether) {
+    // A total no Currency can hold, written past the database layer as an outside program might:
+    // reading it fails after the first voucher of the press was switched.
+    {
+        db::Database d = archives.open(archives::file::VoucherPrenotazione);
+        ASSERT_EQ(sqlite3_exec(d.connection(), "UPDATE Voucher_Prenotazione SET Totale = 1e300 WHERE NVoucher = 'V-NERI'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    EXPECT_ANY_THROW(cambiaPagato(ditta7(), {{"V-ROSSI", false}, {"V-NERI", false}}, oggi()));
+    EXPECT_EQ(stato("V-ROSSI"), (std::vector<std::string>{"300", "300", "0", " "}));
 }
 
 TEST_F(Vouchers, TheReportFile) {
