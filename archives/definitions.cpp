@@ -79,6 +79,7 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::Storico, {&Storico::def()}},
         {file::CodiciIva, {&CodiciIva::def()}},
         {file::CarteCredito, {&Carte_Credito::def()}},
+        {file::VoucherPrenotazione, {&Voucher_Prenotazione::def()}},
     };
     return list;
 }

@@ -106,6 +106,7 @@ inline constexpr const char Reparti[] = "Reparti.mdb";
 inline constexpr const char Storico[] = "Storico.mdb";
 inline constexpr const char CodiciIva[] = "CodiciIva.mdb";
 inline constexpr const char CarteCredito[] = "Carte_Credito.mdb";
+inline constexpr const char VoucherPrenotazione[] = "Voucher_Prenotazione.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values
@@ -301,5 +302,9 @@ namespace Carte_Credito {
 inline constexpr const char kRientrato[] = "S";          // Pagato: credited in full, Importo 0
 inline constexpr const char kAperto[] = "N";             // Pagato: open, also when partly credited
 } // namespace Carte_Credito
+namespace Voucher_Prenotazione {
+inline constexpr const char kDitta[] = "D";              // TipoDitta
+inline constexpr const char kAgenzia[] = "A";
+} // namespace Voucher_Prenotazione
 
 } // namespace archives

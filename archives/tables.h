@@ -688,6 +688,24 @@
     F(ImportoPagato, Currency, 0)                                                      \
     F(DataPagamento, Text, 8)
 
+// ---------------------------------------------------------------- reservation vouchers
+// Written by the front office; the voucher audit changes only Pagato, DaPagare and
+// DataPagamento. TipoDitta "D" a company (DitteAbituali), "A" an agency (AgenzieAbituali).
+#define ARCHIVES_VOUCHER_PRENOTAZIONE(F)                                               \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(NVoucher, Text, 20)                                                              \
+    F(CodiceDitta, Long, 0)                                                            \
+    F(TipoDitta, Text, 1)                                                              \
+    F(CodiceCliente, Long, 0)                                                          \
+    F(NumeroPrenotazione, Long, 0)                                                     \
+    F(Totale, Currency, 0)                                                             \
+    F(DaPagare, Currency, 0)                                                           \
+    F(Pagato, Currency, 0)                                                             \
+    F(TipoDocumento, Text, 15)                                                         \
+    F(NDocumento, Long, 0)                                                             \
+    F(DataEmissione, Text, 8)                                                          \
+    F(DataPagamento, Text, 8)
+
 // Every table: (namespace, table name, field list).
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
@@ -744,4 +762,5 @@
     T(Storico, "Storico", ARCHIVES_STORICO)                                            \
     T(CodiciIva, "CodiciIva", ARCHIVES_CODICI_IVA)                                      \
     T(Carte_Credito, "Carte_Credito", ARCHIVES_CARTE_CREDITO)                          \
+    T(Voucher_Prenotazione, "Voucher_Prenotazione", ARCHIVES_VOUCHER_PRENOTAZIONE)     \
 

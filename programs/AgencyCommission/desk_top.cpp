@@ -1,6 +1,7 @@
 #include "programs/AgencyCommission/desk_top.h"
 
 #include "framework/date_pair.h"
+#include "platform/ui/command_buttons.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
 #include "platform/text/vb.h"
@@ -101,16 +102,8 @@ ACDeskTop::ACDeskTop(framework::ProgramState& state, framework::print::PrintMenu
     grid->addWidget(&tipo, 5, 0);
     grid->addWidget(Combo1, 5, 1);
 
-    const char* pulsanti[] = {"&Stampa", "&Esci"};
     auto* colonna = new QVBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        QPushButton& b = T.add(i, new QPushButton(this));
-        b.setObjectName(QString("T(%1)").arg(i));
-        ui::setText(b, pulsanti[i]);
-        b.setAutoDefault(false);
-        b.setFixedSize(twips(1215), twips(615));
-        colonna->addWidget(&b);
-    }
+    ui::addCommandButtons(T, "T", {"&Stampa", "&Esci"}, *this, *colonna, QSize(twips(1215), twips(615)));
     colonna->addStretch();
     T.on(&QPushButton::clicked, [this](int i) { buttonClicked(i); });
 

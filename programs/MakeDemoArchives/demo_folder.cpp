@@ -20,6 +20,7 @@
 #include "programs/MakeDemoArchives/demo_BillSheet4.h"
 #include "programs/MakeDemoArchives/demo_diningoutput.h"
 #include "programs/MakeDemoArchives/demo_cardsettle.h"
+#include "programs/MakeDemoArchives/demo_voucheraudit.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -124,6 +125,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addDiningLink(folder, options);
     addDiningTill(folder, options);
     addCardAmounts(folder, options);
+    addVouchers(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);

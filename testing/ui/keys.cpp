@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace testing_ui {
 
@@ -41,6 +42,14 @@ void press(QWidget& window, Qt::Key key) {
 
 void type(QWidget& window, const std::string& cp1252) {
     for (QChar c : ui::qs(cp1252)) send(window, 0, QString(c));
+}
+
+void enter(QWidget& window, QWidget& field, const std::string& cp1252) {
+    field.setFocus();
+    QApplication::processEvents();
+    if (auto* line = qobject_cast<QLineEdit*>(&field)) line->selectAll();
+    type(window, cp1252);
+    press(window, Qt::Key_Return);
 }
 
 } // namespace testing_ui

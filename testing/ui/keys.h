@@ -12,5 +12,7 @@ void showActive(QWidget& window);
 void press(QWidget& window, Qt::Key key);
 // Types Windows-1252 text, one character at a time, into the focused control.
 void type(QWidget& window, const std::string& cp1252);
+// Gives `field` the focus, types over its whole text and presses Enter, as the clerk does.
+void enter(QWidget& window, QWidget& field, const std::string& cp1252);
 
 } // namespace testing_ui

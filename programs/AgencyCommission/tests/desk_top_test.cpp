@@ -18,8 +18,6 @@
 namespace agencycommission::testing {
 namespace {
 
-using testing_ui::press;
-using testing_ui::type;
 using ui::Answer;
 
 class Desk : public Statement {
@@ -35,13 +33,7 @@ protected:
     void TearDown() override { desk.reset(); }
 
     // Types into field `i` as the clerk does, then Enter.
-    void enter(int i, const std::string& typed) {
-        desk->Text1(i).setFocus();
-        QApplication::processEvents();
-        desk->Text1(i).selectAll();
-        type(*desk, typed);
-        press(*desk, Qt::Key_Return);
-    }
+    void enter(int i, const std::string& typed) { testing_ui::enter(*desk, desk->Text1(i), typed); }
     QWidget* focus() const { return QApplication::focusWidget(); }
 
     framework::ProgramState state;
