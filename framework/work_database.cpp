@@ -27,4 +27,14 @@ void rebuildWorkDatabase(const RunLock& run, std::string_view file, const std::v
     }
 }
 
+void readArchive(const std::filesystem::path& folder, std::string_view file,
+                 const std::function<void(db::Database&)>& read) {
+    try {
+        db::Database d = db::Database::open(file, folder, true);
+        read(d);
+    } catch (const db::Error& e) {
+        throw RunError("Impossibile leggere l'archivio " + std::string(file) + ": " + e.what());
+    }
+}
+
 } // namespace framework

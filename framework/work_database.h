@@ -58,4 +58,9 @@ private:
 void rebuildWorkDatabase(const RunLock& run, std::string_view file, const std::vector<const db::TableDef*>& tables,
                          const std::function<void(db::Database&)>& fill);
 
+// Opens the archive `file` of `folder` read-only for `read`; a db::Error on the way becomes a
+// RunError naming the archive, for the clerk.
+void readArchive(const std::filesystem::path& folder, std::string_view file,
+                 const std::function<void(db::Database&)>& read);
+
 } // namespace framework

@@ -7,6 +7,7 @@
 #include "programs/MakeDemoArchives/demo_hotel.h"
 #include "programs/ZUVIRUVU/elenco.h"
 
+#include "bench/common/demo_folder.h"
 #include "bench/common/timing.h"
 #include "archives/definitions.h"
 #include "platform/db/database.h"
@@ -183,26 +184,12 @@ int main(int argc, char** argv) {
     demo::Options options;
     options.rooms = 300;
     options.days = 3650;
-    fs::path folder;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         if (a == "--rooms") options.rooms = std::atoi(argv[i + 1]);
         else if (a == "--days") options.days = std::atoi(argv[i + 1]);
-        else if (a == "--folder") folder = argv[i + 1];
     }
-    const bool temporary = folder.empty();
-    const bool made = temporary || !files::exists(files::resolve(folder, F::SchedaCliente));
-    if (temporary) folder = fs::temp_directory_path() / ("lists_bench_" + std::to_string(::getpid()));
-    if (made) {
-        fs::create_directories(folder);
-        const double t = bench::seconds([&] {
-            demo::ArchiveSink sink(folder);
-            demo::makeHotel(options, sink);
-            sink.finish();
-        });
-        std::printf("archivi dimostrativi: %d camere, %d giorni, %.1f s in %s\n", options.rooms, options.days, t,
-                    folder.string().c_str());
-    }
+    const auto [folder, temporary] = bench::demoFolder(argc, argv, "lists_bench", options);
     // The last day of the hotel's span: its last in-house arrival.
     std::string last;
     {

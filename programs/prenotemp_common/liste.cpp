@@ -57,17 +57,6 @@ db::TableDef tabella(Lista l) {
     return t;
 }
 
-// Reads one archive of the folder; any failure names it for the clerk.
-template <class F>
-void leggendo(const fs::path& folder, const char* archivio, F&& leggi) {
-    try {
-        db::Database d = db::Database::open(archivio, folder, true);
-        leggi(d);
-    } catch (const db::Error& e) {
-        throw framework::RunError("Impossibile leggere l'archivio " + std::string(archivio) + ": " + e.what());
-    }
-}
-
 // The day range rule on two date fields; a Null date meets no criterion.
 bool copre(const db::Value& dal, const db::Value& al, const std::string& giorno) {
     return !dal.isNull() && !al.isNull() && A::coversDay(dal.toText(), al.toText(), giorno);
@@ -86,7 +75,7 @@ struct Testata {
 std::unordered_map<int32_t, Testata> testate(const fs::path& folder, const std::vector<int32_t>& numeri) {
     std::unordered_map<int32_t, Testata> out;
     constexpr size_t kPerQuery = 200;
-    leggendo(folder, A::file::SchedaPrenotazione, [&](db::Database& d) {
+    framework::readArchive(folder, A::file::SchedaPrenotazione, [&](db::Database& d) {
         for (size_t from = 0; from < numeri.size(); from += kPerQuery) {
             const size_t n = std::min(kPerQuery, numeri.size() - from);
             std::string sql =
@@ -124,7 +113,7 @@ void camerePrenotate(Lista l, const std::string& data, const fs::path& folder, s
         RigaPreno riga;
     };
     std::vector<Linea> linee;
-    leggendo(folder, A::file::CamerePrenotazione, [&](db::Database& d) {
+    framework::readArchive(folder, A::file::CamerePrenotazione, [&](db::Database& d) {
         const std::string sql =
             "SELECT NumeroHotel, NumeroPrenotazione, TipoCamera, NumeroCamera, NumeroPersone, DataArrivo, "
             "DataPartenza, Note, Trattamento, Prezzo FROM Camere_Prenotazione WHERE NumeroHotel = ? AND " +
@@ -174,7 +163,7 @@ struct Pensione {
 // own lines (room "*...") carry a reservation number, never a guest's.
 std::unordered_map<int32_t, Pensione> pensioni(const std::string& data, const fs::path& folder) {
     std::unordered_map<int32_t, Pensione> out;
-    leggendo(folder, A::file::Arrangiamento, [&](db::Database& d) {
+    framework::readArchive(folder, A::file::Arrangiamento, [&](db::Database& d) {
         for (db::Recordset rs = d.openRecordset(
                  "SELECT CodiceCliente, NumeroCamera, Arrangiamento, ImportoTotale, DataInizio, DataFine "
                  "FROM Arrangiamento WHERE NumeroHotel = ? AND DataFine > ?",
@@ -198,7 +187,7 @@ template <class Key, class KeyOf>
 std::map<Key, db::Value> primi(const fs::path& folder, const char* archivio, const std::string& sql, const char* chiave,
                                const char* campo, KeyOf keyOf) {
     std::map<Key, db::Value> out;
-    leggendo(folder, archivio, [&](db::Database& d) {
+    framework::readArchive(folder, archivio, [&](db::Database& d) {
         for (db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, {kHotel}); !rs.eof(); rs.moveNext())
             if (auto k = keyOf(rs.value(chiave))) out.try_emplace(*k, rs.value(campo));
     });
@@ -221,7 +210,7 @@ void ospiti(const std::string& data, const fs::path& folder, std::vector<RigaPre
         "SELECT CodiceCliente, RagioneSociale FROM Ditta_Intestataria WHERE NumeroHotel = ?", "CodiceCliente",
         "RagioneSociale", numero);
     const db::Value vuoto(A::kVuoto);
-    leggendo(folder, A::file::SchedaCliente, [&](db::Database& d) {
+    framework::readArchive(folder, A::file::SchedaCliente, [&](db::Database& d) {
         for (db::Recordset rs = d.openRecordset(
                  "SELECT NumeroHotel, NumeroProgressivo, NumeroPrenotazione, NumeroCamera, NomeCliente, DataArrivo, "
                  "DataPartenza, Partito, Commento FROM Scheda_Cliente WHERE NumeroHotel = ? AND DataPartenza > ? "
