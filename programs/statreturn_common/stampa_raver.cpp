@@ -34,8 +34,6 @@ EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const fram
     if (!p.hotel.valido()) throw std::runtime_error(p.hotel.errore);
     const fs::path cartella = p.cartella.empty() ? files::archivesFolder() : p.cartella;
     const long gruppo = p.campiRaver ? numeroDi(v.hotelIntestazione) : p.hotel.numero;
-    const std::optional<ImpostazioniCamere> impostazioni =
-        p.fileImpostazioni.empty() ? std::nullopt : leggiImpostazioni(cartella, p.fileImpostazioni);
     const fs::path uscita = p.trasmissione ? cartellaTrasmissione() : fs::path();
     OpzioniConteggio o;
     o.cartella = cartella;
@@ -44,8 +42,6 @@ EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const fram
     if (p.campiRaver) {
         o.camere = std::make_pair(v.dallaCamera, v.allaCamera);
         o.elencoCamere = elencoCamere(cartella, gruppo);
-    } else if (impostazioni) {
-        o.camere = std::make_pair(impostazioni->primaCamera, impostazioni->ultimaCamera);
     }
     o.nazione = p.nazione;
     o.secondo = p.secondo;
@@ -55,8 +51,12 @@ EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const fram
     o.avanzamento = avanzamento;
 
     EsitoRaver e;
+    std::optional<ImpostazioniCamere> impostazioni;
     std::vector<std::string> trasmessa;
     conFileGiornalieri(cartella, p.attesa, [&] {
+        // A twin's settings file is read as the pages are numbered; a bad one stops the run here.
+        if (!p.fileImpostazioni.empty()) impostazioni = leggiImpostazioni(cartella, p.fileImpostazioni);
+        if (impostazioni) o.camere = std::make_pair(impostazioni->primaCamera, impostazioni->ultimaCamera);
         // The log row comes first and stays, whatever follows.
         if (v.definitivo)
             registraStampaDefinitiva(cartella, p.hotel.numero, v.data, p.adesso ? p.adesso() : text::Date::now());

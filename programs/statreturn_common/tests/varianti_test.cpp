@@ -207,6 +207,16 @@ TEST_F(Varianti, TheFirstPrintWithoutCountersRowStartsAtOneAndAddsTheRow) {
     }
 }
 
+TEST_F(Varianti, WithItsSettingsFileATwinNeverAddsTheCountersRow) {
+    schede({arrivo("101", "F")});
+    folder.write("StatReturn2.txt", "1\r\n9\r\n0\r\n");
+    valori.definitivo = true;
+    stampa(stats::varianteStatReturn2());
+    EXPECT_EQ(pagina(report()), "1");
+    EXPECT_EQ(statFormC(), -1);
+    EXPECT_EQ(folder.read("StatReturn2.txt"), "1\r\n9\r\n 1 \r\n");
+}
+
 // 31 nations arriving in rooms 101 to 131 (two pages), and rooms outside 101-199.
 class Gemelle : public Varianti {
 protected:
