@@ -110,7 +110,7 @@ MenuForm menuFormOf(std::string_view p) {
         f.hotelAlwaysOne = true;
     } else if (p == "FloorRotaQ") {
         f = MenuForm::singleButton(MenuForm::Preview::Editable);
-    } else if (p == "TurnoverStays") {
+    } else if (p == "TurnoverStays" || p == "StatReturn1" || p == "StatReturn2") {
         f = MenuForm::singleButton(MenuForm::Preview::ReadOnly);
     } else if (p == "LedgerFeed") {
         f.anteprima = olderAnteprima();

@@ -6,6 +6,7 @@
 #include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/MakeDemoArchives/demo_raver.h"
+#include "programs/MakeDemoArchives/demo_statreturn.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
 #include "programs/MakeDemoArchives/demo_tillclose.h"
 #include "programs/MakeDemoArchives/demo_diningtill.h"
@@ -120,6 +121,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     makeDriveFiles(folder);
     writeMailLog(folder, options);
     writeRaverHandOff(folder);
+    writeStatReturnFiles(folder);
     addBarCharges(folder, options);
     addBillSheet4(folder, options);
     addDiningLink(folder, options);

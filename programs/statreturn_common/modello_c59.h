@@ -16,6 +16,7 @@ inline constexpr int kRighePagina = 30;
 inline constexpr const char kRaverTxt[] = "Raver.txt";
 inline constexpr const char kNonCodificata[] = "Non Codificata";
 inline constexpr const char kTitoloProvince[] = " Provincia di Residenza    ";
+inline constexpr const char kTitoloRegioni[] = " Regione di Residenza      ";
 
 // The heading hotel's four fields as the form prints them (each at least 40 characters).
 struct Intestazione {

@@ -1,39 +1,113 @@
 #include "programs/statreturn_common/raver_desk.h"
 
+#include "archives/definitions.h"
+#include "framework/desk/desk_program.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/form.h"
 #include "platform/ui/text.h"
 
 #include <QGridLayout>
 
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace stats {
 
+namespace {
+
+// The builds without the desk's room and page boxes.
+VarianteRaver semplice(const char* programma, const char* finestra) {
+    VarianteRaver v{programma, finestra, {}};
+    v.stampa.campiRaver = false;
+    v.stampa.ordina = false;
+    v.stampa.ordine = OrdineSchede::Tabella;
+    return v;
+}
+
+// The twins: the nation of citizenship, the in-house cards alone, their own settings file.
+VarianteRaver gemella(const char* programma, const char* file) {
+    VarianteRaver v = semplice(programma, "Raver");
+    v.stampa.nazione = CampoNazione::Nazione;
+    v.stampa.secondo = SecondoPassaggio::Nessuno;
+    v.stampa.raverTxt = false;
+    v.stampa.fileImpostazioni = file;
+    v.esceTogliendoWaitcg = false;
+    return v;
+}
+
+} // namespace
+
+VarianteRaver varianteRaver() { return {"RAVER", "Raver", {}}; }
+
+VarianteRaver varianteStatReturnAlt() {
+    VarianteRaver v = semplice("StatReturnAlt", "StatReturnAlt");
+    v.stampa.nazione = CampoNazione::Nazione;
+    v.stampa.secondo = SecondoPassaggio::DopoGiorno;
+    v.stampa.trasmissione = true;
+    return v;
+}
+
+VarianteRaver varianteStatRegional() {
+    VarianteRaver v = semplice("StatRegional", "StatRegional");
+    v.stampa.secondo = SecondoPassaggio::DopoGiorno;
+    v.stampa.regioni = true;
+    return v;
+}
+
+VarianteRaver varianteStatReturn1() { return gemella("StatReturn1", "StatReturn1.txt"); }
+VarianteRaver varianteStatReturn2() { return gemella("StatReturn2", "StatReturn2.txt"); }
+
 Raver::Raver(framework::ProgramState& state, framework::print::PrintMenu menu, std::function<text::Date()> today)
-    : DeskGiornaliero({.finestra = "Raver", .misura = {6600, 4320}, .cornice = "Stampa Raver "}, state, "RAVER",
+    : Raver(state, varianteRaver(), std::move(menu), std::move(today)) {}
+
+Raver::Raver(framework::ProgramState& state, const VarianteRaver& variante, framework::print::PrintMenu menu,
+             std::function<text::Date()> today)
+    : DeskGiornaliero({.finestra = variante.finestra,
+                       .misura = {6600, 4320},
+                       .cornice = "Stampa Raver ",
+                       .esceTogliendoWaitcg = variante.esceTogliendoWaitcg},
+                      state, variante.programma,
                       [this](int i) {
                           if (i == 0) Stampa();
                       },
-                      std::move(menu), std::move(today)) {
+                      std::move(menu), std::move(today)),
+      programma_(variante.stampa) {
+    const bool campi = programma_.campiRaver;
     programma_.nomeReport = nomeReport_;
-    placeOwnControls();
+    placeOwnControls(campi);
     fitSize();
     programma_.hotel = {};
     std::pair<std::string, std::string> camere{kPrimaCamera, kUltimaCamera};
     long pagina = 1;
     avvio([&](int16_t hotel) {
-        camere = intervalloCamere({}, hotel);
-        pagina = primaPagina({}, hotel);
+        if (campi) {
+            camere = intervalloCamere({}, hotel);
+            pagina = primaPagina({}, hotel);
+            return;
+        }
+        // The archives the count and the print read, opened once so that a missing one is told now.
+        for (const auto& [archivio, tabella] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {archives::file::Storico, "Storico"},
+                 {archives::file::AnagraficaHotels, "AnagraficaHotels"},
+                 {archives::file::Stampanti, "SetStampa"},
+                 {archives::file::Stampanti, "Stampanti"},
+                 {archives::file::Contatori, "Contatori"},
+                 {archives::file::Comuni, "CodiciVari"},
+                 {archives::file::SchedaCliente, "Scheda_Cliente"}})
+            db::Database::open(archivio, {}, true).openRecordset(tabella, db::RecordsetType::Snapshot);
     });
     programma_.hotel = hotel_;
-    if (erroreAvvio().empty()) {
+    if (campi && erroreAvvio().empty()) {
         text3_(0).setValue(camere.first);
         text3_(1).setValue(camere.second);
         text3_(2).setValue(std::to_string(pagina));
     }
 }
 
-void Raver::placeOwnControls() {
+void Raver::placeOwnControls(bool campiRaver) {
     QWidget* frame = &SSFrame1();
     QGridLayout& grid = frameLayout();
     auto label = [](QWidget* parent, const char* caption) {
@@ -50,23 +124,25 @@ void Raver::placeOwnControls() {
     };
     const char* captions[] = {"Dalla camera ............:", "Alla camera ...............:", "N. Pagina ........:",
                               "N. Hotel ...........:"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; campiRaver && i < 4; ++i) {
         ui::TextBox* t = box(frame, "Text3(" + std::to_string(i) + ")", i == 3 ? 2 : 6);
         t->setAlignment(Qt::AlignRight);
         text3_.add(i, t);
         grid.addWidget(label(frame, captions[i]), i + 1, 0);
         grid.addWidget(t, i + 1, 1);
     }
-    text3_(3).setValue("1");
-    text3_(0).setOnEnter([this](ui::TextBox&) {
-        text3_(1).setFocus(Qt::OtherFocusReason);
-        return false;
-    });
-    text3_(1).setOnEnter([this](ui::TextBox&) {
-        Tasto(0).setFocus(Qt::OtherFocusReason);
-        return false;
-    });
-    for (int i : {2, 3}) text3_(i).setOnEnter([](ui::TextBox&) { return false; });
+    if (campiRaver) {
+        text3_(3).setValue("1");
+        text3_(0).setOnEnter([this](ui::TextBox&) {
+            text3_(1).setFocus(Qt::OtherFocusReason);
+            return false;
+        });
+        text3_(1).setOnEnter([this](ui::TextBox&) {
+            Tasto(0).setFocus(Qt::OtherFocusReason);
+            return false;
+        });
+        for (int i : {2, 3}) text3_(i).setOnEnter([](ui::TextBox&) { return false; });
+    }
 
     chk1_ = new QCheckBox(frame);
     chk1_->setObjectName("Chk1");
@@ -103,10 +179,12 @@ void Raver::Stampa() {
     if (!data) return;
     ValoriRaver v;
     v.data = *data;
-    v.dallaCamera = text3_(0).value();
-    v.allaCamera = text3_(1).value();
-    v.pagina = text3_(2).value();
-    v.hotelIntestazione = text3_(3).value();
+    if (programma_.campiRaver) {
+        v.dallaCamera = text3_(0).value();
+        v.allaCamera = text3_(1).value();
+        v.pagina = text3_(2).value();
+        v.hotelIntestazione = text3_(3).value();
+    }
     v.incremento = chk1_->isChecked();
     v.definitivo = chk_->isChecked();
 
@@ -115,6 +193,13 @@ void Raver::Stampa() {
     conClessidra([&](const framework::print::PrintMenu& menu) {
         StampaRaver(programma_, v, menu, [this](const ConteggioGiorno& g) { mostraConteggio(g); });
     });
+}
+
+int eseguiRaver(int argc, char** argv, const VarianteRaver& variante) {
+    return framework::desk::runDesk(
+        argc, argv, variante.programma, [&variante](framework::ProgramState& state, framework::print::PrintMenu menu) {
+            return std::make_unique<Raver>(state, variante, std::move(menu));
+        });
 }
 
 } // namespace stats

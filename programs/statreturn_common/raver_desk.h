@@ -16,12 +16,29 @@
 
 namespace stats {
 
+// A build of the C/59 return: its name, its desk and its print's options.
+struct VarianteRaver {
+    const char* programma;  // the deliverable, which also names its print menu's forms
+    const char* finestra;   // the desk's name
+    ProgrammaRaver stampa;  // the print's options; the desk's Text3 boxes when campiRaver
+    bool esceTogliendoWaitcg = true;
+};
+
+VarianteRaver varianteRaver();          // room range, first page and heading hotel on the desk
+VarianteRaver varianteStatReturnAlt();  // nation of citizenship, also the transmission file
+VarianteRaver varianteStatRegional();   // Italians by region of residence
+VarianteRaver varianteStatReturn1();    // nation of citizenship, rooms and pages of StatReturn1.txt
+VarianteRaver varianteStatReturn2();    // the same with StatReturn2.txt
+
 class Raver : public DeskGiornaliero {
 public:
     // `menu` in place of the print menu and `today` in place of the clock, for tests.
     explicit Raver(framework::ProgramState& state, framework::print::PrintMenu menu = {},
                    std::function<text::Date()> today = {});
+    Raver(framework::ProgramState& state, const VarianteRaver& variante, framework::print::PrintMenu menu = {},
+          std::function<text::Date()> today = {});
 
+    // std::out_of_range on a build without them.
     ui::TextBox& Text3(int index) const { return text3_(index); }
     ui::TextBox& Text2(int index) const { return text2_(index); }
     QCheckBox& Chk1() const { return *chk1_; }
@@ -33,7 +50,7 @@ public:
     void Stampa();  // Tasto(0)
 
 private:
-    void placeOwnControls();
+    void placeOwnControls(bool campiRaver);
     void mostraConteggio(const ConteggioGiorno& g);
 
     ProgrammaRaver programma_;
@@ -42,5 +59,8 @@ private:
     QCheckBox* chk1_ = nullptr;
     QCheckBox* chk_ = nullptr;
 };
+
+// The program: the desk of `variante` until "&Esci"; then 0.
+int eseguiRaver(int argc, char** argv, const VarianteRaver& variante);
 
 } // namespace stats

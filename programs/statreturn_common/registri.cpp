@@ -6,9 +6,12 @@
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
+#include "platform/files/named_lock.h"
 #include "platform/text/vb.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <cstdio>
 #include <optional>
 
@@ -104,6 +107,39 @@ bool salvaUltimaPagina(const fs::path& cartella, int16_t hotel, long ultimaPagin
         rs.cancelUpdate();
     }
     return true;
+}
+
+std::optional<ImpostazioniCamere> leggiImpostazioni(const fs::path& cartella, const std::string& nome) {
+    const fs::path file = files::resolve(cartella.empty() ? files::archivesFolder() : cartella, nome);
+    if (!files::exists(file)) return std::nullopt;
+    const std::vector<std::string> righe = files::readLines(file);
+    const auto rifiuto = [&](const std::string& perche) {
+        return std::runtime_error("Il file " + nome + " " + perche +
+                                  ": nessun conteggio eseguito. Correggere il file (prima camera, ultima camera, "
+                                  "ultima pagina stampata, una per riga).");
+    };
+    if (righe.size() < 3) throw rifiuto("non contiene le tre righe attese");
+    const std::string pagina = text::Trim(righe[2]);
+    const bool cifre = !pagina.empty() && pagina.size() <= 9 &&
+                       pagina.find_first_not_of("0123456789") == std::string::npos;
+    if (!cifre) throw rifiuto("non indica un numero di pagina nella terza riga (\"" + righe[2] + "\")");
+    return ImpostazioniCamere{text::Trim(righe[0]), text::Trim(righe[1]), std::stol(pagina)};
+}
+
+void salvaImpostazioni(const fs::path& cartella, const std::string& nome, const ImpostazioniCamere& usate,
+                       long ultimaPagina) {
+    const fs::path dove = cartella.empty() ? files::archivesFolder() : cartella;
+    files::NamedLock blocco(dove, nome);
+    blocco.lock();
+    ImpostazioniCamere i = usate;
+    // What another workstation stored meanwhile counts: the higher page stays.
+    try {
+        if (const auto ora = leggiImpostazioni(dove, nome)) i = *ora;
+    } catch (const std::runtime_error&) {
+    }
+    i.ultimaPagina = std::max(i.ultimaPagina, ultimaPagina);
+    files::writeLines(files::resolve(dove, nome),
+                     {i.primaCamera, i.ultimaCamera, text::PrintText(static_cast<double>(i.ultimaPagina))});
 }
 
 void registraStampaDefinitiva(const fs::path& cartella, int16_t hotel, std::string_view data, text::Date adesso) {

@@ -5,6 +5,7 @@
 #include "platform/text/dates.h"
 
 #include <cstdint>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -44,6 +45,23 @@ long contatorePagine(const fs::path& cartella, int16_t hotel);
 // page, read and written under the row's edit lock, so two definitive prints never number a
 // page twice. False when the hotel has no counters row (nothing is stored).
 bool salvaUltimaPagina(const fs::path& cartella, int16_t hotel, long ultimaPagina);
+
+// The settings file of a twin build (StatReturn1.txt, StatReturn2.txt): the first and the last
+// room of its range (blanks trimmed) and the last page printed as definitive.
+struct ImpostazioniCamere {
+    std::string primaCamera, ultimaCamera;
+    long ultimaPagina = 0;
+};
+
+// The file `nome` in `cartella`; none when it is missing. Fewer than three lines or a page that
+// is no number raise std::runtime_error with a message naming the file.
+std::optional<ImpostazioniCamere> leggiImpostazioni(const fs::path& cartella, const std::string& nome);
+
+// After a definitive print: rewrites the file with its rooms and `ultimaPagina` as Raver.txt
+// writes numbers (" 59 "), unless the file already holds a higher page. Read and rewritten
+// (through a swap) under a lock of the folder named after the file.
+void salvaImpostazioni(const fs::path& cartella, const std::string& nome, const ImpostazioniCamere& usate,
+                       long ultimaPagina);
 
 // Appends the operations log's row of a definitive print of the day `data` (as the desk shows it).
 void registraStampaDefinitiva(const fs::path& cartella, int16_t hotel, std::string_view data, text::Date adesso);

@@ -1,11 +1,15 @@
 #include "programs/statreturn_common/stampa_raver.h"
 
+#include "programs/statreturn_common/trasmissione.h"
+
+#include "archives/definitions.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "platform/files/named_lock.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace stats {
@@ -18,7 +22,8 @@ void conFileGiornalieri(const fs::path& cartella, std::chrono::milliseconds atte
                                  "Riprovare fra qualche istante: nulla è stato registrato.");
     std::vector<std::unique_ptr<files::AtomicFile>> scritti;
     for (const FileLavoro& f : lavoro()) {
-        scritti.push_back(std::make_unique<files::AtomicFile>(files::resolve(cartella, f.nome)));
+        scritti.push_back(
+            std::make_unique<files::AtomicFile>(files::resolve(f.cartella.empty() ? cartella : f.cartella, f.nome)));
         for (const auto& r : *f.righe) scritti.back()->writeLine(r);
     }
     for (auto& f : scritti) f->commit();
@@ -28,35 +33,65 @@ EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const fram
                        const std::function<void(const ConteggioGiorno&)>& avanzamento) {
     if (!p.hotel.valido()) throw std::runtime_error(p.hotel.errore);
     const fs::path cartella = p.cartella.empty() ? files::archivesFolder() : p.cartella;
-    const long gruppo = numeroDi(v.hotelIntestazione);
+    const long gruppo = p.campiRaver ? numeroDi(v.hotelIntestazione) : p.hotel.numero;
+    const fs::path uscita = p.trasmissione ? cartellaTrasmissione() : fs::path();
     OpzioniConteggio o;
     o.cartella = cartella;
     o.hotel = p.hotel.numero;
     o.giorno = text::ddmmyyyyToYyyymmdd(v.data);
-    o.camere = std::make_pair(v.dallaCamera, v.allaCamera);
-    o.elencoCamere = elencoCamere(cartella, gruppo);
+    if (p.campiRaver) {
+        o.camere = std::make_pair(v.dallaCamera, v.allaCamera);
+        o.elencoCamere = elencoCamere(cartella, gruppo);
+    }
+    o.nazione = p.nazione;
+    o.secondo = p.secondo;
+    o.ordine = p.ordine;
+    o.descrizioni = p.ordina;
+    o.regioni = p.regioni;
     o.avanzamento = avanzamento;
 
     EsitoRaver e;
+    std::optional<ImpostazioniCamere> impostazioni;
+    std::vector<std::string> trasmessa;
     conFileGiornalieri(cartella, p.attesa, [&] {
+        // A twin's settings file is read as the pages are numbered; a bad one stops the run here.
+        if (!p.fileImpostazioni.empty()) impostazioni = leggiImpostazioni(cartella, p.fileImpostazioni);
+        if (impostazioni) o.camere = std::make_pair(impostazioni->primaCamera, impostazioni->ultimaCamera);
         // The log row comes first and stays, whatever follows.
         if (v.definitivo)
             registraStampaDefinitiva(cartella, p.hotel.numero, v.data, p.adesso ? p.adesso() : text::Date::now());
-        e.conteggio = CalcolaClienti(o);
-        OrdinaTabCod(e.conteggio);
-
         OpzioniModello m;
         m.data = v.data;
-        m.pagina = numeroDi(v.pagina);
+        m.pagina = p.campiRaver     ? numeroDi(v.pagina)
+                   : impostazioni ? impostazioni->ultimaPagina + 1
+                                  : contatorePagine(cartella, p.hotel.numero) + 1;
         m.incremento = v.incremento;
-        e.modello = componiModello(e.conteggio, intestazione(cartella, gruppo),
-                                   descrizioniStampate(cartella, p.hotel.numero), m);
-        return std::vector<FileLavoro>{{kLista, &e.conteggio.lista},
-                                       {kRaverTxt, &e.modello.raverTxt},
-                                       {framework::print::reportFileName(p.nomeReport), &e.modello.righe}};
+        if (p.regioni) m.titoloDestra = kTitoloRegioni;
+        e.conteggio = CalcolaClienti(o);
+        if (p.ordina) OrdinaTabCod(e.conteggio);
+
+        const Descrizione descrizione =
+            descrizioniStampate(cartella, p.hotel.numero, p.regioni ? archives::CodiciVari::kRegioni
+                                                                    : archives::CodiciVari::kProvince);
+        e.modello = componiModello(e.conteggio, intestazione(cartella, gruppo), descrizione, m);
+        std::vector<FileLavoro> f;
+        if (p.campiRaver) f.push_back({kLista, &e.conteggio.lista});
+        if (p.raverTxt) f.push_back({kRaverTxt, &e.modello.raverTxt});
+        f.push_back({framework::print::reportFileName(p.nomeReport), &e.modello.righe});
+        if (p.trasmissione) {
+            trasmessa = righeTrasmissione(e.conteggio, descrizione, v.data);
+            f.push_back({nomeTrasmissione(v.data), &trasmessa, uscita});
+        }
+        return f;
     });
     if (menu) menu();
-    if (v.definitivo) e.contatoreSalvato = salvaUltimaPagina(cartella, p.hotel.numero, e.modello.ultimaPagina);
+    if (v.definitivo) {
+        if (impostazioni) {
+            salvaImpostazioni(cartella, p.fileImpostazioni, *impostazioni, e.modello.ultimaPagina);
+        } else {
+            e.contatoreSalvato = salvaUltimaPagina(cartella, p.hotel.numero, e.modello.ultimaPagina);
+        }
+    }
     return e;
 }
 

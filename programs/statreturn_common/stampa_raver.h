@@ -25,6 +25,7 @@ inline constexpr const char kLista[] = "lista";
 struct FileLavoro {
     std::string nome;
     const std::vector<std::string>* righe;
+    fs::path cartella = {};  // empty: the archives folder of the run
 };
 
 // Holding the work files' lock: runs `lavoro`, then puts the files it names in place, each
@@ -42,7 +43,21 @@ struct ProgrammaGiornaliero {
     std::chrono::milliseconds attesa{10000};  // how long another workstation may hold the work files
 };
 
-struct ProgrammaRaver : ProgrammaGiornaliero {};
+// The builds of the C/59 differ in these options; the defaults are RAVER's.
+struct ProgrammaRaver : ProgrammaGiornaliero {
+    CampoNazione nazione = CampoNazione::Stato;
+    SecondoPassaggio secondo = SecondoPassaggio::DalGiorno;
+    OrdineSchede ordine = OrdineSchede::Camera;
+    bool ordina = true;    // OrdinaTabCod; false: the rows in the order their codes were first met
+    bool regioni = false;  // Italians by region of residence, printed with Tipo 1
+    // The desk's room range, first page and heading hotel, DivRaver.txt's room list and the
+    // trace list. Without them every room counts, the heading is the program's hotel and the
+    // first page follows StatFormC (the counters row added when missing).
+    bool campiRaver = true;
+    bool raverTxt = true;
+    bool trasmissione = false;     // also the transmission file, in the outbox folder of the settings
+    std::string fileImpostazioni;  // a twin's room range and page counter (StatReturn1.txt); empty: none
+};
 
 // What the desk holds when "&Stampa" is pressed.
 struct ValoriRaver {
@@ -60,10 +75,11 @@ struct EsitoRaver {
     bool contatoreSalvato = false;
 };
 
-// Refuses a run without a valid hotel or room list (std::runtime_error, nothing logged); then,
-// holding the work files' lock: the log row when definitive, the count and the sort, the three
-// files (each written aside and swapped in). Without the lock: `menu`, and then on a
-// definitive print the last page into StatFormC. Archive failures are db::Error.
+// Refuses a run without a valid hotel, room list, settings file or outbox folder
+// (std::runtime_error, nothing logged); then, holding the work files' lock: the log row when
+// definitive, the count and the sort, the files (each written aside and swapped in). Without
+// the lock: `menu`, and then on a definitive print the last page into the settings file or
+// StatFormC. Archive failures are db::Error.
 EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const framework::print::PrintMenu& menu,
                        const std::function<void(const ConteggioGiorno&)>& avanzamento = {});
 

@@ -2,6 +2,7 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 
 #include "programs/statreturn_common/ospiti_desk.h"
+#include "programs/statreturn_common/raver_desk.h"
 #include "programs/statreturn_common/stampa_ospiti.h"
 #include "programs/statreturn_common/stampa_raver.h"
 
@@ -75,6 +76,37 @@ TEST(DemoStatDaily, TheFormsOfTodayOnTheDemonstration) {
         EXPECT_EQ(fd[25].find("???"), std::string::npos) << fd[25];
         EXPECT_NE(fd[25].substr(5, 6), "      ") << fd[25];
     }
+}
+
+TEST(DemoStatReturn, TheOtherBuildsOfTodayOnTheDemonstration) {
+    testing_support::TempFolder folder;  // the programs' current folder, as the outbox is found from it
+    const demo::Options o = dimostrazione(folder.path());
+    const std::string giorno = text::yyyymmddToDdmmyyyy(o.lastDay);
+
+    int ospiti = 0;
+    for (const stats::VarianteRaver& v : {stats::varianteStatReturnAlt(), stats::varianteStatRegional(),
+                                          stats::varianteStatReturn1(), stats::varianteStatReturn2()}) {
+        SCOPED_TRACE(v.programma);
+        stats::ProgrammaRaver p = v.stampa;
+        p.cartella = folder.path();
+        p.hotel = stats::leggiRaverPss(folder.path());
+        stats::ValoriRaver valori;
+        valori.data = giorno;
+        valori.definitivo = true;
+        const stats::EsitoRaver e = stats::StampaRaver(p, valori, [] {});
+        // The twins split the hotel's rooms between them.
+        if (v.stampa.fileImpostazioni.empty()) {
+            EXPECT_GT(e.conteggio.giorno.Precedenti, 0);
+            EXPECT_FALSE(e.conteggio.TabProvince.righe.empty() && e.conteggio.TabNazioni.righe.empty());
+        } else {
+            ospiti += e.conteggio.giorno.Precedenti + e.conteggio.giorno.Arrivati;
+        }
+    }
+    EXPECT_TRUE(files::exists(folder.path() / "Trasmissione" / ("0000ia" + giorno.substr(8, 2) + giorno.substr(3, 2) +
+                                                                 giorno.substr(0, 2))));
+    EXPECT_EQ(files::readLines(folder.path() / "StatReturn1.txt").at(2), " 1 ");
+    EXPECT_EQ(files::readLines(folder.path() / "StatReturn2.txt").at(2), " 1 ");
+    EXPECT_GT(ospiti, 0);
 }
 
 } // namespace

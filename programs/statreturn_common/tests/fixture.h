@@ -10,15 +10,16 @@
 namespace stats_tests {
 
 // Card columns, in this order: room, name, arrival, actual departure, departed, Stato,
-// Provincia, Lingua; NumeroHotel 1 and a running NumeroProgressivo are added.
+// Provincia, Lingua, hotel, Nazione; a running NumeroProgressivo is added.
 inline const std::vector<std::string> kColonneScheda = {"NumeroHotel",       "NumeroProgressivo", "NumeroCamera",
                                                         "NomeCliente",       "DataArrivo",        "DataPartenzaReale",
                                                         "Partito",           "Stato",             "Provincia",
-                                                        "Lingua"};
+                                                        "Lingua",            "Nazione"};
 
 struct Scheda {
     std::string camera, nome, arrivo, partenza = " ", partito = "N", stato = "I", provincia = " ", lingua = "I";
     int hotel = 1;
+    std::string nazione = " ";
 };
 
 class RaverFolder : public testing_support::InArchivesFolder {
@@ -33,7 +34,7 @@ protected:
         testing_support::Rows rows;
         for (const Scheda& c : s)
             rows.push_back({db::Value::integer(static_cast<int16_t>(c.hotel)), ++progressivo_, c.camera, c.nome,
-                            c.arrivo, c.partenza, c.partito, c.stato, c.provincia, c.lingua});
+                            c.arrivo, c.partenza, c.partito, c.stato, c.provincia, c.lingua, c.nazione});
         archives.add(file, "Scheda_Cliente", kColonneScheda, rows);
     }
     void storico(const std::vector<Scheda>& s) { schede(s, "SchedaStoricoClienti.mdb"); }

@@ -1,4 +1,5 @@
-// The real programs of the per-guest daily form: without archives each says so and ends by itself.
+// The real programs of the per-guest daily form and of the C/59's other builds: without archives
+// each says so and ends by itself.
 #include "testing/program_run.h"
 #include "testing/temp_folder.h"
 
@@ -7,7 +8,8 @@
 namespace {
 
 TEST(ProgrammiOspiti, WithoutArchivesEachSaysSoAndEnds) {
-    for (const char* exe : {STATDAILY_EXE, STATDAILYCARD_EXE, STATFORMC_EXE, STATFORMCCARD_EXE}) {
+    for (const char* exe : {STATDAILY_EXE, STATDAILYCARD_EXE, STATFORMC_EXE, STATFORMCCARD_EXE, STATRETURNALT_EXE,
+                            STATREGIONAL_EXE, STATRETURN1_EXE, STATRETURN2_EXE}) {
         SCOPED_TRACE(exe);
         testing_support::TempFolder folder;
         const testing_support::ProgramEnd end =
