@@ -145,11 +145,12 @@ void Form::keyPressEvent(QKeyEvent* e) {
         if (onEscape_) onEscape_();
         return;
     }
-    // Enter on a control that does not act on it clicks the form's default button if it has
-    // one, else does nothing, as on the original forms (Qt would pick a default of its own).
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(focusWidget())) {
+    // Enter on a command button presses it, as Windows does; on a control that does not act on
+    // it, the form's default button if it has one, else nothing (Qt would pick a default of its own).
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
-        pressDefaultButton();
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled()) b->click();
+        else pressDefaultButton();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -195,6 +195,10 @@ TEST(DemoForm, WithADefaultButtonEnterInATextBoxPressesIt) {
     f.Tasto(2).setFocus();
     press(f, Qt::Key_Return);
     EXPECT_EQ(f.clicked, (std::vector<int>{0, 2})) << "a focused button takes Enter itself";
+    f.Tasto(1).setAutoDefault(false);
+    f.Tasto(1).setFocus();
+    press(f, Qt::Key_Return);
+    EXPECT_EQ(f.clicked, (std::vector<int>{0, 2, 1})) << "also one that is never the default";
 }
 
 TEST(DemoForm, MaximisedFormLaysOutFromItsOwnSizeAtEveryShowAndResize) {
