@@ -50,6 +50,20 @@ QMessageBox::StandardButton standardOf(Answer a) {
     return QMessageBox::Ok;
 }
 
+// The captions of an Italian Windows, whatever translations Qt has installed.
+const char* captionOf(Answer a) {
+    switch (a) {
+    case Answer::Ok: return "OK";
+    case Answer::Cancel: return "Annulla";
+    case Answer::Yes: return "&Sì";
+    case Answer::No: return "&No";
+    case Answer::Abort: return "&Interrompi";
+    case Answer::Retry: return "&Riprova";
+    case Answer::Ignore: return "&Ignora";
+    }
+    return "OK";
+}
+
 QMessageBox::Icon iconOf(Icon i) {
     switch (i) {
     case Icon::None: return QMessageBox::NoIcon;
@@ -140,7 +154,11 @@ Answer QtDialogs::show(const Message& m) {
     QMessageBox box(iconOf(m.icon), titleOr(m.title), lines(m.text), QMessageBox::NoButton, QApplication::activeWindow());
     auto all = answersOf(m.buttons);
     std::vector<std::pair<QPushButton*, Answer>> made;
-    for (Answer a : all) made.emplace_back(box.addButton(standardOf(a)), a);
+    for (Answer a : all) {
+        QPushButton* b = box.addButton(standardOf(a));
+        b->setText(qs(captionOf(a)));
+        made.emplace_back(b, a);
+    }
     box.setDefaultButton(standardOf(defaultAnswer(m.buttons, m.defaultButton)));
     box.setEscapeButton(standardOf(escapeAnswer(m.buttons)));
     box.exec();
@@ -151,11 +169,14 @@ Answer QtDialogs::show(const Message& m) {
 
 std::string QtDialogs::input(const InputRequest& r) {
     BoxOpen open;
-    bool ok = false;
-    QString typed = QInputDialog::getText(QApplication::activeWindow(), titleOr(r.title), lines(r.prompt),
-                                          r.password ? QLineEdit::Password : QLineEdit::Normal,
-                                          qs(r.defaultText), &ok);
-    return ok ? cp(typed) : std::string();
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titleOr(r.title));
+    box.setLabelText(lines(r.prompt));
+    box.setTextEchoMode(r.password ? QLineEdit::Password : QLineEdit::Normal);
+    box.setTextValue(qs(r.defaultText));
+    box.setOkButtonText(qs(captionOf(Answer::Ok)));
+    box.setCancelButtonText(qs(captionOf(Answer::Cancel)));
+    return box.exec() == QDialog::Accepted ? cp(box.textValue()) : std::string();
 }
 
 } // namespace ui

@@ -1,6 +1,9 @@
 #include "platform/ui/dialogs.h"
 #include "testing/ui/scripted_dialogs.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +54,31 @@ TEST(Dialogs, DefaultAnswerIsTheDefaultButton) {
         {Buttons::OkCancel, 9, Answer::Ok},
     };
     for (auto c : cases) EXPECT_EQ(ui::defaultAnswer(c.b, c.def), c.a);
+}
+
+// The boxes speak the clerk's language whatever translations are installed.
+TEST(QtDialogs, ButtonsReadAsOnAnItalianWindows) {
+    ui::QtDialogs qt;
+    QStringList seen;
+    auto readThenPress = [&](const QString& press) {
+        QTimer::singleShot(0, [&, press] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+            for (QPushButton* b : buttons) seen << b->text();
+            for (QPushButton* b : buttons)
+                if (b->text() == press) b->click();
+        });
+    };
+    readThenPress("&No");
+    EXPECT_EQ(qt.show(ui::Message{"Stampo?", "Prova", Buttons::YesNoCancel, ui::Icon::Question, 1}), Answer::No);
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{"&No", QString::fromUtf16(u"&S\u00ec"), "Annulla"}));
+    seen.clear();
+    readThenPress("OK");
+    EXPECT_EQ(qt.input(ui::InputRequest{"Nome:", "Ricerca", "Rossi", false}), "Rossi");
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{"Annulla", "OK"}));
 }
 
 } // namespace
