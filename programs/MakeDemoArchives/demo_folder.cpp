@@ -14,6 +14,7 @@
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
 #include "programs/MakeDemoArchives/demo_barcharges.h"
 #include "programs/MakeDemoArchives/demo_dininglink.h"
+#include "programs/MakeDemoArchives/demo_diningexchange.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
 #include "programs/MakeDemoArchives/demo_BillSheet4.h"
@@ -117,6 +118,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addBarCharges(folder, options);
     addBillSheet4(folder, options);
     addDiningLink(folder, options);
+    addDiningExchange(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
