@@ -54,8 +54,11 @@ void DiningExDT::CaricaFileInput() {
 
 void DiningExDT::trasferisci() {
     passo([&] {
-        TrasferisciAddebiti(folder_, imp_.testo(FileInput), imp_.codice(CodiceGenerico),
-                            [this] { dining::chiediDiVedereErrori(state_, this); });
+        // The file is gone by the time the question is asked: so is its list.
+        TrasferisciAddebiti(folder_, imp_.testo(FileInput), imp_.codice(CodiceGenerico), [this] {
+            List1->clear();
+            dining::chiediDiVedereErrori(state_, this);
+        });
         List1->clear();
     });
 }

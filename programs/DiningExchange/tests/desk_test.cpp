@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace diningexchange::testing {
 namespace {
 
@@ -101,10 +103,20 @@ TEST_F(Desk, AnEmptyChoiceListsAtEveryCycleAndPostsNothing) {
 TEST_F(Desk, ErrorsAreListedAndAskedAbout) {
     testing_support::ScopedEnv pc("PCLocal", "1");
     input({linea("19980503", "999", "PIZZA", "2", "4500")});
-    testing_ui::ScriptedDialogs d;
+    int righeAllaDomanda = -1;
+    struct Dialoghi : testing_ui::ScriptedDialogs {
+        std::function<void()> prima;
+        ui::Answer show(const ui::Message& m) override {
+            if (prima) prima();
+            return ScriptedDialogs::show(m);
+        }
+    } d;
     d.answer(ui::Answer::No);
     DiningExDT desk(folder.path());
+    EXPECT_EQ(desk.List1->count(), 1);
+    d.prima = [&] { righeAllaDomanda = desk.List1->count(); };
     desk.Tasto(0).click();
+    EXPECT_EQ(righeAllaDomanda, 0);  // the file is gone when the question is asked, and its list
     EXPECT_EQ(d.texts(), (V{"Riscontrati errori, visualizzarli?"}));
     EXPECT_EQ(d.asked()[0].title, "Mancati Addebiti");
     EXPECT_TRUE(fs::exists(folder.path() / "Hotel-Out.dat.scarti"));
