@@ -26,7 +26,9 @@ DiningExDT::DiningExDT(const fs::path& folder)
     state_.NumeroHotel = 1;
     Label1().clear();
     onTrasferisci = [this](dining::Pasto) { trasferisci(); };
-    onScelta = [this] { passo([&] { CaricaFileInput(); }); };
+    onScelta = [this] {
+        if (esiste(imp_.testo(FileInput), folder_)) passo([&] { CaricaFileInput(); });
+    };
     onImpostazione = [this](int i) { passo([&] { imp_.chiedi(static_cast<size_t>(i - 1)); }); };
     onAggiorna = [this] { esporta(); };
     setCycle([this] { Ciclo(); });

@@ -98,6 +98,10 @@ TEST_F(Desk, AnEmptyChoiceListsAtEveryCycleAndPostsNothing) {
     desk.Combo1->setCurrentIndex(3);
     emit desk.Combo1->activated(3);
     EXPECT_EQ(desk.List1->count(), 1);
+    // ...only when there is a file.
+    fs::remove(folder.path() / "Hotel-Out.dat");
+    emit desk.Combo1->activated(3);
+    EXPECT_EQ(desk.List1->count(), 1);
 }
 
 TEST_F(Desk, ErrorsAreListedAndAskedAbout) {
