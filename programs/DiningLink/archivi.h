@@ -26,8 +26,8 @@ inline constexpr char kInCasa[] = "CLIENTE IN CASA";
 // The lines of DiningLink.txt, in their order.
 enum Riga { FileOrigine = 0, CodicePranzo, CodiceCena, CodiceBevande, CodiceGenerico };
 dining::Impostazioni impostazioni(const fs::path& folder = {});
-inline constexpr char kFileMancante[] = "Il file previsto per l'importazione non esiste!";
-inline constexpr char kTitoloFileMancante[] = "File Mancante";
+using dining::kFileMancante;
+using dining::kTitoloFileMancante;
 
 // ClientiCasa: NumeroHotel, NumeroCamera Text(6), NomeCliente Text(40); no index.
 const db::TableDef& clientiCasaDef();

@@ -17,15 +17,7 @@ const std::vector<std::string> kImpostazioni{"File Origine", "Codice Pranzo", "C
                                              "Codice Generico"};
 constexpr char kCriterioElenco[] = "Sospeso > 0 and Annullata = 0 and Camera > '' and (Tipo = 'R' or Tipo = 'F')";
 
-// Runs one step; a failure is shown and the rest of the work goes on.
-template <class F>
-void passo(F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        framework::mostraErrore(e);
-    }
-}
+using dining::passo;
 
 } // namespace
 

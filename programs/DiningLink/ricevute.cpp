@@ -73,19 +73,7 @@ db::Database leggi(std::string_view file, const fs::path& folder) {
     return db::Database::open(file, folder, true);
 }
 
-struct Voce {
-    std::int16_t Codice = 0, GruppoFatturazione = 0;
-    std::string Descrizione;
-};
-
-std::optional<Voce> voce(db::Database& voci, std::int16_t codice) {
-    db::Recordset rs = voci.openRecordset("SELECT Codice, GruppoFatturazione, Descrizione FROM VociFattura WHERE "
-                                          "NumeroHotel = 1 AND Codice = ?",
-                                          db::RecordsetType::Snapshot, {db::Value::integer(codice)});
-    if (rs.eof()) return std::nullopt;
-    auto n = [&](const char* f) { return rs.value(f).isNull() ? std::int16_t(0) : rs.value(f).toInt(); };
-    return Voce{n("Codice"), n("GruppoFatturazione"), rs.value("Descrizione").toText()};
-}
+using Voce = dining::VoceAddebito;
 
 // The board rule: true when the meal is part of the guest's board, so the extras item is charged.
 bool pastoInPensione(db::Database& arrangiamento, db::Database& nomi, std::int32_t cliente, dining::Pasto pasto) {
@@ -128,11 +116,11 @@ std::vector<std::string> AddebitaRicevuta(db::Database& scrittura, const fs::pat
     db::Database voci = db::Database::open(A::file::VociFattura, folder, true);
     const std::int16_t codice =
         r.VoceAddebito != 0 ? r.VoceAddebito : dining::codiceDelPasto(pasto, codici.pranzo, codici.cena, codici.generico);
-    const std::optional<Voce> delPasto = voce(voci, codice);
+    const std::optional<Voce> delPasto = dining::voceAddebito(voci, codice);
     if (!delPasto)
         return {inizioErrore(r, r.Data) + " non addebitato: manca la voce di addebito " + std::to_string(codice) +
                 " in VociFattura"};
-    const Voce extra = voce(voci, codici.bevande).value_or(Voce{});
+    const Voce extra = dining::voceAddebito(voci, codici.bevande).value_or(Voce{});
 
     db::Database schede = db::Database::open(A::file::SchedaCliente, folder, true);
     db::Database esterni = leggi(A::file::ClientiEsterni, folder);

@@ -16,6 +16,7 @@
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
 #include "programs/MakeDemoArchives/demo_barcharges.h"
 #include "programs/MakeDemoArchives/demo_dininglink.h"
+#include "programs/MakeDemoArchives/demo_diningexchange.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
 #include "programs/MakeDemoArchives/demo_BillSheet4.h"
@@ -128,6 +129,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addDiningTill(folder, options);
     addCardAmounts(folder, options);
     addVouchers(folder, options);
+    addDiningExchange(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);

@@ -7,6 +7,15 @@ namespace dining {
 
 namespace C = archives::Conto_Cliente;
 
+std::optional<VoceAddebito> voceAddebito(db::Database& voci, std::int16_t codice) {
+    db::Recordset rs = voci.openRecordset("SELECT Codice, GruppoFatturazione, Descrizione FROM VociFattura WHERE "
+                                          "NumeroHotel = 1 AND Codice = ?",
+                                          db::RecordsetType::Snapshot, {db::Value::integer(codice)});
+    if (rs.eof()) return std::nullopt;
+    auto n = [&](const char* f) { return rs.value(f).isNull() ? std::int16_t(0) : rs.value(f).toInt(); };
+    return VoceAddebito{n("Codice"), n("GruppoFatturazione"), rs.value("Descrizione").toText()};
+}
+
 void addebitaRigaAperta(db::Database& db, std::string_view archivio, const Addebito& a, ChiaveRiga chiave) {
     std::string sql = "SELECT * FROM Conto_Cliente";
     if (!archivio.empty()) sql += " IN '" + std::string(archivio) + "'";

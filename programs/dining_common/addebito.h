@@ -6,6 +6,7 @@
 #include "platform/text/currency.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,13 @@ struct ChiaveRiga {
 // Posts `a` into Conto_Cliente of hotel 1 in `db`, or in the archive `archivio` attached to
 // it (a file name: "ContoEsterni.mdb"). Every value reaches the SQL bound.
 void addebitaRigaAperta(db::Database& db, std::string_view archivio, const Addebito& a, ChiaveRiga chiave);
+
+// The VociFattura row of hotel 1 a charge is posted on.
+struct VoceAddebito {
+    std::int16_t Codice = 0, GruppoFatturazione = 0;
+    std::string Descrizione;
+};
+// `codice`'s row in an open VociFattura.mdb; none when hotel 1 has no such item.
+std::optional<VoceAddebito> voceAddebito(db::Database& voci, std::int16_t codice);
 
 } // namespace dining

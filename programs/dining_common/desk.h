@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,5 +49,16 @@ public:
     std::function<void(int)> onImpostazione;       // menu2(i)
     std::function<void()> onAggiorna;              // "&Aggiorna Dati"
 };
+
+// Runs one step of a cycle or of a menu entry; a failure is shown and the rest of the work
+// goes on (an exception out of a timer tick would end the resident program).
+template <class F>
+void passo(F f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        framework::mostraErrore(e);
+    }
+}
 
 } // namespace dining

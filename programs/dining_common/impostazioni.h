@@ -22,6 +22,9 @@ struct Voce {
 inline constexpr char kDomandaNomeFile[] = "Inserire il nome del file per l'importazione\r\ncompleto del percorso";
 inline constexpr char kTitoloNomeFile[] = "Nome File";
 inline constexpr char kTitoloCodice[] = "Codice Voce";
+// At start-up, when the file the link takes its charges from is missing.
+inline constexpr char kFileMancante[] = "Il file previsto per l'importazione non esiste!";
+inline constexpr char kTitoloFileMancante[] = "File Mancante";
 
 // A line as a code: its numeric value, blanks around it aside, as a whole number; 0 when the
 // line holds no number or one outside the 16-bit range.

@@ -16,6 +16,21 @@ db::Database ArchivesFolder::create(std::string_view file) const {
 
 db::Database ArchivesFolder::open(std::string_view file) const { return db::Database::open(file, folder_); }
 
+std::vector<std::string> ArchivesFolder::rowsAsText(std::string_view file, const std::string& sql,
+                                                    const std::vector<std::string>& fields) const {
+    std::vector<std::string> out;
+    db::Database d = db::Database::open(file, folder_, true);
+    for (db::Recordset rs = d.openRecordset(sql); !rs.eof(); rs.moveNext()) {
+        std::string r;
+        for (const std::string& f : fields) {
+            const db::Value& v = rs.value(f);
+            r += (r.empty() ? "" : " ") + (v.type() == db::ValueType::Currency ? v.toCurrency().toPlainString() : v.toText());
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
 void ArchivesFolder::add(std::string_view file, std::string_view table, const std::vector<std::string>& columns,
                          const Rows& rows) const {
     const db::TableDef* def = archives::findTable(archives::archive(file).file, table);

@@ -34,6 +34,10 @@ public:
              const Rows& rows) const;
     // The archive opened, for checks.
     db::Database open(std::string_view file) const;
+    // Each row of `sql` in `file`, read only, as its `fields` joined by blanks (currency in
+    // plain figures): rows compared as text.
+    std::vector<std::string> rowsAsText(std::string_view file, const std::string& sql,
+                                        const std::vector<std::string>& fields) const;
 
 private:
     std::filesystem::path folder_;

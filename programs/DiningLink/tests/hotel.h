@@ -63,17 +63,7 @@ protected:
 
     // Each row of `sql` in `file` as "field field ...", for the fields named.
     std::vector<std::string> righe(const char* file, const std::string& sql, const std::vector<std::string>& campi) {
-        std::vector<std::string> out;
-        db::Database d = db::Database::open(file, folder.path(), true);
-        for (db::Recordset rs = d.openRecordset(sql); !rs.eof(); rs.moveNext()) {
-            std::string r;
-            for (const std::string& c : campi) {
-                const db::Value& v = rs.value(c);
-                r += (r.empty() ? "" : " ") + (v.type() == db::ValueType::Currency ? v.toCurrency().toPlainString() : v.toText());
-            }
-            out.push_back(r);
-        }
-        return out;
+        return archives.rowsAsText(file, sql, campi);
     }
     std::vector<std::string> linee() {
         return righe("Conto_Cliente.mdb", "SELECT * FROM Conto_Cliente ORDER BY CodiceCliente, NumeroConto",

@@ -3,18 +3,14 @@
 #include "programs/DiningLink/tests/hotel.h"
 
 #include "platform/files/files.h"
+#include "testing/archives/kill_run.h"
 #include "testing/program_run.h"
-#include "testing/temp_folder.h"
-
-#include <csignal>
-#include <fstream>
 
 namespace dininglink::testing {
 namespace {
 
 using testing_support::ProgramEnd;
 using testing_support::runProgram;
-using testing_support::TempFolder;
 
 const fs::path kExe = DININGLINK_EXE;
 const fs::path kShim = CRASH_SHIM;
@@ -27,10 +23,6 @@ protected:
         ricevuta("F", 2, "03/05/98", ora(20, 0), 30000, "103");
         ricevuta("R", 3, "03/05/98", ora(21, 0), 1000, "101");
         folder.write("CKI105", "");
-    }
-    void copiaIn(const fs::path& to) {
-        for (const auto& e : fs::directory_iterator(folder.path()))
-            if (e.is_regular_file() && e.path().filename().string()[0] != '.') fs::copy_file(e.path(), to / e.path().filename());
     }
     // What a cycle leaves: the charge lines, the hand-over rows, the marks and the guest list.
     std::vector<std::string> stato(const fs::path& f) {
@@ -68,32 +60,10 @@ TEST_F(RealProgram, OneLinkPerArchivesFolder) {
 }
 
 TEST_F(RealProgram, AKillAtAnyWriteLeavesEachReceiptChargedOnceByTheNextCycle) {
-    TempFolder clean;
-    copiaIn(clean.path());
-    const fs::path count = clean.path().parent_path() / (clean.path().filename().string() + ".punti");
-    ProgramEnd first = runProgram(kExe, clean.path(),
-                                  env({{"LD_PRELOAD", kShim.string()}, {"SUITE_CRASH_COUNT", count.string()}}),
-                                  std::chrono::seconds(30), {"--ciclo"});
-    ASSERT_TRUE(first.exited && first.code == 0) << first.errors;
-    const std::vector<std::string> after = stato(clean.path());
-    ASSERT_EQ(after.back(), "-");
-    long points = 0;
-    std::ifstream(count) >> points;
-    fs::remove(count);
-    ASSERT_GT(points, 6);
-
-    for (long k = 1; k <= points; ++k) {
-        TempFolder f;
-        copiaIn(f.path());
-        ProgramEnd killed = runProgram(kExe, f.path(), env({{"LD_PRELOAD", kShim.string()}, {"SUITE_CRASH_AT", std::to_string(k)}}),
-                                       std::chrono::seconds(30), {"--ciclo"});
-        ASSERT_FALSE(killed.timedOut) << k;
-        EXPECT_TRUE(killed.signal == SIGKILL || (killed.exited && killed.code == 0)) << k << ": " << killed.errors;
-        EXPECT_EQ(testing_support::damagedArchives(f.path()), "") << "killed at " << k;
-        ProgramEnd again = runProgram(kExe, f.path(), env(), std::chrono::seconds(30), {"--ciclo"});
-        EXPECT_TRUE(again.exited && again.code == 0) << "killed at " << k << ": " << again.errors;
-        EXPECT_EQ(stato(f.path()), after) << "killed at " << k << ": " << again.errors;
-    }
+    const std::vector<std::string> after = testing_support::expectEveryKillCompleted(
+        {kExe, kShim, env(), {"--ciclo"}}, folder.path(), [&](const fs::path& f) { return stato(f); });
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back(), "-");
 }
 
 } // namespace
