@@ -80,20 +80,25 @@ Giorni flussoSql(const fs::path& folder, const std::string& dal, const std::stri
     Sql(folder, F::Scadenze, {}).add(g, 6, 4, "SELECT DataScadenza, SUM(Importo) FROM Scheda_Scadenze WHERE Pagato <> 'S' "
                                               "AND DataScadenza BETWEEN ?1 AND ?2 GROUP BY DataScadenza", dal, al);
     Sql p(folder, F::CamerePrenotazione, {{F::SchedaPrenotazione, "sp"}});
-    p.add(g, 6, 2, "SELECT DataPartenza, SUM(CASE WHEN t IN ('C','D') THEN Totale END), SUM(CASE WHEN t = 'O' THEN "
-                   "Totale END) FROM (SELECT c.DataPartenza, c.Totale, (SELECT s.TipoPrenotazione FROM "
-                   "sp.Scheda_Prenotazione s WHERE s.NumeroPrenotazione = c.NumeroPrenotazione AND s.Pagamento = 'S' "
-                   "ORDER BY s.rowid LIMIT 1) AS t FROM Camere_Prenotazione c WHERE c.DataPartenza BETWEEN ?1 AND ?2) "
-                   "GROUP BY DataPartenza", dal, al);
+    p.add(g, 6, 2, "WITH p AS MATERIALIZED (SELECT NumeroPrenotazione AS n, TipoPrenotazione AS t FROM "
+                   "sp.Scheda_Prenotazione WHERE rowid IN (SELECT MIN(rowid) FROM sp.Scheda_Prenotazione WHERE Pagamento "
+                   "= 'S' GROUP BY NumeroPrenotazione)) SELECT c.DataPartenza, SUM(CASE WHEN p.t IN ('C', 'D') COLLATE "
+                   "BINARY THEN c.Totale END), SUM(CASE WHEN p.t = 'O' COLLATE BINARY THEN c.Totale END) FROM "
+                   "Camere_Prenotazione c CROSS JOIN p ON p.n = c.NumeroPrenotazione WHERE c.DataPartenza BETWEEN ?1 AND ?2 "
+                   "GROUP BY c.DataPartenza", dal, al);
     Sql o(folder, F::SchedaCliente, {{F::ContoCliente, "cc"}, {F::SchedaPrenotazione, "sp"}, {F::CamerePrenotazione, "cp"}});
     // Selection 8 once: the first reservation of each number with a room ending in the period.
-    o.add(g, 6, 0, "WITH p AS (SELECT NumeroPrenotazione, Pagamento FROM sp.Scheda_Prenotazione WHERE rowid IN (SELECT "
-                   "MIN(rowid) FROM sp.Scheda_Prenotazione WHERE NumeroPrenotazione IN (SELECT NumeroPrenotazione FROM "
-                   "cp.Camere_Prenotazione WHERE DataPartenza BETWEEN ?1 AND ?2) GROUP BY NumeroPrenotazione)) SELECT "
-                   "s.DataPartenza, SUM(CASE WHEN k.NumeroConto > 1 OR (k.NumeroConto = 1 AND IFNULL(p.Pagamento, 'S') = "
-                   "'S' COLLATE BINARY) THEN k.Importo END) FROM Scheda_Cliente s LEFT JOIN p ON p.NumeroPrenotazione = "
-                   "s.NumeroPrenotazione JOIN cc.Conto_Cliente k ON k.CodiceCliente = s.NumeroProgressivo WHERE "
-                   "s.Partito <> 'S' AND s.DataPartenza BETWEEN ?1 AND ?2 GROUP BY s.DataPartenza", dal, al);
+    o.add(g, 6, 0, "WITH p AS MATERIALIZED (SELECT NumeroPrenotazione, Pagamento FROM sp.Scheda_Prenotazione WHERE "
+                   "rowid IN (SELECT MIN(rowid) FROM sp.Scheda_Prenotazione WHERE NumeroPrenotazione IN (SELECT "
+                   "NumeroPrenotazione FROM cp.Camere_Prenotazione WHERE DataPartenza BETWEEN ?1 AND ?2) GROUP BY "
+                   "NumeroPrenotazione)), s AS MATERIALIZED (SELECT DataPartenza AS giorno, NumeroPrenotazione AS n, "
+                   "NumeroProgressivo AS c FROM Scheda_Cliente WHERE Partito <> 'S' AND DataPartenza BETWEEN ?1 AND ?2), "
+                   "k AS MATERIALIZED (SELECT CodiceCliente AS c, SUM(CASE WHEN NumeroConto = 1 THEN Importo END) AS "
+                   "principale, SUM(CASE WHEN NumeroConto > 1 THEN Importo END) AS extra FROM cc.Conto_Cliente WHERE "
+                   "CodiceCliente IN (SELECT c FROM s) GROUP BY CodiceCliente) SELECT s.giorno, SUM(IFNULL(k.extra, 0) + "
+                   "CASE WHEN IFNULL(p.Pagamento, 'S') = 'S' COLLATE BINARY THEN IFNULL(k.principale, 0) ELSE 0 END) "
+                   "FROM s CROSS JOIN k ON k.c = s.c LEFT JOIN p ON p.NumeroPrenotazione = s.n GROUP BY s.giorno",
+          dal, al);
     for (auto& [day, v] : g) v[5] = v[0] + v[1] + v[2] + v[3] + v[4];
     return g;
 }
@@ -108,25 +113,29 @@ Giorni registroSql(const fs::path& folder, const std::string& dal, const std::st
     Sql f(folder, F::Fatture, {{F::CodiciVari, "cv"}});
     const std::string documenti = "FROM DatiFattura d WHERE d.NumeroHotel = 1 AND d.Annullato <> 'S' AND d.RiepAcc <> "
                                   "'A' AND d.DataEmissione BETWEEN ?1 AND ?2";
-    const std::string stesso = "x.NumeroHotel = 1 AND x.DataEmissione = d.DataEmissione AND x.TipoDocumento = "
-                               "d.TipoDocumento AND x.NDocumento = d.NDocumento AND x.Contatore = d.Contatore";
     f.add(g, 9, 1, "SELECT d.DataEmissione, SUM(d.Totale) " + documenti + " GROUP BY d.DataEmissione", dal, al);
     f.add(g, 9, 8, "SELECT d.DataEmissione, SUM(d.CorrNonPagato) " + documenti + " GROUP BY d.DataEmissione", dal, al);
-    // Lines and takings summed by document first, then joined to the documents that count.
-    const std::string chiave = "NumeroHotel, DataEmissione, TipoDocumento, NDocumento, Contatore";
-    const std::string periodo = " WHERE NumeroHotel = 1 AND DataEmissione BETWEEN ?1 AND ?2";
-    f.add(g, 9, 2, "SELECT d.DataEmissione, SUM(x.a), SUM(x.b), SUM(x.c) FROM DatiFattura d JOIN (SELECT " + chiave +
-                   ", SUM(CASE WHEN Iva = 10 THEN Importo END) a, SUM(CASE WHEN Iva = 20 THEN Importo END) b, SUM(CASE "
-                   "WHEN Iva IS NULL OR Iva NOT IN (10, 20) THEN Importo END) c FROM DettaglioFattura" + periodo +
-                   " AND Importo <> 0 GROUP BY " + chiave + ") x ON " + stesso + " WHERE d.NumeroHotel = 1 AND d.Annullato "
-                   "<> 'S' AND d.RiepAcc <> 'A' AND d.DataEmissione BETWEEN ?1 AND ?2 GROUP BY d.DataEmissione", dal, al);
-    f.add(g, 9, 5, "WITH v AS (SELECT Sigla, TRIM(Nazione) c FROM cv.CodiciVari WHERE rowid IN (SELECT MIN(rowid) FROM "
-                   "cv.CodiciVari WHERE NumeroHotel = 1 AND Tipo = 4 GROUP BY UPPER(Sigla))) SELECT d.DataEmissione, "
-                   "SUM(x.a), SUM(x.b), SUM(x.c) FROM DatiFattura d JOIN (SELECT " + chiave + ", SUM(CASE WHEN v.c NOT IN "
-                   "('CREDI', 'EXTRA') THEN Importo END) a, SUM(CASE WHEN v.c = 'EXTRA' THEN Importo END) b, SUM(CASE "
-                   "WHEN v.c = 'CREDI' THEN Importo END) c FROM Incassi i JOIN v ON v.Sigla = i.Sigla" + periodo +
-                   " GROUP BY " + chiave + ") x ON " + stesso + " WHERE d.NumeroHotel = 1 AND d.Annullato <> 'S' AND "
-                   "d.RiepAcc <> 'A' AND d.DataEmissione BETWEEN ?1 AND ?2 GROUP BY d.DataEmissione", dal, al);
+    // The documents that count and their lines and takings, each by its key as one text, so that
+    // SQLite joins them through an index of its own (the archives have none).
+    auto chiave = [](const char* t) {
+        return std::string(t) + ".DataEmissione || '|' || UPPER(" + t + ".TipoDocumento) || '|' || " + t +
+               ".NDocumento || '|' || " + t + ".Contatore";
+    };
+    const std::string contano = "WITH d AS MATERIALIZED (SELECT " + chiave("f") + " AS k FROM DatiFattura f WHERE "
+                                  "f.NumeroHotel = 1 AND f.Annullato <> 'S' AND f.RiepAcc <> 'A' AND f.DataEmissione "
+                                  "BETWEEN ?1 AND ?2), ";
+    f.add(g, 9, 2, contano + "x AS MATERIALIZED (SELECT r.DataEmissione AS giorno, " + chiave("r") + " AS k, r.Importo, "
+                   "r.Iva FROM DettaglioFattura r WHERE r.NumeroHotel = 1 AND r.Importo <> 0 AND r.DataEmissione BETWEEN "
+                   "?1 AND ?2) SELECT x.giorno, SUM(CASE WHEN x.Iva = 10 THEN x.Importo END), SUM(CASE WHEN x.Iva = 20 "
+                   "THEN x.Importo END), SUM(CASE WHEN x.Iva IS NULL OR x.Iva NOT IN (10, 20) THEN x.Importo END) FROM x "
+                   "JOIN d ON d.k = x.k GROUP BY x.giorno", dal, al);
+    f.add(g, 9, 5, contano + "v AS MATERIALIZED (SELECT UPPER(Sigla) AS s, TRIM(Nazione) AS c FROM cv.CodiciVari WHERE "
+                   "rowid IN (SELECT MIN(rowid) FROM cv.CodiciVari WHERE NumeroHotel = 1 AND Tipo = 4 GROUP BY "
+                   "UPPER(Sigla))), x AS MATERIALIZED (SELECT r.DataEmissione AS giorno, " + chiave("r") + " AS k, "
+                   "UPPER(r.Sigla) AS s, r.Importo FROM Incassi r WHERE r.NumeroHotel = 1 AND r.DataEmissione BETWEEN ?1 "
+                   "AND ?2) SELECT x.giorno, SUM(CASE WHEN v.c NOT IN ('CREDI', 'EXTRA') THEN x.Importo END), SUM(CASE "
+                   "WHEN v.c = 'EXTRA' THEN x.Importo END), SUM(CASE WHEN v.c = 'CREDI' THEN x.Importo END) FROM x JOIN v "
+                   "ON v.s = x.s JOIN d ON d.k = x.k GROUP BY x.giorno", dal, al);
     return g;
 }
 
@@ -176,8 +185,10 @@ int main(int argc, char** argv) {
 
     const text::Date last = *text::parseYyyymmdd(options.lastDay);
     const text::Date first = last.addDays(-(options.days - 1));
-    const std::string dal = text::toDdmmyyyy(first), al = text::toDdmmyyyy(last);
-    const std::string kDal = text::toYyyymmdd(first), kAl = text::toYyyymmdd(last);
+    // The year up to the last day and the two months after it, which the cash flow forecasts.
+    const text::Date end = last.addDays(60);
+    const std::string dal = text::toDdmmyyyy(first), al = text::toDdmmyyyy(end);
+    const std::string kDal = text::toYyyymmdd(first), kAl = text::toYyyymmdd(end);
     ::setenv("PCLocal", "1", 1);
 
     int diff = differenze("flusso", inDecimillesimi(cashflow::figureFlusso(folder, dal, al)), flussoSql(folder, kDal, kAl));
