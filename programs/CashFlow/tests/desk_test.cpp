@@ -111,6 +111,30 @@ TEST_F(Desk, GrantedItPrintsAndRefusesADateThatIsNoDate) {
     EXPECT_EQ(dialogs.asked().size(), 4u);
 }
 
+TEST_F(Desk, EnterChecksEachDateAndMovesOn) {
+    registry(" ");
+    cashflow::CFwDeskTop desk(state, [this] { ++menus; }, folder.path(), granted());
+    testing_ui::showActive(desk);
+    auto enter = [&](int box, const std::string& typed) {
+        desk.Text1(box).setFocus();
+        settle();
+        desk.Text1(box).selectAll();
+        testing_ui::type(desk, typed);
+        testing_ui::press(desk, Qt::Key_Return);
+        settle();
+    };
+    enter(0, "010324");
+    EXPECT_EQ(desk.Text1(0).value(), "01/03/2024");
+    EXPECT_TRUE(desk.Text1(1).hasFocus());
+    enter(1, "31022024");  // no such day: emptied
+    EXPECT_EQ(desk.Text1(1).value(), "");
+    enter(1, "29022024");  // before the first: back to it
+    EXPECT_TRUE(desk.Text1(0).hasFocus());
+    enter(1, "02032024");
+    EXPECT_TRUE(desk.T(0).hasFocus());
+    EXPECT_EQ(menus, 0);  // Enter never prints
+}
+
 TEST_F(Desk, AFailedRunSaysWhy) {
     registry(" ");
     std::filesystem::remove(files::resolve(folder.path(), A::file::Fatture));
