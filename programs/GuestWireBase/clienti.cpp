@@ -106,12 +106,13 @@ long RiempiClienti(const fs::path& folder, const std::string& DataDal, const std
             "SELECT * FROM Scheda_Cliente WHERE DataArrivo >= ? And DataArrivo <= ? ORDER BY DataArrivo",
             db::RecordsetType::Snapshot, {db::Value(dal), db::Value(al)});
         const std::vector<Nazione> tabella = nazioni(cartella);
-        // The cards of every hotel, all stored as hotel 1; those marked "*" stay out.
+        // The cards of every hotel, all stored as hotel 1; those marked "*" or of no hotel stay out.
         std::vector<std::vector<db::Value>> righe;
         framework::MonthTable GiorniMese;
         for (; !rs.eof(); rs.moveNext()) {
             if (testo(rs, "Lingua").find('*') != std::string::npos) continue;
             const db::Value& hotel = rs.value("NumeroHotel");
+            if (hotel.isNull() || hotel.toLong() <= 0) continue;
             righe.push_back({db::Value::integer(1), data(testo(rs, "DataArrivo"), GiorniMese),
                              campo(rs, "NomeCliente", 40), campo(rs, "LuogoNascita", 30),
                              data(testo(rs, "DataNascita"), GiorniMese), campo(rs, "TipoDocumento", 6),

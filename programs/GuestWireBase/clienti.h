@@ -24,8 +24,8 @@ void CreaDatabaseClienti(const fs::path& folder = {});
 using Avanzamento = std::function<void(long fatti, long totale)>;
 
 // Rebuilds GuestWireBase.mdb of `folder` with the cards that arrived from `DataDal` to
-// `DataAl` (dd/mm/yyyy texts, taken by place and unchecked) and hold no "*" in Lingua, by
-// arrival. The new database replaces the old one whole: any failure (framework::RunError
+// `DataAl` (dd/mm/yyyy texts, taken by place and unchecked), of any hotel above 0 and with
+// no "*" in Lingua, by arrival. The new database replaces the old one whole: any failure (framework::RunError
 // for the clerk) leaves the previous one as it was. Returns the rows written.
 long RiempiClienti(const fs::path& folder, const std::string& DataDal, const std::string& DataAl,
                    const Avanzamento& avanzamento = {});

@@ -50,6 +50,9 @@ protected:
                          // Marked "*": never written.
                          {4, 1, "SCHMIDT KARL", "20240311", "19500101", "BERLINO", " ", " ", " ", " ", " ", " ",
                           "BERLINO", "D", "D*"},
+                         // No hotel: never written.
+                         {8, 0, "NESSUN HOTEL", "20240311", "19700101", "COMO", " ", " ", " ", " ", " ", " ",
+                          "COMO", "I", "I"},
                          // A nation only another hotel has, and no nation at all.
                          {5, 1, "DUPONT JEAN", "20240311", "19700101", "PARIGI", " ", " ", " ", " ", " ", " ",
                           "PARIGI", "F", "F"},
