@@ -107,11 +107,18 @@ std::string Codici::CodiceStato(std::string_view siglaIn) const {
     const std::string sigla = opzioni_.siglaStatoPulita ? PulisciTesto(siglaIn, 0) : std::string(siglaIn);
     std::optional<std::string> nome =
         opzioni_.siglaStatoPulita
-            ? primo(archives::file::Comuni, "SELECT Descrizione FROM CodiciVari WHERE Tipo = 0 AND Sigla = ?", {sigla})
+            ? nomeNazione(sigla)
             : primo(archives::file::Comuni, "SELECT Descrizione FROM CodiciVari WHERE Sigla = ?", {sigla});
     if (!nome) return kNoveBlank;
     return CodiceStatoDaNome(*nome);
 }
+
+std::optional<std::string> Codici::nomeNazione(std::string_view sigla) const {
+    return primo(archives::file::Comuni, "SELECT Descrizione FROM CodiciVari WHERE Tipo = 0 AND Sigla = ?",
+                 {std::string(sigla)});
+}
+
+std::string Codici::DescrizioneNazione(std::string_view sigla) const { return nomeNazione(sigla).value_or(" "); }
 
 std::string Codici::SiglaDocumento(std::string_view sigla) const {
     std::optional<std::string> nome = primo(archives::file::CodiciVari,

@@ -38,10 +38,13 @@ public:
     std::string CodiceStatoDaNome(std::string_view nome) const;   // 9 blanks when not found
     std::string CodiceStato(std::string_view sigla) const;        // 9 blanks when not found
     std::string SiglaDocumento(std::string_view sigla) const;     // "" when not found
+    // The name of the nation (Tipo 0 of Comuni.mdb) of `sigla` as given; one blank when none.
+    std::string DescrizioneNazione(std::string_view sigla) const;
     bool trovato(std::string_view codice) const { return !codice.empty() && codice != std::string(9, ' '); }
 
 private:
     std::optional<std::string> primo(const char* file, const std::string& sql, std::vector<std::string> values) const;
+    std::optional<std::string> nomeNazione(std::string_view sigla) const;
     fs::path folder_;
     OpzioniCodici opzioni_;
 };
