@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace testing_ui {
 
@@ -41,6 +42,15 @@ void press(QWidget& window, Qt::Key key) {
 
 void type(QWidget& window, const std::string& cp1252) {
     for (QChar c : ui::qs(cp1252)) send(window, 0, QString(c));
+}
+
+void typeAndEnter(QWidget& window, QWidget& box, const std::string& cp1252) {
+    showActive(window);
+    box.setFocus();
+    QApplication::processEvents();
+    if (auto* line = qobject_cast<QLineEdit*>(&box)) line->selectAll();
+    type(window, cp1252);
+    press(window, Qt::Key_Return);
 }
 
 } // namespace testing_ui

@@ -12,5 +12,8 @@ void showActive(QWidget& window);
 void press(QWidget& window, Qt::Key key);
 // Types Windows-1252 text, one character at a time, into the focused control.
 void type(QWidget& window, const std::string& cp1252);
+// Shows `window`, puts the focus in the text box `box`, selects its text, types over it and
+// presses Enter, as a clerk fills a field.
+void typeAndEnter(QWidget& window, QWidget& box, const std::string& cp1252);
 
 } // namespace testing_ui
