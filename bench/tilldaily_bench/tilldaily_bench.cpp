@@ -13,6 +13,7 @@
 #include "bench/common/demo_options.h"
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
+#include "platform/db/jet/translate.h"
 #include "platform/text/dates.h"
 
 #include <sqlite3.h>
@@ -63,6 +64,7 @@ std::string unito(const char* tabella, const char* poi) {
 Cifre delleQuery(const fs::path& folder, const std::string& dal, const std::string& al) {
     sqlite3* db = nullptr;
     sqlite3_open_v2((folder / F::Fatture).string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    db::jet::registerDialect(db);
     for (const auto& [file, schema] :
          {std::pair{F::Sospesi, "s"}, std::pair{F::CodiciVari, "cv"}, std::pair{F::CodiciIva, "ci"}}) {
         const std::string sql = "ATTACH DATABASE '" + (folder / file).string() + "' AS " + schema;
