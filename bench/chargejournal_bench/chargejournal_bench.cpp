@@ -91,7 +91,8 @@ std::vector<std::vector<db::Value>> rowsOf(const fs::path& folder, const char* f
 
 int main(int argc, char** argv) {
     const demo::Options options = bench::demoOptions(argc, argv);
-    const auto [folder, temporary] = bench::demoFolder(argc, argv, "chargejournal_bench", options);
+    const bench::DemoFolder cartella = bench::demoFolder(argc, argv, "chargejournal_bench", options);
+    const std::filesystem::path& folder = cartella.path;
     NoLauncher none;
     shell::setLauncher(&none);
     const std::string year = options.lastDay.substr(0, 4);
@@ -110,9 +111,6 @@ int main(int argc, char** argv) {
                 "rapporto %.2f (obiettivo <= 2, < 10 s)%s\n",
                 ours.size(), suite, hand, suite / hand, same ? "" : "  RIGHE DIVERSE");
     shell::setLauncher(nullptr);
-    if (temporary) {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    cartella.done();
     return same ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // database rebuilt, report written), against one hand-written grouped SQLite query giving the
 // same rows of DiningOutput over the same archives, in the same run (F, when given, keeps the
 // hotel for the next run). Every row's kind, Sigla, code, amount and quantity must agree.
+#include "bench/common/demo_folder.h"
 #include "bench/common/demo_options.h"
 #include "bench/common/timing.h"
 #include "programs/DiningOutput/produzione.h"
@@ -127,20 +128,11 @@ Table program(const fs::path& folder) {
 
 int main(int argc, char** argv) {
     const demo::Options options = bench::demoOptions(argc, argv);
-    fs::path kept;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::string(argv[i]) == "--folder") kept = argv[i + 1];
-    const fs::path folder =
-        !kept.empty() ? kept : fs::temp_directory_path() / ("diningoutput_bench_" + std::to_string(::getpid()));
-    const bool reuse = fs::exists(folder / F::Fatture);
-    fs::create_directories(folder);
-    const double made = reuse ? 0 : bench::seconds([&] {
-        demo::ArchiveSink sink(folder);
-        demo::Totals totals = demo::makeHotel(options, sink);
-        demo::addDiningOutput(options, sink, totals, true);
-        sink.finish();
-    });
-    std::printf("archivi dimostrativi: %d camere, %d giorni, %.1f s\n", options.rooms, options.days, made);
+    const bench::DemoFolder cartella =
+        bench::demoFolder(argc, argv, "diningoutput_bench", options, [&](demo::ArchiveSink& sink, demo::Totals& totals) {
+            demo::addDiningOutput(options, sink, totals, true);
+        });
+    const fs::path& folder = cartella.path;
 
     const long last = demo::dayNumber(options.lastDay);
     const std::string dal8 = demo::dayText(last - options.days + 1), al8 = options.lastDay;
@@ -171,7 +163,7 @@ int main(int argc, char** argv) {
                         std::get<2>(k));
     std::printf("DiningOutput dal %s al %s: %zu righe; SQLite %.3f s, programma %.3f s, rapporto %.2f\n", dal.c_str(),
                 al.c_str(), got.size(), base, ours, ours / base);
-    if (kept.empty()) fs::remove_all(folder);
+    cartella.done();
     if (differences) {
         std::printf("%d differenze\n", differences);
         return 1;

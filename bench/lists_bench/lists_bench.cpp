@@ -189,7 +189,8 @@ int main(int argc, char** argv) {
         if (a == "--rooms") options.rooms = std::atoi(argv[i + 1]);
         else if (a == "--days") options.days = std::atoi(argv[i + 1]);
     }
-    const auto [folder, temporary] = bench::demoFolder(argc, argv, "lists_bench", options);
+    const bench::DemoFolder cartella = bench::demoFolder(argc, argv, "lists_bench", options);
+    const std::filesystem::path& folder = cartella.path;
     // The last day of the hotel's span: its last in-house arrival.
     std::string last;
     {
@@ -219,9 +220,6 @@ int main(int argc, char** argv) {
     phones.lines = files::readLines(fd).size();
     report("ZUVIRUVU, gli alloggiati dell'ultimo giorno", phones);
 
-    if (temporary) {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    cartella.done();
     return flats.same && phones.same ? 0 : 1;
 }

@@ -13,7 +13,9 @@
 #include "programs/till_common/codici_iva.h"
 
 #include "archives/definitions.h"
+#include "bench/common/demo_folder.h"
 #include "bench/common/demo_options.h"
+#include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
 #include "platform/db/jet/translate.h"
 #include "platform/text/dates.h"
@@ -80,29 +82,8 @@ Cifre dellaSuite(const fs::path& folder, const tillledger::Periodo& p) {
 }
 
 // A statement on the baseline's connection, the period's bounds as ?1 and ?2.
-class Query {
-public:
-    Query(sqlite3* db, const std::string& sql, const tillledger::Periodo& p) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st_, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "baseline: %s\n", sqlite3_errmsg(db));
-            std::exit(2);
-        }
-        if (sqlite3_bind_parameter_count(st_) >= 2) {
-            sqlite3_bind_text(st_, 1, p.dal.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st_, 2, p.al.c_str(), -1, SQLITE_TRANSIENT);
-        }
-    }
-    ~Query() { sqlite3_finalize(st_); }
-    bool next() { return sqlite3_step(st_) == SQLITE_ROW; }
-    int number(int i) { return sqlite3_column_int(st_, i); }
-    Currency amount(int i) { return Currency::fromRaw(std::llround(sqlite3_column_double(st_, i) * 10000)); }
-    std::string text(int i) {
-        const unsigned char* t = sqlite3_column_text(st_, i);
-        return t ? reinterpret_cast<const char*>(t) : "";
-    }
-
-private:
-    sqlite3_stmt* st_ = nullptr;
+struct Query : bench::Query {
+    Query(sqlite3* db, const std::string& sql, const tillledger::Periodo& p) : bench::Query(db, sql, p.dal, p.al) {}
 };
 
 const char kChiaveUguale[] = "%1.DataEmissione = %0.DataEmissione COLLATE BINARY AND %1.TipoDocumento = "
@@ -227,24 +208,13 @@ void stampa(const char* nome, const Cifre& c) {
 
 int main(int argc, char** argv) {
     const demo::Options options = bench::demoOptions(argc, argv);
-    fs::path kept;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::string(argv[i]) == "--folder") kept = argv[i + 1];
-    const fs::path folder =
-        !kept.empty() ? kept : fs::temp_directory_path() / ("tillledger_bench_" + std::to_string(::getpid()));
-    const bool reuse = fs::exists(folder / F::Fatture);
-    fs::create_directories(folder);
-    // The documents, payments and codes of the demonstration hotel, as MakeDemoArchives makes them.
-    const double made = reuse ? 0 : bench::seconds([&] {
-        demo::ArchiveSink sink(folder);
-        demo::Totals totals = demo::makeHotel(options, sink);
+    const bench::DemoFolder cartella = bench::demoFolder(argc, argv, "tillledger_bench", options, [&](demo::ArchiveSink& sink, demo::Totals& totals) {
         demo::addWalkIns(options, sink, totals);
         demo::addCashMovements(options, sink, totals);
         demo::addCashRefund(options, sink, totals);
         demo::addVatCodes(sink, totals);
-        sink.finish();
     });
-    std::printf("archivi dimostrativi: %d camere, %d giorni, %.1f s\n", options.rooms, options.days, made);
+    const fs::path& folder = cartella.path;
 
     ::setenv("PCLocal", "1", 1);
     Si si;
@@ -265,7 +235,7 @@ int main(int argc, char** argv) {
                 dal.c_str(), al.c_str(), suite, baseline, suite / baseline);
     stampa("suite", nostre);
     stampa("query", base);
-    if (kept.empty()) fs::remove_all(folder);
+    cartella.done();
     if (!(nostre == base)) {
         std::fprintf(stderr, "tillledger_bench: la suite e le query non danno gli stessi totali\n");
         return 1;

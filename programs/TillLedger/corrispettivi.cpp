@@ -194,18 +194,6 @@ private:
     TotaliCorrispettivi t_;
 };
 
-till::CodiciIva leggiCodici(const std::filesystem::path& folder) {
-    db::Database d = apri(A::file::CodiciIva, folder);
-    std::vector<till::CodiciIva::Codice> codici;
-    ogniRiga(d, A::file::CodiciIva, {"CodiciIva", {"Codice", "Descrizione", "Valore"}, "WHERE NumeroHotel = ?", {"NumeroHotel"}},
-             {db::Value(kHotel)}, [&](db::Recordset& rs) {
-        const db::Value codice = rs.value("Codice");
-        if (codice.isNull()) return;
-        codici.push_back({codice.toLong(), rs.value("Descrizione").toText(), numero(rs.value("Valore"))});
-    });
-    return till::CodiciIva(std::move(codici));
-}
-
 // The columns of a takings table: `prima`, the taxable, the tax and the total, then `dopo`.
 SectionFrame colonne(std::vector<SectionFrame::Column> prima, std::vector<SectionFrame::Column> dopo = {}) {
     prima.insert(prima.end(), {{10, "Imponibile"}, {10, " Imposta  "}, {10, " Totale   "}});
@@ -244,7 +232,7 @@ void testa(std::vector<std::string>& out, const SectionFrame& f) {
 TotaliCorrispettivi leggiCorrispettivi(const std::filesystem::path& folder, const Periodo& periodo,
                                        const std::string& lettere) {
     db::Database fatture = apri(A::file::Fatture, folder);
-    const till::CodiciIva codici = leggiCodici(folder);
+    const till::CodiciIva codici = till::CodiciIva::leggi(folder, kHotel);
     const std::vector<db::Value> params{db::Value(kHotel), db::Value(periodo.dal), db::Value(periodo.al)};
     // Everything of a document carries its issue date, so the period narrows every table.
     const std::string nelPeriodo = "WHERE NumeroHotel = ? AND DataEmissione >= ? AND DataEmissione <= ?";

@@ -4,6 +4,7 @@
 #include "platform/text/currency.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ public:
         std::string Descrizione;
         std::int32_t Valore = 0;  // the rate in per cent; 0: not taxed
     };
+
+    // The codes of `hotel` in CodiciIva.mdb of `folder` (empty: the archives folder), read-only,
+    // in table order; rows without a code are left out. A failure is a db::Error naming the archive.
+    static CodiciIva leggi(const std::filesystem::path& folder, int hotel);
 
     CodiciIva() = default;
     explicit CodiciIva(std::vector<Codice> codici) : codici_(std::move(codici)) {}

@@ -52,4 +52,9 @@ void enter(QWidget& window, QWidget& field, const std::string& cp1252) {
     press(window, Qt::Key_Return);
 }
 
+void typeAndEnter(QWidget& window, QWidget& box, const std::string& cp1252) {
+    showActive(window);
+    enter(window, box, cp1252);
+}
+
 } // namespace testing_ui

@@ -14,5 +14,7 @@ void press(QWidget& window, Qt::Key key);
 void type(QWidget& window, const std::string& cp1252);
 // Gives `field` the focus, types over its whole text and presses Enter, as the clerk does.
 void enter(QWidget& window, QWidget& field, const std::string& cp1252);
+// Shows `window` first, then does as `enter`.
+void typeAndEnter(QWidget& window, QWidget& box, const std::string& cp1252);
 
 } // namespace testing_ui

@@ -24,15 +24,7 @@ protected:
     void apri() {
         desk = diningoutput::DODeskTop(state, [this] { ++menus; }, folder.path());
     }
-    // Types into a date box and presses Enter there, as the clerk does.
-    void enter(int box, const std::string& typed) {
-        testing_ui::showActive(*desk);
-        desk->Text1(box).setFocus();
-        QApplication::processEvents();
-        desk->Text1(box).selectAll();
-        testing_ui::type(*desk, typed);
-        testing_ui::press(*desk, Qt::Key_Return);
-    }
+    void enter(int box, const std::string& typed) { testing_ui::typeAndEnter(*desk, desk->Text1(box), typed); }
     QWidget* focus() { return QApplication::focusWidget(); }
 
     framework::ProgramState state;

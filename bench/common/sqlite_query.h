@@ -1,0 +1,46 @@
+#pragma once
+// A statement of a benchmark's hand-written baseline on a plain SQLite connection, with a
+// period's two bounds bound as ?1 and ?2 when it asks for them.
+#include "platform/text/currency.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace bench {
+
+class Query {
+public:
+    Query(sqlite3* db, const std::string& sql, const std::string& dal, const std::string& al) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st_, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "baseline: %s\n", sqlite3_errmsg(db));
+            std::exit(2);
+        }
+        if (sqlite3_bind_parameter_count(st_) >= 2) {
+            sqlite3_bind_text(st_, 1, dal.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st_, 2, al.c_str(), -1, SQLITE_TRANSIENT);
+        }
+    }
+    ~Query() { sqlite3_finalize(st_); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    bool next() { return sqlite3_step(st_) == SQLITE_ROW; }
+    bool isNull(int i) { return sqlite3_column_type(st_, i) == SQLITE_NULL; }
+    int number(int i) { return sqlite3_column_int(st_, i); }
+    text::Currency amount(int i) {
+        return text::Currency::fromRaw(std::llround(sqlite3_column_double(st_, i) * 10000));
+    }
+    std::string text(int i) {
+        const unsigned char* t = sqlite3_column_text(st_, i);
+        return t ? reinterpret_cast<const char*>(t) : "";
+    }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+};
+
+} // namespace bench
