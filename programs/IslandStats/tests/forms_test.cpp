@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTimer>
 
 using namespace islandstats;
 using namespace islandstats_test;
@@ -168,12 +169,24 @@ TEST_F(Principale, TheListsAreRefilledAtEachActivation) {
     EXPECT_EQ(ui::text(f.Combo1(0)), "2024");
     EXPECT_EQ(ui::text(f.Combo1(1)), "06");
     testing_ui::saveScreenshot(f, "islandstats_main");
-    f.Combo1(0).setEditText("1999");
-    f.Combo1(1).setEditText("3");
-    f.activate();
-    EXPECT_EQ(f.Combo1(0).count(), 13);
-    EXPECT_EQ(ui::text(f.Combo1(0)), "2024");
-    EXPECT_EQ(ui::text(f.Combo1(1)), "06");
+    // Each dialog of the menu, once closed, gives the current year and month back.
+    nazioni(archives);
+    for (int voce : {1, 2}) {
+        f.Combo1(0).setEditText("1999");
+        f.Combo1(1).setEditText("3");
+        std::string aperta;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            aperta = d->objectName().toStdString();
+            d->done(0);
+        });
+        f.menu(voce).trigger();
+        EXPECT_EQ(aperta, voce == 1 ? "ISSetup" : "ISStati");
+        EXPECT_EQ(f.Combo1(0).count(), 13);
+        EXPECT_EQ(ui::text(f.Combo1(0)), "2024");
+        EXPECT_EQ(ui::text(f.Combo1(1)), "06");
+    }
 }
 
 TEST_F(Principale, EstraiWritesTheFileAndEnds) {
