@@ -21,6 +21,7 @@
 #include "programs/MakeDemoArchives/demo_diningoutput.h"
 #include "programs/MakeDemoArchives/demo_cardsettle.h"
 #include "programs/MakeDemoArchives/demo_voucheraudit.h"
+#include "programs/MakeDemoArchives/demo_zur.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -126,6 +127,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addDiningTill(folder, options);
     addCardAmounts(folder, options);
     addVouchers(folder, options);
+    addZur(folder);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
