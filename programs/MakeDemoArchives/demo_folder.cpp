@@ -24,6 +24,7 @@
 #include "programs/MakeDemoArchives/demo_cardsettle.h"
 #include "programs/MakeDemoArchives/demo_voucheraudit.h"
 #include "programs/MakeDemoArchives/demo_islandstats.h"
+#include "programs/MakeDemoArchives/demo_zur.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -132,6 +133,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addVouchers(folder, options);
     addDiningExchange(folder, options);
     makeIslandStatsFolder(folder);
+    addZur(folder);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
