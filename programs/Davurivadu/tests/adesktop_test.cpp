@@ -22,7 +22,7 @@
 namespace davurivadu {
 namespace {
 
-class Desk : public testing_support::InArchivesFolder {
+class AllotmentDesk : public testing_support::InArchivesFolder {
 protected:
     void SetUp() override {
         archives.add("AnagraficaHotels.mdb", "AnagraficaHotels", {"Numero", "NumeroHotel", "RagioneSociale", "CodiceAssistenza"},
@@ -87,7 +87,7 @@ protected:
     std::unique_ptr<ADeskTop> desk;
 };
 
-TEST_F(Desk, TheFirstActivationListsTheHotelsAndTheFirstHotelsCompanies) {
+TEST_F(AllotmentDesk, TheFirstActivationListsTheHotelsAndTheFirstHotelsCompanies) {
     start();
     ASSERT_EQ(desk->Combo1->count(), 2);
     EXPECT_EQ(ui::cp(desk->Combo1->itemText(0)), "   2 HOTEL DUE");
@@ -102,7 +102,7 @@ TEST_F(Desk, TheFirstActivationListsTheHotelsAndTheFirstHotelsCompanies) {
     EXPECT_TRUE(dialogs.texts().empty());
 }
 
-TEST_F(Desk, AnEmptyHotelListLeavesHotelOne) {
+TEST_F(AllotmentDesk, AnEmptyHotelListLeavesHotelOne) {
     std::filesystem::remove(folder.path() / "AnagraficaHotels.mdb");
     archives.create("AnagraficaHotels.mdb").close();
     start();
@@ -111,7 +111,7 @@ TEST_F(Desk, AnEmptyHotelListLeavesHotelOne) {
     EXPECT_EQ(lines(0).size(), 1u);  // VERDI SPA of hotel 1
 }
 
-TEST_F(Desk, TheNameSearchAndTheAgencyOptionListByPrefix) {
+TEST_F(AllotmentDesk, TheNameSearchAndTheAgencyOptionListByPrefix) {
     start();
     desk->Text1(0).setFocus();
     desk->Text1(0).setValue("bia");
@@ -127,7 +127,7 @@ TEST_F(Desk, TheNameSearchAndTheAgencyOptionListByPrefix) {
     EXPECT_EQ(lines(0)[0].substr(0, 9), "SOLE TOUR");
 }
 
-TEST_F(Desk, RegistraTurnsTheTickedWeekdaysIntoLinesAndEmptiesTheFields) {
+TEST_F(AllotmentDesk, RegistraTurnsTheTickedWeekdaysIntoLinesAndEmptiesTheFields) {
     start();
     periodo("01012024", "15/01/2024", "dbl", "2");
     EXPECT_EQ(field(3), "01/01/2024");  // the room dates are offered for the release
@@ -150,7 +150,7 @@ TEST_F(Desk, RegistraTurnsTheTickedWeekdaysIntoLinesAndEmptiesTheFields) {
     EXPECT_TRUE(dialogs.texts().empty());
 }
 
-TEST_F(Desk, EnterEmptiesABadDateAnUnknownTypeAndAnAlBeforeDalWithoutAMessage) {
+TEST_F(AllotmentDesk, EnterEmptiesABadDateAnUnknownTypeAndAnAlBeforeDalWithoutAMessage) {
     start();
     enter(1, "31022024");
     EXPECT_EQ(field(1), "");
@@ -166,7 +166,7 @@ TEST_F(Desk, EnterEmptiesABadDateAnUnknownTypeAndAnAlBeforeDalWithoutAMessage) {
     EXPECT_TRUE(dialogs.texts().empty());
 }
 
-TEST_F(Desk, BothRegistraButtonsRefuseDatesNeverAccepted) {
+TEST_F(AllotmentDesk, BothRegistraButtonsRefuseDatesNeverAccepted) {
     start();
     desk->Chk(0).setChecked(true);
     desk->Tasto(1).click();
@@ -184,7 +184,7 @@ TEST_F(Desk, BothRegistraButtonsRefuseDatesNeverAccepted) {
     EXPECT_EQ(lines(2), std::vector<std::string>{"01/02/2024 05/02/2024 2"});
 }
 
-TEST_F(Desk, PickingACompanyLoadsItsAllotmentWholeAndDeletesOnlyThisHotelsRoomsOfNumberZero) {
+TEST_F(AllotmentDesk, PickingACompanyLoadsItsAllotmentWholeAndDeletesOnlyThisHotelsRoomsOfNumberZero) {
     start();
     desk->List1Click(0, 0);  // ROSSI VIAGGI, code 7
     EXPECT_EQ(field(0), "ROSSI VIAGGI");
@@ -215,7 +215,7 @@ TEST_F(Desk, PickingACompanyLoadsItsAllotmentWholeAndDeletesOnlyThisHotelsRoomsO
     EXPECT_TRUE(dialogs.texts().empty());
 }
 
-TEST_F(Desk, AStoreLackingATableIsNamedWhenThePickReadsIt) {
+TEST_F(AllotmentDesk, AStoreLackingATableIsNamedWhenThePickReadsIt) {
     std::filesystem::remove(folder.path() / "Davurivadu.mdb");
     {
         db::Database d = db::Database::create("Davurivadu.mdb", {}, 0, folder.path());
@@ -227,7 +227,7 @@ TEST_F(Desk, AStoreLackingATableIsNamedWhenThePickReadsIt) {
     EXPECT_EQ(desk->periodi().righe().size(), 0u);
 }
 
-TEST_F(Desk, ScreenshotsOfTheDeskAndOfTheSoldRooms) {
+TEST_F(AllotmentDesk, ScreenshotsOfTheDeskAndOfTheSoldRooms) {
     start();
     desk->List1Click(0, 0);
     desk->Chk(5).setChecked(true);

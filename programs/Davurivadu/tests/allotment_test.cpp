@@ -60,7 +60,7 @@ TEST(LineLayouts, DeskAndArchiveLinesPutEachValueWhereTheListIsReadBack) {
     EXPECT_EQ(framework::intestazione(ColonnePeriodi()), "Data Iniz. Data Fine  Tipo   Qnt  Cam.  ");
 }
 
-class Store : public testing_support::InArchivesFolder {
+class AllotmentStore : public testing_support::InArchivesFolder {
 protected:
     void SetUp() override { archives::CreaAllotments(folder.path()); }
     void periodi(const Rows& rows) {
@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(Store, AStoredAllotmentLoadsEveryLineWholeEvenTwoEqualOnes) {
+TEST_F(AllotmentStore, AStoredAllotmentLoadsEveryLineWholeEvenTwoEqualOnes) {
     periodi({{1, 40, "20240106", "20240108", "SUPDBL", 1, "1012A", "R"},
              {1, 40, "20240106", "20240108", "SUPDBL", 1, "1012A", "R"},
              {1, 40, "20240113", "20240115", "DBL", 2, " ", "R"},
@@ -92,7 +92,7 @@ TEST_F(Store, AStoredAllotmentLoadsEveryLineWholeEvenTwoEqualOnes) {
     EXPECT_EQ(a.rilasci, (std::vector<RigaRilascio>{{"01/01/2024", "31/01/2024", 3}}));
 }
 
-TEST_F(Store, OnlyTheCurrentHotelsRoomsOfNumberZeroAreDeleted) {
+TEST_F(AllotmentStore, OnlyTheCurrentHotelsRoomsOfNumberZeroAreDeleted) {
     archives.add("Davurivadu.mdb", "CamereAssegnate", {"NumeroHotel", "NumeroPrenotazione", "NumeroCamera"},
                  {{1, 0, "101"}, {1, 7, "102"}, {2, 0, "201"}, {1, 0, "103"}});
     EXPECT_EQ(cancellaAssegnateSenzaNumero(1, folder.path()), 2);
@@ -103,7 +103,7 @@ TEST_F(Store, OnlyTheCurrentHotelsRoomsOfNumberZeroAreDeleted) {
     EXPECT_EQ(rimaste, (std::vector<std::string>{"102", "201"}));
 }
 
-TEST_F(Store, SoldRoomsListByTypeAndNightShowingASixCharacterTypeByItsFirstFourAndEqualRowsOnce) {
+TEST_F(AllotmentStore, SoldRoomsListByTypeAndNightShowingASixCharacterTypeByItsFirstFourAndEqualRowsOnce) {
     riserva({{1, 40, "SUPDBL", "20240107", 2, 1, 1, " "},
              {1, 40, "DBL", "20240107", 2, 0, 2, " "},
              {1, 40, "DBL", "20240106", 2, 0, 2, " "},
@@ -122,7 +122,7 @@ TEST_F(Store, SoldRoomsListByTypeAndNightShowingASixCharacterTypeByItsFirstFourA
     EXPECT_TRUE(righeVendite(1, 0, folder.path()).lines.empty());
 }
 
-TEST_F(Store, AStoreLackingATableIsNamedInItalianWhenRead) {
+TEST_F(AllotmentStore, AStoreLackingATableIsNamedInItalianWhenRead) {
     std::filesystem::remove(folder.path() / "Davurivadu.mdb");
     {
         db::Database d = db::Database::create("Davurivadu.mdb", {}, 0, folder.path());
@@ -139,7 +139,7 @@ TEST_F(Store, AStoreLackingATableIsNamedInItalianWhenRead) {
     EXPECT_EQ(cancellaAssegnateSenzaNumero(1, folder.path()), 0);
 }
 
-TEST_F(Store, NameSearchIsABoundPrefixAndTheAllotmentIsFoundByKind) {
+TEST_F(AllotmentStore, NameSearchIsABoundPrefixAndTheAllotmentIsFoundByKind) {
     archives.add("DitteAbituali.mdb", "DitteAbituali", {"NumeroHotel", "Codice", "RagioneSociale"},
                  {{1, 1, "D'ANGELO SPA"}, {1, 2, "DANIELI"}, {1, 3, "D*STAR"}, {2, 4, "D'ANGELO BIS"}});
     auto nomi = [&](std::string_view typed) {
