@@ -68,11 +68,6 @@ ADeskTop::ADeskTop(StatoDavurivadu& stato, const std::filesystem::path& folder, 
 
     // Top line: the name, the two options, "&Trova" and the hotel list.
     etichetta(this, "Ditta :", 10, 10, 45);
-    struct Campo {
-        int indice;
-        QWidget* dove;
-        int x, y, w, massimo;
-    };
     auto campo = [this](int indice, QWidget* dove, int x, int y, int w, int massimo) {
         ui::TextBox& t = Text1.add(indice, new ui::TextBox(dove));
         t.setObjectName(QString("Text1_%1").arg(indice));
@@ -132,18 +127,25 @@ ADeskTop::ADeskTop(StatoDavurivadu& stato, const std::filesystem::path& folder, 
     List1(0).setHeader("Ditta :");
     Label1.add(1, &List1(0).header());
 
+    // The fields of the two frames, each after its label.
+    struct Campo {
+        int indice, riquadro;
+        const char* etichetta;
+        int x, y, etichettaL, campoL, massimo;  // the label at x, the field after it
+    };
+    const Campo campi[] = {
+        {1, 0, "Dal ..:", 8, 20, 44, 84, 10},   {2, 0, "Al ....:", 146, 20, 44, 84, 10},
+        {6, 0, "Tipo :", 284, 20, 40, 60, 6},   {7, 0, "Qnt. :", 8, 48, 44, 40, 3},
+        {8, 0, "Num. :", 146, 48, 44, 60, 6},   {3, 1, "Dal :", 8, 20, 32, 84, 10},
+        {4, 1, "Al :", 134, 20, 28, 84, 10},    {5, 1, "N.GG. :", 8, 48, 44, 30, 2},
+    };
+    for (const Campo& c : campi) {
+        etichetta(&SSFrame2(c.riquadro), c.etichetta, c.x, c.y, c.etichettaL - 2);
+        campo(c.indice, &SSFrame2(c.riquadro), c.x + c.etichettaL, c.y, c.campoL, c.massimo);
+    }
+
     // Room periods.
     QWidget* riserva = &SSFrame2(0);
-    etichetta(riserva, "Dal ..:", 8, 20, 42);
-    campo(1, riserva, 52, 20, 84, 10);
-    etichetta(riserva, "Al ....:", 146, 20, 42);
-    campo(2, riserva, 190, 20, 84, 10);
-    etichetta(riserva, "Tipo :", 284, 20, 38);
-    campo(6, riserva, 324, 20, 60, 6);
-    etichetta(riserva, "Qnt. :", 8, 48, 42);
-    campo(7, riserva, 52, 48, 40, 3);
-    etichetta(riserva, "Num. :", 146, 48, 42);
-    campo(8, riserva, 190, 48, 60, 6);
     this->Tasto(1).setGeometry(324, 46, 100, 26);
     const char* giorni[] = {"Lun", "Mar", "Mer", "Gio", "Ven", "Sab", "Dom"};
     for (int i = 0; i < 7; ++i) {
@@ -159,12 +161,6 @@ ADeskTop::ADeskTop(StatoDavurivadu& stato, const std::filesystem::path& folder, 
 
     // Release periods.
     QWidget* rilascio = &SSFrame2(1);
-    etichetta(rilascio, "Dal :", 8, 20, 30);
-    campo(3, rilascio, 40, 20, 84, 10);
-    etichetta(rilascio, "Al :", 134, 20, 26);
-    campo(4, rilascio, 162, 20, 84, 10);
-    etichetta(rilascio, "N.GG. :", 8, 48, 42);
-    campo(5, rilascio, 52, 48, 30, 2);
     this->Tasto(2).setGeometry(162, 46, 100, 26);
     this->Tasto(9).setGeometry(100, 74, 162, 24);
     List1.add(2, lista(rilascio, "List1_2", 8, 100, 280, 172));
