@@ -227,6 +227,24 @@ TEST_F(AllotmentDesk, AStoreLackingATableIsNamedWhenThePickReadsIt) {
     EXPECT_EQ(desk->periodi().righe().size(), 0u);
 }
 
+TEST_F(AllotmentDesk, TheSoldRoomsReloadAtEveryActivateAndAreEmptyWithoutAnAllotment) {
+    stato.NumeroHotel = 2;
+    Vendite v(stato, folder.path());
+    testing_ui::showActive(v);
+    EXPECT_EQ(v.List1->count(), 0);
+    stato.NumeroAllotment = 40;
+    v.activate();
+    EXPECT_EQ(v.List1->count(), 2);
+    std::filesystem::remove(folder.path() / "Davurivadu.mdb");
+    archives.add("Davurivadu.mdb", "DatiScadenza", {"NumeroHotel"}, {});
+    db::Database d = archives.open("Davurivadu.mdb");
+    d.dropTable("Riserva");
+    d.close();
+    v.activate();
+    EXPECT_EQ(v.List1->count(), 0);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Nell'archivio Davurivadu.mdb manca la tabella Riserva."});
+}
+
 TEST_F(AllotmentDesk, ScreenshotsOfTheDeskAndOfTheSoldRooms) {
     start();
     desk->List1Click(0, 0);
