@@ -80,6 +80,10 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::CodiciIva, {&CodiciIva::def()}},
         {file::CarteCredito, {&Carte_Credito::def()}},
         {file::VoucherPrenotazione, {&Voucher_Prenotazione::def()}},
+        // The allotments' own store, made by CreaAllotments (archives/allotments.h).
+        {file::Davurivadu, {&Riserva::def(), &Scadenze::def(), &DatiScadenza::def(), &CamereAssegnate::def()}},
+        // Made outside the suite; the allotment desk and its readers only open it.
+        {file::Generico1, {&Camere_Riserva::def()}},
     };
     return list;
 }

@@ -107,6 +107,8 @@ inline constexpr const char Storico[] = "Storico.mdb";
 inline constexpr const char CodiciIva[] = "CodiciIva.mdb";
 inline constexpr const char CarteCredito[] = "Carte_Credito.mdb";
 inline constexpr const char VoucherPrenotazione[] = "Voucher_Prenotazione.mdb";
+inline constexpr const char Davurivadu[] = "Davurivadu.mdb";
+inline constexpr const char Generico1[] = "Generico1.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values
@@ -306,5 +308,13 @@ namespace Voucher_Prenotazione {
 inline constexpr const char kDitta[] = "D";              // TipoDitta
 inline constexpr const char kAgenzia[] = "A";
 } // namespace Voucher_Prenotazione
+
+namespace Riserva {
+inline constexpr const char kDitta[] = "D";              // TipoDitta, also of the other allotment tables
+inline constexpr const char kAgenzia[] = "A";
+inline constexpr const char kAperto[] = "N";             // Scaduto
+inline constexpr const char kEsaurito[] = "*";           // nothing left unsold
+inline constexpr const char kScaduto[] = "S";
+} // namespace Riserva
 
 } // namespace archives

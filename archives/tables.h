@@ -707,6 +707,56 @@
     F(DataPagamento, Text, 8)
 
 // Every table: (namespace, table name, field list).
+// ---------------------------------------------------------------- allotments (Davurivadu.mdb, Generico1.mdb)
+// Dates are yyyymmdd in fields 10 wide; the tables have no index and no key.
+#define ARCHIVES_RISERVA(F)                                                            \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(TipoDitta, Text, 1)                                                              \
+    F(NumeroPrenotazione, Long, 0)                                                     \
+    F(CodiceDitta, Long, 0)                                                            \
+    F(DataAllotments, Text, 10)                                                        \
+    F(TipoCamere, Text, 6)                                                             \
+    F(TotaleCamere, Integer, 0)                                                        \
+    F(CamereUtilizzate, Integer, 0)                                                    \
+    F(CamereNonUtilizzate, Integer, 0)                                                 \
+    F(Scaduto, Text, 1)                                                                \
+    F(NumeroCamera, Text, 6)
+
+#define ARCHIVES_SCADENZE(F)                                                           \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(TipoDitta, Text, 1)                                                              \
+    F(NumeroPrenotazione, Long, 0)                                                     \
+    F(CodiceDitta, Long, 0)                                                            \
+    F(DataAllotments, Text, 10)                                                        \
+    F(GiorniScadenza, Integer, 0)
+
+#define ARCHIVES_DATI_SCADENZA(F)                                                      \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(TipoDitta, Text, 1)                                                              \
+    F(NumeroPrenotazione, Long, 0)                                                     \
+    F(CodiceDitta, Long, 0)                                                            \
+    F(DataArrivo, Text, 10)                                                            \
+    F(DataPartenza, Text, 10)                                                          \
+    F(Giorni, Integer, 0)
+
+#define ARCHIVES_CAMERE_ASSEGNATE(F)                                                   \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(TipoDitta, Text, 1)                                                              \
+    F(NumeroPrenotazione, Long, 0)                                                     \
+    F(CodiceDitta, Long, 0)                                                            \
+    F(DataArrivo, Text, 10)                                                            \
+    F(DataPartenza, Text, 10)                                                          \
+    F(NumeroCamera, Text, 6)
+
+#define ARCHIVES_CAMERE_RISERVA(F)                                                     \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(NumeroCamera, Text, 6)                                                           \
+    F(DataInizio, Text, 8)                                                             \
+    F(DataFine, Text, 8)                                                               \
+    F(Note, Text, 40)                                                                  \
+    F(CodiceDitta, Long, 0)                                                            \
+    F(CodiceAllotments, Long, 0)
+
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
     T(Ditta_Intestataria, "Ditta_Intestataria", ARCHIVES_DITTA_INTESTATARIA)           \
@@ -763,4 +813,9 @@
     T(CodiciIva, "CodiciIva", ARCHIVES_CODICI_IVA)                                      \
     T(Carte_Credito, "Carte_Credito", ARCHIVES_CARTE_CREDITO)                          \
     T(Voucher_Prenotazione, "Voucher_Prenotazione", ARCHIVES_VOUCHER_PRENOTAZIONE)     \
+    T(Riserva, "Riserva", ARCHIVES_RISERVA)                                            \
+    T(Scadenze, "Scadenze", ARCHIVES_SCADENZE)                                         \
+    T(DatiScadenza, "DatiScadenza", ARCHIVES_DATI_SCADENZA)                            \
+    T(CamereAssegnate, "CamereAssegnate", ARCHIVES_CAMERE_ASSEGNATE)                   \
+    T(Camere_Riserva, "Camere_Riserva", ARCHIVES_CAMERE_RISERVA)                       \
 

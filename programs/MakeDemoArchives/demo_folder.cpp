@@ -4,6 +4,7 @@
 #include "programs/MakeDemoArchives/demo_archiveupgrade.h"
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
 #include "programs/MakeDemoArchives/demo_currencyswitch.h"
+#include "programs/MakeDemoArchives/demo_davurivadu.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/MakeDemoArchives/demo_raver.h"
 #include "programs/MakeDemoArchives/demo_statreturn.h"
@@ -113,6 +114,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     // The hotel's own rows, each program's additions...
     writeManagerDigestSettings(folder);
     addAllotmentArrival(folder, options);
+    addAllotments(folder, options);
     addBillSheet3(folder, options);
     writeBookingSheetTexts(folder);
     addBillSheet2(folder, options);

@@ -1,0 +1,18 @@
+#pragma once
+// The program-wide state the allotment desk shares with its other forms.
+#include "framework/program_state.h"
+
+#include <cstdint>
+
+namespace davurivadu {
+
+struct StatoDavurivadu : framework::ProgramState {
+    int32_t CodiceDittaAllotment = 0;  // the company or agency picked; 0 until one is
+    int32_t NumeroAllotment = 0;       // its allotment's reservation number; 0 when it has none
+    bool PrimaAttivazione = false;
+
+    // This program carries the oldest input normaliser: no trimming, apostrophes dropped.
+    StatoDavurivadu() { forms.sistema = framework::SistemaForm::oldest(); }
+};
+
+} // namespace davurivadu
