@@ -3,6 +3,8 @@
 #include "framework/registry.h"
 #include "platform/ui/form.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace blockrecap {
@@ -42,7 +44,14 @@ std::unique_ptr<framework::desk::Desk> BRcDT(framework::ProgramState& state, fra
     l.print = [slot, folder, clock, attesa, menu = std::move(menu)](const std::string& date) {
         Desk& d = **slot;
         const std::string before = d.caption();
-        Esecuzione e{folder, clock, [&d](const std::string& t) { d.setCaption(t); }, attesa};
+        // The new caption shows at once, though the run keeps the event loop until it ends;
+        // the clerk's clicks wait for the run.
+        Esecuzione e{folder, clock,
+                     [&d](const std::string& t) {
+                         d.setCaption(t);
+                         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                     },
+                     attesa};
         // The normal pointer is back before the print menu shows.
         std::optional<ui::Hourglass> wait(std::in_place);
         try {
