@@ -14,6 +14,7 @@ enum class OnFocus {
     Caret,      // the platform's caret placement
     SelectAll,  // the whole text selected
     Today,      // today's date replaces the text, each time
+    TodaySelected,  // as Today, then the whole text selected
 };
 
 // What Enter does with a date the check refuses.

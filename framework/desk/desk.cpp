@@ -34,9 +34,11 @@ void DateBox::focusInEvent(QFocusEvent* e) {
     switch (mode_) {
     case OnFocus::SelectAll: ui::TextBox::focusInEvent(e); return;
     case OnFocus::Today:
+    case OnFocus::TodaySelected:
         // After the line edit's own handling, which selects all when tabbed into.
         QLineEdit::focusInEvent(e);
         setValue(today_());
+        if (mode_ == OnFocus::TodaySelected) selectAll();
         return;
     case OnFocus::Caret: break;
     }

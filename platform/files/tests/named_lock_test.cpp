@@ -1,6 +1,7 @@
 #include "platform/files/named_lock.h"
 
 #include "platform/files/tests/fixture.h"
+#include "testing/lock_holder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +14,7 @@ namespace {
 using Locks = files_test::Folder;
 using namespace std::chrono_literals;
 
-// A child process that takes the lock, says so on a pipe, then waits for SIGKILL.
-pid_t holdInChild(const std::filesystem::path& folder, const char* name) {
-    int ready[2];
-    if (::pipe(ready) != 0) return -1;
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ready[0]);
-        files::NamedLock lock(folder, name);
-        char ok = lock.tryLock() ? 'y' : 'n';
-        (void)::write(ready[1], &ok, 1);
-        for (;;) ::pause();
-    }
-    ::close(ready[1]);
-    char ok = 0;
-    bool held = ::read(ready[0], &ok, 1) == 1 && ok == 'y';
-    ::close(ready[0]);
-    if (!held) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        return -1;
-    }
-    return child;
-}
+using testing_support::holdInChild;
 
 TEST_F(Locks, OneHolderAtATimeWithinAProcess) {
     files::NamedLock a(folder.path(), "Tipora.pss");

@@ -24,6 +24,7 @@
 #include "programs/FlatCheck/controllo.h"
 #include "programs/ManagerDigest/rapporto.h"
 #include "programs/ZUVIRUVU/elenco.h"
+#include "programs/BlockRecap/riepilogo.h"
 #include "programs/billsheet_common/conto_dettagliato.h"
 #include "programs/billsheet_common/conto_storico.h"
 #include "programs/billsheet_common/riepilogo_conto.h"
@@ -569,4 +570,12 @@ TEST_F(DemoFolder, TheOutsideCustomersAndTheInHouseStatements) {
     EXPECT_NE(report.find("Totale caparre versate       100,00-"), std::string::npos);
     EXPECT_EQ(report.find(" Tot "), std::string::npos);
     EXPECT_EQ(menus, 3);
+}
+
+TEST_F(DemoFolder, TheAllotmentRecapOfTheLastNights) {
+    const std::vector<blockrecap::RigaBRc> righe = blockrecap::CaricaBRc(*text::Date::fromParts(2025, 12, 1), path());
+    auto count = [&](auto pred) { return std::count_if(righe.begin(), righe.end(), pred); };
+    EXPECT_GT(count([](const blockrecap::RigaBRc& r) { return r.Contatore <= 31 && r.Allotment > 0; }), 0);
+    EXPECT_GT(count([](const blockrecap::RigaBRc& r) { return r.Contatore <= 31 && r.Vendute > 0; }), 0);
+    EXPECT_GT(count([](const blockrecap::RigaBRc& r) { return r.Contatore > blockrecap::kRigaHotel; }), 0);
 }
