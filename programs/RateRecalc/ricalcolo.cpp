@@ -1,0 +1,147 @@
+#include "programs/RateRecalc/ricalcolo.h"
+
+#include "archives/definitions.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/files/named_lock.h"
+#include "platform/text/dates.h"
+
+#include <exception>
+#include <unordered_map>
+#include <utility>
+
+namespace raterecalc {
+
+using text::Currency;
+namespace F = archives::file;
+namespace P = archives::Scheda_Prenotazione;
+
+namespace {
+
+constexpr int kHotel = 1;
+
+std::string testo(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
+Currency importo(const db::Value& v) { return v.isNull() ? Currency() : v.toCurrency(); }
+
+RigaCamera rigaCamera(db::Recordset& rs) {
+    RigaCamera r;
+    r.DataArrivo = testo(rs.value("DataArrivo"));
+    r.DataPartenza = testo(rs.value("DataPartenza"));
+    r.NumeroCamera = testo(rs.value("NumeroCamera"));
+    r.Trattamento = testo(rs.value("Trattamento"));
+    const db::Value& g = rs.value("GiorniTariffa");
+    r.GiorniTariffa = g.isNull() ? 0 : g.toInt();
+    r.Prezzo = importo(rs.value("Prezzo"));
+    return r;
+}
+
+} // namespace
+
+std::vector<Testata> testate(const fs::path& folder) {
+    std::vector<Testata> out;
+    db::Database d = db::Database::open(F::SchedaPrenotazione, folder, true);
+    db::Recordset rs = d.openRecordset(
+        "SELECT NumeroPrenotazione, Calendario, Listino, TipoPrenotazione, NomeCliente, Ditta, Prezzo "
+        "FROM Scheda_Prenotazione WHERE NumeroHotel = ?",
+        db::RecordsetType::Snapshot, {db::Value(kHotel)});
+    for (; !rs.eof(); rs.moveNext()) {
+        Testata t;
+        const db::Value& n = rs.field(0).value();
+        t.NumeroPrenotazione = n.isNull() ? 0 : static_cast<std::int32_t>(n.toLong());
+        t.Calendario = testo(rs.field(1).value());
+        t.Listino = testo(rs.field(2).value());
+        t.TipoPrenotazione = testo(rs.field(3).value());
+        t.NomeCliente = testo(rs.field(4).value());
+        t.Ditta = testo(rs.field(5).value());
+        t.Prezzo = importo(rs.field(6).value());
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+bool daRicalcolare(const Testata& t) {
+    return t.TipoPrenotazione != P::kAllotment && t.TipoPrenotazione != P::kAttesa &&
+           t.TipoPrenotazione != P::kAnnullata;
+}
+
+Currency prezzoRiga(archives::ReservationPrices& prezzi, const Testata& t, const RigaCamera& r) {
+    const std::string arrivo = text::yyyymmddToDdmmyyyy(r.DataArrivo);
+    const std::string partenza = text::yyyymmddToDdmmyyyy(r.DataPartenza);
+    // Each call starts from the stored price: the engine may change the one it is given.
+    auto soggiorno = [&](std::string_view classe) {
+        Currency prezzo = r.Prezzo;
+        return prezzi.PrezzoSoggiorno(t.Calendario, t.Listino, r.Trattamento, t.NumeroPrenotazione, arrivo, partenza,
+                                      r.GiorniTariffa, r.NumeroCamera, prezzo, classe);
+    };
+    return soggiorno(archives::kClasseAlloggio) + soggiorno(" ");
+}
+
+long RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
+    files::NamedLock lock(folder, kNomeBlocco);
+    if (!lock.tryLock())
+        throw RicalcoloError("Un altro ricalcolo delle prenotazioni è in corso su questi archivi: riprovare quando "
+                             "è finito.");
+    long righe = 0;
+    db::Database camere;
+    try {
+        const std::vector<Testata> elenco = testate(folder);
+        camere = db::Database::open(F::CamerePrenotazione, folder);
+        camere.beginTrans();
+        // Every room line of the hotel read once, by reservation: the lines have no index to be
+        // found by, and a query for each reservation would read the whole table each time.
+        // Only the fields the pricing takes: each edit reads its row again.
+        db::Recordset rs = camere.openRecordset(
+            "SELECT NumeroPrenotazione, DataArrivo, DataPartenza, NumeroCamera, Trattamento, GiorniTariffa, Prezzo "
+            "FROM Camere_Prenotazione WHERE NumeroHotel = ?",
+            db::RecordsetType::Dynaset, {db::Value(kHotel)});
+        std::unordered_map<std::int32_t, std::vector<std::pair<db::Bookmark, RigaCamera>>> righeDi;
+        for (; !rs.eof(); rs.moveNext()) {
+            const db::Value& n = rs.value("NumeroPrenotazione");
+            if (n.isNull()) continue;
+            righeDi[n.toLong()].emplace_back(rs.bookmark(), rigaCamera(rs));
+        }
+        // First every price, then every write: the engine reads the room lines through a
+        // connection of its own, which would keep the writes from taking the archive.
+        struct Nuovo {
+            db::Bookmark segno;
+            Currency prezzo;
+        };
+        std::vector<std::pair<const Testata*, std::vector<Nuovo>>> lavoro;
+        {
+            archives::ReservationPrices prezzi(folder);
+            for (const Testata& t : elenco) {
+                if (!daRicalcolare(t)) continue;
+                auto it = righeDi.find(t.NumeroPrenotazione);
+                if (it == righeDi.end()) continue;
+                std::vector<Nuovo> nuovi;
+                for (const auto& [segno, r] : it->second) nuovi.push_back({segno, prezzoRiga(prezzi, t, r)});
+                lavoro.emplace_back(&t, std::move(nuovi));
+                // A number that two headers share has its lines priced once.
+                righeDi.erase(it);
+            }
+        }
+        for (const auto& [t, nuovi] : lavoro) {
+            for (const Nuovo& n : nuovi) {
+                rs.setBookmark(n.segno);
+                rs.edit();
+                rs["Prezzo"] = db::Value(n.prezzo);
+                rs.update();
+                ++righe;
+            }
+            if (progresso) progresso(*t);
+        }
+        rs.close();
+        camere.commitTrans();
+    } catch (const std::exception& e) {
+        if (camere.isOpen() && camere.transactionDepth() > 0) camere.rollback();
+        throw RicalcoloError(std::string("Ricalcolo non eseguito: ") + e.what() +
+                             "\nNessun prezzo delle prenotazioni è stato cambiato.");
+    }
+    return righe;
+}
+
+std::string messaggioFine(long righe) {
+    return "Ricalcolo terminato: " + std::to_string(righe) + (righe == 1 ? " riga ricalcolata." : " righe ricalcolate.");
+}
+
+} // namespace raterecalc

@@ -1,0 +1,192 @@
+// The run: the prices it writes agree with the reservation statement and the engine's offer
+// rules, what it leaves alone, and a failure halfway that leaves every price as it was.
+#include "programs/RateRecalc/ricalcolo.h"
+
+#include "archives/definitions.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/files/named_lock.h"
+#include "programs/BookingSheet/estratto.h"
+#include "testing/archives/archive_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+using namespace raterecalc;
+using testing_support::InArchivesFolder;
+using text::Currency;
+namespace F = archives::file;
+
+namespace {
+
+Currency euro(double v) { return Currency::fromDouble(v); }
+
+struct Header {
+    int numero;
+    const char* tipo = "C";
+    const char* calendario = " ";
+    const char* listino = " ";
+    double prezzo = 999;
+};
+
+struct Line {
+    int numero;
+    const char* camera;
+    const char* arrivo;
+    const char* partenza;
+    const char* trattamento = " ";
+    const char* offerta = " ";
+    double prezzo = 50;
+    double totale = 123;
+};
+
+// 01/07/2024 is a Monday. Item 1 is lodging, 10 an extra; "BB" has both, "RO" lodging only.
+class Run : public InArchivesFolder {
+protected:
+    void SetUp() override {
+        for (const char* f : {F::Arrangiamento, F::OfferteSpeciali, F::CamerePrenotazione}) archives.create(f);
+        archives.add(F::VociFattura, "VociFattura", {"Codice", "Reparto", "Importo"},
+                     {{1, "ARR", euro(0)}, {10, "BAR", euro(5)}});
+        archives.add(F::Tariffari, "Tariffari", {"Sigla", "CodiceVoce", "Importo"},
+                     {{"MEDIA", 1, euro(80)}, {"MEDIA", 10, euro(7)}, {"ALTA", 1, euro(120)}, {"ALTA", 10, euro(9)}});
+        // The calendar changes rate list on the second night.
+        archives.add(F::Calendari, "Calendari", {"Sigla", "Data", "SiglaTariffario"},
+                     {{"STD", "20240701", "MEDIA"}, {"STD", "20240702", "ALTA"}, {"STD", "20240703", "ALTA"}});
+        archives.add(F::Arrangiamenti, "Arrangiamenti", {"Sigla", "CodiceVoce"}, {{"BB", 1}, {"BB", 10}, {"RO", 1}});
+    }
+
+    void header(const Header& h) {
+        archives.add(F::SchedaPrenotazione, "Scheda_Prenotazione",
+                     {"NumeroPrenotazione", "TipoPrenotazione", "Calendario", "Listino", "NomeCliente", "Ditta",
+                      "Prezzo"},
+                     {{h.numero, h.tipo, h.calendario, h.listino, "Cliente " + std::to_string(h.numero), "ROSSI SPA",
+                       euro(h.prezzo)}});
+    }
+    void line(const Line& l) {
+        archives.add(F::CamerePrenotazione, "Camere_Prenotazione",
+                     {"NumeroPrenotazione", "NumeroCamera", "DataArrivo", "DataPartenza", "Trattamento", "OffertaS",
+                      "GiorniTariffa", "Prezzo", "Totale", "TipoPrenotazione"},
+                     {{l.numero, l.camera, l.arrivo, l.partenza, l.trattamento, l.offerta, 1, euro(l.prezzo),
+                       euro(l.totale), "C"}});
+    }
+    // Room -> "Prezzo Totale", as stored.
+    std::map<std::string, std::string> prices() const {
+        std::map<std::string, std::string> out;
+        for (const std::string& r : archives.rowsAsText(F::CamerePrenotazione,
+                                                        "SELECT * FROM Camere_Prenotazione",
+                                                        {"NumeroCamera", "Prezzo", "Totale"}))
+            out[r.substr(0, r.find(' '))] = r.substr(r.find(' ') + 1);
+        return out;
+    }
+    // A small hotel: a calendar stay, an offer stay, an allotment and a cancelled reservation.
+    void hotel() {
+        header({.numero = 7, .calendario = "STD", .listino = "MEDIA"});
+        line({.numero = 7, .camera = "101", .arrivo = "20240701", .partenza = "20240704", .trattamento = "BB"});
+        header({.numero = 8});
+        line({.numero = 8, .camera = "202", .arrivo = "20240701", .partenza = "20240715", .offerta = "6+1"});
+        archives.add(F::OfferteSpeciali, "OfferteSpeciali",
+                     {"Sigla", "DopoTotGiorni", "PerNumeroGiorni", "Ripetere", "ScontoApplicato"},
+                     {{"6+1", 6, 1, 1, 100.0}});
+        archives.add(F::Arrangiamento, "Arrangiamento",
+                     {"CodiceCliente", "NumeroCamera", "VoceAddebito", "DataInizio", "DataFine", "ImportoUnitario",
+                      "Quantità", "Pacchetto"},
+                     {{8, "*202", 1, "20240701", "20240715", euro(100), 1, 1}});
+        header({.numero = 9, .tipo = "R", .listino = "MEDIA"});
+        line({.numero = 9, .camera = "303", .arrivo = "20240701", .partenza = "20240704", .trattamento = "RO"});
+        header({.numero = 10, .tipo = "A", .listino = "MEDIA"});
+        line({.numero = 10, .camera = "404", .arrivo = "20240701", .partenza = "20240704", .trattamento = "RO"});
+        header({.numero = 11, .tipo = "W", .listino = "MEDIA"});
+        line({.numero = 11, .camera = "505", .arrivo = "20240701", .partenza = "20240704", .trattamento = "RO"});
+    }
+};
+
+} // namespace
+
+TEST_F(Run, WritesTheStatementsPriceAndTheOffersFreeNightsAndLeavesTheRestAlone) {
+    hotel();
+    std::vector<int> shown;
+    EXPECT_EQ(RicalcolaPrezzi(folder.path(), [&](const Testata& t) { shown.push_back(t.NumeroPrenotazione); }), 2);
+    EXPECT_EQ(shown, (std::vector<int>{7, 8}));
+
+    const auto after = prices();
+    // Three nights: 80 + 120 + 120 lodging and 7 + 9 + 9 extras; Totale untouched.
+    EXPECT_EQ(after.at("101"), "345 123");
+    // Fourteen nights at 100 with nights 6 and 13 free.
+    EXPECT_EQ(after.at("202"), "1200 123");
+    // Allotment, cancelled and waiting reservations keep their prices.
+    for (const char* r : {"303", "404", "505"}) EXPECT_EQ(after.at(r), "50 123") << r;
+    // The headers' prices stay.
+    EXPECT_EQ(archives.rowsAsText(F::SchedaPrenotazione, "SELECT Prezzo FROM Scheda_Prenotazione", {"Prezzo"}),
+              (std::vector<std::string>(5, "999")));
+}
+
+TEST_F(Run, AgreesWithTheReservationStatement) {
+    header({.numero = 7, .calendario = "STD", .listino = "MEDIA"});
+    line({.numero = 7, .camera = "101", .arrivo = "20240701", .partenza = "20240704", .trattamento = "BB"});
+    line({.numero = 7, .camera = "102", .arrivo = "20240702", .partenza = "20240704", .trattamento = "RO", .prezzo = 0});
+
+    // The statement of the same period, without commission: cost plus extras of each line.
+    bookingsheet::DatiEstratto d;
+    d.nome = "";
+    d.dal = "01/07/2024";
+    d.al = "31/07/2024";
+    const bookingsheet::Selezione sel = bookingsheet::selezionaPrenotazioni(d, folder.path());
+    std::map<std::string, Currency> statement;
+    {
+        archives::ReservationPrices engine(folder.path());
+        bookingsheet::percorriRighe(sel, bookingsheet::commissioneDi(d), {}, engine, [] {},
+                                    [&](const bookingsheet::RigaUsata& r) {
+                                        statement[r.camera.NumeroCamera] = r.costo + r.forfait;
+                                    });
+    }
+    ASSERT_EQ(statement.size(), 2u);
+
+    EXPECT_EQ(RicalcolaPrezzi(folder.path()), 2);
+    db::Database rooms = archives.open(F::CamerePrenotazione);
+    db::Recordset rs = rooms.openRecordset("Camere_Prenotazione", db::RecordsetType::Snapshot);
+    for (; !rs.eof(); rs.moveNext())
+        EXPECT_EQ(rs.value("Prezzo").toCurrency(), statement.at(rs.value("NumeroCamera").toText()))
+            << rs.value("NumeroCamera").toText();
+}
+
+TEST_F(Run, AFailureHalfwayLeavesEveryPriceAsItWas) {
+    hotel();
+    const auto before = prices();
+    int seen = 0;
+    try {
+        RicalcolaPrezzi(folder.path(), [&](const Testata&) {
+            if (++seen == 2) throw std::runtime_error("disco pieno");
+        });
+        FAIL() << "the run reported success";
+    } catch (const RicalcoloError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Ricalcolo non eseguito: disco pieno\nNessun prezzo delle prenotazioni è stato cambiato.");
+    }
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(prices(), before);
+
+    // A date that is none stops the run the same way, naming the line.
+    line({.numero = 8, .camera = "203", .arrivo = "2024XX01", .partenza = "20240715"});
+    const auto withBadLine = prices();
+    EXPECT_THROW(RicalcolaPrezzi(folder.path()), RicalcoloError);
+    EXPECT_EQ(prices(), withBadLine);
+}
+
+TEST_F(Run, OneRunPerArchivesFolder) {
+    hotel();
+    const auto before = prices();
+    files::NamedLock other(folder.path(), kNomeBlocco);
+    ASSERT_TRUE(other.tryLock());
+    EXPECT_THROW(RicalcolaPrezzi(folder.path()), RicalcoloError);
+    EXPECT_EQ(prices(), before);
+    other.unlock();
+    EXPECT_EQ(RicalcolaPrezzi(folder.path()), 2);
+}
+
+TEST(Messages, TheClosingMessageCountsTheLines) {
+    EXPECT_EQ(messaggioFine(1), "Ricalcolo terminato: 1 riga ricalcolata.");
+    EXPECT_EQ(messaggioFine(12), "Ricalcolo terminato: 12 righe ricalcolate.");
+}
