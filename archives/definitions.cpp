@@ -80,6 +80,8 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::CodiciIva, {&CodiciIva::def()}},
         {file::CarteCredito, {&Carte_Credito::def()}},
         {file::VoucherPrenotazione, {&Voucher_Prenotazione::def()}},
+        // Missing: no notes.
+        {file::Note, {&Note::def()}, P::Archives, true},
     };
     return list;
 }

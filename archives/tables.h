@@ -655,6 +655,16 @@
     F(Sigla, Text, 3)                                                                  \
     F(Descrizione, Text, 40)
 
+// ---------------------------------------------------------------- notes of clients and companies
+// Written by the contract program and by the web link; the desk shows the urgent ones.
+#define ARCHIVES_NOTE(F)                                                               \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(Tipo, Integer, 0)                                                                \
+    F(CodiceCliente, Long, 0)                                                          \
+    F(NumeroNota, Long, 0)                                                             \
+    F(Urgente, Integer, 0)                                                             \
+    F(Nota, Memo, 0)
+
 // ---------------------------------------------------------------- the operations log
 // Rows are only appended, never changed: no key.
 #define ARCHIVES_STORICO(F)                                                            \
@@ -763,4 +773,5 @@
     T(CodiciIva, "CodiciIva", ARCHIVES_CODICI_IVA)                                      \
     T(Carte_Credito, "Carte_Credito", ARCHIVES_CARTE_CREDITO)                          \
     T(Voucher_Prenotazione, "Voucher_Prenotazione", ARCHIVES_VOUCHER_PRENOTAZIONE)     \
+    T(Note, "Note", ARCHIVES_NOTE)                                                     \
 

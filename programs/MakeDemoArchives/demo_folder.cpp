@@ -23,6 +23,7 @@
 #include "programs/MakeDemoArchives/demo_diningoutput.h"
 #include "programs/MakeDemoArchives/demo_cardsettle.h"
 #include "programs/MakeDemoArchives/demo_voucheraudit.h"
+#include "programs/MakeDemoArchives/demo_zaruzodor.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -130,6 +131,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addCardAmounts(folder, options);
     addVouchers(folder, options);
     addDiningExchange(folder, options);
+    writeZaruzodor(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
