@@ -84,6 +84,8 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::Davurivadu, {&Riserva::def(), &Scadenze::def(), &DatiScadenza::def(), &CamereAssegnate::def()}},
         // Made outside the suite; the allotment desk and its readers only open it.
         {file::Generico1, {&Camere_Riserva::def()}},
+        // Missing: no notes.
+        {file::Note, {&Note::def()}, P::Archives, true},
     };
     return list;
 }

@@ -104,6 +104,7 @@ inline constexpr const char CaparrePrenotazione[] = "Caparre_Prenotazione.mdb";
 inline constexpr const char TraduzioneVoci[] = "TraduzioneVoci.mdb";
 inline constexpr const char Reparti[] = "Reparti.mdb";
 inline constexpr const char Storico[] = "Storico.mdb";
+inline constexpr const char Note[] = "Note.mdb";
 inline constexpr const char CodiciIva[] = "CodiciIva.mdb";
 inline constexpr const char CarteCredito[] = "Carte_Credito.mdb";
 inline constexpr const char VoucherPrenotazione[] = "Voucher_Prenotazione.mdb";
@@ -299,6 +300,12 @@ namespace Storico {
 inline constexpr const char kStampaDefinitiva[] = "CK";  // TipoOp: a definitive print of a daily statistics form
 inline constexpr const char kAvvio[] = "ST";             // TipoOp: an outside program or file started
 } // namespace Storico
+
+namespace Note {
+inline constexpr int kCliente = 1;                       // Tipo: a regular client's note
+inline constexpr int kDitta = 2;                         // Tipo: a regular company's note
+inline constexpr int kUrgente = 1;                       // Urgente
+} // namespace Note
 
 namespace Carte_Credito {
 inline constexpr const char kRientrato[] = "S";          // Pagato: credited in full, Importo 0

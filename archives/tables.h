@@ -655,6 +655,16 @@
     F(Sigla, Text, 3)                                                                  \
     F(Descrizione, Text, 40)
 
+// ---------------------------------------------------------------- notes of clients and companies
+// Written by the contract program and by the web link; the desk shows the urgent ones.
+#define ARCHIVES_NOTE(F)                                                               \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(Tipo, Integer, 0)                                                                \
+    F(CodiceCliente, Long, 0)                                                          \
+    F(NumeroNota, Long, 0)                                                             \
+    F(Urgente, Integer, 0)                                                             \
+    F(Nota, Memo, 0)
+
 // ---------------------------------------------------------------- the operations log
 // Rows are only appended, never changed: no key.
 #define ARCHIVES_STORICO(F)                                                            \
@@ -818,4 +828,5 @@
     T(DatiScadenza, "DatiScadenza", ARCHIVES_DATI_SCADENZA)                            \
     T(CamereAssegnate, "CamereAssegnate", ARCHIVES_CAMERE_ASSEGNATE)                   \
     T(Camere_Riserva, "Camere_Riserva", ARCHIVES_CAMERE_RISERVA)                       \
+    T(Note, "Note", ARCHIVES_NOTE)                                                     \
 

@@ -26,6 +26,7 @@
 #include "programs/MakeDemoArchives/demo_voucheraudit.h"
 #include "programs/MakeDemoArchives/demo_islandstats.h"
 #include "programs/MakeDemoArchives/demo_zur.h"
+#include "programs/MakeDemoArchives/demo_zaruzodor.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -136,6 +137,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addDiningExchange(folder, options);
     makeIslandStatsFolder(folder);
     addZur(folder);
+    writeZaruzodor(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);

@@ -1,0 +1,59 @@
+#include "programs/MakeDemoArchives/demo_zaruzodor.h"
+
+#include "programs/zaruzodor_common/contratti.h"
+
+#include "archives/create.h"
+#include "archives/definitions.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/files/line_file.h"
+#include "platform/text/dates.h"
+
+namespace demo {
+
+void writeZaruzodor(const std::filesystem::path& folder, const Options& options) {
+    using namespace zaruzodor;
+    namespace F = archives::file;
+    CreaArchivioZaruzodor(folder);
+    files::writeLines(folder / "ContrattoI.st2", {"CONTRATTO DI LOCAZIONE DI APPARTAMENTO", "Contratto n. [1]"});
+
+    Contratto c;
+    {
+        db::Database clients = db::Database::open(F::ClientiAbituali, folder, true);
+        db::Recordset rs = clients.openRecordset(
+            "SELECT Codice, CognomeNome, Localita, Provincia, Nazione, Indirizzo, CAP FROM ClientiAbituali "
+            "WHERE NumeroHotel = 1 ORDER BY Codice", db::RecordsetType::Snapshot);
+        if (rs.eof()) return;
+        c.ClienteAbitualeCorrente = rs.value("Codice").toLong();
+        c.Text1[0] = rs.value("CognomeNome").toText();
+        c.Text1[3] = rs.value("Localita").toText();
+        c.Text1[4] = rs.value("Provincia").toText();
+        c.Text1[5] = "I";
+        c.Text1[26] = rs.value("Nazione").toText();
+        c.Text1[6] = rs.value("Indirizzo").toText();
+        c.Text1[24] = rs.value("CAP").toText();
+    }
+    {
+        db::Database rooms = db::Database::open(F::NumeriCamere, folder, true);
+        db::Recordset rs = rooms.openRecordset(
+            "SELECT NumeroCamera FROM NumeriCamere WHERE NumeroHotel = 1 ORDER BY NumeroCamera DESC",
+            db::RecordsetType::Snapshot);
+        if (rs.eof()) return;
+        c.Text1[18] = c.Text1[21] = rs.value("NumeroCamera").toText();
+    }
+    const auto today = text::parseYyyymmdd(options.lastDay);
+    if (!today) return;
+    c.Text1[19] = dataCasella(text::toYyyymmdd(today->addDays(1)));
+    c.Text1[20] = dataCasella(text::toYyyymmdd(today->addDays(365)));
+    c.Text1[22] = "1250";
+    c.Text1[23] = "20480";
+    c.ContrattoCorrente = nuovoNumero(folder);
+    registraContratto(c, folder);
+
+    db::Database notes = archives::openOrCreate(*archives::findArchive(F::Note), folder);
+    notes.execute("INSERT INTO [Note] (NumeroHotel, Tipo, CodiceCliente, NumeroNota, Urgente, Nota) VALUES (1, 1, ?, 1, 1, ?)",
+                  {db::Value::longValue(static_cast<int32_t>(c.ClienteAbitualeCorrente)),
+                   db::Value("Chiede la fattura entro il 5 del mese")});
+}
+
+} // namespace demo

@@ -1,0 +1,13 @@
+#pragma once
+// The apartment contracts of the demonstration: one saved contract of a regular client with an
+// urgent note, the counter file and the default print template.
+#include "programs/MakeDemoArchives/demo_hotel.h"
+
+#include <filesystem>
+
+namespace demo {
+
+// Into `folder`, whose regular clients and rooms are written already.
+void writeZaruzodor(const std::filesystem::path& folder, const Options& options);
+
+} // namespace demo
