@@ -94,8 +94,9 @@ TEST_F(Desk, AnEqualPairIsRefusedByEnterAndAcceptedByStampa) {
     desk->Tasto(0).click();
     ASSERT_EQ(menus, 1);
     EXPECT_EQ(dialogs.asked().size(), 1u);
-    ASSERT_GT(reportAtMenu.size(), 10u);
+    ASSERT_EQ(reportAtMenu.size(), 10u + 1 + 5);
     EXPECT_EQ(reportAtMenu[10].substr(1, 7), " 102DBL");
+    EXPECT_NE(reportAtMenu[0].find(" Tableau : CORPO CENTRALE"), std::string::npos);
     // Back at the defaults after the print.
     EXPECT_EQ(desk->Text1(0).value(), "101");
     EXPECT_EQ(desk->Text1(1).value(), "103");
@@ -129,6 +130,20 @@ TEST_F(Desk, ADateIsExpandedOnlyByEnter) {
     enter(2, "31/02/2025");
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_EQ(dialogs.asked()[1].title, "Data errata!");
+    EXPECT_EQ(desk->Text1(2).value(), "01/01/2025");
+}
+
+TEST_F(Desk, TheDeskGoesBackToItsDefaultsAfterEveryPrint) {
+    desk->Combo1(1).setCurrentIndex(1);
+    desk->tableauScelto();
+    desk->Text1(2).setValue("15/12/2024");
+    desk->Tasto(0).click();
+    ASSERT_EQ(menus, 1);
+    EXPECT_NE(reportAtMenu[0].find(" Tableau : ALA LAGO"), std::string::npos);
+    EXPECT_NE(reportAtMenu[4].find("Dicembre 2024"), std::string::npos);
+    EXPECT_EQ(desk->Combo1(1).currentIndex(), 0);
+    EXPECT_EQ(desk->tableau(), 1);
+    EXPECT_EQ(desk->Text1(0).value(), "101");
     EXPECT_EQ(desk->Text1(2).value(), "01/01/2025");
 }
 
