@@ -147,6 +147,21 @@ TEST_F(Desk, TheDeskGoesBackToItsDefaultsAfterEveryPrint) {
     EXPECT_EQ(desk->Text1(2).value(), "01/01/2025");
 }
 
+TEST_F(Desk, WithoutHotelsOrTableauxTheDeskCloses) {
+    const struct { const char* caso; const char* file; const char* sql; } casi[] = {
+        {"no hotel above 0", archives::file::AnagraficaHotels, "DELETE FROM AnagraficaHotels WHERE Numero > 0"},
+        {"first hotel without tableaux", archives::file::Tableau, "DELETE FROM Tableau WHERE NumeroHotel = 1"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        archives.open(c.file).execute(c.sql);
+        MC1Desk vuoto(state, [this] { ++menus; }, [] { return adesso(); }, folder.path());
+        vuoto.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(vuoto.isVisible());
+    }
+}
+
 TEST_F(Desk, AChartThatFailsSaysSoAndOpensNoMenu) {
     std::filesystem::remove(folder.path() / archives::file::SchedaCliente);
     testing_ui::ScriptedDialogs dialogs;
