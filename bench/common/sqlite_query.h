@@ -30,7 +30,9 @@ public:
 
     bool next() { return sqlite3_step(st_) == SQLITE_ROW; }
     bool isNull(int i) { return sqlite3_column_type(st_, i) == SQLITE_NULL; }
+    int columns() { return sqlite3_column_count(st_); }
     int number(int i) { return sqlite3_column_int(st_, i); }
+    int64_t whole(int i) { return sqlite3_column_int64(st_, i); }
     text::Currency amount(int i) {
         return text::Currency::fromRaw(std::llround(sqlite3_column_double(st_, i) * 10000));
     }

@@ -6,6 +6,7 @@
 // hotel for the next run). Every row's kind, Sigla, code, amount and quantity must agree.
 #include "bench/common/demo_folder.h"
 #include "bench/common/demo_options.h"
+#include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
 #include "programs/DiningOutput/produzione.h"
 #include "programs/MakeDemoArchives/archive_sink.h"
@@ -37,8 +38,6 @@ namespace {
 using Key = std::tuple<int, std::string, int>;
 using Figures = std::pair<long long, long long>;  // amount in 1/10000, quantity
 using Table = std::map<Key, Figures>;
-
-long long raw(double v) { return std::llround(v * 10000); }
 
 // Every posting of the calculation as one row, then summed by kind, Sigla and code.
 const char* kBaseline = R"(
@@ -99,20 +98,11 @@ Table baseline(const fs::path& folder, const std::string& dal, const std::string
     std::string text = kBaseline;
     // SQLite's own names are UTF-8.
     for (size_t at; (at = text.find("QUANTITA")) != std::string::npos;) text.replace(at, 8, "Quantit\xC3\xA0");
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, text.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "baseline: %s\n", sqlite3_errmsg(db));
-        std::exit(2);
-    }
-    sqlite3_bind_text(st, 1, dal.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, al.c_str(), -1, SQLITE_TRANSIENT);
     Table t;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const Key k{sqlite3_column_int(st, 0), reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
-                    sqlite3_column_int(st, 2)};
-        t[k] = {raw(sqlite3_column_double(st, 3)), sqlite3_column_int64(st, 4)};
+    {
+        bench::Query q(db, text, dal, al);
+        while (q.next()) t[Key{q.number(0), q.text(1), q.number(2)}] = {q.amount(3).raw(), q.whole(4)};
     }
-    sqlite3_finalize(st);
     sqlite3_close(db);
     return t;
 }

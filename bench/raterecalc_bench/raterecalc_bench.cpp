@@ -1,7 +1,7 @@
 // raterecalc_bench [--rooms N] [--days D]: the whole repricing run on a demonstration hotel
 // (lock, headers, room lines, engine, writes, one transaction) against the same engine pricing
 // the same lines without writing, in the same run.
-#include "programs/MakeDemoArchives/archive_sink.h"
+#include "bench/common/demo_folder.h"
 #include "bench/common/demo_options.h"
 #include "programs/MakeDemoArchives/demo_hotel.h"
 #include "programs/RateRecalc/ricalcolo.h"
@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -71,15 +70,9 @@ long soloPrezzi(const fs::path& folder, Currency& totale) {
 
 int main(int argc, char** argv) {
     const demo::Options options = bench::demoOptions(argc, argv);
-    const fs::path folder = fs::temp_directory_path() / ("raterecalc_bench_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const double made = bench::seconds([&] {
-        demo::ArchiveSink sink(folder);
-        demo::makeHotel(options, sink);
-        sink.finish();
-    });
-    std::printf("archivi dimostrativi: %d camere, %d giorni, %.1f s; %zu prenotazioni\n", options.rooms, options.days,
-                made, raterecalc::testate(folder).size());
+    const bench::DemoFolder cartella = bench::demoFolder(argc, argv, "raterecalc_bench", options);
+    const fs::path& folder = cartella.path;
+    std::printf("%zu prenotazioni\n", raterecalc::testate(folder).size());
 
     // Taken in turns, so that a busy spell of the shared machine weighs on both alike.
     double soli = 1e30, tutto = 1e30;
@@ -93,8 +86,7 @@ int main(int argc, char** argv) {
                 totale.toPlainString().c_str());
     std::printf("ricalcolo completo: %.3f s, %ld righe\n", tutto, nTutto);
     std::printf("rapporto ricalcolo / senza scrivere: %.2f (obiettivo <= 1.5; < 60 s)\n", tutto / soli);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
+    cartella.done();
     if (nSoli != nTutto) {
         std::fprintf(stderr, "raterecalc_bench: le righe non coincidono\n");
         return 1;

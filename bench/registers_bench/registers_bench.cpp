@@ -2,10 +2,11 @@
 // and the takings register's whole reports (reading, the day loop and the report file) against
 // hand-written grouped SQLite giving the same day figures, in the same run. Fails when a
 // day's figure differs.
+#include "bench/common/demo_folder.h"
 #include "bench/common/demo_options.h"
+#include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
 #include "programs/CashFlow/flusso.h"
-#include "programs/MakeDemoArchives/archive_sink.h"
 #include "programs/MakeDemoArchives/demo_hotel.h"
 #include "programs/TakingsRegister/registro.h"
 
@@ -23,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 namespace F = archives::file;
@@ -47,20 +47,12 @@ public:
     // Adds each row's columns 1.. to the figures of its day (column 0) at `first`, `first`+1, ...
     void add(Giorni& g, size_t width, size_t first, const std::string& sql, const std::string& dal,
              const std::string& al) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "baseline: %s\n", sqlite3_errmsg(db_));
-            std::exit(2);
-        }
-        sqlite3_bind_text(st, 1, dal.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, al.c_str(), -1, SQLITE_TRANSIENT);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<int64_t>& v = g[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))];
+        bench::Query q(db_, sql, dal, al);
+        while (q.next()) {
+            std::vector<int64_t>& v = g[q.text(0)];
             v.resize(width);
-            for (int c = 1; c < sqlite3_column_count(st); ++c)
-                v[first + static_cast<size_t>(c) - 1] += std::llround(sqlite3_column_double(st, c) * 10000);
+            for (int c = 1; c < q.columns(); ++c) v[first + static_cast<size_t>(c) - 1] += q.amount(c).raw();
         }
-        sqlite3_finalize(st);
     }
 
 private:
@@ -174,14 +166,8 @@ int differenze(const char* nome, Giorni a, Giorni b) {
 
 int main(int argc, char** argv) {
     const demo::Options options = bench::demoOptions(argc, argv);
-    const fs::path folder = fs::temp_directory_path() / ("registers_bench_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const double made = bench::seconds([&] {
-        demo::ArchiveSink sink(folder);
-        demo::makeHotel(options, sink);
-        sink.finish();
-    });
-    std::printf("archivi dimostrativi: %d camere, %d giorni, %.1f s\n", options.rooms, options.days, made);
+    const bench::DemoFolder cartella = bench::demoFolder(argc, argv, "registers_bench", options);
+    const fs::path& folder = cartella.path;
 
     const text::Date last = *text::parseYyyymmdd(options.lastDay);
     const text::Date first = last.addDays(-(options.days - 1));
@@ -204,7 +190,7 @@ int main(int argc, char** argv) {
     misura("CashFlow", [&] { cashflow::StampaFlusso(folder, dal, al, {}); }, [&] { flussoSql(folder, kDal, kAl); });
     misura("TakingsRegister", [&] { takingsregister::StampaRegistro(folder, dal, al, {}); },
            [&] { registroSql(folder, kDal, kAl); });
-    fs::remove_all(folder);
+    cartella.done();
     if (diff) std::fprintf(stderr, "%d giorni differiscono\n", diff);
     return ok ? 0 : 1;
 }
