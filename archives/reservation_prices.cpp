@@ -365,12 +365,13 @@ Currency ReservationPrices::PrezzoSoggiorno(std::string_view Calendario, std::st
                                             std::string_view Trattamento, std::int32_t NumeroPrenotazione,
                                             std::string_view Arrivo, std::string_view Partenza,
                                             std::int16_t GiorniTariffa, std::string_view NumeroCamera,
-                                            Currency& Prezzo, std::string_view Classe) {
+                                            Currency& Prezzo, std::string_view Classe, bool* daPrezzo) {
     const Stay stay(Calendario, Listino, Trattamento, NumeroPrenotazione, Arrivo, Partenza, GiorniTariffa, NumeroCamera,
                     Classe);
+    if (daPrezzo) *daPrezzo = false;
     Currency total;
     std::string k = text::toYyyymmdd(stay.arrival);
-    for (long t = 0; t < stay.nights; ++t, nextDay(k)) total += night(stay, t, k, Prezzo);
+    for (long t = 0; t < stay.nights; ++t, nextDay(k)) total += night(stay, t, k, Prezzo, daPrezzo);
     return total;
 }
 
@@ -385,7 +386,7 @@ Currency ReservationPrices::PrezzoNotte(std::string_view Calendario, std::string
     return night(stay, text::daysBetween(stay.arrival, day), text::toYyyymmdd(day), Prezzo);
 }
 
-Currency ReservationPrices::night(const Stay& s, long t, const std::string& k, Currency& Prezzo) {
+Currency ReservationPrices::night(const Stay& s, long t, const std::string& k, Currency& Prezzo, bool* daPrezzo) {
     Archives& a = *archives_;
     Currency price;
     bool anyBoardLine = false;
@@ -415,7 +416,9 @@ Currency ReservationPrices::night(const Stay& s, long t, const std::string& k, C
         // The first item's list price becomes the room line's price for the rest of the stay.
         if (const auto& listed = a.itemPrice(item); listed && Prezzo == Currency()) Prezzo = *listed;
         if (!chargedOn(t, s.GiorniTariffa)) continue;
-        price += priceOfItem(a.prices, kHotel, s.Calendario, s.Listino, item, k, Prezzo);
+        const auto listed = listedPriceOfItem(a.prices, kHotel, s.Calendario, s.Listino, item, k);
+        if (!listed && daPrezzo) *daPrezzo = true;
+        price += listed.value_or(Prezzo);
     }
     return price;
 }

@@ -72,11 +72,13 @@ public:
     // `NumeroCamera` and `Prezzo` the room line's. `Prezzo` is carried from night to night and
     // may come back changed (a 0 takes the first arrangement item's list price). A departure
     // on or before the arrival gives 0. PriceError when a date is not dd/mm/yyyy.
+    // `daPrezzo`, when given, is set when some night took `Prezzo` itself (an arrangement item
+    // that no rate list prices): that price is the line's own nightly one, not the stay's.
     text::Currency PrezzoSoggiorno(std::string_view Calendario, std::string_view Listino,
                                    std::string_view Trattamento, std::int32_t NumeroPrenotazione,
                                    std::string_view Arrivo, std::string_view Partenza,
                                    std::int16_t GiorniTariffa, std::string_view NumeroCamera,
-                                   text::Currency& Prezzo, std::string_view Classe);
+                                   text::Currency& Prezzo, std::string_view Classe, bool* daPrezzo = nullptr);
 
     // The price of the night `Notte` (dd/mm/yyyy) of the same stay.
     text::Currency PrezzoNotte(std::string_view Calendario, std::string_view Listino,
@@ -89,7 +91,8 @@ private:
     struct Archives;
     struct Stay;
     // Night t of the stay, whose archive date is k (yyyymmdd).
-    text::Currency night(const Stay& stay, long t, const std::string& k, text::Currency& Prezzo);
+    text::Currency night(const Stay& stay, long t, const std::string& k, text::Currency& Prezzo,
+                         bool* daPrezzo = nullptr);
     std::unique_ptr<Archives> archives_;
 };
 

@@ -75,15 +75,19 @@ text::Currency signedAmount(std::string_view riepAcc, text::Currency amount) {
     return isCreditNote(riepAcc) ? -amount : amount;
 }
 
-text::Currency priceOfItem(PriceTables& tables, int hotel, std::string_view calendario,
-                           std::string_view tariffario, int item, std::string_view day,
-                           text::Currency ownAmount) {
+std::optional<text::Currency> listedPriceOfItem(PriceTables& tables, int hotel, std::string_view calendario,
+                                                std::string_view tariffario, int item, std::string_view day) {
     std::string list(tariffario);
     if (!isBlank(calendario))
         if (auto fromCalendar = tables.rateListOn(hotel, calendario, day)) list = *fromCalendar;
-    if (isBlank(list)) return ownAmount;
-    if (auto price = tables.listPrice(hotel, list, item)) return *price;
-    return ownAmount;
+    if (isBlank(list)) return std::nullopt;
+    return tables.listPrice(hotel, list, item);
+}
+
+text::Currency priceOfItem(PriceTables& tables, int hotel, std::string_view calendario,
+                           std::string_view tariffario, int item, std::string_view day,
+                           text::Currency ownAmount) {
+    return listedPriceOfItem(tables, hotel, calendario, tariffario, item, day).value_or(ownAmount);
 }
 
 std::filesystem::path dirovFolder() {

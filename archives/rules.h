@@ -60,8 +60,12 @@ public:
                                                     int item) = 0;
 };
 
-// The rate list named by the line (a calendar's row for the day replaces it); without a
-// rate list, or without the item in it, the line's own amount.
+// The item's price in the rate list named by the line (a calendar's row for the day replaces
+// it); nothing without a rate list or without the item in it.
+std::optional<text::Currency> listedPriceOfItem(PriceTables& tables, int hotel, std::string_view calendario,
+                                                std::string_view tariffario, int item, std::string_view day);
+
+// The listed price or, where there is none, the line's own amount.
 text::Currency priceOfItem(PriceTables& tables, int hotel, std::string_view calendario,
                            std::string_view tariffario, int item, std::string_view day,
                            text::Currency ownAmount);

@@ -59,7 +59,7 @@ long soloPrezzi(const fs::path& folder, Currency& totale) {
         auto it = perNumero.find(t.NumeroPrenotazione);
         if (it == perNumero.end()) continue;
         for (const raterecalc::RigaCamera& r : it->second) {
-            totale += raterecalc::prezzoRiga(prezzi, t, r);
+            if (const auto p = raterecalc::prezzoRiga(prezzi, t, r)) totale += *p;
             ++n;
         }
     }
@@ -75,13 +75,23 @@ int main(int argc, char** argv) {
     std::printf("%zu prenotazioni\n", raterecalc::testate(folder).size());
 
     // Taken in turns, so that a busy spell of the shared machine weighs on both alike.
+    // Every whole run starts from the demonstration's prices, so that each one writes them; a
+    // kept folder keeps them for the next bench too.
+    const fs::path camere = folder / archives::file::CamerePrenotazione;
+    const fs::path originale = folder / "Camere_Prenotazione.bench";
+    if (!fs::exists(originale)) fs::copy_file(camere, originale);
     double soli = 1e30, tutto = 1e30;
     long nSoli = 0, nTutto = 0;
     Currency totale;
     for (int i = 0; i < 3; ++i) {
         soli = std::min(soli, bench::seconds([&] { nSoli = soloPrezzi(folder, totale); }));
-        tutto = std::min(tutto, bench::seconds([&] { nTutto = raterecalc::RicalcolaPrezzi(folder); }));
+        fs::copy_file(originale, camere, fs::copy_options::overwrite_existing);
+        tutto = std::min(tutto, bench::seconds([&] {
+            const raterecalc::Esito e = raterecalc::RicalcolaPrezzi(folder);
+            nTutto = e.ricalcolate + e.mantenute;
+        }));
     }
+    if (!cartella.kept) fs::remove(originale);
     std::printf("senza scrivere:    %.3f s, %ld righe, totale %s\n", soli, nSoli,
                 totale.toPlainString().c_str());
     std::printf("ricalcolo completo: %.3f s, %ld righe\n", tutto, nTutto);

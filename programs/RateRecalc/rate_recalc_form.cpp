@@ -77,15 +77,15 @@ void RateRecalcForm::calcola() {
                                          "I prezzi attuali delle camere prenotate saranno sostituiti.",
                                          kTitolo))
         return;
-    long righe = 0;
+    Esito esito;
     try {
         ui::Hourglass busy;
-        righe = RicalcolaPrezzi(folder_, [this](const Testata& t) { mostra(t); });
+        esito = RicalcolaPrezzi(folder_, [this](const Testata& t) { mostra(t); });
     } catch (const std::exception& e) {
         ui::dialogs().message(e.what(), kTitolo, ui::Icon::Critical);
         return;
     }
-    ui::dialogs().message(messaggioFine(righe), kTitolo, ui::Icon::Information);
+    ui::dialogs().message(messaggioFine(esito), kTitolo, ui::Icon::Information);
 }
 
 } // namespace raterecalc

@@ -64,24 +64,30 @@ bool daRicalcolare(const Testata& t) {
            t.TipoPrenotazione != P::kAnnullata;
 }
 
-Currency prezzoRiga(archives::ReservationPrices& prezzi, const Testata& t, const RigaCamera& r) {
+std::optional<Currency> prezzoRiga(archives::ReservationPrices& prezzi, const Testata& t, const RigaCamera& r) {
     const std::string arrivo = text::yyyymmddToDdmmyyyy(r.DataArrivo);
     const std::string partenza = text::yyyymmddToDdmmyyyy(r.DataPartenza);
+    bool daPrezzo = false;
     // Each call starts from the stored price: the engine may change the one it is given.
     auto soggiorno = [&](std::string_view classe) {
         Currency prezzo = r.Prezzo;
-        return prezzi.PrezzoSoggiorno(t.Calendario, t.Listino, r.Trattamento, t.NumeroPrenotazione, arrivo, partenza,
-                                      r.GiorniTariffa, r.NumeroCamera, prezzo, classe);
+        bool questa = false;
+        const Currency c = prezzi.PrezzoSoggiorno(t.Calendario, t.Listino, r.Trattamento, t.NumeroPrenotazione, arrivo,
+                                                  partenza, r.GiorniTariffa, r.NumeroCamera, prezzo, classe, &questa);
+        daPrezzo = daPrezzo || questa;
+        return c;
     };
-    return soggiorno(archives::kClasseAlloggio) + soggiorno(" ");
+    const Currency totale = soggiorno(archives::kClasseAlloggio) + soggiorno(" ");
+    if (daPrezzo) return std::nullopt;
+    return totale;
 }
 
-long RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
+Esito RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
     files::NamedLock lock(folder, kNomeBlocco);
     if (!lock.tryLock())
         throw RicalcoloError("Un altro ricalcolo delle prenotazioni è in corso su questi archivi: riprovare quando "
                              "è finito.");
-    long righe = 0;
+    Esito esito;
     db::Database camere;
     try {
         const std::vector<Testata> elenco = testate(folder);
@@ -105,6 +111,7 @@ long RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
         struct Nuovo {
             db::Bookmark segno;
             Currency prezzo;
+            bool cambia;
         };
         std::vector<std::pair<const Testata*, std::vector<Nuovo>>> lavoro;
         {
@@ -114,7 +121,16 @@ long RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
                 auto it = righeDi.find(t.NumeroPrenotazione);
                 if (it == righeDi.end()) continue;
                 std::vector<Nuovo> nuovi;
-                for (const auto& [segno, r] : it->second) nuovi.push_back({segno, prezzoRiga(prezzi, t, r)});
+                for (const auto& [segno, r] : it->second) {
+                    const std::optional<Currency> p = prezzoRiga(prezzi, t, r);
+                    if (!p) {
+                        ++esito.mantenute;
+                        continue;
+                    }
+                    ++esito.ricalcolate;
+                    // A price that stays needs no write.
+                    nuovi.push_back({segno, *p, *p != r.Prezzo});
+                }
                 lavoro.emplace_back(&t, std::move(nuovi));
                 // A number that two headers share has its lines priced once.
                 righeDi.erase(it);
@@ -122,11 +138,11 @@ long RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
         }
         for (const auto& [t, nuovi] : lavoro) {
             for (const Nuovo& n : nuovi) {
+                if (!n.cambia) continue;
                 rs.setBookmark(n.segno);
                 rs.edit();
                 rs["Prezzo"] = db::Value(n.prezzo);
                 rs.update();
-                ++righe;
             }
             if (progresso) progresso(*t);
         }
@@ -137,11 +153,18 @@ long RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
         throw RicalcoloError(std::string("Ricalcolo non eseguito: ") + e.what() +
                              "\nNessun prezzo delle prenotazioni è stato cambiato.");
     }
-    return righe;
+    return esito;
 }
 
-std::string messaggioFine(long righe) {
-    return "Ricalcolo terminato: " + std::to_string(righe) + (righe == 1 ? " riga ricalcolata." : " righe ricalcolate.");
+std::string messaggioFine(const Esito& esito) {
+    const long n = esito.ricalcolate, m = esito.mantenute;
+    std::string out =
+        "Ricalcolo terminato: " + std::to_string(n) + (n == 1 ? " riga ricalcolata." : " righe ricalcolate.");
+    if (m > 0)
+        out += "\n" + std::to_string(m) +
+               (m == 1 ? " riga senza prezzo di listino ha mantenuto il suo prezzo."
+                       : " righe senza prezzo di listino hanno mantenuto il loro prezzo.");
+    return out;
 }
 
 } // namespace raterecalc

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,18 +44,26 @@ struct RigaCamera {
 std::vector<Testata> testate(const fs::path& folder);
 // Allotments, waiting lists and cancelled reservations keep the prices they have.
 bool daRicalcolare(const Testata& t);
-// A room line's price: its lodging plus its extras, each priced from the line's stored price
-// as the statement does.
-text::Currency prezzoRiga(archives::ReservationPrices& prezzi, const Testata& t, const RigaCamera& r);
+// A room line's price for the stay: its lodging plus its extras, each priced from the line's
+// stored price as the statement does. Nothing when some night takes the stored price itself
+// (an item no rate list prices): that price is the clerk's nightly one, and a stay total in
+// its place would be multiplied by the nights again at the next run.
+std::optional<text::Currency> prezzoRiga(archives::ReservationPrices& prezzi, const Testata& t,
+                                         const RigaCamera& r);
 
 // Told of each reservation once its lines are repriced (the header as it stands).
 using Progresso = std::function<void(const Testata&)>;
 
-// The whole run: every room line of the reservations to reprice gets its new Prezzo, or, on
-// any failure (including one thrown by `progresso`), none does. Returns the lines repriced.
-long RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso = {});
+struct Esito {
+    long ricalcolate = 0;  // lines given the stay's price
+    long mantenute = 0;    // lines that keep their own price (see prezzoRiga)
+};
 
-// The closing message of a run that repriced `righe` lines.
-std::string messaggioFine(long righe);
+// The whole run: every room line of the reservations to reprice gets its new Prezzo, or, on
+// any failure (including one thrown by `progresso`), none does.
+Esito RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso = {});
+
+// The closing message of a run.
+std::string messaggioFine(const Esito& esito);
 
 } // namespace raterecalc

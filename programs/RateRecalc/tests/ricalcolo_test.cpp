@@ -108,7 +108,8 @@ protected:
 TEST_F(Run, WritesTheStatementsPriceAndTheOffersFreeNightsAndLeavesTheRestAlone) {
     hotel();
     std::vector<int> shown;
-    EXPECT_EQ(RicalcolaPrezzi(folder.path(), [&](const Testata& t) { shown.push_back(t.NumeroPrenotazione); }), 2);
+    EXPECT_EQ(RicalcolaPrezzi(folder.path(), [&](const Testata& t) { shown.push_back(t.NumeroPrenotazione); }).ricalcolate,
+              2);
     EXPECT_EQ(shown, (std::vector<int>{7, 8}));
 
     const auto after = prices();
@@ -144,7 +145,7 @@ TEST_F(Run, AgreesWithTheReservationStatement) {
     }
     ASSERT_EQ(statement.size(), 2u);
 
-    EXPECT_EQ(RicalcolaPrezzi(folder.path()), 2);
+    EXPECT_EQ(RicalcolaPrezzi(folder.path()).ricalcolate, 2);
     db::Database rooms = archives.open(F::CamerePrenotazione);
     db::Recordset rs = rooms.openRecordset("Camere_Prenotazione", db::RecordsetType::Snapshot);
     for (; !rs.eof(); rs.moveNext())
@@ -183,10 +184,42 @@ TEST_F(Run, OneRunPerArchivesFolder) {
     EXPECT_THROW(RicalcolaPrezzi(folder.path()), RicalcoloError);
     EXPECT_EQ(prices(), before);
     other.unlock();
-    EXPECT_EQ(RicalcolaPrezzi(folder.path()), 2);
+    EXPECT_EQ(RicalcolaPrezzi(folder.path()).ricalcolate, 2);
+}
+
+TEST_F(Run, ALineOnItsOwnNightlyPriceKeepsItAndASecondRunChangesNothing) {
+    hotel();
+    // No calendar and no rate list: the engine prices each night at the line's own 50.
+    header({.numero = 12});
+    line({.numero = 12, .camera = "606", .arrivo = "20240701", .partenza = "20240704", .trattamento = "RO"});
+    // Listed on the first night only: the other two fall back on the line's price.
+    header({.numero = 13, .calendario = "STD"});
+    line({.numero = 13, .camera = "707", .arrivo = "20240630", .partenza = "20240702", .trattamento = "RO"});
+
+    const Esito first = RicalcolaPrezzi(folder.path());
+    EXPECT_EQ(first.ricalcolate, 2);
+    EXPECT_EQ(first.mantenute, 2);
+    const auto once = prices();
+    EXPECT_EQ(once.at("606"), "50 123");
+    EXPECT_EQ(once.at("707"), "50 123");
+    EXPECT_EQ(once.at("101"), "345 123");
+
+    const Esito second = RicalcolaPrezzi(folder.path());
+    EXPECT_EQ(second.ricalcolate, 2);
+    EXPECT_EQ(second.mantenute, 2);
+    EXPECT_EQ(prices(), once);
 }
 
 TEST(Messages, TheClosingMessageCountsTheLines) {
-    EXPECT_EQ(messaggioFine(1), "Ricalcolo terminato: 1 riga ricalcolata.");
-    EXPECT_EQ(messaggioFine(12), "Ricalcolo terminato: 12 righe ricalcolate.");
+    const struct {
+        Esito esito;
+        const char* text;
+    } cases[] = {
+        {{1, 0}, "Ricalcolo terminato: 1 riga ricalcolata."},
+        {{12, 0}, "Ricalcolo terminato: 12 righe ricalcolate."},
+        {{3, 1}, "Ricalcolo terminato: 3 righe ricalcolate.\n1 riga senza prezzo di listino ha mantenuto il suo prezzo."},
+        {{0, 4}, "Ricalcolo terminato: 0 righe ricalcolate.\n4 righe senza prezzo di listino hanno mantenuto il loro "
+                 "prezzo."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(messaggioFine(c.esito), c.text);
 }
