@@ -1,6 +1,7 @@
 #include "programs/availability_common/aggiornamenti.h"
 
 #include "programs/availability_common/celle.h"
+#include "programs/availability_common/righe.h"
 
 #include "archives/allotments.h"
 #include "archives/availability.h"
@@ -411,6 +412,35 @@ TEST_F(Aggiornamenti, AnotherWorkstationsLockOrAMissingArchiveIsToldAndNothingIs
     EXPECT_EQ(g.messaggio, "Archivio Colori.mdb non trovato.");
     EXPECT_TRUE(tutto().empty());
     EXPECT_TRUE(AggiornaMonitor(c, 1, 0).ok());  // taking out needs no colour
+}
+
+// The in-house stay of a check-in is painted on the same primitives: its card number
+// left-aligned, its name with "---", a room moved from free to occupied.
+TEST_F(Aggiornamenti, AnInHouseStayIsChartedAndCountedOnTheSamePrimitives) {
+    {
+        Sessione s(folder.path());
+        Etichetta nome("ROSSI---");
+        const Giorno arrivo{2024, 1, 30}, partenza{2024, 2, 2};
+        for (const Tratto& m : notti(arrivo, partenza)) {
+            RigaMonitor chart(s.db(), 1, m.anno, m.mese, "201");
+            RigaTipi tipi(s.db(), 1, m.anno, m.mese, "APP", [] { return 12L; });
+            for (int d = m.dal; d <= m.al; ++d) {
+                chart.metti(d, {uso::kInCasa, *codiceSinistra(12), nome.prossima(), Colore{0, 128, 255}});
+                tipi.aggiungi(RigaTipi::Libere, d, -1);
+                tipi.aggiungi(RigaTipi::Occupate, d, 1);
+            }
+            chart.scrivi();
+            tipi.scrivi();
+        }
+        s.conferma();
+    }
+    EXPECT_EQ(cella("202401201", 30), "O|12   |ROS|000128255");
+    EXPECT_EQ(cella("202401201", 31), "O|12   |SI-|000128255");
+    EXPECT_EQ(cella("202402201", 1), "O|12   |-- |000128255");
+    EXPECT_EQ(cella("202402201", 2), " |     |   |         ");
+    EXPECT_EQ(*tipi("202402APP", "Libere"), "   11" + volte("   12", 30));
+    EXPECT_EQ(*tipi("202402APP", "Occupate"), "    1" + volte("    0", 30));
+    EXPECT_EQ(giorno("202401APP", "Occupate", 31), "    1");
 }
 
 } // namespace
