@@ -86,6 +86,10 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::Generico1, {&Camere_Riserva::def()}},
         // Missing: no notes.
         {file::Note, {&Note::def()}, P::Archives, true},
+        // The availability database, made where missing by its writers (archives/availability.h).
+        {file::Disponibilita, {&DisponibilitàTipi::def(), &Monitor::def()}},
+        // The chart colours come with the hotel's archives; the suite only reads them.
+        {file::Colori, {&Colori::def()}},
     };
     return list;
 }

@@ -110,6 +110,8 @@ inline constexpr const char CarteCredito[] = "Carte_Credito.mdb";
 inline constexpr const char VoucherPrenotazione[] = "Voucher_Prenotazione.mdb";
 inline constexpr const char Davurivadu[] = "Davurivadu.mdb";
 inline constexpr const char Generico1[] = "Generico1.mdb";
+inline constexpr const char Disponibilita[] = "Disponibilita.mdb";
+inline constexpr const char Colori[] = "Colori.mdb";
 } // namespace file
 
 // ------------------------------------------------------------------ coded values

@@ -767,6 +767,36 @@
     F(CodiceDitta, Long, 0)                                                            \
     F(CodiceAllotments, Long, 0)
 
+// ---------------------------------------------------------------- availability (Disponibilita.mdb, Colori.mdb)
+// Day cells packed into texts: counters of five characters, chart cells of 1, 5 and 3.
+#define ARCHIVES_DISPONIBILITA_TIPI(F)                                                 \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(AMT, Text, 12)                                                                   \
+    F(Libere, Text, 155)                                                               \
+    F(Occupate, Text, 155)                                                             \
+    F(Confermate, Text, 155)                                                           \
+    F(Opzionate, Text, 155)                                                            \
+    F(Allotment, Text, 155)
+
+#define ARCHIVES_MONITOR(F)                                                            \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(AMC, Text, 12)                                                                   \
+    F(Uso, Text, 31)                                                                   \
+    F(Codice, Text, 155)                                                               \
+    F(Cliente, Text, 93)                                                               \
+    F(Red, Text, 93)                                                                   \
+    F(Green, Text, 93)                                                                 \
+    F(Blue, Text, 93)
+
+#define ARCHIVES_COLORI(F)                                                             \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(Tipo, Text, 5)                                                                   \
+    F(Utente, Text, 1)                                                                 \
+    F(Codice, Long, 0)                                                                 \
+    F(Rosso, Integer, 0)                                                               \
+    F(Verde, Integer, 0)                                                               \
+    F(Blu, Integer, 0)
+
 #define ARCHIVES_ALL_TABLES(T)                                                         \
     T(Scheda_Cliente, "Scheda_Cliente", ARCHIVES_SCHEDA_CLIENTE)                       \
     T(Ditta_Intestataria, "Ditta_Intestataria", ARCHIVES_DITTA_INTESTATARIA)           \
@@ -829,4 +859,7 @@
     T(CamereAssegnate, "CamereAssegnate", ARCHIVES_CAMERE_ASSEGNATE)                   \
     T(Camere_Riserva, "Camere_Riserva", ARCHIVES_CAMERE_RISERVA)                       \
     T(Note, "Note", ARCHIVES_NOTE)                                                     \
+    T(DisponibilitàTipi, "DisponibilitàTipi", ARCHIVES_DISPONIBILITA_TIPI)            \
+    T(Monitor, "Monitor", ARCHIVES_MONITOR)                                            \
+    T(Colori, "Colori", ARCHIVES_COLORI)                                               \
 
