@@ -86,6 +86,8 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::Generico1, {&Camere_Riserva::def()}},
         // Missing: no notes.
         {file::Note, {&Note::def()}, P::Archives, true},
+        // Made when missing by the allotment rebuild; a missing one reads as no rows.
+        {file::RifAllotPrenotazione, {&RifAllot_Prenotazione::def()}, P::Archives, true},
     };
     return list;
 }
