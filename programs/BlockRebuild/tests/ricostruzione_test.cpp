@@ -145,15 +145,21 @@ TEST_F(Allotment, ALineOfATypeTheAllotmentLacksIsChargedToItsFirstTypeOnce) {
 TEST_F(Allotment, AGuestsRoomIsLookedUpInTheGuestsHotelAndByBoundValue) {
     // Hotel 2 has a single room of the same name ahead of hotel 1's, and a room has an apostrophe.
     camere({{2, "201", "SGL"}, {1, "201", "DBL"}, {1, "1'A", "DBL"}});
-    testate({{1, 30, "A", "VERDI", " ", "A", 0, 7}, {1, 31, "A", "GIALLI", " ", "A", 0, 7}});
-    righe({{1, 30, "A", "20250301", "20250302", "DBL", 1, "201", 0}, {1, 31, "A", "20250302", "20250303", "DBL", 1, "1'A", 0}});
+    testate({{1, 30, "A", "VERDI", " ", "A", 0, 7}, {1, 31, "A", "GIALLI", " ", "A", 0, 7},
+             {1, 32, "A", "NERI", " ", "A", 0, 7}, {1, 33, "D", "BRUNI", " ", "A", 0, 7}});
+    righe({{1, 30, "A", "20250301", "20250302", "DBL", 1, "201", 0},
+           {1, 31, "A", "20250302", "20250303", "DBL", 1, "1'A", 0},
+           {1, 32, "A", "20250301", "20250303", "SGL", 1, " ", 0},
+           {1, 33, "D", "20250302", "20250303", "DBL", 1, " ", 10}});
     ospiti({{1, 30, "201", 1, "N"},
             {1, 31, "1'A", 1, "N"},
             {1, 30, "101", 2, "N"},    // not the room's first guest
             {1, 30, "102", 1, "S"},    // departed
+            {1, 32, "102", 1, "N"},    // a double, and the reservation holds singles only
+            {1, 33, "101", 1, "N"},    // drawn on the allotment: charged through the reservation only
             {2, 30, "201", 1, "N"}});  // hotel 2's guest: no reservation 30 there
     Ricostruisci(folder.path(), kAnno, false);
-    EXPECT_EQ(riserva(), (Righe{"1 A 7 10 20250301 DBL 2 1 1 N  ", "1 A 7 10 20250302 DBL 2 1 1 N  "}));
+    EXPECT_EQ(riserva(), (Righe{"1 A 7 10 20250301 DBL 2 1 1 N  ", "1 A 7 10 20250302 DBL 2 2 0 *  "}));
 }
 
 TEST_F(Archivi, TheCodeCheckGivesEachHotelsLinesTheirOwnHotelsAllotment) {
