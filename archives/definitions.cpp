@@ -90,6 +90,8 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::Disponibilita, {&DisponibilitàTipi::def(), &Monitor::def()}},
         // The chart colours come with the hotel's archives; the suite only reads them.
         {file::Colori, {&Colori::def()}},
+        // Made when missing by the allotment rebuild; a missing one reads as no rows.
+        {file::RifAllotPrenotazione, {&RifAllot_Prenotazione::def()}, P::Archives, true},
     };
     return list;
 }

@@ -326,4 +326,9 @@ inline constexpr const char kEsaurito[] = "*";           // nothing left unsold
 inline constexpr const char kScaduto[] = "S";
 } // namespace Riserva
 
+// The reservations charged to another room type of their allotment (written by BlockRebuild).
+namespace file {
+inline constexpr const char RifAllotPrenotazione[] = "RifAllot_Prenotazione.mdb";
+}
+
 } // namespace archives

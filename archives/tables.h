@@ -862,4 +862,15 @@
     T(DisponibilitàTipi, "DisponibilitàTipi", ARCHIVES_DISPONIBILITA_TIPI)            \
     T(Monitor, "Monitor", ARCHIVES_MONITOR)                                            \
     T(Colori, "Colori", ARCHIVES_COLORI)                                               \
+    T(RifAllot_Prenotazione, "RifAllot_Prenotazione", ARCHIVES_RIFALLOT_PRENOTAZIONE) \
 
+// ---------------------------------------------------------------- reservations against allotments
+// RifAllot_Prenotazione.mdb: the room lines of a reservation of one room type to be charged to
+// another room type of its allotment. Rows are only added; readers take the first one found.
+// The texts are as wide as the room types and rooms of Camere_Prenotazione.
+#define ARCHIVES_RIFALLOT_PRENOTAZIONE(F)                                              \
+    F(NumeroHotel, Integer, 0)                                                         \
+    F(NumeroPrenotazione, Long, 0)                                                     \
+    F(TipoCameraPre, Text, 6)                                                          \
+    F(TipoCameraAll, Text, 6)                                                          \
+    F(NumeroCamera, Text, 6)
