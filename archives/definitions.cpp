@@ -1,4 +1,5 @@
 #include "archives/definitions.h"
+#include "archives/hall_planner.h"
 
 #include "platform/text/casefold.h"
 
@@ -86,6 +87,9 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::Generico1, {&Camere_Riserva::def()}},
         // Missing: no notes.
         {file::Note, {&Note::def()}, P::Archives, true},
+        // The meeting-room planner's own, which the bookings list reads too.
+        {SaleCongressi::kFile, SaleCongressi::tabelle(), P::Archives, false, SaleCongressi::indici(),
+         SaleCongressi::relazioni()},
     };
     return list;
 }
