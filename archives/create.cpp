@@ -83,7 +83,10 @@ db::Database replaceWhole(std::string_view file, const std::vector<const db::Tab
 }
 
 db::Database createArchive(const ArchiveDef& def, const std::filesystem::path& folder) {
-    return createWhole(def.file, def.tables, folder);
+    return createWhole(def.file, def.tables, folder, [&](db::Database& db) {
+        for (const db::IndexDef& i : def.indexes) db.createIndex(i);
+        for (const db::RelationDef& r : def.relations) db.createRelation(r);
+    });
 }
 
 db::Database openOrCreate(const ArchiveDef& def, const std::filesystem::path& folder) {

@@ -28,8 +28,8 @@ db::Database replaceWhole(std::string_view file, const std::vector<const db::Tab
                           const std::filesystem::path& folder = {},
                           const std::function<void(db::Database&)>& fill = {});
 
-// Creates the archive file in `folder` (default: the archives folder) with every table of
-// its definition, through createWhole. Error 3204 when it exists.
+// Creates the archive file in `folder` (default: the archives folder) with every table,
+// index and relation of its definition, through createWhole. Error 3204 when it exists.
 db::Database createArchive(const ArchiveDef& def, const std::filesystem::path& folder = {});
 
 // Opens the archive, first creating it when the file is missing and adding any table of

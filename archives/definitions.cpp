@@ -1,4 +1,5 @@
 #include "archives/definitions.h"
+#include "archives/hall_planner.h"
 
 #include "platform/text/casefold.h"
 
@@ -92,6 +93,9 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::Colori, {&Colori::def()}},
         // Made when missing by the allotment rebuild; a missing one reads as no rows.
         {file::RifAllotPrenotazione, {&RifAllot_Prenotazione::def()}, P::Archives, true},
+        // The meeting-room planner's own, which the bookings list reads too.
+        {SaleCongressi::kFile, SaleCongressi::tabelle(), P::Archives, false, SaleCongressi::indici(),
+         SaleCongressi::relazioni()},
     };
     return list;
 }

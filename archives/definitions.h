@@ -24,6 +24,8 @@ struct ArchiveDef {
     std::vector<const db::TableDef*> tables;
     Place place = Place::Archives;
     bool optional = false;                   // readers skip it without a message when missing
+    std::vector<db::IndexDef> indexes{};       // made with the archive, after its tables
+    std::vector<db::RelationDef> relations{};  // made after the indexes
 };
 
 // Every shared archive file, in a fixed order.

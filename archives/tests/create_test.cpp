@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace archives;
 using testing_support::InArchivesFolder;
 using text::Currency;
@@ -30,6 +32,29 @@ TEST_F(CreateArchives, EveryDefinitionReadsBackAsDeclared) {
                     EXPECT_EQ(back.fields[i].size, table->fields[i].size) << table->fields[i].name;
                 }
             }
+        }
+        for (const db::IndexDef& index : def.indexes) {
+            const std::vector<db::IndexDef> back = db.indexes(index.table);
+            auto same = std::find_if(back.begin(), back.end(), [&](const db::IndexDef& b) {
+                return b.name == index.name && b.fields == index.fields && b.unique == index.unique &&
+                       b.primary == index.primary;
+            });
+            EXPECT_NE(same, back.end()) << index.table << "." << index.name;
+        }
+        const std::vector<db::RelationDef> relations = db.relations();
+        ASSERT_EQ(relations.size(), def.relations.size());
+        for (size_t i = 0; i < relations.size(); ++i) {
+            EXPECT_EQ(relations[i].name, def.relations[i].name);
+            EXPECT_EQ(relations[i].primaryTable, def.relations[i].primaryTable);
+            EXPECT_EQ(relations[i].relatedTable, def.relations[i].relatedTable);
+            ASSERT_EQ(relations[i].fields.size(), def.relations[i].fields.size());
+            for (size_t k = 0; k < relations[i].fields.size(); ++k) {
+                EXPECT_EQ(relations[i].fields[k].primary, def.relations[i].fields[k].primary);
+                EXPECT_EQ(relations[i].fields[k].related, def.relations[i].fields[k].related);
+            }
+            EXPECT_EQ(relations[i].enforced, def.relations[i].enforced);
+            EXPECT_EQ(relations[i].cascadeUpdate, def.relations[i].cascadeUpdate);
+            EXPECT_EQ(relations[i].cascadeDelete, def.relations[i].cascadeDelete);
         }
     }
 }

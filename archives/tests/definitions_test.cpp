@@ -1,4 +1,5 @@
 #include "archives/definitions.h"
+#include "archives/hall_planner.h"
 
 #include "platform/text/casefold.h"
 
@@ -57,4 +58,18 @@ TEST(Definitions, TheCardCarriesTheRestaurantAccounts) {
     EXPECT_TRUE(has("Beverage"));
     EXPECT_TRUE(has("Food"));
     EXPECT_EQ(Note_Abituali::def().fields.size(), 4u);
+}
+
+// The planner's charge list carries a charge line of the outside customers' accounts, so the
+// hand-over appends one into the other by field name.
+TEST(Definitions, ThePlannerChargeListBeginsWithAChargeLine) {
+    const auto& addebiti = SaleCongressi::Addebiti::def().fields;
+    const auto& riga = Conto_Cliente::def().fields;
+    ASSERT_EQ(addebiti.size(), riga.size() + 1);
+    for (size_t i = 0; i < riga.size(); ++i) {
+        EXPECT_EQ(addebiti[i].name, riga[i].name);
+        EXPECT_EQ(addebiti[i].type, riga[i].type) << riga[i].name;
+        EXPECT_EQ(addebiti[i].size, riga[i].size) << riga[i].name;
+    }
+    EXPECT_EQ(findArchive("hallplanner.mdb")->tables, SaleCongressi::tabelle());
 }

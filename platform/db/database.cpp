@@ -275,6 +275,12 @@ void DatabaseState::fail(int rc, std::string_view sql) const {
         if (rc == SQLITE_CONSTRAINT_CHECK && has("length("))
             throw Error(err::kFieldTooSmall, "Il campo è troppo piccolo per il dato da inserire (" + msg +
                                                  "): la modifica non è stata fatta");
+        // The layer's own triggers (relations, primary indexes) say their number before a '|'.
+        if (rc == SQLITE_CONSTRAINT_TRIGGER) {
+            const size_t bar = msg.find('|');
+            const int number = bar == std::string::npos ? 0 : std::atoi(msg.c_str());
+            if (number > 0) throw Error(number, msg.substr(bar + 1));
+        }
         if (rc == SQLITE_CONSTRAINT_NOTNULL)
             throw Error(err::kNullNotAllowed, "Un campo obbligatorio è vuoto (" + msg + "): la modifica non è stata fatta");
         throw Error(err::kGeneric, "Vincolo non rispettato (" + msg + "): la modifica non è stata fatta");
@@ -465,13 +471,11 @@ Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 Database::Database(std::shared_ptr<DatabaseState> state) : state_(std::move(state)) {}
 
-namespace {
 DatabaseState& live(const std::shared_ptr<DatabaseState>& s) {
     if (!s) throw Error(err::kObjectClosed, "Oggetto non valido o non più impostato: nessun archivio aperto");
     s->checkOpen();
     return *s;
 }
-} // namespace
 
 Database Database::open(std::string_view name, const fs::path& folder, bool readOnly) {
     fs::path p = locate(name, folder);
@@ -590,6 +594,7 @@ long Database::execute(std::string_view sql, const std::vector<Value>& params) {
         }
         if (!table.empty() && s.tableName(schema, table).empty())
             throw Error(err::kTableNotFoundDrop, "La tabella '" + table + "' non esiste");
+        if (schema == "main") s.requireNotInRelation(table);
         s.exec(st.sql);
         s.schemaChanged();
         return 0;
@@ -826,6 +831,7 @@ void Database::dropTable(std::string_view table) {
     s.requireWritable();
     std::string name = s.tableName("main", table);
     if (name.empty()) throw Error(err::kTableNotFoundDrop, "La tabella '" + std::string(table) + "' non esiste");
+    s.requireNotInRelation(name);
     s.exec("DROP TABLE main." + quoteName(name));
     s.schemaChanged();
 }
@@ -846,9 +852,12 @@ void Database::createIndex(const IndexDef& index) {
         if (real.empty()) throw Error(err::kFieldNotFound, "Il campo '" + std::string(n) + "' non esiste in '" + table + "'");
         keys += (keys.empty() ? "" : ", ") + quoteName(real) + (desc ? " DESC" : "");
     }
-    // Index names are per archive in SQLite, per table in Jet.
-    s.exec(std::string("CREATE ") + (index.unique || index.primary ? "UNIQUE " : "") + "INDEX main." +
-           quoteName(table + "." + index.name) + " ON " + quoteName(table) + " (" + keys + ")");
+    s.atomically([&] {
+        // Index names are per archive in SQLite, per table in Jet.
+        s.exec(std::string("CREATE ") + (index.unique || index.primary ? "UNIQUE " : "") + "INDEX main." +
+               quoteName(indexName(table, index.name)) + " ON " + quoteName(table) + " (" + keys + ")");
+        if (index.primary) s.makePrimaryKeyChecks(table, index);
+    });
     s.schemaChanged();
 }
 

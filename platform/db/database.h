@@ -82,7 +82,15 @@ public:
     void createTable(const TableDef& def);            // 3010 if it exists
     void addField(std::string_view table, const FieldDef& field);  // 3191 if the field exists
     void dropTable(std::string_view table);           // 3376 if missing
+    // A primary index also refuses a Null in its fields (3058).
     void createIndex(const IndexDef& index);
+    // The indexes asked for on `table`, in the order they were made.
+    std::vector<IndexDef> indexes(std::string_view table) const;
+    // Kept in the file itself, so every connection to it obeys the relation, another program's
+    // too. The primary fields need a unique index (3173); rows already there must obey it (3201).
+    // A table in a relation cannot be dropped (3303).
+    void createRelation(const RelationDef& relation);
+    std::vector<RelationDef> relations() const;
 
     // Milliseconds to wait for another workstation's lock before error 3260 (default 10000).
     void setBusyTimeout(int milliseconds);

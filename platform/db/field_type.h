@@ -48,6 +48,24 @@ struct IndexDef {
     bool primary = false;              // unique, and its fields required
 };
 
+// A relation a Part asks for: each row of `relatedTable` names a row of `primaryTable` by the
+// field pairs. Enforced, a related row needs its primary row (error 3201) and a primary row
+// keeps its related rows (3200) unless its change cascades to them in the same statement.
+struct RelationField {
+    std::string primary;   // field of the primary table
+    std::string related;   // field of the related table
+};
+
+struct RelationDef {
+    std::string name;
+    std::string primaryTable;
+    std::string relatedTable;
+    std::vector<RelationField> fields;
+    bool enforced = true;
+    bool cascadeUpdate = false;
+    bool cascadeDelete = false;
+};
+
 // Jet's own size of a type (Text and Binary take the field's).
 int defaultSize(FieldType type);
 

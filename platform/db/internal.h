@@ -138,6 +138,9 @@ public:
     std::vector<FieldDef> fieldsOf(std::string_view schema, std::string_view table) const;
     std::vector<std::string> fieldsOfType(std::string_view schema, std::string_view table, FieldType type) const;
     void requireWritable() const;
+    // Relations and primary indexes (relations.cpp).
+    void requireNotInRelation(std::string_view table);
+    void makePrimaryKeyChecks(const std::string& table, const IndexDef& index);
 
 private:
     void beginOuter();
@@ -183,6 +186,11 @@ template <class F> void DatabaseState::atomically(F&& f) {
         exec("RELEASE jet_unit");
     }
 }
+
+// The open connection of a handle, or error 3420.
+DatabaseState& live(const std::shared_ptr<DatabaseState>& s);
+// How SQLite names an index of a table (its names are per archive, Jet's per table).
+std::string indexName(std::string_view table, std::string_view index);
 
 // --- the shape of a SELECT -----------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/MakeDemoArchives/demo_davurivadu.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
+#include "programs/MakeDemoArchives/demo_hallplanner.h"
 #include "programs/MakeDemoArchives/demo_raver.h"
 #include "programs/MakeDemoArchives/demo_statreturn.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
@@ -140,6 +141,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addZur(folder);
     writeZaruzodor(folder, options);
     addAvailability(folder, options);
+    addHallPlanner(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);

@@ -43,6 +43,7 @@ void ArchivesFolder::add(std::string_view file, std::string_view table, const st
             if (row.size() != columns.size()) throw std::invalid_argument("row width differs from the columns");
             rs.addNew();
             for (const auto& f : def->fields) {
+                if (f.counter) continue;  // the engine numbers it
                 const bool text = f.type == db::FieldType::Text || f.type == db::FieldType::Memo;
                 rs[f.name] = text ? db::Value(" ") : db::Value(f.name == "NumeroHotel" ? 1 : 0);
             }

@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "testing/db_helpers.h"
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,7 @@ FieldDef fd(const char* name, FieldType t, int size = 0) {
     return f;
 }
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+const auto errorOf = &testing_support::dbErrorOf;
 
 std::vector<std::string> column(Recordset rs, const char* field) {
     std::vector<std::string> out;
