@@ -82,6 +82,12 @@ void AzzeraColonne(Colonne& colonne) {
     for (int i = 1; i <= Colonne::kMax; ++i) colonne(i) = Colonna{};
 }
 
+void impostaColonne(Colonne& colonne, std::initializer_list<Colonna> voci) {
+    AzzeraColonne(colonne);
+    int i = 1;
+    for (const Colonna& c : voci) colonne(i++) = c;
+}
+
 std::string intestazione(const Colonne& colonne) {
     std::string header;
     for (int i = 1; i <= colonne.inUse(); ++i) {

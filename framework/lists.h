@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ private:
 };
 
 void AzzeraColonne(Colonne& colonne);
+// AzzeraColonne, then `voci` into entries 1, 2, ... in order.
+void impostaColonne(Colonne& colonne, std::initializer_list<Colonna> voci);
 
 struct RiempiListaOptions {
     bool skipFailingSteps = true;  // a missing field or a value that cannot be read leaves the cell blank;

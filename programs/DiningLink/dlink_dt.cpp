@@ -49,25 +49,12 @@ void DLinkDT::Load() {
         imp_.chiedi(FileOrigine);
     }
     riempiScelta();
-    framework::AzzeraColonne(colonne_);
-    const struct {
-        const char* titolo;
-        const char* campo;
-        int larghezza;
-        const char* tipo;
-        const char* allineamento;
-    } colonne[] = {{"Tipo", "Tipo", 4, "S", "L"},        {"N.Doc.", "Numero", 6, "N", "R"},
-                   {"Data", "Data", 10, "S", "L"},       {"Importo", "Totale", 10, "N", "R"},
-                   {"Cam.", "Camera", 4, "S", "L"},      {"Intestazione", "Denom", 30, "S", "L"}};
-    int i = 1;
-    for (const auto& c : colonne) {
-        framework::Colonna& k = colonne_(i++);
-        k.Titolo = c.titolo;
-        k.Campo = c.campo;
-        k.Larghezza = static_cast<int16_t>(c.larghezza);
-        k.TipoColonna = c.tipo;
-        k.Allineamento = c.allineamento;
-    }
+    framework::impostaColonne(colonne_, {{"Tipo", "Tipo", 4, "S", "L"},
+                                         {"N.Doc.", "Numero", 6, "N", "R"},
+                                         {"Data", "Data", 10, "S", "L"},
+                                         {"Importo", "Totale", 10, "N", "R"},
+                                         {"Cam.", "Camera", 4, "S", "L"},
+                                         {"Intestazione", "Denom", 30, "S", "L"}});
     state_.NumeroHotel = 1;
     RiempiElenco(kCriterio);
 }

@@ -50,6 +50,24 @@ void writeZaruzodor(const std::filesystem::path& folder, const Options& options)
     c.ContrattoCorrente = nuovoNumero(folder);
     registraContratto(c, folder);
 
+    // The terms of contract 1, charged under the first lodging item; and a second contract of
+    // the same tenant for the following year, so a search by the name lists two.
+    {
+        db::Database items = db::Database::open(F::VociFattura, folder, true);
+        db::Recordset rs = items.openRecordset(
+            "SELECT Codice FROM VociFattura WHERE Reparto = 'ARR' AND Codice > 0 ORDER BY Codice", db::RecordsetType::Snapshot);
+        db::Database contracts = db::Database::open(kArchivio, folder);
+        contracts.execute("UPDATE Zaruzodor SET ImportoMensile = 850, Cauzione = 1700, CodiceVoce = ? WHERE NumeroProgressivo = ?",
+                          {db::Value::longValue(rs.eof() ? 0 : rs.value("Codice").toLong()),
+                           db::Value::longValue(static_cast<int32_t>(c.ContrattoCorrente))});
+    }
+    Contratto seguente = c;
+    seguente.Text1[19] = dataCasella(text::toYyyymmdd(today->addDays(366)));
+    seguente.Text1[20] = dataCasella(text::toYyyymmdd(today->addDays(730)));
+    seguente.ContrattoCorrente = nuovoNumero(folder);
+    seguente.rigaPropria = false;
+    registraContratto(seguente, folder);
+
     db::Database notes = archives::openOrCreate(*archives::findArchive(F::Note), folder);
     notes.execute("INSERT INTO [Note] (NumeroHotel, Tipo, CodiceCliente, NumeroNota, Urgente, Nota) VALUES (1, 1, ?, 1, 1, ?)",
                   {db::Value::longValue(static_cast<int32_t>(c.ClienteAbitualeCorrente)),

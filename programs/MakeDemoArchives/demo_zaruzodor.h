@@ -1,6 +1,6 @@
 #pragma once
-// The apartment contracts of the demonstration: one saved contract of a regular client with an
-// urgent note, the counter file and the default print template.
+// The apartment contracts of the demonstration: two saved contracts of a regular client (the
+// first with its monthly terms), an urgent note, the counter file and the default print template.
 #include "programs/MakeDemoArchives/demo_hotel.h"
 
 #include <filesystem>

@@ -1,4 +1,5 @@
 #include "programs/ZARUZODOR/contr_dt.h"
+#include "programs/ZARUZODOR/protetto.h"
 
 #include "archives/definitions.h"
 #include "framework/date_helpers.h"
@@ -28,8 +29,6 @@ namespace zaruzodor {
 namespace fs = std::filesystem;
 
 namespace {
-
-const framework::SistemaForm kSistema{.highestMode = 2};
 
 struct Casella {
     int indice;
@@ -80,16 +79,6 @@ struct Bottone {
 };
 constexpr Bottone kSopra[] = {{5, "C&ondizioni"}, {6, "&Trova"}, {7, "&Nuovo"}, {8, "&Fatture"}, {9, "St&ampa"}};
 constexpr Bottone kSotto[] = {{0, "&Registra"}, {1, "&Stampe Gen."}, {2, "&Cancella"}, {4, "C&heck-In"}, {3, "&Esci"}};
-
-// Runs a command; a failure of an archive or a file is shown to the clerk and the command ends.
-template <class F>
-void protetto(F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        ui::dialogs().message(std::string("Errore: ") + e.what(), "Gestione Zaruzodor", ui::Icon::Critical);
-    }
-}
 
 bool intero(const std::string& s) {
     if (s.empty() || s.size() > 9) return false;

@@ -45,6 +45,7 @@ public:
     Contratto& contratto() { return c_; }
     long ContrattoDaCaricare = 0;
     framework::ProgramState& state() { return state_; }
+    const std::filesystem::path& folder() const { return folder_; }
 
     // The handlers, as the events call them; tests call them too.
     void T_Click(int index);

@@ -1,15 +1,22 @@
 // ZARUZODOR: the hotel's long-stay apartment contracts.
+#include "programs/ZARUZODOR/cond_contr.h"
 #include "programs/ZARUZODOR/contr_dt.h"
+#include "programs/ZARUZODOR/trova_cont.h"
 
 #include "framework/startup.h"
 #include "platform/ui/application.h"
+
+#include <utility>
 
 int main(int argc, char** argv) {
     ui::Application app(argc, argv, "ZARUZODOR");
     framework::ProgramState state;
     // Option letters of hotel 1 and the month table; no password.
     framework::AvvioProgramma(state, framework::StartupOptions::withoutAccess(true));
-    zaruzodor::ContrDT desk(state);
+    zaruzodor::Seams seams;
+    seams.condizioni = zaruzodor::apriCondizioni;
+    seams.trova = zaruzodor::apriRicerca;
+    zaruzodor::ContrDT desk(state, std::move(seams));
     desk.exec();
     return 0;
 }

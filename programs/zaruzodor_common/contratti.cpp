@@ -21,8 +21,6 @@ using db::FieldType;
 
 namespace {
 
-const framework::SistemaForm kSistema{.highestMode = 2};
-
 fs::path cartella(const fs::path& folder) { return folder.empty() ? files::archivesFolder() : folder; }
 
 // The boxes in field order: each text field of the row and the box it comes from.

@@ -2,6 +2,7 @@
 // The apartment contracts: the program's own archive Zaruzodor.mdb, the counter file
 // Contratto.txt, and the desk's work (new number, save, load, delete, occupancy, the print
 // template), as routines that need no window.
+#include "framework/input_normaliser.h"
 #include "platform/db/field_type.h"
 
 #include <array>
@@ -17,6 +18,8 @@ inline constexpr const char kTabella[] = "Zaruzodor";
 inline constexpr const char kContatore[] = "Contratto.txt";
 inline constexpr int kHotel = 1;
 inline constexpr int kCaselle = 27;
+// The input normaliser this program carries: trimmed, modes 0 to 2.
+inline const framework::SistemaForm kSistema{.highestMode = 2};
 
 // The table Zaruzodor, 35 fields in order; the meters are Long so five typed digits fit.
 const db::TableDef& tabellaZaruzodor();
