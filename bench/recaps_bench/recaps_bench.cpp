@@ -70,30 +70,37 @@ Resa resaProgramma(const fs::path& folder, const std::string& I, const std::stri
 // The residual of each day (yyyymmdd) and counted type (upper case).
 using Residui = std::map<std::pair<std::string, std::string>, int64_t>;
 
+// The day after a yyyymmdd column.
+std::string dopo(const std::string& c) { return "strftime('%Y%m%d', " + giorno(c) + " + 1)"; }
+
 Residui residuiSql(const fs::path& folder, const std::string& I, const std::string& F) {
     bench::Archives s(folder, F::TipiCamere,
-          {{F::NumeriCamere, "nc"}, {F::CamerePrenotazione, "cp"}, {F::Davurivadu, "dv"}, {F::SchedaStoricoClienti, "st"},
-           {F::SchedaCliente, "sc"}, {F::Generico, "ge"}});
-    const std::string stanza =
-        " JOIN r ON r.c = UPPER(x.NumeroCamera) WHERE x.NumeroHotel = 1";
+                      {{F::NumeriCamere, "nc"}, {F::CamerePrenotazione, "cp"}, {F::Davurivadu, "dv"},
+                       {F::SchedaStoricoClienti, "st"}, {F::SchedaCliente, "sc"}, {F::Generico, "ge"}});
+    // Each row that occupies a night of the period, from its first night in it up to the night
+    // before its end: a room of its type, or its quantity.
+    const auto stanza = [](const char* tabella, const char* inizio, const char* fine, const char* oltre) {
+        return std::string("SELECT r.s, 1, MAX(x.") + inizio + ", ?1), x." + fine + " FROM " + tabella +
+               " x CROSS JOIN r ON r.c = UPPER(x.NumeroCamera) WHERE x.NumeroHotel = 1" + oltre + " AND x." + inizio +
+               " <= ?2 AND x." + fine + " > ?1";
+    };
     bench::Query q(
         s.db(),
-        "WITH RECURSIVE g(d) AS (SELECT ?1 UNION ALL SELECT strftime('%Y%m%d', " + giorno("d") + " + 1) FROM g WHERE d < ?2), "
+        "WITH RECURSIVE g(d) AS (SELECT ?1 UNION ALL SELECT " + dopo("d") + " FROM g WHERE d < ?2), "
         "t AS MATERIALIZED (SELECT UPPER(Sigla) AS s, Quantita AS q FROM TipiCamere WHERE NumeroHotel = 1 AND "
         "Tipologia = 'C'), "
         "r AS MATERIALIZED (SELECT UPPER(NumeroCamera) AS c, UPPER(TipoCamera) AS s FROM nc.NumeriCamere WHERE rowid IN "
         "(SELECT MIN(rowid) FROM nc.NumeriCamere WHERE NumeroHotel = 1 GROUP BY UPPER(NumeroCamera))), "
-        "presi(d, s, n) AS ("
-        "SELECT g.d, UPPER(x.TipoCamera), x." + kQuantita + " FROM cp.Camere_Prenotazione x JOIN g ON x.DataArrivo <= g.d "
-        "AND x.DataPartenza > g.d WHERE x.NumeroHotel = 1 AND x.TipoPrenotazione IN ('C', 'O', 'D') "
-        "UNION ALL SELECT x.DataAllotments, UPPER(x.TipoCamere), x.CamereNonUtilizzate FROM dv.Riserva x WHERE "
-        "x.NumeroHotel = 1 AND x.DataAllotments BETWEEN ?1 AND ?2 "
-        "UNION ALL SELECT g.d, r.s, 1 FROM st.Scheda_Cliente x JOIN g ON x.DataArrivo <= g.d AND x.DataPartenzaReale > "
-        "g.d" + stanza + " AND x.NumeroComponente = 1 "
-        "UNION ALL SELECT g.d, r.s, 1 FROM sc.Scheda_Cliente x JOIN g ON x.DataArrivo <= g.d AND x.DataPartenza > g.d" +
-            stanza + " AND x.NumeroComponente = 1 "
-        "UNION ALL SELECT g.d, r.s, 1 FROM ge.Camere_Inagibili x JOIN g ON x.DataInizio <= g.d AND x.DataFine > g.d" +
-            stanza + "), "
+        "righe(s, n, a, p) AS (SELECT UPPER(x.TipoCamera), x." + kQuantita + ", MAX(x.DataArrivo, ?1), x.DataPartenza "
+        "FROM cp.Camere_Prenotazione x WHERE x.NumeroHotel = 1 AND x.TipoPrenotazione IN ('C', 'O', 'D') AND "
+        "x.DataArrivo <= ?2 AND x.DataPartenza > ?1 "
+        "UNION ALL " + stanza("st.Scheda_Cliente", "DataArrivo", "DataPartenzaReale", " AND x.NumeroComponente = 1") +
+        " UNION ALL " + stanza("sc.Scheda_Cliente", "DataArrivo", "DataPartenza", " AND x.NumeroComponente = 1") +
+        " UNION ALL " + stanza("ge.Camere_Inagibili", "DataInizio", "DataFine", "") + "), "
+        "notti(d, s, n, p) AS (SELECT a, s, n, p FROM righe WHERE a < p UNION ALL SELECT " + dopo("d") + ", s, n, p "
+        "FROM notti WHERE " + dopo("d") + " < p AND " + dopo("d") + " <= ?2), "
+        "presi(d, s, n) AS (SELECT d, s, n FROM notti UNION ALL SELECT x.DataAllotments, UPPER(x.TipoCamere), "
+        "x.CamereNonUtilizzate FROM dv.Riserva x WHERE x.NumeroHotel = 1 AND x.DataAllotments BETWEEN ?1 AND ?2), "
         "somme AS MATERIALIZED (SELECT d, s, SUM(n) AS n FROM presi GROUP BY d, s) "
         "SELECT g.d, t.s, t.q - IFNULL(somme.n, 0) FROM g CROSS JOIN t LEFT JOIN somme ON somme.d = g.d AND somme.s = t.s",
         I, F);
