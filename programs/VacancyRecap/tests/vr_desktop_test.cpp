@@ -69,8 +69,13 @@ TEST_F(Desk, EnterChecksTheDatesWithTheMessageAndStampaChecksThemAgain) {
     enter(2, "");
     enter(3, "5");
     EXPECT_TRUE(desk.T(0).hasFocus());
+    std::vector<std::string> titoli;
+    QObject::connect(&desk, &QWidget::windowTitleChanged,
+                     [&](const QString& t) { titoli.push_back(ui::cp(t)); });
     desk.stampa();
     EXPECT_TRUE(stampato());
+    const std::string base = vacancyrecap::kCaption;
+    EXPECT_EQ(titoli, (std::vector<std::string>{base + " (01/03/2024)", base + " (02/03/2024)", base}));
     // The menu comes with the caption back as it was; the run showed each day.
     EXPECT_EQ(captions, (std::vector<std::string>{vacancyrecap::kCaption}));
     EXPECT_EQ(desk.intervallo().minimo, std::nullopt);
