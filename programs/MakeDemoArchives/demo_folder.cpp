@@ -27,6 +27,7 @@
 #include "programs/MakeDemoArchives/demo_islandstats.h"
 #include "programs/MakeDemoArchives/demo_zur.h"
 #include "programs/MakeDemoArchives/demo_zaruzodor.h"
+#include "programs/MakeDemoArchives/demo_floorrota.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -138,6 +139,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     makeIslandStatsFolder(folder);
     addZur(folder);
     writeZaruzodor(folder, options);
+    writeFloorRota(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
