@@ -279,6 +279,47 @@ TEST_F(Desk, WithoutHotelsTheDeskClosesAndEveryEndDeletesTheSemaphore) {
         EXPECT_TRUE(files::exists(folder.path() / f)) << f;
 }
 
+TEST_F(Desk, TheReducedDeskHasOneListNoMenusAndGoesBackToItsDefaultsAfterAPrint) {
+    testing_ui::ScriptedDialogs dialogs;
+    FloorDesk r;
+    r.formName = "FRQDesk";
+    r.etichetteSopra = false;
+    r.intervallo = "";
+    r.menu = false;
+    r.domandaDoppiaRiga = false;
+    r.soloTipiContati = false;
+    r.riparteAdOgniAttivazione = true;
+    r.focusStampaDopoTableau = true;
+    r.waitcgAllaFine = false;
+    r.lista = [this](const Richiesta& q) {
+        liste.push_back("Pianificazione");
+        richiesta = q;
+    };
+    r.today = [] { return *text::Date::fromParts(2025, 3, 10); };
+    FR3Desk d(std::move(r), state, [this] { ++menus; }, folder.path());
+    EXPECT_EQ(d.findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(d.Opt.count(), 0);
+    EXPECT_EQ(d.Text1(3).value(), "");
+    // Any room type: 150 is in the range.
+    EXPECT_EQ(d.Text1(1).value(), "150");
+    EXPECT_FALSE(files::exists(folder.path() / kColonneGC));
+
+    testing_ui::showActive(d);
+    d.Combo1(1).setCurrentIndex(1);
+    d.tableauScelto();
+    d.Text1(2).setValue("01/03/2025");
+    d.tastoClick(0);
+    EXPECT_TRUE(dialogs.asked().empty());  // no question
+    EXPECT_EQ(liste, V{"Pianificazione"});
+    ASSERT_TRUE(richiesta);
+    EXPECT_EQ(richiesta->NumeroTableau, 2);
+    EXPECT_EQ(richiesta->dataRif, "01/03/2025");
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(d.Text1(2).value(), "10/03/2025");
+    EXPECT_EQ(d.NumeroTableau(), 1);
+    EXPECT_EQ(d.Text1(0).value(), "101");
+}
+
 TEST_F(Desk, TheMenusOpenTheEditorsTheyAreGiven) {
     V aperti;
     auto editore = [&aperti](const char* nome) {
