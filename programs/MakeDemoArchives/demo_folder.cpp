@@ -29,6 +29,7 @@
 #include "programs/MakeDemoArchives/demo_zur.h"
 #include "programs/MakeDemoArchives/demo_zaruzodor.h"
 #include "programs/MakeDemoArchives/demo_availability.h"
+#include "programs/MakeDemoArchives/demo_floorrota.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -142,6 +143,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeZaruzodor(folder, options);
     addAvailability(folder, options);
     addHallPlanner(folder, options);
+    writeFloorRota(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);

@@ -1,0 +1,76 @@
+#include "programs/MakeDemoArchives/demo_floorrota.h"
+
+#include "programs/FloorRota/archivi_lavoro.h"
+
+#include "archives/definitions.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+#include <string>
+#include <vector>
+
+namespace demo {
+
+void writeFloorRota(const std::filesystem::path& folder, const Options& options) {
+    namespace F = archives::file;
+    floorrota::CreaArchiviLavoro(folder);
+    const std::string last = options.lastDay;
+    const std::string first = dayText(dayNumber(last) - options.days + 1);
+
+    std::vector<std::string> camere;
+    {
+        db::Database rooms = db::Database::open(F::NumeriCamere, folder, true);
+        db::Recordset rs = rooms.openRecordset(
+            "SELECT NumeroCamera FROM NumeriCamere WHERE NumeroHotel = 1 AND NumeroTableau = 1 ORDER BY NumeroCamera",
+            db::RecordsetType::Snapshot);
+        for (; !rs.eof(); rs.moveNext()) camere.push_back(rs.value("NumeroCamera").toText());
+    }
+    if (camere.size() < 3) return;
+
+    // Every day in one room, Mondays in another, every other day from the start in a third.
+    struct Servizio {
+        const char* giorni;
+        int ogni;
+        const char* descrizione;
+    } servizi[] = {{"SSSSSSS", 1, "FRIGOBAR DA CONTROLLARE"},
+                   {"SNNNNNN", 7, "CAMBIO TENDE E COPRILETTO"},
+                   {"SSSSSSS", 2, "FIORI FRESCHI"}};
+    db::Database s = db::Database::open(floorrota::kServiziCamere, folder);
+    for (size_t i = 0; i < 3; ++i)
+        s.execute("INSERT INTO ServiziCamere (NumeroHotel, DataInizio, DataFine, GiorniSettimana, Ogni, Descrizione, "
+                  "NumeroCamera) VALUES (1, ?, ?, ?, ?, ?, ?)",
+                  {db::Value(first), db::Value(last), db::Value(servizi[i].giorni), db::Value(servizi[i].ogni),
+                   db::Value(servizi[i].descrizione), db::Value(camere[i])});
+    s.close();
+
+    // A reservation of the first section that leaves on the last day moves into a room nobody holds.
+    std::string lascia, entra;
+    {
+        db::Database lines = db::Database::open(F::CamerePrenotazione, folder, true);
+        db::Recordset rs = lines.openRecordset(
+            "SELECT NumeroCamera FROM Camere_Prenotazione WHERE NumeroHotel = 1 AND DataPartenza = ? "
+            "AND TipoPrenotazione In ('C', 'O', 'D') AND NumeroPrenotazione In (SELECT NumeroPrenotazione "
+            "FROM Scheda_Prenotazione In 'Scheda_Prenotazione.mdb' WHERE TipoPrenotazione <> 'A') ORDER BY NumeroCamera",
+            db::RecordsetType::Snapshot, {db::Value(last)});
+        for (; !rs.eof() && lascia.empty(); rs.moveNext())
+            for (const std::string& c : camere)
+                if (c == rs.value("NumeroCamera").toText()) lascia = c;
+        db::Database cards = db::Database::open(F::SchedaCliente, folder, true);
+        for (const std::string& c : camere) {
+            db::Recordset occupata = cards.openRecordset(
+                "SELECT NumeroProgressivo FROM Scheda_Cliente WHERE NumeroHotel = 1 AND NumeroCamera = ? "
+                "AND DataArrivo <= ? AND DataPartenza >= ?",
+                db::RecordsetType::Snapshot, {db::Value(c), db::Value(last), db::Value(last)});
+            if (occupata.eof() && c != lascia) {
+                entra = c;
+                break;
+            }
+        }
+    }
+    if (lascia.empty() || entra.empty()) return;
+    db::Database::open(F::CambioPrenotazione, folder)
+        .execute("INSERT INTO Cambio_Prenotazione (DataCambio, NumeroCameraP, NumeroCameraD) VALUES (?, ?, ?)",
+                 {db::Value(last), db::Value(lascia), db::Value(entra)});
+}
+
+} // namespace demo

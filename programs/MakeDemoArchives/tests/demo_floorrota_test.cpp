@@ -1,0 +1,48 @@
+// The demonstration gives the floor lists of its last day something to show: a room change out
+// of the first section and its services due.
+#include "programs/MakeDemoArchives/demo_folder.h"
+
+#include "programs/FloorRota/archivi_lavoro.h"
+#include "programs/floorrota_common/regole.h"
+
+#include "platform/files/files.h"
+#include "testing/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DemoFloorRota, TheLastDayOfTheFirstSectionHasAChangeAndServices) {
+    testing_support::TempFolder folder;
+    demo::Options o;
+    o.rooms = 40;
+    o.days = 60;
+    o.seed = 5;
+    demo::makeDemo(folder.path(), o);
+    for (const char* f : {floorrota::kColonneGC, floorrota::kServiziCamere, floorrota::kCameriere})
+        EXPECT_TRUE(files::exists(folder.path() / f)) << f;
+
+    floorrota::ParametriGiro giro;
+    giro.tableau = 1;
+    giro.dallaCamera = "0";
+    giro.allaCamera = "\xFF";
+    giro.dataRif = "31/12/2025";
+    giro.cambioOgni = 3;
+    giro.CodiceAssistenza = " ";
+    giro.inutilizzate = true;
+    floorrota::RegoleGiorno regole(giro, floorrota::OpzioniRegole::standard(), folder.path());
+    int servizi = 0, cambi = 0, fatti = 0;
+    for (const floorrota::Camera& c : floorrota::camereDelTableau(giro, folder.path())) {
+        const floorrota::GiornoCamera g = regole.camera(c);
+        servizi += static_cast<int>(g.servizi.size());
+        for (const floorrota::Fatto& f : g.fatti) {
+            if (!f.cambio.empty()) ++cambi;
+            if (f.genere != floorrota::Genere::Vuota) ++fatti;
+        }
+    }
+    EXPECT_GE(servizi, 1);  // 31/12/2025 is a Wednesday: the daily service
+    EXPECT_GE(cambi, 1);
+    EXPECT_GT(fatti, 3);
+}
+
+} // namespace
