@@ -1,6 +1,7 @@
 #pragma once
 // A statement of a benchmark's hand-written baseline on a plain SQLite connection, with a
 // period's two bounds bound as ?1 and ?2 when it asks for them.
+#include "platform/db/jet/translate.h"
 #include "platform/text/currency.h"
 
 #include <sqlite3.h>
@@ -8,7 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -43,6 +47,28 @@ public:
 
 private:
     sqlite3_stmt* st_ = nullptr;
+};
+
+// An archive of `folder` on a plain SQLite connection, read only, with the suite's dialect
+// (its collation and functions) and the other archives `attached` under their schema names.
+class Archive {
+public:
+    Archive(const std::filesystem::path& folder, const char* main,
+            const std::vector<std::pair<const char*, const char*>>& attached = {}) {
+        sqlite3_open_v2((folder / main).string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        db::jet::registerDialect(db_);
+        for (auto [file, schema] : attached) {
+            const std::string sql = "ATTACH DATABASE '" + (folder / file).string() + "' AS " + schema;
+            sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+        }
+    }
+    ~Archive() { sqlite3_close(db_); }
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+    sqlite3* db() { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
 };
 
 } // namespace bench

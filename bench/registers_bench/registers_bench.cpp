@@ -11,7 +11,6 @@
 #include "programs/TakingsRegister/registro.h"
 
 #include "archives/definitions.h"
-#include "platform/db/jet/translate.h"
 #include "platform/text/dates.h"
 
 #include <sqlite3.h>
@@ -33,30 +32,19 @@ namespace {
 // Figures in 1/10000, by day key.
 using Giorni = std::map<std::string, std::vector<int64_t>>;
 
-class Sql {
+class Sql : public bench::Archive {
 public:
-    Sql(const fs::path& folder, const char* main, const std::vector<std::pair<const char*, const char*>>& attached) {
-        sqlite3_open_v2((folder / main).string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-        db::jet::registerDialect(db_);
-        for (auto [file, schema] : attached) {
-            const std::string sql = "ATTACH DATABASE '" + (folder / file).string() + "' AS " + schema;
-            sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
-        }
-    }
-    ~Sql() { sqlite3_close(db_); }
+    using Archive::Archive;
     // Adds each row's columns 1.. to the figures of its day (column 0) at `first`, `first`+1, ...
     void add(Giorni& g, size_t width, size_t first, const std::string& sql, const std::string& dal,
              const std::string& al) {
-        bench::Query q(db_, sql, dal, al);
+        bench::Query q(db(), sql, dal, al);
         while (q.next()) {
             std::vector<int64_t>& v = g[q.text(0)];
             v.resize(width);
             for (int c = 1; c < q.columns(); ++c) v[first + static_cast<size_t>(c) - 1] += q.amount(c).raw();
         }
     }
-
-private:
-    sqlite3* db_ = nullptr;
 };
 
 // The cash flow's six figures, by grouped queries.
