@@ -2,6 +2,7 @@
 
 #include "archives/create.h"
 #include "platform/files/files.h"
+#include "platform/files/line_file.h"
 
 namespace framework {
 
@@ -24,6 +25,16 @@ void rebuildWorkDatabase(const RunLock& run, std::string_view file, const std::v
         throw;
     } catch (const std::exception& e) {
         throw RunError("Impossibile preparare l'archivio di lavoro " + std::string(file) + ": " + e.what());
+    }
+}
+
+void writeWorkFile(const RunLock& run, std::string_view file, const std::vector<std::string>& lines) {
+    try {
+        files::AtomicFile out(files::resolve(run.folder(), std::string(file)));
+        for (const std::string& l : lines) out.writeLine(l);
+        out.commit();
+    } catch (const std::exception& e) {
+        throw RunError("Impossibile scrivere il file " + std::string(file) + ": " + e.what());
     }
 }
 

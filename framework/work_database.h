@@ -58,6 +58,12 @@ private:
 void rebuildWorkDatabase(const RunLock& run, std::string_view file, const std::vector<const db::TableDef*>& tables,
                          const std::function<void(db::Database&)>& fill);
 
+// Writes the fixed-name text file `file` (a trace, a list, a spreadsheet file) in the run's
+// folder anew, each line ended by CR LF, through a swap file: the old file stays whole until
+// the new one is. A file that cannot be replaced is a RunError naming it with the cause, and
+// the run stops there; it is never appended to.
+void writeWorkFile(const RunLock& run, std::string_view file, const std::vector<std::string>& lines);
+
 // Opens the archive `file` of `folder` read-only for `read`; a db::Error on the way becomes a
 // RunError naming the archive, for the clerk.
 void readArchive(const std::filesystem::path& folder, std::string_view file,

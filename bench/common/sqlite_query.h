@@ -49,12 +49,12 @@ private:
     sqlite3_stmt* st_ = nullptr;
 };
 
-// A read-only connection to one archive, with the dialect's functions and the archives
-// `attached` under their schema names, for the baselines that join several.
-class Archives {
+// An archive of `folder` on a plain SQLite connection, read only, with the suite's dialect
+// (its collation and functions) and the other archives `attached` under their schema names.
+class Archive {
 public:
-    Archives(const std::filesystem::path& folder, const char* main,
-             const std::vector<std::pair<const char*, const char*>>& attached) {
+    Archive(const std::filesystem::path& folder, const char* main,
+            const std::vector<std::pair<const char*, const char*>>& attached = {}) {
         sqlite3_open_v2((folder / main).string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
         db::jet::registerDialect(db_);
         for (auto [file, schema] : attached) {
@@ -62,9 +62,9 @@ public:
             sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
         }
     }
-    ~Archives() { sqlite3_close(db_); }
-    Archives(const Archives&) = delete;
-    Archives& operator=(const Archives&) = delete;
+    ~Archive() { sqlite3_close(db_); }
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
     sqlite3* db() const { return db_; }
 
 private:

@@ -40,7 +40,7 @@ std::string giorno(const std::string& c) {
 using Resa = std::map<std::string, std::vector<int64_t>>;
 
 Resa resaSql(const fs::path& folder, const std::string& I, const std::string& F) {
-    bench::Archives s(folder, F::CamerePrenotazione, {{F::SchedaPrenotazione, "sp"}});
+    bench::Archive s(folder, F::CamerePrenotazione, {{F::SchedaPrenotazione, "sp"}});
     bench::Query q(s.db(),
                    "WITH h AS MATERIALIZED (SELECT NumeroPrenotazione AS n FROM sp.Scheda_Prenotazione WHERE rowid IN "
                    "(SELECT MIN(rowid) FROM sp.Scheda_Prenotazione WHERE NumeroHotel = 1 GROUP BY NumeroPrenotazione) "
@@ -74,7 +74,7 @@ using Residui = std::map<std::pair<std::string, std::string>, int64_t>;
 std::string dopo(const std::string& c) { return "strftime('%Y%m%d', " + giorno(c) + " + 1)"; }
 
 Residui residuiSql(const fs::path& folder, const std::string& I, const std::string& F) {
-    bench::Archives s(folder, F::TipiCamere,
+    bench::Archive s(folder, F::TipiCamere,
                       {{F::NumeriCamere, "nc"}, {F::CamerePrenotazione, "cp"}, {F::Davurivadu, "dv"},
                        {F::SchedaStoricoClienti, "st"}, {F::SchedaCliente, "sc"}, {F::Generico, "ge"}});
     // Each row that occupies a night of the period, from its first night in it up to the night

@@ -11,7 +11,6 @@
 #include "programs/TakingsRegister/registro.h"
 
 #include "archives/definitions.h"
-#include "platform/db/jet/translate.h"
 #include "platform/text/dates.h"
 
 #include <sqlite3.h>
@@ -33,9 +32,9 @@ namespace {
 // Figures in 1/10000, by day key.
 using Giorni = std::map<std::string, std::vector<int64_t>>;
 
-class Sql : public bench::Archives {
+class Sql : public bench::Archive {
 public:
-    using bench::Archives::Archives;
+    using Archive::Archive;
     // Adds each row's columns 1.. to the figures of its day (column 0) at `first`, `first`+1, ...
     void add(Giorni& g, size_t width, size_t first, const std::string& sql, const std::string& dal,
              const std::string& al) {

@@ -1,4 +1,5 @@
 #include "framework/desk/desk.h"
+#include "framework/desk/period_desk.h"
 
 #include "platform/files/environment.h"
 #include "platform/files/files.h"
@@ -196,7 +197,7 @@ void Desk::buttonClicked(int index) {
         }
     } catch (const std::exception& e) {
         // Nothing was printed; the clerk learns why and the desk stays ready for another try.
-        ui::dialogs().message(std::string("Stampa non eseguita:\r\n") + e.what(), layout_.caption, ui::Icon::Critical);
+        showRunFailure(layout_.caption, e);
     }
 }
 

@@ -92,6 +92,24 @@ TEST_F(WorkDatabase, AWorkDatabaseThatCannotBeReplacedIsAClearError) {
     EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"Lavoro.mdb"});
 }
 
+TEST_F(WorkDatabase, AWorkFileIsWrittenAnewOrNotAtAll) {
+    RunLock run("Lavoro", "occupato");
+    folder.write("LISTA.TXT", "vecchia riga\r\nche resta\r\n");
+    writeWorkFile(run, "lista.txt", {"prima", "seconda"});
+    EXPECT_EQ(folder.read("LISTA.TXT"), "prima\r\nseconda\r\n") << "replaced whatever its case, never appended to";
+    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"LISTA.TXT"});
+
+    std::filesystem::create_directory(folder.path() / "Traccia.txt");
+    try {
+        writeWorkFile(run, "Traccia.txt", {"riga"});
+        FAIL() << "no error";
+    } catch (const RunError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("Impossibile scrivere il file Traccia.txt: ")) << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Traccia.txt"));
+    EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"LISTA.TXT", "Traccia.txt"})) << "no swap file is left";
+}
+
 TEST_F(WorkDatabase, TheRunLockWaitsThenSaysWhyAndIsFreeAgainAfterwards) {
     {
         RunLock first("Lavoro", "occupato", folder.path());

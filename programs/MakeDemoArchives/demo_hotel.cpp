@@ -119,8 +119,11 @@ const Item& item(int code) {
 
 struct Board { const char* sigla; const char* name; const char* letter; int boardItem; };
 const Board kBoards[] = {{"RO", "Solo pernottamento", "S", 0}, {"BB", "Pernottamento e colazione", "C", 2},
-                         {"HB", "Mezza pensione", "M", 3},    {"FB", "Pensione completa", "P", 4}};
-const char* kBoardNames[] = {"Solo Pernottamento", "Camera e Colazione", "Mezza Pensione", "Pensione Completa"};
+                         {"HB", "Mezza pensione", "M", 3},    {"FB", "Pensione completa", "P", 4},
+                         {"AI", "All inclusive", "A", 4}};
+const char* kBoardNames[] = {"Solo Pernottamento", "Camera e Colazione", "Mezza Pensione", "Pensione Completa",
+                             "All Inclusive"};
+constexpr int kAllInclusive = 4;  // a suite's full board is all inclusive
 
 // Prices in cents per person and night: lists BASSA, MEDIA, ALTA, AZIEN.
 const char* kLists[] = {"BASSA", "MEDIA", "ALTA", "AZIEN"};
@@ -539,6 +542,7 @@ private:
                 s.persons = std::max(1, beds - (rng_.chance(30) ? 1 : 0));
                 s.family = s.persons > 1 && rng_.chance(60);
                 s.board = rng_.range(0, 3);
+                if (s.board == 3 && std::string(kRoomTypes[rooms_[ri].type].sigla) == "SUI") s.board = kAllInclusive;
                 if (rng_.chance(22)) s.company = rng_.range(0, static_cast<int>(companies_.size()) - 1);
                 else if (rng_.chance(18)) s.agency = rng_.range(0, static_cast<int>(agencies_.size()) - 1);
                 if (rng_.chance(15)) s.regular = rng_.range(0, static_cast<int>(regulars_.size()) - 1);

@@ -1,9 +1,6 @@
 #include "programs/till_common/registro_desk.h"
 
-#include "platform/ui/dialogs.h"
-
-#include <exception>
-#include <optional>
+#include "framework/desk/period_desk.h"
 
 namespace till {
 
@@ -37,30 +34,11 @@ RegistroDesk::RegistroDesk(framework::desk::DeskLayout layout, framework::Progra
 }
 
 void RegistroDesk::stampa() {
-    const std::string& caption = deskLayout().caption;
-    // The boxes are checked only on Enter, so a date may still be empty or wrong here; the
-    // checks work on copies, as the date helpers write back what they trim.
-    for (int i = 0; i < 2; ++i) {
-        std::string data = Text1(i).value();
-        if (state_.ControllaData(data) != 1) {
-            ui::dialogs().message(std::string(i == 0 ? "Dalla data" : "Alla data") +
-                                      " non valida: scrivere la data come gg/mm/aaaa.",
-                                  caption, ui::Icon::Warning);
-            Text1(i).setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    try {
-        // The hourglass ends where the menu opens.
-        std::optional<ui::Hourglass> wait(std::in_place);
-        routine_(Text1(0).value(), Text1(1).value(), [&] {
-            wait.reset();
-            if (menu_) menu_();
-        });
-    } catch (const std::exception& e) {
-        ui::dialogs().message(std::string("Stampa non eseguita:\r\n") + e.what(), caption, ui::Icon::Critical);
-    }
-    Text1(0).setFocus(Qt::OtherFocusReason);
+    // The routine writes the register; the menu comes once it has gone through.
+    const auto outcome = framework::desk::printPeriod(
+        *this, state_, framework::PeriodOrder::Any,
+        [this](const std::string& dal, const std::string& al) { routine_(dal, al, {}); }, menu_);
+    if (outcome != framework::desk::PrintOutcome::Refused) Text1(0).setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace till

@@ -3,6 +3,8 @@
 #include "archives/create.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
+#include "platform/files/line_file.h"
+#include "platform/text/cp1252.h"
 
 #include <sqlite3.h>
 
@@ -69,6 +71,12 @@ std::string damagedArchives(const std::filesystem::path& folder) {
         if (answer != "ok") out += e.name + ": " + answer + "\n";
     }
     return out;
+}
+
+std::vector<std::string> goldenLines(const std::filesystem::path& relative) {
+    std::vector<std::string> lines;
+    for (const std::string& utf8 : files::readLines(sourceDir() / relative)) lines.push_back(text::utf8ToCp1252(utf8));
+    return lines;
 }
 
 } // namespace testing_support

@@ -43,6 +43,10 @@ private:
     std::filesystem::path folder_;
 };
 
+// A report checked in beside its test: the UTF-8 lines of `relative` (to the source tree) as
+// the Windows-1252 text a program writes.
+std::vector<std::string> goldenLines(const std::filesystem::path& relative);
+
 // The archives (*.mdb) of `folder` that fail SQLite's integrity check, one a line with its
 // answer; empty when every one is whole. For the tests that kill a program at a write.
 std::string damagedArchives(const std::filesystem::path& folder);

@@ -16,6 +16,10 @@ void showActive(QWidget& window) {
     QApplication::processEvents();
 }
 
+void settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
 namespace {
 
 QWidget& target(QWidget& window) {

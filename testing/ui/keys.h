@@ -8,6 +8,8 @@ namespace testing_ui {
 
 // Shows `window`, makes it the active window and lets it settle, so focus events arrive.
 void showActive(QWidget& window);
+// Lets the events queued so far run: an activation, a close that was deferred.
+void settle();
 // Sends a key press and release to the control that has the focus in `window`.
 void press(QWidget& window, Qt::Key key);
 // Types Windows-1252 text, one character at a time, into the focused control.

@@ -1,0 +1,42 @@
+#include "framework/desk/period_desk.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+
+#include <optional>
+
+namespace framework::desk {
+
+void showRunFailure(std::string_view caption, const std::exception& cause) {
+    ui::dialogs().message(std::string("Stampa non eseguita:\r\n") + cause.what(), std::string(caption), ui::Icon::Critical);
+}
+
+bool runReport(std::string_view caption, const std::function<void()>& write, const print::PrintMenu& menu) {
+    {
+        // The hourglass ends before a message or the menu opens.
+        std::optional<ui::Hourglass> wait(std::in_place);
+        try {
+            write();
+        } catch (const std::exception& e) {
+            wait.reset();
+            showRunFailure(caption, e);
+            return false;
+        }
+    }
+    if (menu) menu();
+    return true;
+}
+
+PrintOutcome printPeriod(Desk& desk, ProgramState& state, PeriodOrder order, const PeriodReport& report,
+                 const print::PrintMenu& menu) {
+    const std::string first = desk.Text1(0).value(), last = desk.Text1(1).value();
+    if (std::optional<PeriodFault> fault = checkPeriod(first, last, state, order)) {
+        ui::dialogs().message(fault->message, desk.deskLayout().caption, ui::Icon::Warning);
+        desk.Text1(fault->box).setFocus(Qt::OtherFocusReason);
+        return PrintOutcome::Refused;
+    }
+    return runReport(desk.deskLayout().caption, [&] { report(first, last); }, menu) ? PrintOutcome::Printed
+                                                                                      : PrintOutcome::Failed;
+}
+
+} // namespace framework::desk
