@@ -9,6 +9,8 @@
 #include "platform/text/vb.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
+#include "programs/Davurivadu/camere_assegnate.h"
+#include "programs/Davurivadu/camere_libere.h"
 #include "programs/Davurivadu/fonts.h"
 #include "programs/Davurivadu/vendite.h"
 
@@ -41,18 +43,6 @@ QLabel* etichetta(QWidget* dove, const char* testo, int x, int y, int w) {
     ui::setText(*l, testo);
     l->setFont(fontCampo());
     l->setGeometry(x, y + 3, w, 18);
-    return l;
-}
-
-ui::ListBox* lista(QWidget* dove, const char* nome, int x, int y, int w, int h) {
-    auto* l = new ui::ListBox(dove);
-    l->setObjectName(nome);
-    l->setGeometry(x, y, w, h);
-    l->lines().setFont(fontLista());
-    l->header().setFont(fontLista());
-    QPalette p = l->lines().palette();
-    p.setColor(QPalette::Base, Qt::white);
-    l->lines().setPalette(p);
     return l;
 }
 
@@ -123,7 +113,7 @@ ADeskTop::ADeskTop(StatoDavurivadu& stato, const std::filesystem::path& folder, 
     Combo1->setGeometry(530, 10, 260, 22);
 
     // The company/agency list across the form.
-    List1.add(0, lista(this, "List1_0", 5, 40, 790, 155));
+    List1.add(0, listaFissa(this, "List1_0", 5, 40, 790, 155));
     List1(0).setHeader("Ditta :");
     Label1.add(1, &List1(0).header());
 
@@ -155,7 +145,7 @@ ADeskTop::ADeskTop(StatoDavurivadu& stato, const std::filesystem::path& folder, 
         c.setFont(fontCampo());
         c.setGeometry(8 + 56 * i, 76, 54, 20);
     }
-    List1.add(1, lista(riserva, "List1_1", 8, 100, 454, 172));
+    List1.add(1, listaFissa(riserva, "List1_1", 8, 100, 454, 172));
     List1(1).setHeader("Data Iniz. Data Fine  Tipo   Quantità");
     Label1.add(2, &List1(1).header());
 
@@ -163,7 +153,7 @@ ADeskTop::ADeskTop(StatoDavurivadu& stato, const std::filesystem::path& folder, 
     QWidget* rilascio = &SSFrame2(1);
     this->Tasto(2).setGeometry(162, 46, 100, 26);
     this->Tasto(9).setGeometry(100, 74, 162, 24);
-    List1.add(2, lista(rilascio, "List1_2", 8, 100, 280, 172));
+    List1.add(2, listaFissa(rilascio, "List1_2", 8, 100, 280, 172));
     List1(2).setHeader("Data Iniz. Data Fine  GG.Scadenza");
     Label1.add(3, &List1(2).header());
 
@@ -193,7 +183,12 @@ ADeskTop::ADeskTop(StatoDavurivadu& stato, const std::filesystem::path& folder, 
             break;
         }
         case 7: accept(); break;
-        default: break;  // registration, print, cancellation and the assigned rooms come with their forms
+        case 9: {
+            CamereAssegnate c(stato_, intestatario(), folder_, this);
+            showModal(c);
+            break;
+        }
+        default: break;  // registration, print and cancellation come with their own work
         }
     });
     for (int i = 0; i < 3; ++i) {
@@ -335,11 +330,50 @@ bool ADeskTop::invio(int index) {
 }
 
 bool ADeskTop::invioCamera() {
-    const bool camera = !text::Trim(Text1(8).value()).empty();
-    const bool tipo = !text::Trim(Text1(6).value()).empty();
-    if (!camera && tipo && numero(Text1(7).value()) <= 0) Text1(7).setFocus();
-    else if (!camera && !tipo) Text1(6).setFocus();
+    const std::string camera = text::Trim(Text1(8).value());
+    const std::string tipo = text::Trim(Text1(6).value());
+    const int quantita = numero(Text1(7).value());
+    if (camera.empty() && !tipo.empty() && quantita <= 0) Text1(7).setFocus();
+    else if (camera.empty() && tipo.empty()) Text1(6).setFocus();
+    else if (!camera.empty()) provaCamera(camera);
+    else assegnaAutomatico(tipo, quantita);
     return false;
+}
+
+void ADeskTop::provaCamera(const std::string& camera) {
+    try {
+        if (CameraLibera(camera, Text1(1).value(), Text1(2).value(), stato_.NumeroHotel, folder_) == 1) {
+            Tasto(1).setFocus();
+            return;
+        }
+        ui::dialogs().message("Camera Non Disponibile!", "Inserimento Allotment", ui::Icon::Warning);
+    } catch (const std::exception& e) {
+        ui::dialogs().message(e.what(), "Inserimento Allotment", ui::Icon::Warning);
+    }
+    Text1(8).setValue("");
+}
+
+void ADeskTop::assegnaAutomatico(const std::string& tipo, int quantita) {
+    if (!ui::dialogs().askYesNoDefaultNo("Assegnazione Camere Automatico?", "Davurivadu")) {
+        Tasto(1).setFocus();
+        return;
+    }
+    // Without a period no room can be placed: none is counted as placed.
+    if (!dateValide(1, 2)) {
+        avvisa("Date del periodo non valide!");
+        Text1(1).setFocus();
+        return;
+    }
+    int restanti = quantita;
+    try {
+        ui::Hourglass attesa;
+        restanti = AssegnaCamere(quantita, tipo, text::Trim(Text1(1).value()), text::Trim(Text1(2).value()),
+                                 *periodi_, giorniSpuntati(), stato_.NumeroHotel, stato_.GiorniMese, folder_);
+    } catch (const std::exception& e) {
+        avvisa(e.what());
+    }
+    Text1(7).setValue(std::to_string(restanti));
+    if (restanti != 0) Tasto(1).setFocus();
 }
 
 std::array<bool, 7> ADeskTop::giorniSpuntati() const {

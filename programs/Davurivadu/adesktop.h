@@ -54,6 +54,8 @@ private:
     void cercaNome();
     bool invio(int index);
     bool invioCamera();
+    void provaCamera(const std::string& camera);
+    void assegnaAutomatico(const std::string& tipo, int quantita);
     Intestatario intestatario() const;
     std::array<bool, 7> giorniSpuntati() const;
     bool dateValide(int dal, int al);

@@ -25,14 +25,8 @@ Vendite::Vendite(StatoDavurivadu& stato, const std::filesystem::path& folder, QW
     p.setColor(QPalette::WindowText, QColor(255, 255, 0));
     Label1->setPalette(p);
 
-    List1 = new ui::ListBox(this);
-    List1->setObjectName("List1");
+    List1 = listaFissa(this, "List1", 10, 30, 360, 310);
     List1->setHeader("");
-    List1->setGeometry(10, 30, 360, 310);
-    List1->lines().setFont(fontLista());
-    QPalette b = List1->lines().palette();
-    b.setColor(QPalette::Base, Qt::white);
-    List1->lines().setPalette(b);
 
     QPushButton& esci = Tasto.add(0, new QPushButton(this));
     esci.setObjectName("Tasto_0");

@@ -5,6 +5,7 @@
 #include "programs/MakeDemoArchives/demo_breakfastslips.h"
 #include "programs/MakeDemoArchives/demo_currencyswitch.h"
 #include "programs/MakeDemoArchives/demo_davurivadu.h"
+#include "programs/MakeDemoArchives/demo_davurivadu_book.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/MakeDemoArchives/demo_hallplanner.h"
 #include "programs/MakeDemoArchives/demo_raver.h"
@@ -119,6 +120,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeManagerDigestSettings(folder);
     addAllotmentArrival(folder, options);
     addAllotments(folder, options);
+    writeRoomListHandOff(folder, options);
     addBillSheet3(folder, options);
     writeBookingSheetTexts(folder);
     addBillSheet2(folder, options);

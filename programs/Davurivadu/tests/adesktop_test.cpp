@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/text.h"
+#include "programs/Davurivadu/camere_assegnate.h"
 #include "programs/Davurivadu/vendite.h"
 #include "testing/archives/archive_folder.h"
 #include "testing/ui/keys.h"
@@ -12,6 +13,7 @@
 #include "testing/ui/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +261,97 @@ TEST_F(AllotmentDesk, ScreenshotsOfTheDeskAndOfTheSoldRooms) {
     EXPECT_EQ(v.List1->item(0).substr(0, 6), "SUPD  ");
     EXPECT_EQ(v.caption(), "Scheda Camere Vendute");
     testing_ui::saveScreenshot(v, "davurivadu_vendite");
+}
+
+// Rooms of hotel 2: 201 free, 202 with a guest in house up to the 10th, 203 out of service.
+void camereHotelDue(const testing_support::ArchivesFolder& archives) {
+    archives.add("NumeriCamere.mdb", "NumeriCamere", {"NumeroHotel", "NumeroCamera", "TipoCamera", "Agibile"},
+                 {{2, "202", "DBL", "A"}, {2, "203", "DBL", "I"}, {2, "201", "DBL", "A"}});
+    archives.add("Scheda_Cliente.mdb", "Scheda_Cliente",
+                 {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "Partito", "DataArrivo", "DataPartenza"},
+                 {{2, 1, "202", "N", "20240101", "20240110"}});
+    archives.create("Generico.mdb").close();
+}
+
+TEST_F(AllotmentDesk, ARoomTypedOnTheDeskIsTestedFree) {
+    camereHotelDue(archives);
+    start();
+    periodo("01/01/2024", "14/01/2024", "DBL", "1");
+    enter(8, "202");
+    EXPECT_EQ(field(8), "");
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Camera Non Disponibile!");
+    EXPECT_EQ(dialogs.asked()[0].title, "Inserimento Allotment");
+    EXPECT_EQ(dialogs.asked()[0].icon, ui::Icon::Warning);
+    enter(8, "201");
+    EXPECT_EQ(field(8), "201");
+    EXPECT_TRUE(desk->Tasto(1).hasFocus());
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+}
+
+TEST_F(AllotmentDesk, WithATypeAndNoRoomEnterOffersTheAutomaticAssignment) {
+    camereHotelDue(archives);
+    start();
+    for (int i = 0; i < 5; ++i) desk->Chk(i).setChecked(true);
+    periodo("01/01/2024", "14/01/2024", "DBL", "3");
+    dialogs.answer(ui::Answer::Yes);
+    enter(8, "");
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Assegnazione Camere Automatico?");
+    EXPECT_EQ(dialogs.asked()[0].title, "Davurivadu");
+    EXPECT_EQ(dialogs.asked()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(dialogs.asked()[0].defaultButton, 2);
+    // Only 201 is free and in service: two rooms are left for a line of the type.
+    EXPECT_EQ(lines(1), (std::vector<std::string>{"01/01/2024 06/01/2024 DBL      1 201",
+                                                  "08/01/2024 13/01/2024 DBL      1 201"}));
+    EXPECT_EQ(field(7), "2");
+    EXPECT_TRUE(desk->Tasto(1).hasFocus());
+
+    // No: nothing is assigned and the focus goes to "Registra".
+    desk->Text1(7).setValue("1");
+    desk->Text1(1).setFocus();
+    dialogs.answer(ui::Answer::No);
+    enter(8, "");
+    EXPECT_EQ(lines(1).size(), 2u);
+    EXPECT_EQ(field(7), "1");
+    EXPECT_TRUE(desk->Tasto(1).hasFocus());
+
+    // All placed: the focus stays where it is. The guest of 202 has left by then.
+    desk->Text1(1).setValue("15/01/2024");
+    desk->Text1(2).setValue("16/01/2024");
+    dialogs.answer(ui::Answer::Yes);
+    enter(8, "");
+    EXPECT_EQ(field(7), "0");
+    EXPECT_EQ(lines(1).back(), "15/01/2024 16/01/2024 DBL      1 202");
+    EXPECT_TRUE(desk->Text1(8).hasFocus());
+
+    // Without a valid period nothing is counted as placed.
+    desk->Text1(1).setValue("");
+    desk->Text1(7).setValue("2");
+    dialogs.answer(ui::Answer::Yes);
+    enter(8, "");
+    EXPECT_EQ(dialogs.texts().back(), "Date del periodo non valide!");
+    EXPECT_EQ(field(7), "2");
+    EXPECT_EQ(lines(1).size(), 3u);
+}
+
+TEST_F(AllotmentDesk, CamereAssegnateOpensOnTheDesksAllotment) {
+    start();
+    desk->List1Click(0, 0);  // ROSSI VIAGGI, allotment 40
+    bool aperta = false;
+    // Queued behind the form's own Activate, which its showing queues.
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<CamereAssegnate*>(w); f && f->isVisible()) {
+                    aperta = true;
+                    EXPECT_EQ(f->List1->count(), 1);  // room 102 of hotel 2, allotment 40
+                    f->T(2).click();
+                }
+        });
+    });
+    desk->Tasto(9).click();
+    EXPECT_TRUE(aperta);
 }
 
 } // namespace

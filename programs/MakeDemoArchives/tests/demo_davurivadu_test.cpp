@@ -1,32 +1,41 @@
-// The demonstration's allotments: the desk finds them, and their night rows count what is sold.
+// The demonstration's allotments: the desk finds them, their night rows count what is sold,
+// and the front office's room list assigns a room.
 #include "programs/MakeDemoArchives/archive_sink.h"
 #include "programs/MakeDemoArchives/demo_davurivadu.h"
+#include "programs/MakeDemoArchives/demo_davurivadu_book.h"
 #include "programs/MakeDemoArchives/demo_templatelists.h"
 
 #include "programs/Davurivadu/allotment.h"
+#include "programs/Davurivadu/camere_assegnate.h"
 
 #include "platform/db/recordset.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/temp_folder.h"
+#include "testing/ui/keys.h"
+#include "testing/ui/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using DemoDavurivadu = testing_support::InArchivesFolder;
+class DemoDavurivadu : public testing_support::InArchivesFolder {
+protected:
+    void SetUp() override {
+        o.rooms = 12;
+        o.days = 90;
+        o.seed = 3;
+        {
+            demo::ArchiveSink sink(folder.path());
+            demo::makeHotel(o, sink);
+            sink.finish();
+        }
+        demo::addAllotmentArrival(folder.path(), o);
+        demo::addAllotments(folder.path(), o);
+    }
+    demo::Options o;
+};
 
 TEST_F(DemoDavurivadu, TheCompanyAndAgencyAllotmentsLoadOnTheDeskAndShowTheirSales) {
-    demo::Options o;
-    o.rooms = 12;
-    o.days = 90;
-    o.seed = 3;
-    {
-        demo::ArchiveSink sink(folder.path());
-        demo::makeHotel(o, sink);
-        sink.finish();
-    }
-    demo::addAllotmentArrival(folder.path(), o);
-    demo::addAllotments(folder.path(), o);
-
     db::Database d = archives.open("DitteAbituali.mdb");
     db::Recordset ditta = d.openRecordset("SELECT * FROM DitteAbituali WHERE NumeroHotel = 1", db::RecordsetType::Snapshot);
     ASSERT_FALSE(ditta.eof());
@@ -47,6 +56,34 @@ TEST_F(DemoDavurivadu, TheCompanyAndAgencyAllotmentsLoadOnTheDeskAndShowTheirSal
                                       db::RecordsetType::Snapshot);
     ASSERT_FALSE(r.eof());
     EXPECT_FALSE(davurivadu::righeVendite(1, r.value("NumeroPrenotazione").toLong(), folder.path()).lines.empty());
+}
+
+TEST_F(DemoDavurivadu, TheRoomListHasThreeRoomsAndAClickAssignsOneToTheCompanyAllotment) {
+    testing_support::ScopedEnv workstation{"PCLocal", "1"};
+    demo::writeRoomListHandOff(folder.path(), o);
+
+    const auto lista = davurivadu::leggiListaCamere(folder.path());
+    ASSERT_TRUE(lista);
+    ASSERT_EQ(lista->righe.size(), 3u);
+    EXPECT_EQ(lista->scartate, 0);
+
+    db::Database d = archives.open("DitteAbituali.mdb");
+    db::Recordset ditta = d.openRecordset("SELECT * FROM DitteAbituali WHERE NumeroHotel = 1", db::RecordsetType::Snapshot);
+    ASSERT_FALSE(ditta.eof());
+    davurivadu::StatoDavurivadu stato;
+    stato.NumeroHotel = 1;
+    stato.CodiceDittaAllotment = ditta.value("Codice").toLong();
+    stato.NumeroAllotment = davurivadu::numeroAllotment(davurivadu::Intestatario::Ditta, 1,
+                                                        stato.CodiceDittaAllotment, folder.path());
+    ASSERT_GT(stato.NumeroAllotment, 0);
+    testing_ui::ScriptedDialogs dialogs;
+    dialogs.answer(ui::Answer::Yes);  // should the room be taken, assign it anyway
+    davurivadu::CamereAssegnate form(stato, davurivadu::Intestatario::Ditta, folder.path());
+    testing_ui::showActive(form);
+    ASSERT_EQ(form.List2->count(), 3);
+    form.List2Click(0);
+    EXPECT_EQ(form.List1->count(), 1);
+    for (const std::string& t : dialogs.texts()) EXPECT_NE(t, "Camera Non Valida!");
 }
 
 } // namespace
