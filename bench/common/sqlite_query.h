@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,10 +56,16 @@ class Archive {
 public:
     Archive(const std::filesystem::path& folder, const char* main,
             const std::vector<std::pair<const char*, const char*>>& attached = {}) {
-        sqlite3_open_v2((folder / main).string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        // A missing archive must stop the bench, never be made empty by the open or the attach.
+        auto existing = [&](const char* file) {
+            const std::filesystem::path p = folder / file;
+            if (!std::filesystem::is_regular_file(p)) throw std::runtime_error("archivio mancante: " + p.string());
+            return p.string();
+        };
+        sqlite3_open_v2(existing(main).c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
         db::jet::registerDialect(db_);
         for (auto [file, schema] : attached) {
-            const std::string sql = "ATTACH DATABASE '" + (folder / file).string() + "' AS " + schema;
+            const std::string sql = "ATTACH DATABASE '" + existing(file) + "' AS " + schema;
             sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
         }
     }
