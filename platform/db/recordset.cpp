@@ -175,6 +175,39 @@ struct RecordsetState {
 
 namespace {
 
+// The names a join gives more than once are read as Jet names them, by their table or alias
+// ("P.Note", "pe.Note", "Servizi.note"), so that each can be read; the others keep their own.
+void qualifyDuplicateNames(DatabaseState& db, const std::string& sql, std::vector<Column>& cols) {
+    std::vector<bool> twice(cols.size(), false);
+    bool any = false;
+    for (size_t i = 0; i < cols.size(); ++i)
+        for (size_t j = i + 1; j < cols.size(); ++j)
+            if (text::equalsNoCase(cols[i].name, cols[j].name)) twice[i] = twice[j] = any = true;
+    if (!any) return;
+    // SQLite names a column by its table only under these connection-wide settings, which
+    // hold just for this one preparation.
+    db.exec("PRAGMA short_column_names = 0");
+    db.exec("PRAGMA full_column_names = 1");
+    std::vector<std::string> full;
+    if (sqlite3_stmt* st = db.tryPrepare(sql)) {
+        for (int i = 0; i < sqlite3_column_count(st); ++i) full.push_back(toCp1252(sqlite3_column_name(st, i)));
+        sqlite3_finalize(st);
+    }
+    db.exec("PRAGMA full_column_names = 0");
+    db.exec("PRAGMA short_column_names = 1");
+    if (full.size() != cols.size()) return;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        if (!twice[i]) continue;
+        // Only a name that the table tells apart: the same column listed twice stays as it is.
+        bool distinct = true;
+        for (size_t j = 0; j < cols.size(); ++j)
+            if (j != i && twice[j] && text::equalsNoCase(full[i], full[j])) distinct = false;
+        if (!distinct) continue;
+        cols[i].name = full[i];
+        if (cols[i].origin.empty()) cols[i].def.name = full[i];
+    }
+}
+
 std::shared_ptr<const Plan> makePlan(DatabaseState& db, const std::string& sql) {
     auto cached = db.plans.find(sql);
     if (cached != db.plans.end()) return cached->second;
@@ -228,6 +261,7 @@ std::shared_ptr<const Plan> makePlan(DatabaseState& db, const std::string& sql) 
         }
         plan->cols.push_back(std::move(c));
     }
+    qualifyDuplicateNames(db, sql, plan->cols);
     // An aggregate has no declared type; over a Currency field its value is Currency too.
     if (sh.listParams == 0 && !sh.from.empty() &&
         std::any_of(plan->cols.begin(), plan->cols.end(), [](const Column& c) { return !c.typeKnown; })) {

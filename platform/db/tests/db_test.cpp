@@ -509,3 +509,29 @@ TEST_F(InTempFolder, UpdateFieldsMapsTheChosenRowsInOneStatement) {
     EXPECT_EQ(errorOf([&] { db.updateFields("Conti", {"Importo"}, "", [](size_t, const Value&) { return Value("?"); }); }),
               err::kConversion);
 }
+
+TEST_F(InTempFolder, AJoinNamesItsRepeatedColumnsByTableOrAlias) {
+    Database db = Database::create("Sale.mdb");
+    db.createTable({"Prenotazioni", {{"progr", FieldType::Long}, {"Ditta", FieldType::Text, 20}, {"Note", FieldType::Text, 20}}});
+    db.createTable({"Periodi", {{"progr", FieldType::Long}, {"np", FieldType::Integer}, {"Note", FieldType::Text, 20}}});
+    db.createTable({"Servizi", {{"progr", FieldType::Long}, {"np", FieldType::Integer}, {"note", FieldType::Text, 20}}});
+    testing_support::insertRows(db, "Prenotazioni", {"(7, 'ROSSI', 'prenotazione')"});
+    testing_support::insertRows(db, "Periodi", {"(7, 1, 'periodo')"});
+    testing_support::insertRows(db, "Servizi", {"(7, 1, 'servizio')"});
+    Recordset rs = db.openRecordset("SELECT * FROM (Prenotazioni AS P INNER JOIN Periodi pe ON P.progr = pe.progr) "
+                                    "INNER JOIN Servizi ON Servizi.progr = pe.progr AND Servizi.np = pe.np",
+                                    RecordsetType::Snapshot);
+    std::vector<std::string> names;
+    for (int i = 0; i < rs.fieldCount(); ++i) names.push_back(rs.field(i).name());
+    EXPECT_EQ(names, (std::vector<std::string>{"P.progr", "Ditta", "P.Note", "pe.progr", "pe.np", "pe.Note",
+                                               "Servizi.progr", "Servizi.np", "Servizi.note"}));
+    // Read as the routines name them, letter case aside.
+    EXPECT_EQ(rs.value("p.progr").toLong(), 7);
+    EXPECT_EQ(rs.value("P.Note").toText(), "prenotazione");
+    EXPECT_EQ(rs.value("pe.Note").toText(), "periodo");
+    EXPECT_EQ(rs.value("servizi.note").toText(), "servizio");
+    EXPECT_EQ(rs.value("ditta").toText(), "ROSSI");
+    // A single table keeps its names, and the connection its ordinary names afterwards.
+    Recordset one = db.openRecordset("SELECT Note FROM Periodi", RecordsetType::Dynaset);
+    EXPECT_EQ(one.field(0).name(), "Note");
+}

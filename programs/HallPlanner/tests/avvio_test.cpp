@@ -1,5 +1,6 @@
 // The planner's start-up on its database, the room-free test and the shared routines.
 #include "programs/HallPlanner/avvio.h"
+#include "programs/HallPlanner/tests/cartella.h"
 
 #include "archives/create.h"
 #include "archives/hall_planner.h"
@@ -24,15 +25,8 @@ using hallplanner::Avvio;
 const auto errorOf = &testing_support::dbErrorOf;
 using testing_support::insertRows;
 
-class Planner : public ::testing::Test {
+class Planner : public ::testing::Test, protected hallplanner::prova::Cartella {
 protected:
-    testing_support::TempFolder folder;
-    testing_support::ScopedEnv settings{"SUITE_SETTINGS_DIR", (folder.path() / "config").c_str()};
-    Avvio avvio = [this] {
-        Avvio a;
-        a.CartellaArchivi = files::fromPath(folder.path());
-        return a;
-    }();
 
     void avvia() {
         hallplanner::PreparaDatabase(avvio);
