@@ -31,6 +31,7 @@
 #include "programs/MakeDemoArchives/demo_zaruzodor.h"
 #include "programs/MakeDemoArchives/demo_availability.h"
 #include "programs/MakeDemoArchives/demo_floorrota.h"
+#include "programs/MakeDemoArchives/demo_floorrotaq.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -146,6 +147,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addAvailability(folder, options);
     addHallPlanner(folder, options);
     writeFloorRota(folder, options);
+    writeFloorRotaQSettings(folder);  // after the bar's settings file
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);

@@ -63,9 +63,12 @@ FR3Desk::FR3Desk(FloorDesk layout, framework::ProgramState& state, framework::pr
     move(twips(layout_.place.x), twips(layout_.place.y));
     carica();
     setOnActivate([this] {
-        if (!finito_ && layout_.riparteAdOgniAttivazione && !primaAttivazione_) {
-            Text1(2).setValue(oggi());
-            if (riempiHotel()) Text1(0).setFocus();
+        if (!finito_ && layout_.riparteAdOgniAttivazione) {
+            if (!primaAttivazione_) {
+                Text1(2).setValue(oggi());
+                riempiHotel();
+            }
+            if (!finito_) Text1(0).setFocus();  // the first showing too
         }
         primaAttivazione_ = false;
         if (finito_) done(0);
