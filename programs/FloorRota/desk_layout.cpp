@@ -1,6 +1,7 @@
 #include "programs/FloorRota/desk_layout.h"
 
 #include "programs/FloorRota/archivi_lavoro.h"
+#include "programs/FloorRota/liste_piani.h"
 
 namespace floorrota {
 
@@ -17,6 +18,17 @@ FloorDesk deskFR3(ListeEditori liste) {
     d.controlli = std::move(liste.controlliTitoli);
     d.primaDelCarico = [](const std::filesystem::path& folder) { CreaArchiviLavoro(folder); };
     return d;
+}
+
+} // namespace floorrota
+
+namespace floorrota {
+
+ListeEditori listeFR3() {
+    ListeEditori l;
+    l.standard = conDomanda(StampaStandard);
+    l.controlli = conDomanda(StampaControlli);
+    return l;
 }
 
 } // namespace floorrota

@@ -13,4 +13,7 @@ struct ListeEditori {
 
 FloorDesk deskFR3(ListeEditori liste = {});
 
+// The lists and editors FloorRota carries, each behind its own questions.
+ListeEditori listeFR3();
+
 } // namespace floorrota

@@ -7,6 +7,6 @@ int main(int argc, char** argv) {
     return framework::desk::runDesk(
         argc, argv, "FloorRota",
         framework::desk::MakeDesk([](framework::ProgramState& state, framework::print::PrintMenu menu) {
-            return std::make_unique<floorrota::FR3Desk>(floorrota::deskFR3(), state, std::move(menu));
+            return std::make_unique<floorrota::FR3Desk>(floorrota::deskFR3(floorrota::listeFR3()), state, std::move(menu));
         }));
 }

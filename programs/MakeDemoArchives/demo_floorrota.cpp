@@ -14,6 +14,14 @@ namespace demo {
 void writeFloorRota(const std::filesystem::path& folder, const Options& options) {
     namespace F = archives::file;
     floorrota::CreaArchiviLavoro(folder);
+    // The first hotel's fault and check headings, for the faults-and-checks list.
+    {
+        const char* titoli[] = {"LUCI", "TV", "FRIGO", "BAGNO", "CLIMA", "TENDE", "TAPP.", "ACQUA"};
+        db::Database gc = db::Database::open(floorrota::kColonneGC, folder);
+        for (int i = 0; i < 8; ++i)
+            gc.execute("INSERT INTO ColonneGC (NumeroHotel, NumeroColonna, Intestazione) VALUES (1, ?, ?)",
+                       {db::Value(i + 1), db::Value(titoli[i])});
+    }
     const std::string last = options.lastDay;
     const std::string first = dayText(dayNumber(last) - options.days + 1);
 

@@ -3,6 +3,7 @@
 #include "programs/MakeDemoArchives/demo_folder.h"
 
 #include "programs/FloorRota/archivi_lavoro.h"
+#include "programs/FloorRota/liste_piani.h"
 #include "programs/floorrota_common/regole.h"
 
 #include "platform/files/files.h"
@@ -43,6 +44,19 @@ TEST(DemoFloorRota, TheLastDayOfTheFirstSectionHasAChangeAndServices) {
     EXPECT_GE(servizi, 1);  // 31/12/2025 is a Wednesday: the daily service
     EXPECT_GE(cambi, 1);
     EXPECT_GT(fatti, 3);
+
+    // The faults-and-checks list heads its eight check columns.
+    floorrota::Richiesta r;
+    r.NumeroHotel = 1;
+    r.NumeroTableau = 1;
+    r.dallaCamera = giro.dallaCamera;
+    r.allaCamera = giro.allaCamera;
+    r.dataRif = giro.dataRif;
+    r.CodiceAssistenza = " ";
+    r.folder = folder.path();
+    const std::string testa = floorrota::righeControlli(r, true, text::Date::now())[2];
+    EXPECT_EQ(testa.size(), 129u);
+    EXPECT_EQ(testa.substr(81), "LUCI \xB3TV   \xB3" "FRIGO\xB3" "BAGNO\xB3" "CLIMA\xB3" "TENDE\xB3" "TAPP.\xB3" "ACQUA\xB3");
 }
 
 } // namespace
