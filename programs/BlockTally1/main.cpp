@@ -1,0 +1,12 @@
+// BlockTally1: allotment against sales of a company or agency over one year.
+#include "programs/blocktally_common/bt1_desktop.h"
+
+#include "framework/desk/desk_program.h"
+
+int main(int argc, char** argv) {
+    return framework::desk::runDesk(argc, argv, "BlockTally1",
+                                    framework::desk::MakeDesk([](framework::ProgramState& state, auto menu) {
+                                        return std::make_unique<blocktally::BT1DeskTop>(
+                                            blocktally::OpzioniDesk::BlockTally1(), state, std::move(menu));
+                                    }));
+}
