@@ -18,6 +18,7 @@
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
 
+#include <cmath>
 #include <ctime>
 #include <optional>
 #include <unordered_map>
@@ -131,9 +132,9 @@ constexpr char kNumeroHotel[] = "NumeroHotel";
 class Column {
 public:
     Column(const LayoutRecord& rec, const db::TableDef& source, const Layout& layout, const fs::path& folder,
-           std::vector<std::string>& warnings)
-        : rec_(rec), width_(static_cast<size_t>(std::max<int16_t>(0, rec.Larghezza))), layout_(layout), warnings_(warnings),
-          shows_(resolve(source, folder)) {}
+           const EngineOptions& options, std::vector<std::string>& warnings)
+        : rec_(rec), width_(static_cast<size_t>(std::max<int16_t>(0, rec.Larghezza))), layout_(layout),
+          options_(options), warnings_(warnings), shows_(resolve(source, folder)) {}
 
     // The cell of the current source row; `hotel` is the row's NumeroHotel.
     std::string cell(db::Recordset& rs, const db::Value& hotel, Currency euro, const SistemaForm& sistema) {
@@ -148,7 +149,7 @@ public:
             value = rec_.suppressRepeats() && looked == remembered_ ? " " : looked;
             remembered_ = looked;
             if (dateShown && value != " ") value = text::Format(text::Date::fromSerial((*found)->toDate()), "dd/mm/yyyy");
-        } else if (rec_.euro()) {
+        } else if (euroColumn()) {
             const db::Value v = rs.field(source_.index).value();
             try {
                 if (!v.isNull()) value = text::Format(v.toCurrency() * euro, "#,##0");
@@ -159,13 +160,14 @@ public:
             const db::Value v = rs.field(source_.index).value();
             std::string raw = v.toText();
             if (rec_.suppressRepeats() && raw == remembered_) value = " ";
-            else if (source_.type == db::FieldType::Currency && !v.isNull()) value = Sistema(std::string_view(raw), 2, sistema);
+            else if (source_.type == db::FieldType::Currency && !v.isNull() && !options_.currencyAsStored)
+                value = Sistema(std::string_view(raw), 2, sistema);
             else if (v.type() == db::ValueType::Date) value = text::Format(text::Date::fromSerial(v.toDate()), "dd/mm/yyyy"), dateShown = true;
             else value = raw;
             remembered_ = std::move(raw);
         }
         if (rec_.date() && !dateShown) {
-            if (!(text::Trim(value) > "19000000")) value = std::string(10, ' ');
+            if (!options_.oldestBuild && !(text::Trim(value) > "19000000")) value = std::string(10, ' ');
             else value = text::Mid(value, 7, 2) + "/" + text::Mid(value, 5, 2) + "/" + text::Mid(value, 1, 4);
         }
         return fit(value, sistema);
@@ -190,8 +192,10 @@ private:
         // A column the layout leaves without names has been reported by the layout's reader.
         if (rec_.euroField().empty()) return false;
         if (!rec_.lookup()) {
-            source_ = fieldOf(source, rec_.euroField());
-            return source_.index >= 0 || missingField(rec_.euroField(), source.name);
+            // The oldest build has no euro columns: "EURO..." names a field like any other.
+            const std::string shown = options_.oldestBuild ? rec_.Campo : rec_.euroField();
+            source_ = fieldOf(source, shown);
+            return source_.index >= 0 || missingField(shown, source.name);
         }
         if (rec_.Database.empty() || rec_.Tabella.empty() || rec_.Collegato.empty()) return false;
         key_ = fieldOf(source, rec_.Collegato);
@@ -205,10 +209,13 @@ private:
             return blank("la tabella \"" + rec_.Tabella + "\" non esiste in " + lookupDb_.name());
         const db::TableDef def = lookupDb_.tableDef(rec_.Tabella);
         for (const std::string& name : {std::string(kNumeroHotel), rec_.Chiave})
-            if (fieldOf(def, name).index < 0) return missingField(name, def.name);
+            if (fieldOf(def, name).index < 0 && !(options_.sortedWalk && name == kNumeroHotel))
+                return missingField(name, def.name);
         shown_ = fieldOf(def, rec_.Campo).index;
         if (shown_ < 0) return missingField(rec_.Campo, def.name);
-        lookupSql_ = "SELECT * FROM " + bracketed(def.name) + " WHERE [NumeroHotel] = ? AND " + bracketed(rec_.Chiave) + " = ?";
+        // The sorted walk's look-up takes the key's first row of any hotel.
+        lookupSql_ = "SELECT * FROM " + bracketed(def.name) + " WHERE " +
+                     (options_.sortedWalk ? "" : "[NumeroHotel] = ? AND ") + bracketed(rec_.Chiave) + " = ?";
         return true;
     }
 
@@ -221,7 +228,9 @@ private:
         std::optional<db::Value> found;
         if (!key.isNull()) {
             try {
-                db::Recordset rs = lookupDb_.openRecordset(lookupSql_, db::RecordsetType::Snapshot, {hotel, key});
+                db::Recordset rs = lookupDb_.openRecordset(lookupSql_, db::RecordsetType::Snapshot,
+                                                           options_.sortedWalk ? std::vector<db::Value>{key}
+                                                                               : std::vector<db::Value>{hotel, key});
                 if (!rs.eof()) found = rs.field(shown_).value();
             } catch (const db::Error& e) {
                 // A look-up that cannot be read finds nothing; said once per column.
@@ -236,8 +245,9 @@ private:
     // Exactly the width: numbers right, texts left; a longer value is cut and marked, and
     // counts in the total whole.
     std::string fit(const std::string& value, const SistemaForm& sistema) {
-        const std::string t = rec_.lookup() ? value : text::Trim(value);
-        const bool number = rec_.lookup() ? text::Val(value) != 0 || value == "0" : amountNotZero(t, sistema) || t == "0";
+        const bool leading = rec_.lookup() || options_.plainByLeadingNumber;
+        const std::string t = leading ? value : text::Trim(value);
+        const bool number = leading ? text::Val(value) != 0 || value == "0" : amountNotZero(t, sistema) || t == "0";
         std::string out;
         if (value.size() > width_) {
             out = value.substr(0, width_);
@@ -252,6 +262,11 @@ private:
     }
 
     void add(const std::string& t) {
+        // The oldest build adds each cell's leading number, as a whole number.
+        if (options_.oldestBuild) {
+            total_ += Currency::fromUnits(static_cast<int64_t>(std::llround(text::Val(t))));
+            return;
+        }
         try {
             total_ += text::CCur(t);
         } catch (const std::exception&) {
@@ -275,6 +290,7 @@ private:
     }
 
     void warn(const std::string& what) { warnings_.push_back(fileMessage(layout_.file, rec_.line, what)); }
+    bool euroColumn() const { return rec_.euro() && !options_.oldestBuild; }
     bool blank(const std::string& why) {
         warn(why + ": la colonna resta vuota");
         return false;
@@ -286,6 +302,7 @@ private:
     const LayoutRecord& rec_;
     size_t width_;
     const Layout& layout_;
+    const EngineOptions& options_;
     std::vector<std::string>& warnings_;
     bool lookupFailed_ = false;
     FieldRef source_, key_;
@@ -321,6 +338,7 @@ struct PageSetup {
     std::string pageChars;
     double headSize = 0, bodySize = 0;
     bool fill = false;  // U
+    bool pastLength = false;  // a printer's page ends when the count exceeds the length, not reaches it
 };
 
 void emitPreview(const ReportText& r, const PageSetup& s, const fs::path& path) {
@@ -330,7 +348,7 @@ void emitPreview(const ReportText& r, const PageSetup& s, const fs::path& path) 
     f.writeLine(r.separator);
     f.writeLine(r.totals);
     f.writeLine(r.bottom);
-    const long count = s.topMargin + 5 + static_cast<long>(r.rows.size()) + 1;
+    const long count = s.topMargin + static_cast<long>(r.header.size() + r.rows.size()) + 1;
     if (s.fill) {
         for (long i = count; i <= s.formLength - 3; ++i) f.writeLine("");
     } else {
@@ -346,7 +364,8 @@ void emitRaw(const ReportText& r, const PageSetup& s, const std::string& line) {
         for (int i = 0; i < s.topMargin; ++i) out.writeLine(" ");
         for (const auto& l : r.header) out.writeLine(l);
     };
-    long count = s.topMargin + 5;
+    const long restart = s.topMargin + static_cast<long>(r.header.size());
+    long count = restart;
     auto pageEnd = [&] {
         if (s.fill) {
             for (long i = count; i <= s.formLength - 3; ++i) out.writeLine("");
@@ -362,7 +381,7 @@ void emitRaw(const ReportText& r, const PageSetup& s, const std::string& line) {
             out.writeLine(r.bottom);
             pageEnd();
             pageStart();
-            count = s.topMargin + 5;
+            count = restart;
         }
     }
     out.writeLine(r.separator);
@@ -388,16 +407,17 @@ void emitPrinter(const ReportText& r, const PageSetup& s, const std::string& bod
         for (int i = 0; i < s.topMargin; ++i) p.printLine(" ");
         for (const auto& l : r.header) p.printLine(l);
     };
-    long count = s.topMargin + 5;
+    const long restart = s.topMargin + static_cast<long>(r.header.size());
+    long count = restart;
     pageStart();
     for (const auto& l : r.rows) {
         p.printLine(l);
         ++count;
-        if (s.pageLength > 0 && count >= s.pageLength) {
+        if (s.pageLength > 0 && (s.pastLength ? count > s.pageLength : count >= s.pageLength)) {
             p.printLine(r.bottom);
             p.endJob();
             pageStart();
-            count = s.topMargin + 5;
+            count = restart;
         }
     }
     p.printLine(r.separator);
@@ -436,7 +456,8 @@ ReportText layOutReport(const std::string& LayoutName, const std::string& Filtro
     } catch (const FileError& e) {
         throw ReportError(e.what());
     }
-    const Currency euro = euroFactor(folder);
+    const EngineOptions& options = ctx.engine;
+    const Currency euro = options.oldestBuild ? Currency::fromUnits(1) : euroFactor(folder);
 
     db::Database source = openNamed(layout, 1, layout.header.Database, folder);
     const db::TableDef def = tableOf(layout, 1, source, layout.header.Tabella);
@@ -444,26 +465,37 @@ ReportText layOutReport(const std::string& LayoutName, const std::string& Filtro
     std::vector<std::string> warnings = layout.warnings;
     std::vector<Column> columns;
     columns.reserve(layout.columns.size());
-    for (const auto& rec : layout.columns) columns.emplace_back(rec, def, layout, folder, warnings);
+    for (const auto& rec : layout.columns) columns.emplace_back(rec, def, layout, folder, options, warnings);
 
-    std::string sql = "SELECT * FROM " + bracketed(def.name) + " WHERE ";
-    if (!text::Trim(Filtro).empty()) sql += "(" + Filtro + ") AND ";
-    sql += "[NumeroHotel] = ?";
+    // The sorted walk takes the criteria alone, so rows of every hotel they select are printed.
+    std::string sql = "SELECT * FROM " + bracketed(def.name);
+    std::vector<db::Value> params;
+    if (options.sortedWalk) {
+        if (!text::Trim(Filtro).empty()) sql += " WHERE (" + Filtro + ")";
+    } else {
+        sql += " WHERE ";
+        if (!text::Trim(Filtro).empty()) sql += "(" + Filtro + ") AND ";
+        sql += "[NumeroHotel] = ?";
+        params.push_back(db::Value(ctx.hotel));
+    }
     if (!text::Trim(Ordine).empty()) {
         if (fieldOf(def, text::Trim(Ordine)).index < 0)
             throw ReportError("Il campo d'ordine \"" + Ordine + "\" non esiste nella tabella " + def.name + "!");
         sql += " ORDER BY " + bracketed(text::Trim(Ordine));
     }
 
-    const Frames frames = framesOf(layout, ctx.optionLetters.find('K') != std::string::npos);
+    const Frames frames = framesOf(layout, !options.oldestBuild && ctx.optionLetters.find('K') != std::string::npos);
     ReportText r;
-    r.header = {hotelLine(ctx.hotel, folder), titleLine(layout, ctx.clock()), frames.top, frames.cell, frames.separator};
-    for (const auto& c : columns) r.header[3] += c.title() + frames.cell;
-    r.separator = frames.separator;
+    std::string titles = frames.cell;
+    for (const auto& c : columns) titles += c.title() + frames.cell;
+    r.header = {titleLine(layout, ctx.clock()), frames.top, titles, frames.separator};
+    // The oldest build has no hotel line, and closes the table before its totals line.
+    if (!options.oldestBuild) r.header.insert(r.header.begin(), hotelLine(ctx.hotel, folder));
+    r.separator = options.oldestBuild ? frames.bottom : frames.separator;
     r.bottom = frames.bottom;
 
     try {
-        db::Recordset rs = source.openRecordset(sql, db::RecordsetType::Snapshot, {db::Value(ctx.hotel)});
+        db::Recordset rs = source.openRecordset(sql, db::RecordsetType::Snapshot, params);
         std::string line;
         for (; !rs.eof(); rs.moveNext()) {
             const db::Value hotel = rs.field(hotelField.index).value();
@@ -508,11 +540,15 @@ std::vector<std::string> StampaReport(const std::string& Layout, const std::stri
     PageSetup s;
     s.pageLength = pageLengthOrNone(Compresso, ctx.hotel, folder);
     s.formLength = code(type.Grassetto, Compresso ? 7 : 8);
-    s.topMargin = std::max(0, type.topMargin());
+    const bool oldest = ctx.engine.oldestBuild;
+    s.topMargin = oldest ? 0 : std::max(0, type.topMargin());
     s.headSize = code(type.Compresso, 1);
     s.bodySize = code(type.Compresso, Compresso ? 1 : 7);
-    s.fill = ctx.optionLetters.find('U') != std::string::npos;
-    for (int i = Compresso ? 1 : 7, n = 0; n < 5; ++i, ++n) {
+    s.fill = !oldest && ctx.optionLetters.find('U') != std::string::npos;
+    s.pastLength = oldest;
+    // The oldest build sends every destination of the table to a Windows printer.
+    const bool windows = type.windowsPrinter() || (oldest && dest);
+    for (int i = Compresso ? 1 : 7, n = 0; !windows && n < 5; ++i, ++n) {
         const int c = code(type.Compresso, i);
         if (c < 0 || c > 255)
             throw ReportError("Il codice di stampa " + std::to_string(c) + " del tipo " + std::to_string(dest->TipoStampa) +
@@ -524,15 +560,15 @@ std::vector<std::string> StampaReport(const std::string& Layout, const std::stri
         const std::string previewName = print::reportFileName(ctx.previewName);
         if (!dest || text::equalsNoCase(dest->Linea, previewName)) {
             emitPreview(report, s, print::reportFilePath(ctx.previewName, folder));
-        } else if (type.windowsPrinter()) {
+        } else if (windows) {
             ::print::Printers& printers = ctx.printers ? *ctx.printers : ::print::printers();
             for (const auto& name : printers.names())
                 if (name == dest->Linea) {
                     printers.makeCurrent(name);
                     break;
                 }
-            emitPrinter(report, s, print::bodyFont(folder), ctx.optionLetters.find('K') != std::string::npos,
-                        printers.current());
+            emitPrinter(report, s, oldest ? std::string("Courier") : print::bodyFont(folder),
+                        !oldest && ctx.optionLetters.find('K') != std::string::npos, printers.current());
         } else {
             emitRaw(report, s, dest->Linea);
         }

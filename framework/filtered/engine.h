@@ -41,6 +41,26 @@ struct Clock {
     static Clock now();
 };
 
+// Behaviours of older builds of the engine that some programs still carry; the default is the
+// current build.
+struct EngineOptions {
+    // Rows of every hotel that the criteria select, walked in the order field's sort; look-ups
+    // take the first row of their key in any hotel.
+    bool sortedWalk = false;
+    // Currency fields of plain columns shown as stored, not as amounts.
+    bool currencyAsStored = false;
+    // Plain columns are numbers by their leading number, as look-up columns are, and untrimmed.
+    bool plainByLeadingNumber = false;
+    // The oldest build: no euro factor or euro columns, plain frames, body font "Courier", no top
+    // margin and no hotel line, every destination of the table a Windows printer, a page ended
+    // when the count exceeds its length, U not read, every date rearranged, whole totals of each
+    // cell's leading number, and the table closed before the totals line as well as after it.
+    bool oldestBuild = false;
+
+    // All of the above, as the allotment program has them.
+    static EngineOptions oldest() { return {true, true, true, true}; }
+};
+
 struct ReportContext {
     std::filesystem::path folder;      // the archives folder (empty: the current one)
     int hotel = 1;                     // NumeroHotel
@@ -52,6 +72,7 @@ struct ReportContext {
     // Options of the older builds of the engine that some programs carry.
     // The preview file "FD" + the number of `PCLocal`, or (Text) "fd" + `PCLocal` as it stands.
     print::ReportName previewName = print::ReportName::Number;
+    EngineOptions engine;
 
     static ReportContext of(const ProgramState& state, const std::filesystem::path& folder = {});
 };

@@ -268,6 +268,7 @@ bool Stampa::print(const std::string& destination) {
         ReportContext ctx = ReportContext::of(state_, folder_);
         // The engine writes the file this form's preview reads.
         ctx.previewName = anteprima.naming;
+        ctx.engine = engine;
         warnings = StampaReport(state_.NomeStampa + ".stp", destination, criteria, ui::cp(Combo1(8).currentText()),
                                 Opt.value(0), ctx);
     } catch (const ReportError& e) {

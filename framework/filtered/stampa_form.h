@@ -3,6 +3,7 @@
 // field, compressed or normal print and the destination; prints through the report engine or
 // previews the workstation report file, and saves and restores the report's filter.
 #include "framework/filtered/criteria.h"
+#include "framework/filtered/engine.h"
 #include "framework/print/conversion.h"
 #include "framework/print/forms.h"
 #include "platform/db/database.h"
@@ -57,6 +58,8 @@ public:
     // engine's, so the preview shows what the engine wrote.
     print::AnteprimaForm anteprima;
     print::Conversione conversione = print::Conversione::Riga;
+    // The build of the report engine this program carries.
+    EngineOptions engine;
 
     void Tasto_Click(int index);
     // True once an activation found the layout unusable and closed the form.

@@ -765,7 +765,25 @@ void Database::rollback() {
 
 int Database::transactionDepth() const { return state_ ? state_->userDepth : 0; }
 
-std::string Database::attach(std::string_view fileName) { return live(state_).schemaFor(fileName); }
+std::string Database::attach(std::string_view fileName) {
+    DatabaseState& s = live(state_);
+    std::string schema = s.schemaFor(fileName);
+    if (schema != "main" && std::find(s.bareSchemas.begin(), s.bareSchemas.end(), schema) == s.bareSchemas.end()) {
+        s.bareSchemas.push_back(schema);
+        s.schemaChanged();  // a bare name translated before may now be the attached archive's
+    }
+    return schema;
+}
+
+// A bare name is the archive's own table first; a name it lacks is looked for in the archives
+// attached by name, in that order, so code written for one archive runs unchanged in a
+// transaction over several. An archive a query reaches with IN 'file' never answers to one.
+std::string DatabaseState::schemaOfBare(std::string_view table) {
+    if (bareSchemas.empty() || !tableName("main", table).empty()) return "main";
+    for (const std::string& schema : bareSchemas)
+        if (!tableName(schema, table).empty()) return schema;
+    return "main";
+}
 
 // --- table definitions -------------------------------------------------------------------------
 

@@ -72,6 +72,9 @@ public:
 
     // Another archive (resolved as `open` does, relative to this one's folder) made available to
     // SQL under the returned schema name; attaching the same file again gives the same name.
+    // Its tables also answer to their bare names (no IN 'file') where this archive has none of
+    // that name, so code written for that archive alone runs unchanged in one transaction
+    // over several.
     std::string attach(std::string_view fileName);
 
     // Table definitions. Names compare without regard to case; SQLite's own tables and MSys*

@@ -125,6 +125,9 @@ public:
     std::vector<std::string> fieldNames(std::string_view schema, std::string_view table) override;
     std::vector<std::string> currencyFields(std::string_view schema, std::string_view table) override;
     std::vector<std::string> dateFields(std::string_view schema, std::string_view table) override;
+    std::string schemaOfBare(std::string_view table) override;
+    // The archives attached by name (Database::attach), whose tables answer to bare names.
+    std::vector<std::string> bareSchemas;
 
     // The archive's write lock, held while any transaction level or edit needs it.
     int holders() const { return userDepth + editHolders; }

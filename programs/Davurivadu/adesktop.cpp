@@ -3,6 +3,7 @@
 #include "archives/allotments.h"
 #include "archives/definitions.h"
 #include "framework/date_helpers.h"
+#include "framework/filtered/stampa_form.h"
 #include "framework/lists.h"
 #include "framework/registry.h"
 #include "platform/text/layout.h"
@@ -12,6 +13,7 @@
 #include "programs/Davurivadu/camere_assegnate.h"
 #include "programs/Davurivadu/camere_libere.h"
 #include "programs/Davurivadu/fonts.h"
+#include "programs/Davurivadu/registrazione.h"
 #include "programs/Davurivadu/vendite.h"
 
 #include <QEvent>
@@ -188,7 +190,10 @@ ADeskTop::ADeskTop(StatoDavurivadu& stato, const std::filesystem::path& folder, 
             showModal(c);
             break;
         }
-        default: break;  // registration, print and cancellation come with their own work
+        case 3: registra(); break;
+        case 4: stampa(); break;
+        case 5: cancella(); break;
+        default: break;
         }
     });
     for (int i = 0; i < 3; ++i) {
@@ -465,6 +470,39 @@ void ADeskTop::List1Click(int index, int riga) {
         avvisa(e.what());
     }
     Text1(1).setFocus();
+}
+
+void ADeskTop::registra() {
+    EsitoAllotment e;
+    {
+        ui::Hourglass attesa;
+        e = RegistraAllotment(stato_, intestatario(), periodi_->righe(), rilasci_->righe(), ambiente());
+    }
+    if (!e.ok) ui::dialogs().message(e.messaggio, e.titolo, ui::Icon::Warning);
+}
+
+void ADeskTop::cancella() {
+    const EsitoAllotment e = CancellaAllotment(stato_, ambiente());
+    if (!e.ok) ui::dialogs().message(e.messaggio, e.titolo, ui::Icon::Warning);
+}
+
+void ADeskTop::stampa() {
+    stato_.Param(1) = std::to_string(stato_.NumeroHotel);
+    stato_.Param(2) = std::to_string(stato_.CodiceDittaAllotment);
+    // A company and an agency may share a code: the night rows tell them apart by their kind.
+    stato_.Param(3) = intestatario() == Intestatario::Ditta ? "D" : "A";
+    stato_.NomeStampa = "Davurivadu";
+    framework::filtered::Stampa form(stato_, folder_, this);
+    // This program carries the oldest build of the engine.
+    form.anteprima.naming = framework::print::ReportName::Text;
+    form.engine = framework::filtered::EngineOptions::oldest();
+    showModal(form);
+}
+
+Ambiente ADeskTop::ambiente() const {
+    Ambiente a;
+    a.cartella = folder_;
+    return a;
 }
 
 void ADeskTop::List1DblClick(int index, int riga) {

@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "programs/Davurivadu/allotment.h"
+#include "programs/Davurivadu/registrazione.h"
 #include "programs/Davurivadu/righe_lista.h"
 #include "programs/Davurivadu/stato.h"
 
@@ -60,6 +61,10 @@ private:
     std::array<bool, 7> giorniSpuntati() const;
     bool dateValide(int dal, int al);
     void avvisa(const std::string& testo);
+    void registra();
+    void cancella();
+    void stampa();
+    Ambiente ambiente() const;
 
     StatoDavurivadu& stato_;
     std::filesystem::path folder_;

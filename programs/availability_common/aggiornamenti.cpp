@@ -376,11 +376,13 @@ std::string postazione(const Contesto& c) { return c.postazione.empty() ? files:
 
 } // namespace
 
-Sessione::Sessione(const fs::path& cartella, std::chrono::milliseconds attesa)
+Sessione::Sessione(const fs::path& cartella, std::chrono::milliseconds attesa, const std::vector<std::string>& allegati)
     : cartella_(dove(cartella)), blocco_(cartella_, kBlocco) {
     if (!blocco_.lock(attesa))
         throw db::Error(db::err::kLocked, "La disponibilità è in aggiornamento su un'altra postazione.");
     db_ = archives::apriDisponibilita(cartella_);
+    // An archive joins a transaction only when attached before it begins.
+    for (const std::string& a : allegati) db_.attach(a);
     db_.beginTrans();
     aperta_ = true;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace disponibilita {
 
@@ -61,9 +62,12 @@ struct Fonti {
 class Sessione {
 public:
     // Waits up to `attesa` for the lock (error 3260 when another still holds it), opens the
-    // database, making it when missing, and begins the transaction.
+    // database, making it when missing, attaches the archives of `allegati` (names of the
+    // folder; their tables keep their bare names) so that the one transaction it begins covers
+    // them too, and begins it.
     explicit Sessione(const std::filesystem::path& cartella = {},
-                      std::chrono::milliseconds attesa = std::chrono::seconds(30));
+                      std::chrono::milliseconds attesa = std::chrono::seconds(30),
+                      const std::vector<std::string>& allegati = {});
     ~Sessione();  // rolls back what was not confirmed
     Sessione(const Sessione&) = delete;
     Sessione& operator=(const Sessione&) = delete;

@@ -63,6 +63,56 @@ TEST_F(Engine, OlderBuildsNameThePreviewFileByPCLocalAsItStands) {
     }
 }
 
+TEST_F(Engine, TheOldestBuildPreviewGolden) {
+    // K is not read; every hotel's rows in the order's sort; look-ups of any hotel; amounts as
+    // stored, numbers by their leading figures, whole totals; every date rearranged.
+    folder.write("euro.txt", "1936,27\r\n");
+    ReportContext c = context("K");
+    c.engine = EngineOptions::oldest();
+    StampaReport("Prova.stp", "---", "", "Cognome", true, c);
+    expectGolden(previewFile(), "preview_oldest.txt");
+}
+
+TEST_F(Engine, EachOlderBehaviourIsASwitchOfItsOwn) {
+    struct Case {
+        EngineOptions options;
+        size_t rows;
+        const char* rossi;  // ROSSI's row
+    } cases[] = {
+        {{}, 4, "|ROSSI       |  A1|      |05/01/2024|    3|    150,50|"},
+        {{.sortedWalk = true}, 5, "|ROSSI       |  A1|ALTRO |05/01/2024|    3|    150,50|"},
+        {{.currencyAsStored = true}, 4, "|ROSSI       |  A1|      |05/01/2024|    3|     150,5|"},
+        {{.plainByLeadingNumber = true}, 4, "|ROSSI       |A1  |      |05/01/2024|    3|    150,50|"},
+    };
+    for (const Case& k : cases) {
+        ReportContext c = context();
+        c.engine = k.options;
+        const ReportText r = layOutReport("Prova.stp", "", "Cognome", c);
+        ASSERT_EQ(r.rows.size(), k.rows);
+        EXPECT_EQ(r.header.size(), 5u);
+        EXPECT_NE(std::find(r.rows.begin(), r.rows.end(), k.rossi), r.rows.end()) << r.rows[k.rows - 1];
+    }
+}
+
+TEST_F(Engine, TheOldestBuildPrintsEveryDestinationOnAWindowsPrinterInCourierPastThePageLength) {
+    addPrinters();
+    testing_ui::RecordingPrinters printers({"Altra"});
+    ReportContext c = context();
+    c.printers = &printers;
+    c.engine = EngineOptions::oldest();
+    // FILE is a raw destination for the current build: here it is the current printer.
+    StampaReport("Prova.stp", "FILE", "", "Cognome", true, c);
+    EXPECT_FALSE(fs::exists(folder.path() / "stampa.prn"));
+    const auto jobs = printers.printer("Altra").jobs();
+    // No margin, four header lines: the fifth row brings the count past 8.
+    ASSERT_EQ(jobs.size(), 2u);
+    ASSERT_EQ(jobs[0][0].size(), 1u + 4 + 5 + 1);
+    EXPECT_EQ(jobs[0][0][1].substr(0, 10), "15/03/2024");
+    EXPECT_EQ(jobs[1][0].size(), 1u + 4 + 3);
+    const auto& calls = printers.printer("Altra").calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "font Courier"), calls.end());
+}
+
 TEST_F(Engine, RawOutputPagesAtTheLengthWithBoxFrames) {
     addPrinters();
     StampaReport("Prova.stp", "FILE", "", "Cognome", true, context("K"));

@@ -16,6 +16,7 @@ namespace db::jet {
 std::vector<std::string> Resolver::fieldNames(std::string_view, std::string_view) { return {}; }
 std::vector<std::string> Resolver::currencyFields(std::string_view, std::string_view) { return {}; }
 std::vector<std::string> Resolver::dateFields(std::string_view, std::string_view) { return {}; }
+std::string Resolver::schemaOfBare(std::string_view) { return "main"; }
 
 namespace {
 
@@ -264,13 +265,10 @@ private:
 
     [[noreturn]] void fail(const std::string& what) const { syntaxError(sql_, what); }
 
-    std::string schemaOf(const TableName& t) { return t.hasFile ? resolver_.schemaFor(t.file) : "main"; }
+    std::string schemaOf(const TableName& t) { return t.hasFile ? resolver_.schemaFor(t.file) : resolver_.schemaOfBare(t.name); }
 
-    // Always qualified: SQLite would look for an unqualified name in the attached archives too.
-    std::string table(const TableName& t) {
-        if (!t.hasFile) return "\"main\"." + ident(t.name);
-        return ident(resolver_.schemaFor(t.file)) + "." + ident(t.name);
-    }
+    // Always qualified: SQLite would look for an unqualified name in every attached archive.
+    std::string table(const TableName& t) { return ident(schemaOf(t)) + "." + ident(t.name); }
 
     // A value as Jet gives it: a condition becomes -1 or 0.
     Out value(const Expr& e) {

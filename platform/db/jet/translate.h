@@ -43,6 +43,9 @@ public:
     // The Date/Time fields of `table` in `schema`: where Jet takes such a field's text (Str,
     // CStr, &, Left...) it gives the regional date text, not the serial day SQLite holds.
     virtual std::vector<std::string> dateFields(std::string_view schema, std::string_view table);
+    // The schema a table named without IN 'file' lies in: "main" unless the archive lets an
+    // attached one answer to the bare names it lacks itself.
+    virtual std::string schemaOfBare(std::string_view table);
 };
 
 // Throws db::Error (syntax, unknown function...) quoting the SQL; never guesses.

@@ -5,11 +5,11 @@
 #include "platform/files/files.h"
 #include "platform/ui/text.h"
 #include "testing/ui/keys.h"
+#include "testing/ui/modal_clerk.h"
 #include "testing/ui/screenshot.h"
 #include "testing/ui/scripted_dialogs.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -220,19 +220,14 @@ TEST_F(Desk, StampaPreviewsTheShippedLayoutInTheFileNamedByPCLocalAsItStands) {
     bool previewed = false;
     framework::filtered::Stampa::setPreviewHook([&](ui::Form&) { previewed = true; });
     // The clerk's part, once the filtered print is up: a criterion, the preview, "&Esci".
-    QTimer clerk;
-    clerk.setInterval(10);
-    QObject::connect(&clerk, &QTimer::timeout, [&] {
-        auto* form = dynamic_cast<framework::filtered::Stampa*>(QApplication::activeModalWidget());
-        if (!form || form->caption().empty()) return;
-        clerk.stop();
+    testing_ui::ModalClerk<framework::filtered::Stampa> clerk([&](framework::filtered::Stampa& f) {
+        framework::filtered::Stampa* form = &f;
         EXPECT_EQ(form->caption(), "Stampa - Carte_Credito");
         form->Combo1(0).setCurrentIndex(form->Combo1(0).findText("Sigla"));
         form->Text1(0).setValue("CAR");
         form->Tasto_Click(2);
         form->Tasto_Click(1);
     });
-    clerk.start();
     desk->Tasto(2).click();
     framework::filtered::Stampa::setPreviewHook(nullptr);
     EXPECT_TRUE(previewed);

@@ -7,6 +7,7 @@
 
 #include "programs/Davurivadu/allotment.h"
 #include "programs/Davurivadu/camere_assegnate.h"
+#include "programs/Davurivadu/registrazione.h"
 
 #include "platform/db/recordset.h"
 #include "testing/archives/archive_folder.h"
@@ -31,6 +32,18 @@ protected:
         }
         demo::addAllotmentArrival(folder.path(), o);
         demo::addAllotments(folder.path(), o);
+    }
+    // The desk's state once the hotel's first company is picked.
+    davurivadu::StatoDavurivadu dellaPrimaDitta() {
+        db::Database d = archives.open("DitteAbituali.mdb");
+        db::Recordset ditta = d.openRecordset("SELECT * FROM DitteAbituali WHERE NumeroHotel = 1", db::RecordsetType::Snapshot);
+        davurivadu::StatoDavurivadu stato;
+        stato.NumeroHotel = 1;
+        if (ditta.eof()) return stato;
+        stato.CodiceDittaAllotment = ditta.value("Codice").toLong();
+        stato.NumeroAllotment = davurivadu::numeroAllotment(davurivadu::Intestatario::Ditta, 1,
+                                                            stato.CodiceDittaAllotment, folder.path());
+        return stato;
     }
     demo::Options o;
 };
@@ -67,14 +80,7 @@ TEST_F(DemoDavurivadu, TheRoomListHasThreeRoomsAndAClickAssignsOneToTheCompanyAl
     ASSERT_EQ(lista->righe.size(), 3u);
     EXPECT_EQ(lista->scartate, 0);
 
-    db::Database d = archives.open("DitteAbituali.mdb");
-    db::Recordset ditta = d.openRecordset("SELECT * FROM DitteAbituali WHERE NumeroHotel = 1", db::RecordsetType::Snapshot);
-    ASSERT_FALSE(ditta.eof());
-    davurivadu::StatoDavurivadu stato;
-    stato.NumeroHotel = 1;
-    stato.CodiceDittaAllotment = ditta.value("Codice").toLong();
-    stato.NumeroAllotment = davurivadu::numeroAllotment(davurivadu::Intestatario::Ditta, 1,
-                                                        stato.CodiceDittaAllotment, folder.path());
+    davurivadu::StatoDavurivadu stato = dellaPrimaDitta();
     ASSERT_GT(stato.NumeroAllotment, 0);
     testing_ui::ScriptedDialogs dialogs;
     dialogs.answer(ui::Answer::Yes);  // should the room be taken, assign it anyway
@@ -87,3 +93,24 @@ TEST_F(DemoDavurivadu, TheRoomListHasThreeRoomsAndAClickAssignsOneToTheCompanyAl
 }
 
 } // namespace
+
+TEST_F(DemoDavurivadu, TheCompanyAllotmentRegistersAgainFromTheDeskAndIsCancelled) {
+    davurivadu::StatoDavurivadu stato = dellaPrimaDitta();
+    const int32_t numero = stato.NumeroAllotment;
+    ASSERT_GT(numero, 0);
+    const auto a = davurivadu::caricaAllotment(1, numero, folder.path());
+    davurivadu::Ambiente dove;
+    dove.cartella = folder.path();
+    dove.postazione = "1";
+    const auto registrato = davurivadu::RegistraAllotment(stato, davurivadu::Intestatario::Ditta, a.periodi, a.rilasci, dove);
+    ASSERT_TRUE(registrato.ok) << registrato.messaggio;
+    EXPECT_EQ(stato.NumeroAllotment, numero);
+    EXPECT_EQ(davurivadu::caricaAllotment(1, numero, folder.path()).periodi, a.periodi);
+
+    testing_ui::ScriptedDialogs dialogs;
+    dialogs.answer(ui::Answer::Yes);
+    const auto cancellato = davurivadu::CancellaAllotment(stato, dove);
+    ASSERT_TRUE(cancellato.ok) << cancellato.messaggio;
+    EXPECT_EQ(davurivadu::numeroAllotment(davurivadu::Intestatario::Ditta, 1, stato.CodiceDittaAllotment, folder.path()), 0);
+    EXPECT_TRUE(davurivadu::righeVendite(1, numero, folder.path()).lines.empty());
+}

@@ -303,6 +303,34 @@ TEST_F(JetArchives, ATableWithoutInIsNeverTheOtherArchives) {
     EXPECT_EQ(rowsOf(all), (std::vector<std::string>{"DOP|C", "SIN|c", "SAL|S"}));
 }
 
+TEST_F(JetArchives, AnArchiveAttachedByNameAnswersToTheBareNamesItsHostLacksInOneTransaction) {
+    makeArchives();
+    db::Database d = db::Database::open("Archivio.mdb");
+    d.attach("TipiCamere.mdb");
+    auto write = [&] {
+        d.beginTrans();
+        d.execute("UPDATE TipiCamere SET Tipologia = 'X' WHERE Sigla = 'DOP'");
+        db::Recordset rs = d.openRecordset("Select * From TipiCamere Where Sigla = 'SAL'");
+        rs.edit();
+        rs["Tipologia"] = db::Value("Y");
+        rs.update();
+        d.execute("DELETE * FROM NumeriCamere");
+    };
+    auto types = [] {
+        db::Database t = db::Database::open("TipiCamere.mdb", {}, true);
+        db::Recordset rs = t.openRecordset("Select * From TipiCamere");
+        return rowsOf(rs);
+    };
+    write();
+    d.rollback();
+    EXPECT_EQ(types(), (std::vector<std::string>{"DOP|C", "SIN|c", "SAL|S"}));
+    EXPECT_EQ(d.openRecordset("Select * From NumeriCamere", db::RecordsetType::Snapshot).eof(), false);
+    write();
+    d.commitTrans();
+    EXPECT_EQ(types(), (std::vector<std::string>{"DOP|X", "SIN|c", "SAL|Y"}));
+    EXPECT_TRUE(d.openRecordset("Select * From NumeriCamere", db::RecordsetType::Snapshot).eof());
+}
+
 // Sum, Min, Max, First, Last and Avg of a Currency field read back as Currency; other totals keep
 // the type of their first value.
 TEST_F(JetArchives, TotalsOfACurrencyFieldAreCurrency) {

@@ -1,0 +1,339 @@
+#include "programs/Davurivadu/registrazione.h"
+
+#include "archives/allotments.h"
+#include "archives/definitions.h"
+#include "framework/registry.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/files/named_lock.h"
+#include "platform/text/dates.h"
+#include "platform/text/format.h"
+#include "platform/text/vb.h"
+#include "platform/ui/dialogs.h"
+#include "programs/availability_common/aggiornamenti.h"
+
+#include <optional>
+
+namespace davurivadu {
+
+namespace {
+
+namespace F = archives::file;
+namespace fs = std::filesystem;
+using db::Value;
+
+constexpr const char kTitoloRegistra[] = "Registra";
+constexpr const char kTitoloCancella[] = "Cancella";
+constexpr const char kEtichettaTolta[] = "Davurivadu";
+constexpr const char kDomanda[] = "Confermi la Cancellazione dell'Davurivadu?\r\n"
+                                  "(Questa operazione scollegherà le eventuali\r\n"
+                                  "prenotazioni precedentemente inserite)";
+
+// A step that cannot be done: the transaction is rolled back and the clerk told why.
+struct Interruzione {
+    std::string titolo, messaggio;
+};
+
+EsitoAllotment rifiuto(std::string titolo, std::string messaggio) { return {false, std::move(titolo), std::move(messaggio)}; }
+
+// The company or agency the allotment is made for, as the header copies it.
+struct Intestazione {
+    std::string RagioneSociale, Indirizzo, CAP, Localita, Provincia, Telefono;
+};
+
+std::optional<Intestazione> leggiIntestazione(Intestatario chi, int hotel, int32_t codice, const fs::path& dir) {
+    const bool ditta = chi == Intestatario::Ditta;
+    db::Database d = db::Database::open(ditta ? F::DitteAbituali : F::AgenzieAbituali, dir, true);
+    db::Recordset rs = d.openRecordset(std::string("SELECT * FROM ") +
+                                           (ditta ? archives::DitteAbituali::kTable : archives::AgenzieAbituali::kTable) +
+                                           " WHERE NumeroHotel = ? AND Codice = ?",
+                                       db::RecordsetType::Snapshot, {Value(hotel), Value(codice)});
+    if (rs.eof()) return std::nullopt;
+    auto t = [&](const char* campo) {
+        const Value& v = rs.value(campo);
+        return v.isNull() ? std::string(" ") : v.toText();
+    };
+    return Intestazione{t("RagioneSociale"), t("Indirizzo"), t("CAP"), t("Localita"), t("Provincia"), t("Telefono1")};
+}
+
+// dd/mm/yyyy of a line as yyyymmdd; nothing when it is not a real day.
+std::optional<std::string> giorno(const std::string& data) {
+    const auto d = text::parseDdmmyyyy(text::Trim(data));
+    if (!d) return std::nullopt;
+    return text::toYyyymmdd(*d);
+}
+
+// The nights from `dal` up to the day before `al` (yyyymmdd).
+std::vector<std::string> notti(const std::string& dal, const std::string& al) {
+    std::vector<std::string> out;
+    for (text::Date d = *text::parseYyyymmdd(dal); text::toYyyymmdd(d) < al; d = d.addDays(1))
+        out.push_back(text::toYyyymmdd(d));
+    return out;
+}
+
+struct Periodo {
+    std::string dal, al, tipo, camera;
+    int quantita = 0;
+};
+struct Rilascio {
+    std::string dal, al;
+    int giorni = 0;
+};
+
+// The desk's lines as the archive takes them; the first line with a date that is not valid
+// refuses the whole registration.
+template <class Riga, class Fatto>
+std::vector<Fatto> righeValide(const std::vector<Riga>& righe, const char* elenco, std::vector<Fatto> out,
+                               auto&& fai) {
+    for (size_t i = 0; i < righe.size(); ++i) {
+        const auto dal = giorno(righe[i].Dal), al = giorno(righe[i].Al);
+        if (!dal || !al)
+            throw Interruzione{kTitoloRegistra, std::string("Date non valide nella riga ") + std::to_string(i + 1) +
+                                                    " " + elenco + ": " + righe[i].Dal + " - " + righe[i].Al +
+                                                    ".\r\nL'allotment non è stato registrato."};
+        out.push_back(fai(righe[i], *dal, *al));
+    }
+    return out;
+}
+
+// Date and time of the registration.
+struct Ora {
+    std::string data, ora;  // yyyymmdd, hhmm
+    static Ora adesso() {
+        const text::Date d = text::Date::now();
+        return {text::Format(d, "yyyymmdd"), text::Format(d, "hhnn")};
+    }
+};
+
+// The folder's lock over the allotments, taken at once: a second workstation is told.
+void prendiBlocco(files::NamedLock& blocco, const char* titolo) {
+    if (!blocco.tryLock())
+        throw Interruzione{titolo, "Un'altra postazione sta registrando o cancellando un allotment.\r\n"
+                                   "Riprovare fra qualche istante: nulla è stato modificato."};
+}
+
+// One registration or cancellation: the availability session with every archive attached.
+class Lavoro {
+public:
+    Lavoro(StatoDavurivadu& stato, const Ambiente& a, const char* titolo)
+        : titolo_(titolo), hotel_(stato.NumeroHotel),
+          sessione_(a.cartella, a.attesa, {F::SchedaPrenotazione, F::CamerePrenotazione, F::Davurivadu, F::Generico1}) {
+        contesto_.cartella = a.cartella;
+        contesto_.NumeroHotel = stato.NumeroHotel;
+        contesto_.CodiceAssistenza = stato.CodiceAssistenza;
+        contesto_.postazione = a.postazione;
+        contesto_.attesa = a.attesa;
+        fonti_.prenotazioni = fonti_.camere = fonti_.allotments = sessione_.db();
+    }
+    db::Database& db() { return sessione_.db(); }
+    int hotel() const { return hotel_; }
+
+    // Takes the allotment out of the chart and the counters (0) or puts it in (1).
+    void disponibilita(int32_t numero, int modo) {
+        verifica(disponibilita::AggiornaMonitor(sessione_, contesto_, numero, modo, fonti_));
+        verifica(disponibilita::AggiornaTipi(sessione_, contesto_, modo, numero, fonti_));
+    }
+    void colora(const std::string& camera, const std::string& dal, const std::string& al, const std::string& nome,
+                int modo, int32_t codice) {
+        verifica(disponibilita::ColoraAllotment(sessione_, contesto_, camera, dal, al, nome, modo, codice, fonti_));
+    }
+    // Clears the rooms held by name from the chart and deletes their rows.
+    void togliCamereRiservate(int32_t numero) {
+        db::Recordset rs = db().openRecordset("SELECT * FROM Camere_Riserva WHERE NumeroHotel = ? AND CodiceAllotments = ?",
+                                              db::RecordsetType::Dynaset, {Value(hotel_), Value(numero)});
+        for (; !rs.eof(); rs.moveNext()) {
+            colora(rs.value("NumeroCamera").toText(), rs.value("DataInizio").toText(), rs.value("DataFine").toText(),
+                   kEtichettaTolta, 0, rs.value("CodiceDitta").toLong());
+            rs.remove();
+        }
+    }
+    void cancella(const char* tabella, int32_t numero) {
+        db().execute(std::string("DELETE FROM ") + tabella + " WHERE NumeroHotel = ? AND NumeroPrenotazione = ?",
+                     {Value(hotel_), Value(numero)});
+    }
+    void conferma() { sessione_.conferma(); }
+
+private:
+    void verifica(const disponibilita::Esito& e) {
+        if (!e.ok())
+            throw Interruzione{e.titolo.empty() ? titolo_ : e.titolo,
+                               e.messaggio + "\r\nNessun archivio è stato modificato."};
+    }
+
+    const char* titolo_;
+    int hotel_;
+    disponibilita::Sessione sessione_;
+    disponibilita::Contesto contesto_;
+    disponibilita::Fonti fonti_;
+};
+
+// Runs `lavoro`; any failure becomes the outcome, everything written rolled back.
+template <class Fai>
+EsitoAllotment esegui(const char* titolo, Fai&& lavoro) {
+    try {
+        lavoro();
+        return {};
+    } catch (const Interruzione& i) {
+        return rifiuto(i.titolo, i.messaggio);
+    } catch (const std::exception& e) {
+        return rifiuto(titolo, std::string("Operazione non eseguita: ") + e.what() +
+                                   "\r\nNessun archivio è stato modificato.");
+    }
+}
+
+} // namespace
+
+EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const std::vector<RigaPeriodo>& periodi,
+                                 const std::vector<RigaRilascio>& rilasci, const Ambiente& a) {
+    return esegui(kTitoloRegistra, [&] {
+        const int hotel = stato.NumeroHotel;
+        const int32_t codice = stato.CodiceDittaAllotment;
+        const std::optional<Intestazione> chiE =
+            codice > 0 ? leggiIntestazione(chi, hotel, codice, a.cartella) : std::nullopt;
+        if (!chiE)
+            throw Interruzione{kTitoloRegistra, std::string("Scegliere prima ") +
+                                                    (chi == Intestatario::Ditta ? "la ditta" : "l'agenzia") +
+                                                    " dall'elenco.\r\nL'allotment non è stato registrato."};
+        const auto righe = righeValide(periodi, "delle camere", std::vector<Periodo>{},
+                                       [&](const RigaPeriodo& r, const std::string& dal, const std::string& al) {
+                                           return Periodo{dal, al, stato.Sistema(text::Trim(r.TipoCamera), 0),
+                                                          stato.Sistema(text::Trim(r.NumeroCamera), 0), r.Quantita};
+                                       });
+        const auto scadenze = righeValide(rilasci, "dei rilasci", std::vector<Rilascio>{},
+                                          [](const RigaRilascio& r, const std::string& dal, const std::string& al) {
+                                              return Rilascio{dal, al, r.Giorni};
+                                          });
+        files::NamedLock blocco(a.cartella.empty() ? files::archivesFolder() : a.cartella, kBloccoAllotment);
+        prendiBlocco(blocco, kTitoloRegistra);
+        archives::CreaAllotments(a.cartella);
+
+        // A number once handed out is never handed out again, even when the rest fails.
+        const bool nuovo = stato.NumeroAllotment == 0;
+        const int32_t numero = nuovo ? framework::nextCounter("PrenotazioniHotel", hotel, a.cartella)
+                                     : stato.NumeroAllotment;
+        const std::string tipoDitta = chi == Intestatario::Ditta ? "D" : "A";
+        const int32_t codiceRiserva = chi == Intestatario::Ditta ? codice : 0;
+        const Ora ora = Ora::adesso();
+
+        Lavoro l(stato, a, kTitoloRegistra);
+        db::Database& d = l.db();
+        const std::vector<Value> chiave{Value(hotel), Value(numero)};
+        if (nuovo)
+            d.execute("UPDATE CamereAssegnate SET NumeroPrenotazione = ? WHERE NumeroHotel = ? AND NumeroPrenotazione = 0",
+                      {Value(numero), Value(hotel)});
+
+        // The header; a stored allotment leaves availability while its old rows still stand.
+        db::Recordset h = d.openRecordset("SELECT * FROM Scheda_Prenotazione WHERE NumeroHotel = ? AND NumeroPrenotazione = ?",
+                                          db::RecordsetType::Dynaset, chiave);
+        if (h.eof()) {
+            h.addNew();
+        } else {
+            l.disponibilita(numero, 0);
+            h.edit();
+        }
+        const bool ditta = chi == Intestatario::Ditta;
+        auto set = [&](const char* campo, Value v) { h[campo] = std::move(v); };
+        set("NumeroHotel", Value::integer(static_cast<int16_t>(hotel)));
+        set("NumeroPrenotazione", Value::longValue(numero));
+        set("DataRegistrazione", Value(ora.data));
+        set("DataModifica", Value(ora.data));
+        set("OraRegistrazione", Value(ora.ora));
+        set("Operatore", Value(" "));
+        set("NomeCliente", Value("Allotment"));
+        set("CodiceCliente", Value::longValue(0));
+        set("Ditta", Value(ditta ? chiE->RagioneSociale : " "));
+        set("CodiceDitta", Value::longValue(ditta ? codice : 0));
+        set("Agenzia", Value(ditta ? " " : chiE->RagioneSociale));
+        set("CodiceAgenzia", Value::longValue(ditta ? 0 : codice));
+        set("Indirizzo", Value(chiE->Indirizzo));
+        set("CAP", Value(chiE->CAP));
+        set("Località", Value(chiE->Localita));
+        set("Provincia", Value(chiE->Provincia));
+        set("Telefono", Value(chiE->Telefono));
+        for (const char* campo : {"Calendario", "Listino", "Trattamento", "DataScadenza", "Agente", "Commento",
+                                  "NVoucher", "Stato", "Nazione", "OffertaS"})
+            set(campo, Value(" "));
+        for (const char* campo : {"Prezzo", "OraArrivo", "TimeLimit", "CodiceAgente", "CodiceAllotment", "Preventivo"})
+            set(campo, Value(0));
+        set("NumeroPersone", Value(1));
+        set("TipoPrenotazione", Value(archives::Scheda_Prenotazione::kAllotment));
+        h.update();
+        h.close();
+
+        // The rooms held by name: the old ones cleared, the assigned ones painted.
+        l.togliCamereRiservate(numero);
+        l.cancella("Camere_Prenotazione", numero);
+        l.cancella("Riserva", numero);
+        {
+            db::Recordset ca = d.openRecordset(
+                "SELECT * FROM CamereAssegnate WHERE NumeroHotel = ? AND NumeroPrenotazione = ?",
+                db::RecordsetType::Snapshot, chiave);
+            for (; !ca.eof(); ca.moveNext()) {
+                const std::string camera = ca.value("NumeroCamera").toText(), dal = ca.value("DataArrivo").toText(),
+                                  al = ca.value("DataPartenza").toText();
+                d.execute("INSERT INTO Camere_Riserva (NumeroHotel, NumeroCamera, DataInizio, DataFine, Note, "
+                          "CodiceDitta, CodiceAllotments) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                          {Value(hotel), Value(camera), Value(dal), Value(al), Value(chiE->RagioneSociale),
+                           Value(codiceRiserva), Value(numero)});
+                l.colora(camera, dal, al, chiE->RagioneSociale, 1, codiceRiserva);
+            }
+        }
+
+        for (const Periodo& p : righe) {
+            d.execute("INSERT INTO Camere_Prenotazione (NumeroHotel, NumeroPrenotazione, DataArrivo, DataPartenza, "
+                      "TipoCamera, QuantitàCamere, NumeroCamera, DataRegistrazione, DataModifica, OraRegistrazione, "
+                      "TipoPrenotazione, Trattamento, Note, OffertaS, NumeroPersone, Prezzo, Totale, GiorniTariffa, "
+                      "CodiceAllotment, Food, Beverage) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ' ', ' ', ' ', 1, 0, 0, "
+                      "0, 0, 1, 1)",
+                      {Value(hotel), Value(numero), Value(p.dal), Value(p.al), Value(p.tipo), Value(p.quantita),
+                       Value(p.camera), Value(ora.data), Value(ora.data), Value(ora.ora),
+                       Value(archives::Scheda_Prenotazione::kAllotment)});
+            for (const std::string& notte : notti(p.dal, p.al))
+                d.execute("INSERT INTO Riserva (NumeroHotel, TipoDitta, CodiceDitta, NumeroPrenotazione, DataAllotments, "
+                          "TipoCamere, TotaleCamere, CamereUtilizzate, CamereNonUtilizzate, Scaduto, NumeroCamera) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 'N', ?)",
+                          {Value(hotel), Value(tipoDitta), Value(codice), Value(numero), Value(notte), Value(p.tipo),
+                           Value(p.quantita), Value(p.quantita), Value(p.camera)});
+        }
+
+        l.cancella("DatiScadenza", numero);
+        l.cancella("Scadenze", numero);
+        for (const Rilascio& r : scadenze) {
+            d.execute("INSERT INTO DatiScadenza (NumeroHotel, NumeroPrenotazione, DataArrivo, DataPartenza, CodiceDitta, "
+                      "TipoDitta, Giorni) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                      {Value(hotel), Value(numero), Value(r.dal), Value(r.al), Value(codice), Value(tipoDitta),
+                       Value(r.giorni)});
+            for (const std::string& notte : notti(r.dal, r.al))
+                d.execute("INSERT INTO Scadenze (NumeroHotel, TipoDitta, CodiceDitta, NumeroPrenotazione, "
+                          "DataAllotments, GiorniScadenza) VALUES (?, ?, ?, ?, ?, ?)",
+                          {Value(hotel), Value(tipoDitta), Value(codice), Value(numero), Value(notte),
+                           Value(r.giorni)});
+        }
+
+        l.disponibilita(numero, 1);
+        l.conferma();
+        stato.NumeroAllotment = numero;
+    });
+}
+
+EsitoAllotment CancellaAllotment(StatoDavurivadu& stato, const Ambiente& a) {
+    if (!ui::dialogs().askYesNoDefaultNo(kDomanda, kTitoloCancella, ui::Icon::Question)) return {};
+    return esegui(kTitoloCancella, [&] {
+        const int32_t numero = stato.NumeroAllotment;
+        // An allotment never registered has nothing stored.
+        if (numero == 0) return;
+        files::NamedLock blocco(a.cartella.empty() ? files::archivesFolder() : a.cartella, kBloccoAllotment);
+        prendiBlocco(blocco, kTitoloCancella);
+        archives::CreaAllotments(a.cartella);
+        Lavoro l(stato, a, kTitoloCancella);
+        l.togliCamereRiservate(numero);
+        l.disponibilita(numero, 0);
+        for (const char* t : {"Scheda_Prenotazione", "Camere_Prenotazione", "Riserva", "DatiScadenza", "Scadenze",
+                              "CamereAssegnate"})
+            l.cancella(t, numero);
+        l.conferma();
+        stato.NumeroAllotment = 0;
+    });
+}
+
+} // namespace davurivadu

@@ -1,0 +1,42 @@
+#pragma once
+// Registration and cancellation of the allotment on the desk. Each is one transaction over
+// every archive it writes (the reservation header and lines, Davurivadu.mdb, Generico1.mdb and
+// the availability database), under a lock of the folder: it is done whole, or nothing is
+// written and the outcome says why.
+#include "programs/Davurivadu/allotment.h"
+#include "programs/Davurivadu/stato.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace davurivadu {
+
+// The lock a registration or a cancellation holds over the folder's allotments.
+inline constexpr const char kBloccoAllotment[] = "Davurivadu";
+
+struct Ambiente {
+    std::filesystem::path cartella;  // the archives folder; empty: the current one
+    std::string postazione;          // PCLocal; empty: the workstation's own
+    // How long to wait for the availability database held by another writer.
+    std::chrono::milliseconds attesa = std::chrono::seconds(30);
+};
+
+struct EsitoAllotment {
+    bool ok = true;
+    std::string titolo, messaggio;  // for the clerk, when not ok
+};
+
+// Stores the desk's lists as the allotment of the company or agency `stato.CodiceDittaAllotment`
+// of `stato.NumeroHotel`, numbering it when `stato.NumeroAllotment` is 0 (and setting it), and
+// puts it back into availability. Refused before anything is written when no company or agency
+// is picked or a line holds a date that is not valid.
+EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const std::vector<RigaPeriodo>& periodi,
+                                 const std::vector<RigaRilascio>& rilasci, const Ambiente& a = {});
+
+// Asks, then removes allotment `stato.NumeroAllotment` with its assigned rooms and takes it out
+// of availability; sets the number to 0. Not ok without a word when the clerk says No.
+EsitoAllotment CancellaAllotment(StatoDavurivadu& stato, const Ambiente& a = {});
+
+} // namespace davurivadu
