@@ -8,9 +8,12 @@
 #include "bench/common/timing.h"
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/OutputVsStays/confronto.h"
+#include "programs/occupancy_common/occupazione.h"
+#include "programs/occupancy_common/previsione.h"
 #include "programs/daytally_common/split.h"
 
 #include "archives/definitions.h"
+#include "framework/print/report_file.h"
 #include "platform/text/currency.h"
 #include "platform/text/dates.h"
 
@@ -104,6 +107,63 @@ int differenze(const Figure& stampato, Figure sql) {
     return n;
 }
 
+// The baseline of Veviruvizar: the beds, the counted room types and the day series of the
+// general presences, arrivals, departures and rooms per type, one row of numbers a series.
+std::vector<std::vector<int64_t>> occupazioneSql(const fs::path& folder, const std::string& dal,
+                                                 const std::string& al, int giorni) {
+    bench::Archive s(folder, F::Dettaglio, {{F::NumeriCamere, "nc"}, {F::TipiCamere, "tc"}});
+    std::vector<std::vector<int64_t>> out(1, std::vector<int64_t>(1, 0));
+    {
+        bench::Query q(s.db(),
+                       "SELECT SUM(n.PostiLetto) FROM nc.NumeriCamere n JOIN tc.TipiCamere t ON t.rowid = (SELECT "
+                       "MIN(rowid) FROM tc.TipiCamere WHERE NumeroHotel = 1 AND UPPER(Sigla) = UPPER(n.TipoCamera)) "
+                       "WHERE n.NumeroHotel = 1 AND n.Agibile = 'A' COLLATE BINARY AND t.Tipologia = 'C' COLLATE BINARY",
+                       dal, al);
+        if (q.next()) out[0][0] = q.whole(0);
+    }
+    std::map<std::string, size_t> tipi;  // the counted types by code, first row of a code
+    {
+        bench::Query q(s.db(), "SELECT UPPER(Sigla) FROM tc.TipiCamere WHERE NumeroHotel = 1 AND Tipologia = 'C' "
+                               "ORDER BY rowid", dal, al);
+        size_t n = 0;
+        while (q.next()) tipi.try_emplace(q.text(0), n++);
+        out.resize(4 + n, std::vector<int64_t>(static_cast<size_t>(giorni), 0));
+        out[0].resize(1);
+    }
+    const text::Date primo = *text::parseYyyymmdd(dal);
+    bench::Query q(s.db(),
+                   "SELECT DataInserimento, Tipo, UPPER(Dettaglio), SUM(Valore) FROM Dettaglio WHERE NumeroHotel = 1 "
+                   "AND DataInserimento BETWEEN ?1 AND ?2 AND ((Tipo IN ('Presenze', 'Arrivi', 'Partenze') AND "
+                   "Dettaglio = 'Generale') OR Tipo = 'PresenzeNC') GROUP BY 1, 2, 3",
+                   dal, al);
+    while (q.next()) {
+        const long giorno = text::daysBetween(primo, *text::parseYyyymmdd(q.text(0)));
+        if (giorno >= giorni) continue;
+        const std::string tipo = q.text(1);
+        size_t serie = tipo == "Presenze" ? 1 : tipo == "Arrivi" ? 2 : tipo == "Partenze" ? 3 : 0;
+        if (serie == 0) {
+            auto t = tipi.find(q.text(2));
+            if (t == tipi.end()) continue;
+            serie = 4 + t->second;
+        }
+        out[serie][static_cast<size_t>(giorno)] += q.amount(3).raw();
+    }
+    return out;
+}
+
+std::vector<std::vector<int64_t>> occupazioneLetta(const occupancy::SerieOccupazione& s) {
+    std::vector<std::vector<int64_t>> out{{s.capacita}};
+    for (const auto* serie : {&s.presenze, &s.arrivi, &s.partenze}) {
+        out.emplace_back();
+        for (text::Currency c : *serie) out.back().push_back(c.raw());
+    }
+    for (const auto& camere : s.camere) {
+        out.emplace_back();
+        for (text::Currency c : camere) out.back().push_back(c.raw());
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +193,25 @@ int main(int argc, char** argv) {
     };
     misura("OutputVsStays", [&] { outputvsstays::StampaConfronto(folder, dal, al); },
            [&] { confrontoSql(folder, kDal, kAl); });
+
+    // Veviruvizar: an update over 99 days and its printout, and the update alone under 1 s.
+    const int giorni = 99;
+    const text::Date inizio = last.addDays(-giorni);
+    const std::string oDal = text::toYyyymmdd(inizio), oAl = text::toYyyymmdd(inizio.addDays(giorni));
+    auto aggiorna = [&] { return occupancy::CaricaVeviruvizar(folder, 1, "Generale", inizio, giorni, false); };
+    if (occupazioneLetta(aggiorna()) != occupazioneSql(folder, oDal, oAl, giorni)) {
+        std::fprintf(stderr, "Veviruvizar: le serie differiscono dal SQL scritto a mano\n");
+        ++diff;
+        ok = false;
+    }
+    misura("Veviruvizar", [&] {
+        const occupancy::SerieOccupazione s = aggiorna();
+        framework::print::writeReport(
+            occupancy::StampaPrevisione(s, {inizio, giorni}, "Demo", " ", text::Date::now()), folder);
+    }, [&] { occupazioneSql(folder, oDal, oAl, giorni); });
+    const double soloAggiorna = bench::best([&] { aggiorna(); });
+    std::printf("%-16s %7.3f s   (aggiornamento, obiettivo sotto 1 s)\n", "Veviruvizar", soloAggiorna);
+    ok = ok && soloAggiorna < 1.0;
     cartella.done();
     if (diff) std::fprintf(stderr, "%d cifre differiscono\n", diff);
     return ok ? 0 : 1;

@@ -79,4 +79,16 @@ std::vector<std::string> goldenLines(const std::filesystem::path& relative) {
     return lines;
 }
 
+std::vector<std::string> tableCells(const std::string& line) {
+    std::vector<std::string> out;
+    size_t from = line.find('\xB3');
+    while (from != std::string::npos) {
+        const size_t to = line.find('\xB3', from + 1);
+        if (to == std::string::npos) break;
+        out.push_back(line.substr(from + 1, to - from - 1));
+        from = to;
+    }
+    return out;
+}
+
 } // namespace testing_support

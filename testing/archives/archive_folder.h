@@ -47,6 +47,9 @@ private:
 // the Windows-1252 text a program writes.
 std::vector<std::string> goldenLines(const std::filesystem::path& relative);
 
+// The cells of a framed report line, between its verticals (CP437 179), left to right.
+std::vector<std::string> tableCells(const std::string& line);
+
 // The archives (*.mdb) of `folder` that fail SQLite's integrity check, one a line with its
 // answer; empty when every one is whole. For the tests that kill a program at a write.
 std::string damagedArchives(const std::filesystem::path& folder);

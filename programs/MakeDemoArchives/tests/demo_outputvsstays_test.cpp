@@ -1,6 +1,6 @@
 // The comparison of production and presences on the demonstration, once the statistics run
 // has booked its days: every board type has production and guest nights.
-#include "programs/MakeDemoArchives/demo_folder.h"
+#include "programs/MakeDemoArchives/tests/small_hotel.h"
 
 #include "programs/OutputVsStays/confronto.h"
 
@@ -13,11 +13,7 @@ namespace {
 
 TEST(DemoOutputVsStays, EveryBoardLineCarriesFigures) {
     testing_support::TempFolder folder;
-    demo::Options o;
-    o.rooms = 30;
-    o.days = 60;
-    o.seed = 11;
-    demo::makeDemo(folder.path(), o);
+    const demo::Options o = demo_tests::bookedDemo(folder.path());
     const long last = demo::dayNumber(o.lastDay);
     const std::vector<std::string> lines = outputvsstays::ConfrontoPerArrangiamento(
         folder.path(), text::yyyymmddToDdmmyyyy(demo::dayText(last - o.days + 1)),
