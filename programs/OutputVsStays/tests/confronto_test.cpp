@@ -3,6 +3,7 @@
 #include "framework/print/report_file.h"
 #include "framework/work_database.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/report_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,7 @@ namespace {
 using namespace outputvsstays;
 using text::Currency;
 
-// The cells of a table line, between its verticals.
-std::vector<std::string> celle(const std::string& riga) {
-    std::vector<std::string> out;
-    size_t from = riga.find('\xB3');
-    while (from != std::string::npos) {
-        const size_t to = riga.find('\xB3', from + 1);
-        if (to == std::string::npos) break;
-        out.push_back(riga.substr(from + 1, to - from - 1));
-        from = to;
-    }
-    return out;
-}
+using testing_support::cells;
 
 enum Colonna { Produzione = 1, Presenze, Media, Occ, Prod };
 
@@ -61,7 +51,7 @@ protected:
     // The board line of type `tipo` in the block of the line that starts with `descrizione`.
     std::vector<std::string> riga(const std::vector<std::string>& lines, const std::string& descrizione, int tipo) {
         for (size_t i = 8; i < lines.size(); ++i)  // past the heading
-            if (lines[i].find(descrizione) != std::string::npos) return celle(lines.at(i + 2 + static_cast<size_t>(tipo)));
+            if (lines[i].find(descrizione) != std::string::npos) return cells(lines.at(i + 2 + static_cast<size_t>(tipo)));
         ADD_FAILURE() << "no block " << descrizione;
         return {};
     }
