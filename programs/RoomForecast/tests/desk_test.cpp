@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "testing/archives/archive_folder.h"
 #include "testing/ui/keys.h"
+#include "testing/ui/management_desk.h"
 #include "testing/ui/screenshot.h"
 #include "testing/ui/scripted_dialogs.h"
 
@@ -21,15 +22,12 @@
 
 namespace {
 
-namespace A = archives;
 using roomforecast::RFDeskTop;
 
-class Desk : public testing_support::InArchivesFolder {
+class Desk : public testing_ui::ManagementDesk {
 protected:
     void SetUp() override {
-        settings.emplace("SUITE_SETTINGS_DIR", folder.path().c_str());
-        archives.add(A::file::AnagraficaHotels, "AnagraficaHotels", {"Numero", "NumeroHotel", "CodiceAssistenza"},
-                     {{1, 1, " "}});
+        ManagementDesk::SetUp();
         archives.add("TipiCamere.mdb", "TipiCamere", {"Sigla", "Tipologia"}, {{"DBL", "C"}});
         archives.add("NumeriCamere.mdb", "NumeriCamere", {"NumeroCamera", "TipoCamera"}, {{"101", "DBL"}});
         archives.add("Scheda_Cliente.mdb", "Scheda_Cliente",
@@ -38,22 +36,10 @@ protected:
         for (const char* f : {"SchedaStoricoClienti.mdb", "Camere_Prenotazione.mdb", "Arrangiamenti.mdb"})
             archives.create(f);
     }
-    void TearDown() override { settings.reset(); }
-    framework::StartupOptions answer(const char* access) {
-        framework::StartupOptions o;
-        o.prompt = [access](framework::ProgramState& s) { s.AccessoDirezione = access; };
-        return o;
-    }
     std::filesystem::path fd() const {
         return framework::print::reportFilePath(framework::print::ReportName::Text, folder.path());
     }
     static framework::filtered::Clock orologio() { return {"05/03/2025", "10:30"}; }
-
-    std::optional<testing_support::ScopedEnv> settings;
-    testing_support::ScopedEnv workstation{"PCLocal", "1"};
-    testing_ui::ScriptedDialogs dialogs;
-    framework::ProgramState state;
-    int menus = 0;
 };
 
 TEST_F(Desk, TheDeskMakesItsDatabasesAndPrintsThePerTypeTable) {
