@@ -25,6 +25,7 @@
 #include "programs/MakeDemoArchives/demo_BillSheet4.h"
 #include "programs/MakeDemoArchives/demo_diningoutput.h"
 #include "programs/MakeDemoArchives/demo_cardsettle.h"
+#include "programs/MakeDemoArchives/demo_roomforecast.h"
 #include "programs/MakeDemoArchives/demo_voucheraudit.h"
 #include "programs/MakeDemoArchives/demo_islandstats.h"
 #include "programs/MakeDemoArchives/demo_zur.h"
@@ -148,6 +149,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addHallPlanner(folder, options);
     writeFloorRota(folder, options);
     writeFloorRotaQSettings(folder);  // after the bar's settings file
+    addRoomForecast(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);

@@ -4,6 +4,7 @@
 #include "platform/ui/text.h"
 #include "testing/archives/archive_folder.h"
 #include "testing/ui/keys.h"
+#include "testing/ui/management_desk.h"
 #include "testing/ui/screenshot.h"
 #include "testing/ui/scripted_dialogs.h"
 
@@ -18,26 +19,12 @@ namespace {
 
 namespace A = archives;
 
-class Desk : public testing_support::InArchivesFolder {
+class Desk : public testing_ui::ManagementDesk {
 protected:
     void SetUp() override {
-        settings.emplace("SUITE_SETTINGS_DIR", folder.path().c_str());
-        archives.add(A::file::AnagraficaHotels, "AnagraficaHotels", {"Numero", "NumeroHotel", "CodiceAssistenza"},
-                     {{1, 1, " "}});
+        ManagementDesk::SetUp();
         for (const char* f : {A::file::Dettaglio, A::file::Arrangiamenti, A::file::VociFattura}) archives.create(f);
     }
-    void TearDown() override { settings.reset(); }
-    framework::StartupOptions answer(const char* access) {
-        framework::StartupOptions o;
-        o.prompt = [access](framework::ProgramState& s) { s.AccessoDirezione = access; };
-        return o;
-    }
-
-    std::optional<testing_support::ScopedEnv> settings;
-    testing_support::ScopedEnv workstation{"PCLocal", "1"};
-    testing_ui::ScriptedDialogs dialogs;
-    framework::ProgramState state;
-    int menus = 0;
 };
 
 TEST_F(Desk, TheDeskPrintsAValidPeriodAndRefusesOneThatIsNot) {

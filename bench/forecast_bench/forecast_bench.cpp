@@ -1,0 +1,153 @@
+// forecast_bench [--rooms N] [--days D] [--folder F]: the forecasts of the room sales over a
+// year of a demonstration hotel, each (reading, the day loop and the report file) against
+// hand-written SQLite counting the same cells, in the same run. Fails when a cell differs, a
+// forecast takes 10 s or more, or more than twice its baseline.
+#include "bench/common/demo_folder.h"
+#include "bench/common/demo_options.h"
+#include "bench/common/sqlite_query.h"
+#include "bench/common/timing.h"
+#include "programs/MakeDemoArchives/demo_roomforecast.h"
+#include "programs/RoomForecast/previsione.h"
+
+#include "archives/definitions.h"
+#include "platform/text/currency.h"
+#include "platform/text/dates.h"
+#include "platform/text/vb.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+namespace F = archives::file;
+
+namespace {
+
+// Rooms and cost (1/10000) of each type slot, by day key.
+using Celle = std::map<std::pair<std::string, int>, std::pair<int64_t, int64_t>>;
+
+// The per-type baseline, presences mode, every box ticked: per day the distinct first-guest
+// rooms of each card archive and the rooms of the confirmed and option lines, by type.
+Celle perTipologiaSql(const fs::path& folder, const std::string& dal, const std::string& al) {
+    bench::Archive s(folder, F::TipiCamere,
+                     {{F::NumeriCamere, "nc"}, {F::SchedaCliente, "sc"}, {F::SchedaStoricoClienti, "st"},
+                      {F::CamerePrenotazione, "cp"}, {roomforecast::kColonneGAC, "gac"}});
+    const std::string comuni =
+        "WITH RECURSIVE giorni(d) AS (SELECT ?1 UNION ALL SELECT strftime('%Y%m%d', date(substr(d, 1, 4) || '-' || "
+        "substr(d, 5, 2) || '-' || substr(d, 7, 2), '+1 day')) FROM giorni WHERE d < ?2), "
+        "tipi AS MATERIALIZED (SELECT UPPER(TRIM(Sigla)) AS s, ROW_NUMBER() OVER (ORDER BY Sigla) - 1 AS n FROM "
+        "TipiCamere WHERE NumeroHotel = 1 AND UPPER(Tipologia) = 'C' ORDER BY Sigla LIMIT 15), "
+        "camere AS MATERIALIZED (SELECT UPPER(TRIM(NumeroCamera)) AS c, tipi.n AS n FROM nc.NumeriCamere JOIN tipi ON "
+        "tipi.s = UPPER(TRIM(TipoCamera)) WHERE NumeroHotel = 1), "
+        "costi AS MATERIALIZED (SELECT UPPER(TRIM(Sigla)) AS c, Prezzo AS p FROM gac.ColonneGAC WHERE rowid IN "
+        "(SELECT MIN(rowid) FROM gac.ColonneGAC WHERE NumeroHotel = 1 GROUP BY UPPER(TRIM(Sigla)))) ";
+    // The cards and lines that touch the period, each walked over its days within it.
+    const std::string dopo = "strftime('%Y%m%d', date(substr(d, 1, 4) || '-' || substr(d, 5, 2) || '-' || "
+                             "substr(d, 7, 2), '+1 day'))";
+    auto scheda = [](const char* schema, int o, const char* partenza) {
+        return std::string("SELECT ") + std::to_string(o) + " AS o, UPPER(TRIM(NumeroCamera)) AS c, MAX(DataArrivo, ?1) "
+               "AS d, MIN(" + partenza + ", ?2) AS p FROM " + schema + ".Scheda_Cliente WHERE NumeroHotel = 1 AND "
+               "NumeroComponente = 1 AND DataArrivo <= ?2 AND " + partenza + " >= ?1";
+    };
+    const std::string carte =
+        comuni + ", notti(o, c, d, p) AS (SELECT * FROM (" + scheda("sc", 0, "DataPartenza") + ") UNION ALL SELECT * "
+        "FROM (" + scheda("st", 1, "DataPartenzaReale") + ") UNION ALL SELECT o, c, " + dopo + ", p FROM notti "
+        "WHERE d < p), stanze AS MATERIALIZED (SELECT DISTINCT d, o, c FROM notti) SELECT stanze.d, camere.n, COUNT(*), "
+        "SUM(COALESCE(costi.p, 0)) FROM stanze JOIN camere ON camere.c = stanze.c LEFT JOIN costi ON costi.c = "
+        "stanze.c GROUP BY 1, 2";
+    const std::string righe =
+        comuni + ", notti(n, q, c, d, p) AS (SELECT tipi.n, MAX(1, Quantit\xC3\xA0" "Camere), "
+        "UPPER(TRIM(NumeroCamera)), MAX(DataArrivo, ?1), MIN(DataPartenza, ?2) FROM cp.Camere_Prenotazione JOIN tipi "
+        "ON tipi.s = UPPER(TRIM(TipoCamera)) WHERE NumeroHotel = 1 AND UPPER(TRIM(TipoPrenotazione)) IN ('C', 'O') "
+        "AND DataArrivo <= ?2 AND DataPartenza >= ?1 UNION ALL SELECT n, q, c, " + dopo + ", p FROM notti WHERE d < p) "
+        "SELECT notti.d, notti.n, SUM(notti.q), SUM(notti.q * COALESCE(costi.p, 0)) FROM notti LEFT JOIN costi ON "
+        "costi.c = notti.c GROUP BY 1, 2";
+    Celle c;
+    for (const std::string* sql : {&carte, &righe}) {
+        bench::Query q(s.db(), *sql, dal, al);
+        while (q.next()) {
+            auto& cella = c[{q.text(0), q.number(1)}];
+            cella.first += q.whole(2);
+            cella.second += q.amount(3).raw();
+        }
+    }
+    return c;
+}
+
+// The count and cost cells of the report's day rows read back; a cell filled with "*" is -1.
+Celle perTipologiaStampata(const std::vector<std::string>& righe) {
+    auto cifra = [](const std::string& cell) -> int64_t {
+        if (cell.find('*') != std::string::npos) return -1;
+        std::string plain;
+        for (char ch : cell)
+            if (ch == ',') plain += '.';
+            else if (ch != ' ') plain += ch;
+        return plain.empty() ? 0 : text::Currency::parse(plain)->raw();
+    };
+    Celle c;
+    for (size_t i = 5; i + 5 < righe.size(); i += 3) {
+        const std::string giorno = text::ddmmyyyyToYyyymmdd(righe[i].substr(1, 10));
+        for (int t = 0; t < roomforecast::kTipi; ++t) {
+            const size_t at = 12 + 8 * static_cast<size_t>(t);
+            const int64_t n = cifra(righe[i].substr(at, 7)), costo = cifra(righe[i + 1].substr(at, 7));
+            if (n != 0 || costo != 0) c[{giorno, t}] = {n / 10000, costo};
+        }
+    }
+    return c;
+}
+
+int differenze(const Celle& stampate, const Celle& sql) {
+    int n = 0;
+    auto diversa = [&](const std::pair<std::string, int>& k, const std::pair<int64_t, int64_t>& a,
+                       const std::pair<int64_t, int64_t>& b) {
+        const bool costoLargo = a.second == -1 && b.second >= 10000LL * 10000;
+        if (a.first == b.first && (a.second == b.second || costoLargo)) return;
+        if (++n <= 5)
+            std::fprintf(stderr, "RoomForecast: il giorno %s, tipo %d: %lld/%lld contro %lld/%lld\n", k.first.c_str(),
+                         k.second, static_cast<long long>(a.first), static_cast<long long>(a.second),
+                         static_cast<long long>(b.first), static_cast<long long>(b.second));
+    };
+    for (const auto& [k, v] : stampate) {
+        auto it = sql.find(k);
+        diversa(k, v, it == sql.end() ? std::pair<int64_t, int64_t>{0, 0} : it->second);
+    }
+    for (const auto& [k, v] : sql)
+        if (!stampate.count(k)) diversa(k, {0, 0}, v);
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const demo::Options options = bench::demoOptions(argc, argv);
+    const bench::DemoFolder cartella = bench::demoFolder(argc, argv, "forecast_bench", options);
+    const fs::path& folder = cartella.path;
+    ::setenv("PCLocal", "1", 1);
+    // The room costs and columns of the demonstration; a kept folder has them already.
+    if (!fs::exists(folder / roomforecast::kColonneGAC)) demo::addRoomForecast(folder, options);
+
+    const text::Date last = *text::parseYyyymmdd(options.lastDay);
+    const text::Date first = last.addDays(-(options.days - 1));
+    const std::string dal = text::toDdmmyyyy(first), al = text::toDdmmyyyy(last);
+    const std::string kDal = text::toYyyymmdd(first), kAl = text::toYyyymmdd(last);
+    roomforecast::OpzioniPrevisione tutto;
+    tutto.confermate = tutto.opzionate = tutto.alloggiati = tutto.partenzeIncluse = true;
+
+    const int diff = differenze(perTipologiaStampata(roomforecast::PrevisionePerTipologia(folder, dal, al, tutto).righe),
+                                perTipologiaSql(folder, kDal, kAl));
+    bool ok = diff == 0;
+    auto misura = [&](const char* nome, const std::function<void()>& programma, const std::function<void()>& sql) {
+        const double p = bench::best(programma), s = bench::best(sql);
+        std::printf("%-22s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, p, s, p / s);
+        ok = ok && p < 10.0 && p <= 2 * s;
+    };
+    misura("RoomForecast per tipo", [&] { roomforecast::StampaPerTipologia(folder, dal, al, tutto); },
+           [&] { perTipologiaSql(folder, kDal, kAl); });
+    cartella.done();
+    if (diff) std::fprintf(stderr, "%d celle differiscono\n", diff);
+    return ok ? 0 : 1;
+}
