@@ -1,5 +1,6 @@
 #include "archives/definitions.h"
 #include "archives/hall_planner.h"
+#include "archives/outside_handover.h"
 
 #include "platform/text/casefold.h"
 
@@ -93,11 +94,25 @@ const std::vector<ArchiveDef>& allArchives() {
         {file::Colori, {&Colori::def()}},
         // Made when missing by the allotment rebuild; a missing one reads as no rows.
         {file::RifAllotPrenotazione, {&RifAllot_Prenotazione::def()}, P::Archives, true},
+        // Written by the hand-overs to the outside accounts, opened and never made by them.
+        {file::NoteEsterni, {&noteEsterniTable()}},
         // The meeting-room planner's own, which the bookings list reads too.
         {SaleCongressi::kFile, SaleCongressi::tabelle(), P::Archives, false, SaleCongressi::indici(),
          SaleCongressi::relazioni()},
     };
     return list;
+}
+
+// The room is as wide as the cards' and the note as the invoice items' descriptions.
+const db::TableDef& noteEsterniTable() {
+    using T = db::FieldType;
+    static const db::TableDef table{"NoteEsterni",
+                                    {{"NumeroHotel", T::Integer, 0},
+                                     {"NumeroProgressivo", T::Long, 0},
+                                     {"NumeroCamera", T::Text, 6},
+                                     {"Nota", T::Text, 40},
+                                     {"NumeroConto", T::Integer, 0}}};
+    return table;
 }
 
 const ArchiveDef* findArchive(std::string_view fileName) {

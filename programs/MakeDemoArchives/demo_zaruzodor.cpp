@@ -4,18 +4,39 @@
 
 #include "archives/create.h"
 #include "archives/definitions.h"
+#include "archives/outside_handover.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/line_file.h"
 #include "platform/text/dates.h"
+#include "platform/text/vb.h"
 
 namespace demo {
+
+namespace {
+
+// The outside billing program's counter, above every outside card of the demo, and one extra
+// charge of the site for each month handed over.
+void writeEsterni(const std::filesystem::path& folder) {
+    namespace F = archives::file;
+    db::Database cards = db::Database::open(F::ClientiEsterni, folder, true);
+    db::Recordset rs = cards.openRecordset("SELECT Max(NumeroProgressivo) AS Ultimo FROM Scheda_Cliente", db::RecordsetType::Snapshot);
+    const double ultimo = rs.eof() || rs.value("Ultimo").isNull() ? 0 : rs.value("Ultimo").toDouble();
+    files::writeLines(files::resolve(folder, archives::file::Esterni), {"CORVANO", text::PrintText(ultimo)});
+    db::Database items = db::Database::open(F::VociFattura, folder, true);
+    db::Recordset voce = items.openRecordset("SELECT Codice FROM VociFattura WHERE Codice > 0 AND Reparto <> 'ARR' ORDER BY Codice",
+                                             db::RecordsetType::Snapshot);
+    if (!voce.eof()) files::writeLines(folder / "CodContr.txt", {text::Str(voce.value("Codice").toDouble()), "1", "25,00"});
+}
+
+} // namespace
 
 void writeZaruzodor(const std::filesystem::path& folder, const Options& options) {
     using namespace zaruzodor;
     namespace F = archives::file;
     CreaArchivioZaruzodor(folder);
     files::writeLines(folder / "ContrattoI.st2", {"CONTRATTO DI LOCAZIONE DI APPARTAMENTO", "Contratto n. [1]"});
+    writeEsterni(folder);
 
     Contratto c;
     {

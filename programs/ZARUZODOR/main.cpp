@@ -1,6 +1,7 @@
 // ZARUZODOR: the hotel's long-stay apartment contracts.
 #include "programs/ZARUZODOR/cond_contr.h"
 #include "programs/ZARUZODOR/contr_dt.h"
+#include "programs/ZARUZODOR/fatture.h"
 #include "programs/ZARUZODOR/trova_cont.h"
 
 #include "framework/startup.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     zaruzodor::Seams seams;
     seams.condizioni = zaruzodor::apriCondizioni;
     seams.trova = zaruzodor::apriRicerca;
+    seams.fatture = zaruzodor::apriFatture;
     zaruzodor::ContrDT desk(state, std::move(seams));
     desk.exec();
     return 0;

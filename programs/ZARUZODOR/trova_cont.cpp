@@ -2,6 +2,7 @@
 
 #include "programs/ZARUZODOR/contr_dt.h"
 #include "programs/ZARUZODOR/protetto.h"
+#include "programs/ZARUZODOR/pulsanti.h"
 #include "programs/zaruzodor_common/contratti.h"
 
 #include "framework/date_helpers.h"
@@ -133,17 +134,7 @@ TrovaCont::TrovaCont(long& ContrattoDaCaricare, std::string CodiceAssistenza, fs
     dentro->addWidget(list_);
     column->addWidget(frame_);
 
-    auto* fila = new QHBoxLayout;
-    fila->addStretch();
-    for (auto [i, caption] : {std::pair{0, "&Conferma"}, std::pair{1, "&Esci"}}) {
-        T.add(i, new QPushButton(ui::qs(caption), this));
-        fila->addWidget(&T(i));
-    }
-    column->addLayout(fila);
-    T.each([](int, QPushButton& b) {
-        b.setAutoDefault(false);
-        b.setMinimumWidth(110);
-    });
+    filaPulsanti(this, column, T, {{0, "&Conferma"}, {1, "&Esci"}}, true);
     QFont bold = T(1).font();
     bold.setBold(true);
     T(1).setFont(bold);

@@ -1,0 +1,79 @@
+#pragma once
+// Handing a month's charges of an apartment or a hall to the outside-customer accounts: the
+// counter file esterni.txt, the open outside card, its charge lines and its note, then the
+// outside billing program. The contracts' invoicing and the meeting-room billing both hand
+// over this way.
+#include "platform/db/field_type.h"
+#include "platform/text/currency.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace archives {
+
+namespace file {
+inline constexpr const char Esterni[] = "esterni.txt";  // line 2: the last outside number
+inline constexpr const char NoteEsterni[] = "NoteEsterni.mdb";
+} // namespace file
+
+// NoteEsterni of NoteEsterni.mdb: a note for the billing program on an outside account
+// (NumeroHotel, NumeroProgressivo, NumeroCamera, Nota, NumeroConto).
+const db::TableDef& noteEsterniTable();
+inline constexpr const char kProgrammaEsterni[] = "Corvano.exe";
+
+// A hand-over that could not be done, or done only in part; the text is for the clerk.
+class HandOverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One line for Conto_Cliente of ContoEsterni.mdb; the card's number, room and account are
+// the hand-over's own.
+struct OutsideCharge {
+    std::string DataAddebito;  // yyyymmdd
+    std::int16_t Voce = 0;     // VoceFattura and VoceAddebito
+    std::string Descrizione;   // " " when the item is unknown
+    text::Currency Importo, Unitario;
+    std::int16_t Quantità = 1;
+};
+
+struct OutsideHandOver {
+    std::string room;           // the apartment or hall, without the leading "-"
+    std::string NomeCliente;
+    std::string DataArrivo;     // yyyymmdd
+    std::vector<OutsideCharge> charges;
+    std::optional<std::string> note;  // NoteEsterni's Nota; none writes no note
+};
+
+struct HandOverResult {
+    enum class Kind {
+        Opened,       // a new card under `number`, its lines and note
+        AlreadyOpen,  // the room has an open card: nothing written
+        NumberOnly,   // nothing to hand over: the counter advanced to `number`
+    } kind = Kind::NumberOnly;
+    long number = 0;
+};
+
+// The outside card's room text: "-" and the room.
+std::string outsideRoom(std::string_view room);
+
+// Line 2 of esterni.txt of `folder` (empty: the archives folder) read as a whole number;
+// a HandOverError when the file is missing.
+long lastOutsideNumber(const std::filesystem::path& folder = {});
+
+// Hands `h` over for `hotel`, or with none only advances the counter; then starts the billing
+// program from the folder, without waiting. Under the folder's "esterni" lock: a room with an
+// open card (Partito "N") gets nothing and the counter stays. Otherwise the number is taken
+// first (esterni.txt keeps every other line byte for byte), then the card, the lines and the
+// note are written in one transaction: a failure there writes none of them and says so, and
+// the number stays spent, never given again. Missing esterni.txt or archives, or a room too long for the cards, write nothing.
+// A billing program that cannot start is a shell::Error after everything is written.
+HandOverResult handOverToOutsideAccounts(const std::optional<OutsideHandOver>& h,
+                                         const std::filesystem::path& folder = {}, int hotel = 1);
+
+} // namespace archives
