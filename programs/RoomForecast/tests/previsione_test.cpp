@@ -6,7 +6,6 @@
 #include "platform/files/files.h"
 #include "platform/text/vb.h"
 #include "testing/archives/archive_folder.h"
-#include "testing/archives/archive_folder.h"
 
 #include <gtest/gtest.h>
 
