@@ -1,4 +1,5 @@
 // ZARUZODOR: the hotel's long-stay apartment contracts.
+#include "programs/ZARUZODOR/check_in.h"
 #include "programs/ZARUZODOR/cond_contr.h"
 #include "programs/ZARUZODOR/contr_dt.h"
 #include "programs/ZARUZODOR/trova_cont.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     zaruzodor::Seams seams;
     seams.condizioni = zaruzodor::apriCondizioni;
     seams.trova = zaruzodor::apriRicerca;
+    seams.checkIn = zaruzodor::eseguiCheckIn;
     zaruzodor::ContrDT desk(state, std::move(seams));
     desk.exec();
     return 0;
