@@ -83,6 +83,12 @@ bool isCounterField(std::string_view name) {
 
 std::string hotelCriterion(int hotel) { return std::string(CT::NumeroHotel) + " = " + std::to_string(hotel); }
 
+// The counters table of the connection, or of Contatori.mdb attached to it as `file`.
+std::string countersSource(std::string_view file) {
+    if (file.empty()) return CT::kTable;
+    return "SELECT * FROM " + std::string(CT::kTable) + " IN " + db::jet::quote(file);
+}
+
 } // namespace
 
 std::optional<Hotel> findHotel(int number, HotelKey key, const std::filesystem::path& folder) {
@@ -194,8 +200,8 @@ int pageLength(bool compressed, int hotel, const std::filesystem::path& folder) 
     }
 }
 
-void ensureCountersRow(db::Database& contatori, int hotel) {
-    db::Recordset rs = contatori.openRecordset(CT::kTable);
+void ensureCountersRow(db::Database& contatori, int hotel, std::string_view file) {
+    db::Recordset rs = contatori.openRecordset(countersSource(file));
     rs.findFirst(hotelCriterion(hotel));
     if (!rs.noMatch()) return;
     rs.addNew();
@@ -217,22 +223,29 @@ int32_t nextCounter(std::string_view counter, int hotel, const std::filesystem::
     // before any other workstation can look at it.
     d.beginTrans();
     try {
-        ensureCountersRow(d, hotel);
-        db::Recordset rs = d.openRecordset(CT::kTable);
-        rs.findFirst(hotelCriterion(hotel));
-        if (rs.noMatch()) throw db::Error(db::err::kNoCurrentRecord, "Riga dei contatori mancante");
-        rs.edit();
-        const db::Value current = rs.value(counter);
-        const int64_t next = int64_t{current.isNull() ? 0 : current.toLong()} + 1;
-        if (next > INT32_MAX) throw db::Error(6, "Overflow del contatore " + std::string(counter));
-        rs[counter] = db::Value::longValue(static_cast<int32_t>(next));
-        rs.update();
+        const int32_t next = nextCounter(d, counter, hotel);
         d.commitTrans();
-        return static_cast<int32_t>(next);
+        return next;
     } catch (...) {
         d.rollback();
         throw;
     }
+}
+
+int32_t nextCounter(db::Database& d, std::string_view counter, int hotel, std::string_view file) {
+    if (!isCounterField(counter))
+        throw db::Error(db::err::kFieldNotFound, "Contatore sconosciuto: " + std::string(counter));
+    ensureCountersRow(d, hotel, file);
+    db::Recordset rs = d.openRecordset(countersSource(file));
+    rs.findFirst(hotelCriterion(hotel));
+    if (rs.noMatch()) throw db::Error(db::err::kNoCurrentRecord, "Riga dei contatori mancante");
+    rs.edit();
+    const db::Value current = rs.value(counter);
+    const int64_t next = int64_t{current.isNull() ? 0 : current.toLong()} + 1;
+    if (next > INT32_MAX) throw db::Error(6, "Overflow del contatore " + std::string(counter));
+    rs[counter] = db::Value::longValue(static_cast<int32_t>(next));
+    rs.update();
+    return static_cast<int32_t>(next);
 }
 
 } // namespace framework

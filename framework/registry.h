@@ -99,13 +99,17 @@ int pageLength(bool compressed, int hotel, const std::filesystem::path& folder =
 
 // Finds the hotel's counters row, adding it when it is missing (NumeroHotel, both page
 // lengths 60, VarBook 1, every other counter 0). Call it holding the archive for writing
-// (a transaction), so that two workstations never both add a row.
-void ensureCountersRow(db::Database& contatori, int hotel);
+// (a transaction), so that two workstations never both add a row. `file`: Contatori.mdb
+// attached to `contatori` under that name; empty: `contatori` is Contatori.mdb itself.
+void ensureCountersRow(db::Database& contatori, int hotel, std::string_view file = {});
 
 // Hands out the next running number of `counter` (a Long field of Contatori, such as
 // "Clienti" or "PrenotazioniHotel") for `hotel`: the row is held from the reading to the
 // writing, so no number is ever handed out twice; a missing row is added first, under the
 // same hold. Raises db::Error (3260 when another workstation holds the row past the wait).
 int32_t nextCounter(std::string_view counter, int hotel, const std::filesystem::path& folder = {});
+// The same inside a transaction the caller holds on `d` (Contatori.mdb itself, or with it
+// attached as `file`): the number stands or falls with the caller's other writes.
+int32_t nextCounter(db::Database& d, std::string_view counter, int hotel, std::string_view file = {});
 
 } // namespace framework

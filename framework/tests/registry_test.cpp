@@ -191,5 +191,25 @@ TEST_F(Counters, TwoProcessesNeverGetTheSameNumber) {
     EXPECT_EQ(rowsOfHotel(5), 1);
 }
 
+// Drawn on the caller's connection, with Contatori.mdb attached to another archive: the number
+// and a missing row stand or fall with the caller's transaction.
+TEST_F(Counters, ANumberDrawnInTheCallersTransactionGoesWithIt) {
+    archives.add(archives::file::Contatori, "Contatori", {"NumeroHotel", "ClientiCasa"}, {{1, 99}});
+    archives.create(archives::file::SchedaCliente);
+    db::Database d = archives.open(archives::file::SchedaCliente);
+    d.attach(archives::file::Contatori);
+    d.beginTrans();
+    EXPECT_EQ(nextCounter(d, "ClientiCasa", 1, archives::file::Contatori), 100);
+    EXPECT_EQ(nextCounter(d, "Ditte", 2, archives::file::Contatori), 1);
+    EXPECT_THROW(nextCounter(d, "VarBook", 1, archives::file::Contatori), db::Error);
+    d.rollback();
+    EXPECT_EQ(rowsOfHotel(2), 0);
+    d.beginTrans();
+    EXPECT_EQ(nextCounter(d, "ClientiCasa", 1, archives::file::Contatori), 100);
+    d.commitTrans();
+    d.close();
+    EXPECT_EQ(nextCounter("ClientiCasa", 1, folder.path()), 101);
+}
+
 } // namespace
 } // namespace framework

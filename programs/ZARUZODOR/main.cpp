@@ -1,4 +1,5 @@
 // ZARUZODOR: the hotel's long-stay apartment contracts.
+#include "programs/ZARUZODOR/check_in.h"
 #include "programs/ZARUZODOR/cond_contr.h"
 #include "programs/ZARUZODOR/contr_dt.h"
 #include "programs/ZARUZODOR/fatture.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     seams.condizioni = zaruzodor::apriCondizioni;
     seams.trova = zaruzodor::apriRicerca;
     seams.fatture = zaruzodor::apriFatture;
+    seams.checkIn = zaruzodor::eseguiCheckIn;
     zaruzodor::ContrDT desk(state, std::move(seams));
     desk.exec();
     return 0;

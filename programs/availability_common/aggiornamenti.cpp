@@ -96,9 +96,10 @@ Esito inTransazione(Sessione& s, const std::string& rifiuto, const std::function
 }
 
 // A session of its own for one routine, confirmed when the routine succeeded.
-Esito daSola(const Contesto& c, const std::string& rifiuto, const std::function<Esito(Sessione&)>& routine) {
+Esito daSola(const Contesto& c, const std::string& rifiuto, const std::function<Esito(Sessione&)>& routine,
+             const std::vector<std::string>& allegati = {}) {
     try {
-        Sessione s(c.cartella, c.attesa);
+        Sessione s(c.cartella, c.attesa, allegati);
         Esito e = routine(s);
         if (e.ok()) s.conferma();
         return e;
@@ -455,6 +456,109 @@ Esito ColoraAllotment(const Contesto& c, std::string_view camera, std::string_vi
     return daSola(c, messaggioCamera(camera, primo, ultimo), [&](Sessione& s) {
         return ColoraAllotment(s, c, camera, primo, ultimo, etichetta, flag, codiceDitta);
     });
+}
+
+// ------------------------------------------------------------------ an in-house stay
+namespace {
+
+namespace SC = archives::Scheda_Cliente;
+namespace DI = archives::Ditta_Intestataria;
+namespace NC = archives::NumeriCamere;
+
+std::string sorgente(const char* tabella, const char* file) {
+    return std::string("SELECT * FROM ") + tabella + " IN '" + file + "'";
+}
+
+// The apartment's room type in the room master (trimmed), none when the room is not there.
+std::optional<std::string> tipoCamera(db::Database& camere, int16_t hotel, const std::string& camera) {
+    db::Recordset rs = camere.openRecordset("SELECT NumeroCamera, TipoCamera FROM NumeriCamere WHERE NumeroHotel = ?",
+                                            db::RecordsetType::Snapshot, {db::Value::integer(hotel)});
+    for (; !rs.eof(); rs.moveNext())
+        if (testoDi(rs.value(NC::NumeroCamera)) == camera) return testoDi(rs.value(NC::TipoCamera));
+    return std::nullopt;
+}
+
+// `motivo` is what the caller's refusal says: set before each refusal that has its own words.
+void soggiornoInSessione(Sessione& s, const Contesto& c, long numero, const Fonti& fonti, std::string& motivo) {
+    db::Database& db = s.db();
+    db::Recordset scheda = db.openRecordset(
+        sorgente(SC::kTable, F::SchedaCliente) + " WHERE NumeroHotel = ? AND NumeroProgressivo = ?",
+        db::RecordsetType::Snapshot, {db::Value::integer(c.NumeroHotel), db::Value::longValue(static_cast<int32_t>(numero))});
+    if (scheda.eof()) return;
+    // Checked before any row is touched: the chart has five characters for the number.
+    const std::optional<std::string> codice = codiceSinistra(numero);
+    if (!codice) {
+        motivo = "La scheda n. " + std::to_string(numero) + " non entra nel monitor della disponibilità (al più 99999).";
+        throw Rifiuto();
+    }
+    const std::string camera = testoDi(scheda.value(SC::NumeroCamera));
+    const std::optional<Giorno> arrivo = giornoArchivio(testoDi(scheda.value(SC::DataArrivo)));
+    const std::optional<Giorno> partenza = giornoArchivio(testoDi(scheda.value(SC::DataPartenza)));
+    if (!arrivo || !partenza || *partenza < *arrivo) {
+        motivo = "Date del soggiorno non valide nella scheda n. " + std::to_string(numero) + ".";
+        throw Rifiuto();
+    }
+    Etichetta nome(text::Trim(scheda.value(SC::NomeCliente).toText()) + "---");
+
+    const fs::path dir = s.cartella();
+    db::Database camere = db::Database::open(F::NumeriCamere, dir, true);
+    const std::optional<std::string> tipo = tipoCamera(camere, c.NumeroHotel, camera);
+    if (!tipo) {
+        motivo = "L'appartamento " + camera + " non è nell'archivio delle camere.";
+        throw Rifiuto();
+    }
+
+    // The colour of the company on the card's invoice holder (any account), else the hotel's.
+    std::optional<Titolare> titolare;
+    db::Recordset intestataria = db.openRecordset(
+        sorgente(DI::kTable, F::DittaIntestataria) + " WHERE NumeroHotel = ? AND CodiceCliente = ?",
+        db::RecordsetType::Snapshot, {db::Value::integer(c.NumeroHotel), db::Value::longValue(static_cast<int32_t>(numero))});
+    if (!intestataria.eof()) titolare = Titolare{RS::kDitta, numeroDi(intestataria.value(DI::CodiceDittaAbituale))};
+    db::Database colori = fonti.colori.isOpen() ? fonti.colori : archives::apriColori(dir);
+    const Colore colore = cercaColore(colori, c.NumeroHotel, tipo_colore::kInCasa, titolare, kBianco);
+
+    // A stay of no night keeps the cell of its arrival day, and counts nothing.
+    const std::vector<Tratto> dipinti =
+        *partenza == *arrivo ? std::vector<Tratto>{{arrivo->anno, arrivo->mese, arrivo->giorno, arrivo->giorno}}
+                             : notti(*arrivo, *partenza);
+    for (const Tratto& m : dipinti) {
+        RigaMonitor riga(db, c.NumeroHotel, m.anno, m.mese, camera);
+        for (int d = m.dal; d <= m.al; ++d) riga.metti(d, {uso::kInCasa, *codice, nome.prossima(), colore});
+        riga.scrivi();
+    }
+    Quantita quantita([&] { return aperta(fonti.tipi, F::TipiCamere, dir); }, c.NumeroHotel);
+    for (const Tratto& m : notti(*arrivo, *partenza)) {
+        RigaTipi riga(db, c.NumeroHotel, m.anno, m.mese, *tipo, [&] { return quantita.di(*tipo); });
+        for (int d = m.dal; d <= m.al; ++d) {
+            riga.aggiungi(RigaTipi::Libere, d, -1);
+            riga.aggiungi(RigaTipi::Occupate, d, 1);
+        }
+        riga.scrivi();
+    }
+}
+
+std::string messaggioScheda(long numero) {
+    return "Un contatore della disponibilità andrebbe fuori misura: scheda n. " + std::to_string(numero) + ".";
+}
+
+} // namespace
+
+Esito AggiornaDisponibilita(Sessione& s, const Contesto& c, long NumeroProgressivo, const Fonti& fonti) {
+    // Read by the refusal when the stay is refused, so the words set inside reach the clerk.
+    std::string motivo = messaggioScheda(NumeroProgressivo);
+    try {
+        Attesa attesa(s.cartella(), kAttesaTipi);
+        return inTransazione(s, motivo, [&] { soggiornoInSessione(s, c, NumeroProgressivo, fonti, motivo); });
+    } catch (...) {
+        return esitoDi(std::current_exception(), motivo);
+    }
+}
+
+Esito AggiornaDisponibilita(const Contesto& c, long NumeroProgressivo) {
+    return daSola(
+        c, messaggioScheda(NumeroProgressivo),
+        [&](Sessione& s) { return AggiornaDisponibilita(s, c, NumeroProgressivo); },
+        {std::begin(kArchiviSoggiorno), std::end(kArchiviSoggiorno)});
 }
 
 } // namespace disponibilita

@@ -4,6 +4,7 @@
 // room assigned to an allotment painted or cleared (ColoraAllotment). Each update is one
 // transaction on Disponibilita.mdb under the folder's availability lock: it is done whole or
 // not at all, and its outcome carries the message the caller's form shows.
+#include "archives/definitions.h"
 #include "platform/db/database.h"
 #include "platform/files/named_lock.h"
 
@@ -101,5 +102,16 @@ Esito ColoraAllotment(const Contesto& c, std::string_view camera, std::string_vi
 Esito ColoraAllotment(Sessione& s, const Contesto& c, std::string_view camera, std::string_view primo,
                       std::string_view ultimo, std::string_view etichetta, int flag, long codiceDitta,
                       const Fonti& fonti = {});
+
+// Paints the stay of in-house card `NumeroProgressivo` of the context's hotel: every night
+// of it "O", the card number, the name with "---" three letters a night and the colour of an
+// occupied room (the company on the card's invoice holder, else the hotel's), and one room of
+// the apartment's type moved from free to occupied; a stay that ends the day it starts gets
+// its arrival cell alone and no count. No such card: nothing. The card and its invoice holder
+// are read through the session, where kArchiviSoggiorno must be attached, so a check-in that
+// has just written them in the same transaction is seen.
+inline constexpr const char* kArchiviSoggiorno[] = {archives::file::SchedaCliente, archives::file::DittaIntestataria};
+Esito AggiornaDisponibilita(const Contesto& c, long NumeroProgressivo);
+Esito AggiornaDisponibilita(Sessione& s, const Contesto& c, long NumeroProgressivo, const Fonti& fonti = {});
 
 } // namespace disponibilita

@@ -1,12 +1,15 @@
 // The demonstration's contracts: a search by the tenant lists both, and the first has its terms.
-#include "programs/MakeDemoArchives/archive_sink.h"
+#include "programs/MakeDemoArchives/demo_availability.h"
 #include "programs/MakeDemoArchives/demo_zaruzodor.h"
+#include "programs/MakeDemoArchives/tests/small_hotel.h"
 
 #include "programs/ZARUZODOR/cond_contr.h"
 #include "programs/ZARUZODOR/trova_cont.h"
 #include "programs/ZARUZODOR/fatture.h"
+#include "programs/zaruzodor_common/registra_cliente.h"
 
 #include "platform/db/recordset.h"
+#include "platform/text/vb.h"
 #include "testing/archives/archive_folder.h"
 #include "testing/ui/shell_recorder.h"
 
@@ -16,16 +19,11 @@ namespace {
 
 class DemoZaruzodor : public testing_support::InArchivesFolder {
 protected:
-    void costruisci() {
-        demo::Options o;
-        o.rooms = 12;
-        o.days = 30;
-        {
-            demo::ArchiveSink sink(folder.path());
-            demo::makeHotel(o, sink);
-            sink.finish();
-        }
+    // A small demonstration hotel with its contracts.
+    demo::Options costruisci() {
+        const demo::Options o = demo_tests::smallHotel(folder.path());
         demo::writeZaruzodor(folder.path(), o);
+        return o;
     }
     // A text field of contract 1.
     std::string delPrimo(const std::string& campo) {
@@ -70,6 +68,31 @@ TEST_F(DemoZaruzodor, TheFirstContractsMonthIsHandedOverUnderTheNextOutsideNumbe
     EXPECT_EQ(r.kind, archives::HandOverResult::Kind::Opened);
     EXPECT_EQ(r.number, prima + 1);
     EXPECT_EQ(shell.started().size(), 1u);
+}
+
+// The demonstration's first contract checks in: a card in its apartment, its nights painted.
+TEST_F(DemoZaruzodor, TheFirstContractChecksInAndItsStayIsPainted) {
+    const demo::Options o = costruisci();
+    demo::addAvailability(folder.path(), o);
+
+    zaruzodor::Contratto c;
+    ASSERT_TRUE(zaruzodor::caricaContratto(1, c, folder.path()));
+    zaruzodor::AmbienteCheckIn a;
+    a.cartella = folder.path();
+    const zaruzodor::EsitoCheckIn e = zaruzodor::RegistraCliente(c, [](const zaruzodor::Domanda&) { return true; }, a);
+    ASSERT_EQ(e.tipo, zaruzodor::EsitoCheckIn::Tipo::Registrato) << e.messaggio;
+    const std::string camera = text::Trim(c.Text1[18]);
+    db::Database d = archives.open("Scheda_Cliente.mdb");
+    db::Recordset rs = d.openRecordset("SELECT NumeroCamera, NumeroPrenotazione, DataArrivo FROM Scheda_Cliente WHERE "
+                                       "NumeroProgressivo = " + std::to_string(e.scheda));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(text::Trim(rs.value("NumeroCamera").toText()), camera);
+    EXPECT_EQ(rs.value("NumeroPrenotazione").toLong(), 1);
+    const std::string arrivo = rs.value("DataArrivo").toText();
+    db::Database m = archives.open("Disponibilita.mdb");
+    db::Recordset chart = m.openRecordset("SELECT Uso FROM Monitor WHERE AMC = '" + arrivo.substr(0, 6) + camera + "'");
+    ASSERT_FALSE(chart.eof());
+    EXPECT_EQ(chart.value("Uso").toText().substr(std::stoul(arrivo.substr(6, 2)) - 1, 1), "O");
 }
 
 } // namespace
