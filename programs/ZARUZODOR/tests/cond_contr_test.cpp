@@ -164,7 +164,7 @@ TEST_F(Condizioni, TheDeskOpensItAfterItsSaveOnTheNewContract) {
     ASSERT_EQ(desk.contratto().ContrattoCorrente, 2);
     desk.Text1(0).setValue("VERDI");
     std::vector<std::string> visto;
-    prova::quandoModale([&](QWidget& w) {
+    testing_ui::whenModal([&](QWidget& w) {
         auto& f = dynamic_cast<CondContr&>(w);
         visto = boxes(f);
         f.T_Click(1);

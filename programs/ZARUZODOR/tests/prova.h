@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 #include "testing/ui/keys.h"
+#include "testing/ui/modal.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +39,6 @@ inline void aggiungiContratti(const std::filesystem::path& folder, const std::ve
                   {db::Value::integer(static_cast<int16_t>(r.hotel)), db::Value::longValue(static_cast<int32_t>(r.numero)),
                    db::Value(r.nome), db::Value(r.ditta), db::Value(r.arrivo)});
     d.commitTrans();
-}
-
-// Runs `f` with the modal form that the next command opens, once it is shown.
-inline void quandoModale(std::function<void(QWidget&)> f) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [f, weak = std::weak_ptr<std::function<void()>>(poll)] {
-        if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
-            QTimer::singleShot(0, w, [f, w] { f(*w); });
-            return;
-        }
-        if (auto p = weak.lock()) QTimer::singleShot(5, [p] { (*p)(); });
-    };
-    QTimer::singleShot(0, [poll] { (*poll)(); });
 }
 
 // One Enter in a box: what the clerk types, what the box then shows, where the focus goes.

@@ -144,7 +144,7 @@ TEST_F(Ricerca, ALongNumberFoundByNameIsLoadedWholeByTheDesk) {
     ContrDT desk(state, Seams{.trova = apriRicerca}, folder.path());
     testing_ui::showActive(desk);
     std::string riga;
-    prova::quandoModale([&](QWidget& w) {
+    testing_ui::whenModal([&](QWidget& w) {
         auto& f = dynamic_cast<TrovaCont&>(w);
         f.Text1(1).setValue("VERDI");
         f.Text1(2).setValue("LUNGA");
