@@ -1,0 +1,258 @@
+#include "programs/Dadizedazod/elenco.h"
+
+#include "archives/definitions.h"
+#include "framework/print/report_cells.h"
+#include "framework/print/report_file.h"
+#include "framework/work_database.h"
+#include "platform/db/recordset.h"
+#include "platform/text/currency.h"
+#include "platform/text/format.h"
+#include "platform/text/vb.h"
+
+#include <charconv>
+#include <unordered_map>
+
+namespace dadizedazod {
+
+namespace {
+
+using text::Currency;
+namespace F = archives::file;
+
+constexpr size_t kLarghezza = 126;
+constexpr size_t kDivisioni[] = {1, 14, 38, 62, 81, 96, 111, 126};
+constexpr char V = '\xB3';  // 179
+
+// A frame line: `fill` everywhere, `first`, `middle` and `last` at the divisions.
+std::string bordo(char first, char middle, char last, char fill = '\xC4') {
+    std::string s(kLarghezza, fill);
+    for (size_t d : kDivisioni) s[d - 1] = middle;
+    s.front() = first;
+    s.back() = last;
+    return s;
+}
+
+void metti(std::string& riga, size_t da, const std::string& testo) { riga.replace(da - 1, testo.size(), testo); }
+
+std::string sinistra(const std::string& s, size_t n) {
+    std::string t = s.substr(0, n);
+    return t + std::string(n - t.size(), ' ');
+}
+
+std::string importo(double v) { return framework::print::figure(text::Format(v, "########0.00"), 12); }
+std::string importo(Currency v) { return framework::print::figure(text::Format(v, "########0.00"), 12); }
+
+// The percentage in its shortest form, with the decimal comma: 12.5 -> "12,5", 10 -> "10".
+std::string percentualeBreve(float p) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, p);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+struct Documento {
+    std::string riepAcc, annullato, annullatoDaRiep, ditta, cliente;
+    int32_t codiceDitta = 0, codiceAgenzia = 0, codiceAgente = 0;
+    bool conta() const {
+        return text::Trim(riepAcc) != "R" && (text::Trim(annullato) != "S" || text::Trim(annullatoDaRiep) == "S");
+    }
+};
+
+std::string chiave(db::Recordset& rs) {
+    return rs.value("DataEmissione").toText() + '\x1F' + rs.value("TipoDocumento").toText() + '\x1F' +
+           rs.value("NDocumento").toText() + '\x1F' + rs.value("Contatore").toText();
+}
+
+std::string dataArchivio(const std::string& d) {
+    // Characters 7-10, 4-5 and 1-2 of the typed text.
+    return d.size() >= 10 ? d.substr(6, 4) + d.substr(3, 2) + d.substr(0, 2) : d;
+}
+
+std::string testoCampo(db::Recordset& rs, const char* campo) {
+    const db::Value& v = rs.value(campo);
+    return v.isNull() ? std::string() : v.toText();
+}
+
+class Elenco {
+public:
+    Elenco(const DatiElenco& d, bool calcoloNetto) : d_(d), calcoloNetto_(calcoloNetto) {}
+
+    void riga(db::Recordset& rs, const Documento& doc, double ammontare) {
+        double commissione = ammontare * static_cast<double>(d_.percentuale) / 100;
+        const Currency netto = Currency::fromDouble(ammontare - commissione);
+        totAmmontare_ += ammontare;
+        totNetto_ += netto;
+        if (d_.tipo != Riferimento::Carta && d_.base == kNetto)
+            commissione += commissione * static_cast<double>(d_.iva) / 100;
+        totCommissione_ += commissione;
+
+        std::string r = bordo(V, V, V, ' ');
+        const std::string data = rs.value("DataEmissione").toText();
+        if (data.size() == 8) metti(r, 3, data.substr(6, 2) + "/" + data.substr(4, 2) + "/" + data.substr(0, 4));
+        metti(r, 16, sinistra(rs.value("TipoDocumento").toText(), 15));
+        metti(r, 31, framework::print::figure(rs.value("NDocumento").toText(), 6));
+        metti(r, 40, sinistra(text::Trim(doc.ditta), 21));
+        metti(r, 64, sinistra(text::Trim(doc.cliente), 17));
+        metti(r, 83, importo(ammontare));
+        metti(r, 98, importo(commissione));
+        metti(r, 113, importo(calcoloNetto_ ? netto : Currency()));
+        righe.push_back(std::move(r));
+    }
+
+    void chiudi() {
+        righe.push_back(bordo('\xC0', '\xC5', '\xB4'));
+        for (size_t i : {size_t(1), size_t(14), size_t(38), size_t(62)}) righe.back()[i - 1] = i == 1 ? '\xC0' : '\xC1';
+        std::string t = bordo(V, V, V, ' ');
+        t.replace(0, 80, std::string(80, ' '));
+        metti(t, 83, importo(totAmmontare_));
+        metti(t, 98, importo(totCommissione_));
+        metti(t, 113, importo(totNetto_));
+        righe.push_back(std::move(t));
+        std::string b = bordo(' ', '\xC1', '\xD9');
+        b.replace(0, 80, std::string(80, ' '));
+        b[80] = '\xC0';
+        righe.push_back(std::move(b));
+    }
+
+    std::vector<std::string> righe;
+
+private:
+    const DatiElenco& d_;
+    bool calcoloNetto_;
+    double totAmmontare_ = 0, totCommissione_ = 0;
+    Currency totNetto_;
+};
+
+} // namespace
+
+std::vector<std::string> ElencoDadizedazod(const std::filesystem::path& folder, const DatiElenco& d, int hotel,
+                                           bool calcoloNetto, const Orologio& orologio) {
+    const std::string nomeCercato = text::Trim(d.nome);
+    std::string nome, sigla;
+    bool cartaTrovata = false;
+    if (d.tipo == Riferimento::Carta) {
+        framework::readArchive(folder, F::CodiciVari, [&](db::Database& db) {
+            db::Recordset rs = db.openRecordset(
+                "SELECT Descrizione, Sigla FROM CodiciVari WHERE NumeroHotel = ? AND Tipo = 4 AND Descrizione = ?",
+                db::RecordsetType::Snapshot, {db::Value(hotel), db::Value(nomeCercato)});
+            if (!rs.eof()) {
+                cartaTrovata = true;
+                nome = text::Trim(rs.value("Descrizione").toText());
+                sigla = text::Trim(rs.value("Sigla").toText());
+            }
+        });
+    } else {
+        framework::readArchive(folder, d.tipo == Riferimento::Ditta ? F::DitteAbituali : F::AgenzieAbituali,
+                               [&](db::Database& db) {
+                                   db::Recordset rs = db.openRecordset(
+                                       std::string("SELECT RagioneSociale FROM ") +
+                                           (d.tipo == Riferimento::Ditta ? "DitteAbituali" : "AgenzieAbituali") +
+                                           " WHERE NumeroHotel = ? AND Codice = ?",
+                                       db::RecordsetType::Snapshot, {db::Value(hotel), db::Value(int32_t(d.codice))});
+                                   if (!rs.eof()) nome = text::Trim(rs.value("RagioneSociale").toText());
+                               });
+    }
+    if (nome.empty()) nome = "Generico";
+
+    const framework::filtered::Clock ora = orologio();
+    std::string titolo = ora.date + "   Elenco Dadizedazod su " + nome + " dal " + d.dal + " al " + d.al +
+                         " Comm: " + percentualeBreve(d.percentuale) + "%";
+    titolo = sinistra(titolo, 121) + ora.time;
+
+    std::vector<std::string> out(16);
+    out.push_back(titolo);
+    out.push_back(bordo('\xDA', '\xC2', '\xBF'));
+    std::string intestazione =
+        ". Data       . Tipo e Numero Docum.  . Intestatario           Cliente           . Fatturato    . Commissione  . "
+        "Netto        .";
+    for (size_t p : kDivisioni) intestazione[p - 1] = V;
+    out.push_back(intestazione);
+    out.push_back(bordo('\xC3', '\xC5', '\xB4'));
+
+    Elenco elenco(d, calcoloNetto);
+    const std::string primo = dataArchivio(d.dal), ultimo = dataArchivio(d.al);
+    std::string filtro = " WHERE NumeroHotel = ? AND DataEmissione >= ? AND DataEmissione <= ?";
+    std::vector<db::Value> parametri{db::Value(hotel), db::Value(primo), db::Value(ultimo)};
+    if (d.documento != kTutti) {
+        filtro += " AND TipoDocumento = ?";
+        parametri.emplace_back(d.documento);
+    }
+
+    framework::readArchive(folder, F::Fatture, [&](db::Database& db) {
+        // The period's documents, by their key; a document's key fields hold its hotel already.
+        std::unordered_map<std::string, Documento> documenti;
+        // Every document of the period, whatever its kind: a payment's document has the payment's key.
+        {
+            db::Recordset rs = db.openRecordset(
+                "SELECT * FROM DatiFattura WHERE NumeroHotel = ? AND DataEmissione >= ? AND DataEmissione <= ?",
+                db::RecordsetType::Snapshot, {db::Value(hotel), db::Value(primo), db::Value(ultimo)});
+            for (; !rs.eof(); rs.moveNext()) {
+                Documento doc{testoCampo(rs, "RiepAcc"), testoCampo(rs, "Annullato"), testoCampo(rs, "AnnullatoDaRiep"),
+                              testoCampo(rs, "NomeDitta"), testoCampo(rs, "NomeCliente"),
+                              rs.value("CodiceDitta").toLong(), rs.value("CodiceAgenzia").toLong(),
+                              rs.value("CodiceAgente").toLong()};
+                documenti.try_emplace(chiave(rs), std::move(doc));
+            }
+        }
+        if (d.tipo == Riferimento::Carta) {
+            if (!cartaTrovata) return;
+            db::Recordset rs = db.openRecordset("SELECT * FROM Incassi" + filtro, db::RecordsetType::Snapshot, parametri);
+            for (; !rs.eof(); rs.moveNext()) {
+                auto it = documenti.find(chiave(rs));
+                if (it == documenti.end() || !it->second.conta()) continue;
+                if (text::Trim(rs.value("Sigla").toText()) != sigla) continue;
+                elenco.riga(rs, it->second, rs.value("Importo").toCurrency().toDouble());
+            }
+            return;
+        }
+        if (d.codice <= 0) return;
+        // The lines of the period's documents, summed per document over the item range.
+        struct Somma {
+            Currency lordo;
+            double netto = 0;
+        };
+        std::unordered_map<std::string, Somma> somme;
+        {
+            db::Recordset rs = db.openRecordset(
+                "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, Importo, Iva FROM DettaglioFattura"
+                " WHERE NumeroHotel = ? AND DataEmissione >= ? AND DataEmissione <= ? AND CodiceVoce >= ? AND "
+                "CodiceVoce <= ?",
+                db::RecordsetType::Snapshot,
+                {db::Value(hotel), db::Value(primo), db::Value(ultimo), db::Value(d.primaVoce), db::Value(d.ultimaVoce)});
+            for (; !rs.eof(); rs.moveNext()) {
+                Somma& s = somme[chiave(rs)];
+                const Currency imp = rs.value("Importo").toCurrency();
+                const double iva = rs.value("Iva").toDouble();
+                s.lordo += imp;
+                s.netto += imp.toDouble() - imp.toDouble() * iva / (100 + iva);
+            }
+        }
+        db::Recordset rs = db.openRecordset("SELECT * FROM DatiFattura" + filtro, db::RecordsetType::Snapshot, parametri);
+        for (; !rs.eof(); rs.moveNext()) {
+            const std::string k = chiave(rs);
+            const Documento& doc = documenti.at(k);
+            if (!doc.conta()) continue;
+            const int32_t codice = d.tipo == Riferimento::Ditta     ? doc.codiceDitta
+                                   : d.tipo == Riferimento::Agenzia ? doc.codiceAgenzia
+                                                                    : doc.codiceAgente;
+            if (codice != d.codice) continue;
+            double ammontare = 0;
+            if (auto s = somme.find(k); s != somme.end())
+                ammontare = d.base == kNetto ? s->second.netto : s->second.lordo.toDouble();
+            if (text::Trim(doc.riepAcc) == "N") ammontare = -ammontare;
+            elenco.riga(rs, doc, ammontare);
+        }
+    });
+    elenco.chiudi();
+    out.insert(out.end(), elenco.righe.begin(), elenco.righe.end());
+    return out;
+}
+
+void StampaDadizedazod(const std::filesystem::path& folder, const DatiElenco& dati, int hotel, bool calcoloNetto,
+                       const Orologio& orologio) {
+    framework::print::writeReport(ElencoDadizedazod(folder, dati, hotel, calcoloNetto, orologio), folder);
+}
+
+} // namespace dadizedazod
