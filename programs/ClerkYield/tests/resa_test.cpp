@@ -1,6 +1,7 @@
 #include "programs/ClerkYield/resa.h"
 
 #include "archives/definitions.h"
+#include "platform/text/vb.h"
 #include "testing/archives/archive_folder.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,22 @@ TEST_F(DueOperatori, RoomsAndPersonsCountOnceARateListAndEachItemsChargesOnce) {
     EXPECT_EQ(tableCells(t[t.size() - 2]),
               (Cells{std::string(30, ' '), std::string(10, ' '), "         6", "         3", "         175,00",
                      "          85,00"}));
+}
+
+TEST_F(DueOperatori, RowsFollowThePassesThenTheRooms) {
+    // Pass 1 (in-house walk-ins, rooms 101 then 102 though stored the other way), pass 2
+    // (departed walk-in), pass 3 (in-house guest of reservation 60, room 100).
+    schede(F::SchedaCliente, {{1, 1, "102", 1, "AA", 0, "20250305", "20250308", " "},
+                              {1, 2, "101", 1, "aa", 0, "20250305", "20250308", " "},
+                              {1, 3, "100", 1, "BB", 60, "20250305", "20250308", " "}});
+    schede(F::SchedaStoricoClienti, {{1, 4, "050", 1, "AA", 0, "20250301", "20250303", "20250303"}});
+    arrangiamento(F::Arrangiamento, {{1, "B", "BB", 1, 1, 1}, {2, "A", "BB", 1, 1, 1}, {3, "R3", "BB", 1, 1, 1}});
+    arrangiamento(F::ArrangiamentoStoricoClienti, {{4, "W2", "BB", 1, 1, 1}});
+    const std::vector<Cells> c = corpo(tariffario());
+    ASSERT_EQ(c.size(), 3u + 6u);
+    std::vector<std::string> codici;
+    for (size_t i = 3; i < 7; ++i) codici.push_back(text::Trim(c[i][1]));
+    EXPECT_EQ(codici, (std::vector<std::string>{"A", "B", "W2", "R3"})) << "operator ids compare case-blind";
 }
 
 TEST_F(DueOperatori, RateListsPastTheHundredthCountInTheTotalsOnly) {
