@@ -187,6 +187,16 @@ TEST_F(DueOperatori, RowsFollowThePassesThenTheRooms) {
     EXPECT_EQ(codici, (std::vector<std::string>{"A", "B", "W2", "R3"})) << "operator ids compare case-blind";
 }
 
+TEST_F(DueOperatori, EmptyBoxesSelectNoStay) {
+    schede(F::SchedaCliente, {{1, 1, "101", 1, "AA", 0, "20250305", "20250308", " "}});
+    arrangiamento(F::Arrangiamento, {{1, "STD", "BB", 1, 10, 1}});
+    const std::vector<std::string> t = tariffario("", "");
+    EXPECT_EQ(t[1], "10/03/2025  09:05  LISTA PRODUTTIVITA' PER OPERATORI DAL  AL ");
+    EXPECT_EQ(tableCells(t[t.size() - 2])[2], "         0");
+    const std::vector<std::string> l = lista("", "");
+    EXPECT_EQ(tableCells(l[l.size() - 2])[1], "           0");
+}
+
 TEST_F(DueOperatori, RateListsPastTheHundredthCountInTheTotalsOnly) {
     testing_support::Rows card, lines;
     for (int i = 0; i < 101; ++i) {
