@@ -84,6 +84,22 @@ TEST_F(Desk, TheDeskMakesItsDatabasesAndPrintsThePerTypeTable) {
     EXPECT_EQ(menus, 1);
 }
 
+TEST_F(Desk, ThePerArrangementTableAsksForItsTotalsAndWritesTheReportOnly) {
+    RFDeskTop desk(state, [this] { ++menus; }, folder.path(), answer("S"), {}, orologio);
+    testing_ui::showActive(desk);
+    desk.Text1(0).setValue("01/03/2025");
+    desk.Text1(1).setValue("02/03/2025");
+    dialogs.answer(ui::Answer::No);  // by presences
+    desk.PrevisionePerArrangiamento();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Totali per Arrivi (Si) o per Presenze (No)?");
+    EXPECT_EQ(menus, 1);
+    const std::string report = files::readFile(fd());
+    EXPECT_NE(report.find("PREVISIONE CAMERE PER ARRANGIAMENTO"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "xxx.txt"));
+    EXPECT_EQ(ui::cp(desk.Label2(0).text()), "02/03/2025");
+}
+
 TEST_F(Desk, ADateTheKitRefusesWritesNothing) {
     RFDeskTop desk(state, [this] { ++menus; }, folder.path(), answer("S"), {}, orologio);
     testing_ui::showActive(desk);
