@@ -59,7 +59,10 @@ TEST_F(Costs, TheFormListsTheRoomsWithTheirBedsAndTheCosts) {
     registra(f, "101", "12,5");
     EXPECT_EQ(f.Text1(1).value(), "12,50") << "two decimals after Enter, regional notation";
     EXPECT_EQ(righe(), (std::vector<std::string>{"1 101 12.5"}));
-    ASSERT_EQ(f.List1->count(), 1);
+    registra(f, "102A", "1234,5");
+    EXPECT_EQ(f.Text1(1).value(), "1.234,50");
+    EXPECT_EQ(righe(), (std::vector<std::string>{"1 101 12.5", "1 102A 1234.5"})) << "grouped thousands read back";
+    ASSERT_EQ(f.List1->count(), 2);
     EXPECT_TRUE(f.Text1(0).hasFocus());
     testing_ui::saveScreenshot(f, "RoomForecast_ImpCosti");
 }
