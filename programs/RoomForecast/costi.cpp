@@ -272,4 +272,14 @@ void ImpCosti::Tasto_Click(int index) {
     }
 }
 
+RFDeskTop::Aggiunte aggiunteProgramma() {
+    RFDeskTop::Aggiunte a;
+    a.perArrangiamento = [](RFDeskTop& desk) { desk.PrevisionePerArrangiamento(); };
+    a.costi = [](RFDeskTop& desk) {
+        ImpCosti costi(desk.state(), desk.folder(), &desk);
+        desk.showModal(costi);
+    };
+    return a;
+}
+
 } // namespace roomforecast

@@ -1,6 +1,8 @@
 #pragma once
 // ImpCosti: the cost of each room of the hotel, kept in ColonneGAC for the per-type forecast;
 // the hotel's rooms listed beside to help the clerk.
+#include "programs/RoomForecast/desk.h"
+
 #include "framework/program_state.h"
 #include "platform/text/currency.h"
 #include "platform/ui/control_array.h"
@@ -57,5 +59,9 @@ private:
     framework::ProgramState& state_;
     std::filesystem::path folder_;
 };
+
+// What the program's desk opens beside the per-type table: the per-arrangement table on the
+// "No" of the table question, and this form from the menu "&Costi".
+RFDeskTop::Aggiunte aggiunteProgramma();
 
 } // namespace roomforecast
