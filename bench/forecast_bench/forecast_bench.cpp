@@ -1,7 +1,7 @@
 // forecast_bench [--rooms N] [--days D] [--folder F]: the forecasts of the room sales over a
 // year of a demonstration hotel, each (reading, the day loop and the report file) against
-// hand-written SQLite counting the same cells, in the same run. Fails when a cell differs, a
-// forecast takes 10 s or more, or more than twice its baseline.
+// hand-written SQLite counting the same cells, in the same run. Fails when a cell differs, the
+// per-type forecast takes 10 s or more (the per-arrangement one 5 s), or more than twice its baseline.
 #include "bench/common/demo_folder.h"
 #include "bench/common/demo_options.h"
 #include "bench/common/sqlite_query.h"
@@ -100,6 +100,43 @@ Celle perTipologiaStampata(const std::vector<std::string>& righe) {
     return c;
 }
 
+// The per-arrangement baseline, presences mode, every kind ticked, departures included: per
+// day the rooms of the lines of each column headed without a gap from column 1.
+Celle perArrangiamentoSql(const fs::path& folder, const std::string& dal, const std::string& al) {
+    bench::Archive s(folder, roomforecast::kColonneGA, {{F::CamerePrenotazione, "cp"}});
+    const std::string sql =
+        "WITH RECURSIVE numeri AS (SELECT DISTINCT NumeroColonna AS n FROM ColonneGA WHERE NumeroHotel = 1 AND "
+        "NumeroColonna BETWEEN 1 AND 9), ultima AS (SELECT MIN(n) AS k FROM numeri WHERE NOT EXISTS (SELECT 1 FROM "
+        "numeri AS dopo WHERE dopo.n = numeri.n + 1) AND EXISTS (SELECT 1 FROM numeri WHERE n = 1)), "
+        "sigle AS MATERIALIZED (SELECT UPPER(TRIM(Sigla)) AS s, MIN(NumeroColonna) AS n FROM ColonneGA WHERE "
+        "NumeroHotel = 1 AND NumeroColonna >= 1 GROUP BY 1), "
+        "notti(n, q, d, p) AS (SELECT sigle.n, Quantit\xC3\xA0" "Camere, MAX(DataArrivo, ?1), MIN(DataPartenza, ?2) "
+        "FROM cp.Camere_Prenotazione JOIN sigle ON sigle.s = UPPER(TRIM(Trattamento)) WHERE NumeroHotel = 1 AND "
+        "sigle.n <= (SELECT k FROM ultima) AND UPPER(TRIM(TipoPrenotazione)) IN ('C', 'D', 'O') AND DataArrivo <= ?2 "
+        "AND DataPartenza >= ?1 UNION ALL SELECT n, q, strftime('%Y%m%d', date(substr(d, 1, 4) || '-' || "
+        "substr(d, 5, 2) || '-' || substr(d, 7, 2), '+1 day')), p FROM notti WHERE d < p) "
+        "SELECT d, n - 1, SUM(q) FROM notti GROUP BY 1, 2";
+    Celle c;
+    bench::Query q(s.db(), sql, dal, al);
+    while (q.next())
+        if (const int64_t n = q.whole(2)) c[{q.text(0), q.number(1)}] = {n, 0};
+    return c;
+}
+
+// The count cells of the per-arrangement day rows read back; a cell filled with "*" is -1.
+Celle perArrangiamentoStampata(const std::vector<std::string>& righe) {
+    Celle c;
+    for (size_t i = 5; i + 3 < righe.size(); ++i) {
+        const std::string giorno = text::ddmmyyyyToYyyymmdd(righe[i].substr(1, 10));
+        for (int l = 0; l < roomforecast::kColonne; ++l) {
+            const std::string cella = righe[i].substr(12 + 7 * static_cast<size_t>(l), 6);
+            if (cella.find('*') != std::string::npos) c[{giorno, l}] = {-1, 0};
+            else if (cella.find_first_not_of(' ') != std::string::npos) c[{giorno, l}] = {std::stoll(cella), 0};
+        }
+    }
+    return c;
+}
+
 int differenze(const Celle& stampate, const Celle& sql) {
     int n = 0;
     auto diversa = [&](const std::pair<std::string, int>& k, const std::pair<int64_t, int64_t>& a,
@@ -107,7 +144,7 @@ int differenze(const Celle& stampate, const Celle& sql) {
         const bool costoLargo = a.second == -1 && b.second >= 10000LL * 10000;
         if (a.first == b.first && (a.second == b.second || costoLargo)) return;
         if (++n <= 5)
-            std::fprintf(stderr, "RoomForecast: il giorno %s, tipo %d: %lld/%lld contro %lld/%lld\n", k.first.c_str(),
+            std::fprintf(stderr, "RoomForecast: il giorno %s, cella %d: %lld/%lld contro %lld/%lld\n", k.first.c_str(),
                          k.second, static_cast<long long>(a.first), static_cast<long long>(a.second),
                          static_cast<long long>(b.first), static_cast<long long>(b.second));
     };
@@ -138,15 +175,21 @@ int main(int argc, char** argv) {
     tutto.confermate = tutto.opzionate = tutto.alloggiati = tutto.partenzeIncluse = true;
 
     const int diff = differenze(perTipologiaStampata(roomforecast::PrevisionePerTipologia(folder, dal, al, tutto).righe),
-                                perTipologiaSql(folder, kDal, kAl));
+                                perTipologiaSql(folder, kDal, kAl)) +
+                     differenze(perArrangiamentoStampata(roomforecast::PrevisionePerArrangiamento(folder, dal, al, tutto)),
+                                perArrangiamentoSql(folder, kDal, kAl));
     bool ok = diff == 0;
-    auto misura = [&](const char* nome, const std::function<void()>& programma, const std::function<void()>& sql) {
+    auto misura = [&](const char* nome, double limite, const std::function<void()>& programma,
+                      const std::function<void()>& sql) {
         const double p = bench::best(programma), s = bench::best(sql);
-        std::printf("%-22s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, p, s, p / s);
-        ok = ok && p < 10.0 && p <= 2 * s;
+        std::printf("%-32s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, p, s, p / s);
+        ok = ok && p < limite && p <= 2 * s;
     };
-    misura("RoomForecast per tipo", [&] { roomforecast::StampaPerTipologia(folder, dal, al, tutto); },
+    misura("RoomForecast per tipo", 10.0, [&] { roomforecast::StampaPerTipologia(folder, dal, al, tutto); },
            [&] { perTipologiaSql(folder, kDal, kAl); });
+    misura("RoomForecast per arrangiamento", 5.0,
+           [&] { roomforecast::StampaPerArrangiamento(folder, dal, al, tutto); },
+           [&] { perArrangiamentoSql(folder, kDal, kAl); });
     cartella.done();
     if (diff) std::fprintf(stderr, "%d celle differiscono\n", diff);
     return ok ? 0 : 1;

@@ -96,7 +96,11 @@ void RFDeskTop::stampa() {
     else if (aggiunte_.perArrangiamento) aggiunte_.perArrangiamento(*this);
 }
 
-void RFDeskTop::PrevisionePerTipologia() {
+void RFDeskTop::PrevisionePerTipologia() { previsione(StampaPerTipologia); }
+
+void RFDeskTop::PrevisionePerArrangiamento() { previsione(StampaPerArrangiamento); }
+
+void RFDeskTop::previsione(Scrivi scrivi) {
     OpzioniPrevisione o = opzioni();
     o.perArrivi = ui::dialogs().ask(kDomandaTotali, kTitoloDomande, ui::Buttons::YesNo) == ui::Answer::Yes;
     o.progresso = [this](const std::string& giorno, long camere) {
@@ -108,8 +112,7 @@ void RFDeskTop::PrevisionePerTipologia() {
     // A reversed period prints the heading and zero totals.
     framework::desk::printPeriod(
         *this, state_, framework::PeriodOrder::Any,
-        [&](const std::string& dal, const std::string& al) { StampaPerTipologia(folder_, dal, al, o, orologio_); },
-        menu_);
+        [&](const std::string& dal, const std::string& al) { scrivi(folder_, dal, al, o, orologio_); }, menu_);
 }
 
 void RFDeskTop::gruppi() {

@@ -44,6 +44,7 @@ public:
     // The handlers, as the events call them; tests call them too.
     void stampa();
     void PrevisionePerTipologia();
+    void PrevisionePerArrangiamento();
     void gruppi();
 
     OpzioniPrevisione opzioni() const;
@@ -51,6 +52,11 @@ public:
     framework::ProgramState& state() { return state_; }
 
 private:
+    using Scrivi = void (*)(const std::filesystem::path&, const std::string&, const std::string&,
+                            const OpzioniPrevisione&, const Orologio&);
+    // The totals question, then the period printed through `scrivi` with the progress shown.
+    void previsione(Scrivi scrivi);
+
     framework::ProgramState& state_;
     framework::print::PrintMenu menu_;
     std::filesystem::path folder_;

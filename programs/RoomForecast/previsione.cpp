@@ -299,3 +299,132 @@ void StampaPerTipologia(const fs::path& folder, const std::string& dal, const st
 }
 
 } // namespace roomforecast
+
+namespace roomforecast {
+
+namespace {
+
+constexpr size_t kCellaColonna = 6;
+
+std::string regolaColonne(char sinistra, char giunto, char destra) {
+    std::vector<int> larghezze{10};
+    larghezze.insert(larghezze.end(), kColonne + 1, static_cast<int>(kCellaColonna));
+    return framework::print::rule(sinistra, larghezze, giunto, destra);
+}
+
+std::string rigaColonne(const std::string& testa, const std::array<long, kColonne + 1>& conti) {
+    std::vector<std::string> celle{testa};
+    for (long n : conti)
+        celle.push_back(framework::print::figure(text::Format(static_cast<double>(n), "######"), kCellaColonna));
+    return framework::print::row(celle);
+}
+
+// The headings of the columns numbered without a gap from 1, and the column of each of their
+// arrangements. Counting stops at the first empty heading.
+struct Colonne {
+    std::vector<std::string> intestazioni;
+    std::unordered_map<std::string, size_t> colonna;  // arrangement -> slot 0..8
+};
+
+Colonne caricaColonne(const fs::path& folder) {
+    struct Voce {
+        long numero;
+        std::string intestazione, sigla;
+    };
+    std::vector<Voce> voci;
+    framework::readArchive(folder, kColonneGA, [&](db::Database& d) {
+        for (db::Recordset rs = leggi(d, "SELECT NumeroColonna, Intestazione, Sigla FROM ColonneGA WHERE NumeroHotel = ? "
+                                         "ORDER BY NumeroColonna",
+                                      {db::Value(kHotel)});
+             !rs.eof(); rs.moveNext())
+            voci.push_back({rs.value("NumeroColonna").toLong(), rs.value("Intestazione").toText(),
+                            rs.value("Sigla").toText()});
+    });
+    Colonne c;
+    auto voce = voci.begin();
+    for (long j = 1; j <= kColonne; ++j) {
+        voce = std::find_if(voce, voci.end(), [j](const Voce& v) { return v.numero == j; });
+        if (voce == voci.end()) break;
+        c.intestazioni.push_back(voce->intestazione);
+    }
+    size_t contate = 0;
+    while (contate < c.intestazioni.size() && !c.intestazioni[contate].empty()) ++contate;
+    for (const Voce& v : voci)
+        if (v.numero >= 1 && v.numero <= static_cast<long>(contate))
+            c.colonna.try_emplace(chiave(v.sigla), static_cast<size_t>(v.numero - 1));
+    return c;
+}
+
+} // namespace
+
+std::vector<std::string> PrevisionePerArrangiamento(const fs::path& folder, const std::string& dal,
+                                                    const std::string& al, const OpzioniPrevisione& opzioni,
+                                                    const Orologio& orologio) {
+    const std::vector<framework::PeriodDay> periodo = framework::periodDays(dal, al);
+    const Colonne colonne = caricaColonne(folder);
+    std::vector<std::string> chiavi;
+    for (const framework::PeriodDay& g : periodo) chiavi.push_back(g.key);
+    const Giorni giorni{chiavi, opzioni.partenzeIncluse};
+
+    using Conti = std::array<long, kColonne + 1>;
+    std::vector<Conti> perGiorno(chiavi.size(), Conti{});
+    if (!chiavi.empty() && !colonne.colonna.empty() && (opzioni.confermate || opzioni.opzionate))
+        framework::readArchive(folder, F::CamerePrenotazione, [&](db::Database& d) {
+            for (db::Recordset rs = leggi(d, "SELECT TipoPrenotazione, DataArrivo, DataPartenza, Trattamento, "
+                                             "[QuantitàCamere] FROM Camere_Prenotazione WHERE NumeroHotel = ? AND "
+                                             "DataArrivo <= ? AND DataPartenza >= ?",
+                                          {db::Value(kHotel), db::Value(chiavi.back()), db::Value(chiavi.front())});
+                 !rs.eof(); rs.moveNext()) {
+                const std::string lettera = chiave(rs.value("TipoPrenotazione").toText());
+                const bool presa = ((lettera == "C" || lettera == "D") && opzioni.confermate) ||
+                                   (lettera == "O" && opzioni.opzionate);
+                if (!presa) continue;
+                const auto colonna = colonne.colonna.find(chiave(rs.value("Trattamento").toText()));
+                if (colonna == colonne.colonna.end()) continue;
+                const std::string arrivo = rs.value("DataArrivo").toText();
+                auto [da, a] = giorni.di(arrivo, rs.value("DataPartenza").toText());
+                if (opzioni.perArrivi) {
+                    if (da == a || chiavi[da] != arrivo) continue;
+                    a = da + 1;
+                }
+                const long camere = rs.value("QuantitàCamere").toLong();
+                for (size_t g = da; g < a; ++g) {
+                    perGiorno[g][colonna->second] += camere;
+                    perGiorno[g][kColonne] += camere;
+                }
+            }
+        });
+
+    std::vector<std::string> righe;
+    const framework::filtered::Clock ora = orologio();
+    righe.push_back(ora.date + std::string(15, ' ') + "PREVISIONE CAMERE PER ARRANGIAMENTO" + std::string(16, ' ') +
+                    ora.time);
+    righe.push_back(std::string(25, ' ') + "DAL " + dal + " AL " + al + std::string(27, ' '));
+    righe.push_back(regolaColonne(box::TopLeft, box::Down, box::TopRight));
+    std::vector<std::string> testa{"   DATA   "};
+    for (size_t i = 0; i < static_cast<size_t>(kColonne); ++i)
+        testa.push_back(text::padRight(i < colonne.intestazioni.size() ? text::Left(colonne.intestazioni[i], kCellaColonna)
+                                                                       : "",
+                                       kCellaColonna));
+    testa.push_back("TOTALE");
+    righe.push_back(framework::print::row(testa));
+    const std::string separatore = regolaColonne(box::Right, box::Cross, box::Left);
+    righe.push_back(separatore);
+    Conti totali{};
+    for (size_t g = 0; g < chiavi.size(); ++g) {
+        righe.push_back(rigaColonne(text::toDdmmyyyy(periodo[g].day), perGiorno[g]));
+        for (size_t i = 0; i < totali.size(); ++i) totali[i] += perGiorno[g][i];
+        if (opzioni.progresso) opzioni.progresso(text::toDdmmyyyy(periodo[g].day), perGiorno[g][kColonne]);
+    }
+    righe.push_back(separatore);
+    righe.push_back(rigaColonne(std::string(10, ' '), totali));
+    righe.push_back(regolaColonne(box::BottomLeft, box::Up, box::BottomRight));
+    return righe;
+}
+
+void StampaPerArrangiamento(const fs::path& folder, const std::string& dal, const std::string& al,
+                            const OpzioniPrevisione& opzioni, const Orologio& orologio) {
+    framework::print::writeReport(PrevisionePerArrangiamento(folder, dal, al, opzioni, orologio), folder);
+}
+
+} // namespace roomforecast

@@ -49,4 +49,17 @@ Previsione PrevisionePerTipologia(const std::filesystem::path& folder, const std
 void StampaPerTipologia(const std::filesystem::path& folder, const std::string& dal, const std::string& al,
                         const OpzioniPrevisione& opzioni, const Orologio& orologio = framework::filtered::Clock::now);
 
+inline constexpr int kColonne = 9;  // arrangement columns of the per-arrangement table
+
+// The rooms booked per arrangement column of hotel 1 (the columns of "ColonneGA.mdb", headed
+// from column 1 up to the first gap) for `dal`..`al`: the report file's lines. Reservation
+// lines only: `alloggiati` has no effect and there is no trace.
+std::vector<std::string> PrevisionePerArrangiamento(const std::filesystem::path& folder, const std::string& dal,
+                                                    const std::string& al, const OpzioniPrevisione& opzioni,
+                                                    const Orologio& orologio = framework::filtered::Clock::now);
+
+// The per-arrangement table written to the workstation's report file; nothing when it cannot be made.
+void StampaPerArrangiamento(const std::filesystem::path& folder, const std::string& dal, const std::string& al,
+                            const OpzioniPrevisione& opzioni, const Orologio& orologio = framework::filtered::Clock::now);
+
 } // namespace roomforecast

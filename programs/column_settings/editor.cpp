@@ -6,6 +6,7 @@
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/text/vb.h"
+#include "platform/ui/command_buttons.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
 
@@ -70,15 +71,7 @@ Editor::Editor(const Istanza& istanza, framework::ProgramState& state, const std
 
     auto* bottoni = new QHBoxLayout;
     bottoni->addStretch();
-    const char* captions[] = {"&Stampa", "&Esci"};
-    for (int i = 0; i < 2; ++i) {
-        QPushButton& b = Tasto.add(i, new QPushButton(this));
-        b.setObjectName(QString("Tasto(%1)").arg(i));
-        ui::setText(b, captions[i]);
-        b.setAutoDefault(false);
-        b.setMinimumSize(twips(1215), twips(495));
-        bottoni->addWidget(&b);
-    }
+    ui::addCommandButtons(Tasto, "Tasto", {"&Stampa", "&Esci"}, *this, *bottoni, QSize(twips(1215), twips(495)));
     Tasto.on(&QPushButton::clicked, [this](int i) { Tasto_Click(i); });
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(SSFrame1);

@@ -1,5 +1,5 @@
 // The room-sales forecast on the demonstration: rooms sold and their costs on every day of
-// the stays, and the arrangements already placed into columns.
+// the stays, and the rooms booked per arrangement column.
 #include "programs/MakeDemoArchives/demo_folder.h"
 
 #include "programs/RoomForecast/previsione.h"
@@ -33,6 +33,13 @@ TEST(DemoRoomForecast, EveryDayOfThePeriodSellsRoomsThatCost) {
         EXPECT_NE(text::Trim(p.righe[i + 1].substr(132, 7)), "0,00") << p.righe[i + 1];
     }
     EXPECT_FALSE(p.traccia.empty());
+    // The reservations fill the arrangement columns too.
+    const std::vector<std::string> r = roomforecast::PrevisionePerArrangiamento(
+        folder.path(), text::yyyymmddToDdmmyyyy(demo::dayText(last - 20)),
+        text::yyyymmddToDdmmyyyy(demo::dayText(last + 9)), opzioni);
+    ASSERT_EQ(r.size(), 8u + 30u);
+    EXPECT_EQ(r[3].substr(12, 6), "PERNOT");
+    EXPECT_NE(text::Trim(r[r.size() - 2].substr(75, 6)), "") << r[r.size() - 2];
     db::Database d = db::Database::open(roomforecast::kColonneGA, folder.path(), true);
     EXPECT_GT(d.openRecordset("ColonneGA").recordCount(), 3);
 }

@@ -1,3 +1,4 @@
+#include "programs/RoomForecast/costi.h"
 #include "programs/RoomForecast/desk.h"
 
 #include "programs/column_settings/editor.h"
@@ -9,6 +10,7 @@
 #include "testing/archives/archive_folder.h"
 #include "testing/ui/keys.h"
 #include "testing/ui/management_desk.h"
+#include "testing/ui/modal.h"
 #include "testing/ui/screenshot.h"
 #include "testing/ui/scripted_dialogs.h"
 
@@ -82,6 +84,42 @@ TEST_F(Desk, TheDeskMakesItsDatabasesAndPrintsThePerTypeTable) {
     desk.T(0).click();
     EXPECT_EQ(perArrangiamento, 1);
     EXPECT_EQ(menus, 1);
+}
+
+TEST_F(Desk, ThePerArrangementTableAsksForItsTotalsAndWritesTheReportOnly) {
+    RFDeskTop desk(state, [this] { ++menus; }, folder.path(), answer("S"), {}, orologio);
+    testing_ui::showActive(desk);
+    desk.Text1(0).setValue("01/03/2025");
+    desk.Text1(1).setValue("02/03/2025");
+    dialogs.answer(ui::Answer::No);  // by presences
+    desk.PrevisionePerArrangiamento();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Totali per Arrivi (Si) o per Presenze (No)?");
+    EXPECT_EQ(menus, 1);
+    const std::string report = files::readFile(fd());
+    EXPECT_NE(report.find("PREVISIONE CAMERE PER ARRANGIAMENTO"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "xxx.txt"));
+    EXPECT_EQ(ui::cp(desk.Label2(0).text()), "02/03/2025");
+}
+
+TEST_F(Desk, TheProgramsHooksRunThePerArrangementTableAndOpenTheCosts) {
+    RFDeskTop desk(state, [this] { ++menus; }, folder.path(), answer("S"), roomforecast::aggiunteProgramma(), orologio);
+    testing_ui::showActive(desk);
+    EXPECT_TRUE(desk.menu(2).isEnabled());
+    desk.Text1(0).setValue("01/03/2025");
+    desk.Text1(1).setValue("01/03/2025");
+    dialogs.answer(ui::Answer::No).answer(ui::Answer::No);  // per arrangement, by presences
+    desk.T(0).click();
+    EXPECT_EQ(menus, 1);
+    EXPECT_NE(files::readFile(fd()).find("PREVISIONE CAMERE PER ARRANGIAMENTO"), std::string::npos);
+    std::string caption;
+    testing_ui::whenModal([&](QWidget& w) {
+        auto& form = dynamic_cast<roomforecast::ImpCosti&>(w);
+        caption = form.caption();
+        form.Tasto_Click(3);  // "&Esci"
+    });
+    desk.menu(2).trigger();
+    EXPECT_EQ(caption, "Archivio costi per camera");
 }
 
 TEST_F(Desk, ADateTheKitRefusesWritesNothing) {
