@@ -28,6 +28,7 @@ ListeEditori listeFR3() {
     ListeEditori l;
     l.standard = conDomanda(StampaStandard);
     l.controlli = conDomanda(StampaControlli);
+    l.personale = conDomanda(StampaPersonale);
     return l;
 }
 
