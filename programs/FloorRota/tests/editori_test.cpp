@@ -2,6 +2,7 @@
 // behaviour both share (normalised boxes, key look-up, rewrite or add, "Sei sicuro?", lists of
 // the current hotel, the filtered print of each editor's report).
 #include "programs/FloorRota/archivi_lavoro.h"
+#include "programs/FloorRota/desk_layout.h"
 #include "programs/FloorRota/editori.h"
 
 #include "archives/definitions.h"
@@ -247,6 +248,27 @@ TEST_F(Editori, StampaOpensTheFilteredPrintOfEachReport) {
         e->T_Click(3);
     }
     EXPECT_EQ(state.NomeStampa, "CamereAssegnate");
+}
+
+TEST_F(Editori, TheDesksTablesMenuOpensBothEditorsModallyOnItsHotel) {
+    const ListeEditori l = listeFR3();
+    ui::Form desk;
+    struct {
+        const Editore& editore;
+        const char* caption;
+    } casi[] = {{l.operatori, "Codici Operatori"}, {l.camereAssegnate, "Assegnazione camere di competenza"}};
+    for (const auto& c : casi) {
+        std::string aperto, prima;
+        testing_ui::whenModal([&](QWidget& w) {
+            auto& e = dynamic_cast<EditoreFR3&>(w);
+            aperto = e.caption();
+            prima = e.List1->count() > 0 ? e.List1->item(0).substr(0, 4) : "";
+            e.T_Click(3);
+        });
+        c.editore(desk, state);
+        EXPECT_EQ(aperto, c.caption);
+        EXPECT_EQ(prima, "ANNA");
+    }
 }
 
 } // namespace
