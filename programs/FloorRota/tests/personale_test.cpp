@@ -60,7 +60,8 @@ protected:
               {"NumeroPrenotazione", "NumeroCamera", "DataArrivo", "DataPartenza", "TipoPrenotazione", "NumeroPersone",
                "Note"},
               {{10, "105", "20250310", "20250312", "C", 2, "CULLA IN CAMERA E CUSCINI BASSI PER DUE"},
-               {11, "103", "20250310", "20250313", "A", 2, "  ACQUA NATURALE  "}});
+               {11, "103", "20250310", "20250313", "A", 2, "  ACQUA NATURALE  "},
+               {10, "108", "20250305", "20250310", "C", 1, "NON SI VEDE"}});
         a.add(F::SchedaCliente, "Scheda_Cliente",
               {"NumeroProgressivo", "NumeroCamera", "DataArrivo", "DataPartenza", "NomeCliente", "Partito", "Commento",
                "NumeroPrenotazione"},
@@ -173,9 +174,10 @@ TEST_F(Personale, OnePagePerChambermaidWithHerRoomsAndTotals) {
         riga("107", 0, 0, 0, "0", "", " Inagibile"),
         anna[14],  // the service row, checked below
         sep,
-        riga("108", 0, 1, 0, "1", "", kScrivere),  // another section's room in range
+        riga("108", 1, 0, 0, "0", "", " Partenza"),  // another section's room in range
+        riga("108", 0, 1, 0, "1", "", kScrivere),
         sep,
-        totali(1, 5, 1, 4),
+        totali(2, 5, 1, 4),
         righe[righe.size() - 2],
         "\x0C",
     };
@@ -212,7 +214,7 @@ TEST_F(Personale, UnusedRoomsNotWantedPrintNothingAndDoubleRowsComeBeforeTheServ
     EXPECT_EQ(anna[4], riga("101", 0, 1, 0, "0", "VISTA", "Inagibile"));
     EXPECT_EQ(anna[6], vuota);
     EXPECT_EQ(anna[7], anna[3]);
-    EXPECT_EQ(anna.end()[-3], totali(1, 5, 0, 4));
+    EXPECT_EQ(anna.end()[-3], totali(2, 5, 0, 4));
 
     // Unused rooms wanted with double rows: 104's empty row, the write-in row, its service.
     const V tutte = pagine(righePersonale(richiesta("101", "108", true), true, adesso()))[0];
