@@ -1,6 +1,7 @@
 #include "programs/FloorRota/desk_layout.h"
 
 #include "programs/FloorRota/archivi_lavoro.h"
+#include "programs/FloorRota/editori.h"
 #include "programs/FloorRota/liste_piani.h"
 
 namespace floorrota {
@@ -28,6 +29,15 @@ ListeEditori listeFR3() {
     ListeEditori l;
     l.standard = conDomanda(StampaStandard);
     l.controlli = conDomanda(StampaControlli);
+    l.personale = conDomanda(StampaPersonale);
+    l.operatori = [](ui::Form& desk, framework::ProgramState& state) {
+        ArchOp editore(state, {}, &desk);
+        desk.showModal(editore);
+    };
+    l.camereAssegnate = [](ui::Form& desk, framework::ProgramState& state) {
+        ArchCamAss editore(state, {}, &desk);
+        desk.showModal(editore);
+    };
     return l;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/work_database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/environment.h"
+#include "platform/text/casefold.h"
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
 #include "platform/ui/dialogs.h"
@@ -122,16 +123,18 @@ std::string dataOra(text::Date t) {
 
 // " Hotel : " name " Tableau : " section " del " day, then the run's date and time; shorter
 // when the hotel or the section has no row.
-std::string titolo(const Richiesta& r, const fs::path& folder, text::Date adesso) {
+// The per-chambermaid list keeps 35 of the name and adds " (" + her name + ")" after the day.
+std::string titolo(const Richiesta& r, const fs::path& folder, text::Date adesso, size_t larghezzaHotel = 45,
+                   const std::string& coda = {}) {
     std::string t = " Hotel : ";
     const auto hotel = primo(folder, F::AnagraficaHotels, "SELECT RagioneSociale FROM AnagraficaHotels WHERE Numero = ?",
                              {db::Value(r.NumeroHotel)});
     if (hotel) {
-        t += text::fitLeft(*hotel, 45) + " Tableau : ";
+        t += text::fitLeft(*hotel, larghezzaHotel) + " Tableau : ";
         const auto sezione =
             primo(folder, F::Tableau, "SELECT Descrizione FROM Tableau WHERE NumeroHotel = ? AND Codice = ?",
                   {db::Value(r.NumeroHotel), db::Value(r.NumeroTableau)});
-        if (sezione) t += text::Trim(*sezione) + " del " + r.dataRif;
+        if (sezione) t += text::Trim(*sezione) + " del " + r.dataRif + coda;
     }
     return t + std::string(10, ' ') + dataOra(adesso);
 }
@@ -193,8 +196,7 @@ void fatto(const Disegno& d, const Fatto& f, const std::string& camera, std::vec
         out.push_back(linea(d, {.nota = cellaNota(d, text::Trim(text::Mid(f.nota, inizio, 40)))}));
 }
 
-std::vector<std::string> righe(const Disegno& d, const Richiesta& r, bool inutilizzate, text::Date adesso) {
-    const fs::path folder = r.folder.empty() ? files::archivesFolder() : r.folder;
+ParametriGiro giroDi(const Richiesta& r, bool inutilizzate) {
     ParametriGiro giro;
     giro.hotel = r.NumeroHotel;
     giro.tableau = r.NumeroTableau;
@@ -204,6 +206,12 @@ std::vector<std::string> righe(const Disegno& d, const Richiesta& r, bool inutil
     giro.cambioOgni = r.N;
     giro.CodiceAssistenza = r.CodiceAssistenza;
     giro.inutilizzate = inutilizzate;
+    return giro;
+}
+
+std::vector<std::string> righe(const Disegno& d, const Richiesta& r, bool inutilizzate, text::Date adesso) {
+    const fs::path folder = r.folder.empty() ? files::archivesFolder() : r.folder;
+    const ParametriGiro giro = giroDi(r, inutilizzate);
     RegoleGiorno regole(giro, d.opzioni, folder);
 
     std::vector<std::string> out{titolo(r, folder, adesso), d.cornice.columnTop(),
@@ -230,6 +238,126 @@ std::vector<std::string> righe(const Disegno& d, const Richiesta& r, bool inutil
     return out;
 }
 
+// ------------------------------------------------------------------ per chambermaid
+const SectionFrame& cornicePersonale() {
+    static const SectionFrame f({{8, " N.Cam. "},
+                                 {7, "   P   "},
+                                 {7, "   R   "},
+                                 {7, " Vuota "},
+                                 {7, "  Pax  "},
+                                 {8, " Tipo C "},
+                                 {40, " Note" + std::string(35, ' ')}});
+    return f;
+}
+
+constexpr size_t kNotaPersonale = 34;
+
+std::string cellaConto(long n) { return text::padLeft(std::to_string(n), 6) + " "; }
+std::string cellaPax(const std::string& persone) { return " " + text::padLeft(persone, 5) + " "; }
+
+// A prefix and a note cut to 34 and trimmed; a card without a reservation note gets a line to
+// write on.
+std::string notaPersonale(const char* prefisso, const std::string& nota, bool scheda) {
+    const std::string n = text::Trim(text::Left(nota, static_cast<long>(kNotaPersonale)));
+    if (scheda && n.empty()) return " " + std::string(38, '_') + " ";
+    return text::fitLeft(prefisso + n, 40);
+}
+
+struct Totali {
+    long P = 0, R = 0, Vuota = 0, Pax = 0;
+};
+
+struct Assegnata {
+    int hotel;
+    std::string CodiceOp, NumeroCamera;
+};
+
+struct Stanza {
+    Camera camera;
+    std::string Attributi;
+};
+
+// One fact's row; the totals grow as the page counts them (the readiness row and the counts of
+// departing and staying cards count in none).
+std::string rigaPersonale(const Fatto& f, const Stanza& s, Totali& t) {
+    long P = 0, R = 0, Vuota = 0;
+    std::string pax = "0", nota;
+    switch (f.genere) {
+    case Genere::Prontezza:
+        R = 1;
+        nota = text::fitLeft(f.stato, 40);
+        break;
+    case Genere::PrenArrivo:
+    case Genere::PrenFermata:
+        R = 1;
+        pax = text::Left(text::Trim(f.persone), 5);
+        nota = notaPersonale(f.genere == Genere::PrenArrivo ? " Arr:" : " Pre:", f.nota, false);
+        t.R += 1;
+        t.Pax += f.numeroPersone;
+        break;
+    case Genere::PrenPartenza:
+        P = 1;
+        nota = text::fitLeft(" Partenza", 40);
+        t.P += 1;
+        break;
+    case Genere::SchedePartenza:
+        P = 1;
+        pax = f.persone;
+        nota = notaPersonale(" Par:", f.nota, true);
+        t.P += 1;
+        break;
+    case Genere::SchedeArrivo:
+    case Genere::SchedeFermata:
+        R = 1;
+        pax = f.persone;
+        nota = notaPersonale(f.genere == Genere::SchedeArrivo ? " Arr:" : " Pre:", f.nota, true);
+        t.R += 1;
+        if (f.genere == Genere::SchedeArrivo) t.Pax += f.numeroPersone;
+        break;
+    case Genere::FuoriServizio:
+        nota = text::fitLeft(" Inagibile", 40);
+        break;
+    case Genere::Vuota:
+        Vuota = 1;
+        nota = std::string(40, ' ');
+        t.Vuota += 1;
+        break;
+    default:  // sub-accounts are not asked for
+        return {};
+    }
+    return cornicePersonale().row({cellaCamera(s.camera.NumeroCamera), cellaConto(P), cellaConto(R), cellaConto(Vuota),
+                                   cellaPax(pax), " " + text::fitLeft(text::Trim(text::Left(s.Attributi, 6)), 6) + " ",
+                                   nota});
+}
+
+void paginaPersonale(const Richiesta& r, RegoleGiorno& regole, const std::string& titoloPagina,
+                     const std::string& Sigla, const std::vector<Assegnata>& assegnate,
+                     const std::vector<Stanza>& stanze, std::vector<std::string>& out) {
+    const SectionFrame& c = cornicePersonale();
+    out.insert(out.end(), {titoloPagina, c.columnTop(), c.headings(), c.separator()});
+    Totali t;
+    for (const Assegnata& a : assegnate) {
+        if (a.hotel != r.NumeroHotel || !text::equalsNoCase(a.CodiceOp, Sigla)) continue;
+        // The room as the archive holds it for the hotel; an assigned room it does not hold is
+        // left out, having no type or readiness to tell.
+        const Stanza* s = nullptr;
+        for (const Stanza& x : stanze)
+            if (!s && text::equalsNoCase(x.camera.NumeroCamera, a.NumeroCamera)) s = &x;
+        if (!s) continue;
+        const GiornoCamera g = regole.camera(s->camera);
+        if (g.esclusa || g.fatti.empty()) continue;
+        for (const Fatto& f : g.fatti)
+            if (std::string riga = rigaPersonale(f, *s, t); !riga.empty()) out.push_back(std::move(riga));
+        if (r.doppiaRiga) out.push_back(c.row({}));
+        for (const std::string& servizio : g.servizi)
+            out.push_back(c.rowWithOnly(6, " " + text::fitLeft(servizio, 38) + " "));
+        out.push_back(c.separator());
+    }
+    out.push_back(c.row({" Totali ", cellaConto(t.P), cellaConto(t.R), cellaConto(t.Vuota), cellaConto(t.Pax)}));
+    out.push_back(c.bottom());
+    out.push_back("\x0C");
+}
+
 void scrivi(const Richiesta& r, const std::vector<std::string>& linee) {
     framework::print::ReportWriter fd(framework::print::ReportWriter::Mode::Replace, r.folder,
                                       "FD" + files::workstation());
@@ -253,6 +381,59 @@ std::vector<std::string> righeStandard(const Richiesta& r, bool inutilizzate, te
 
 std::vector<std::string> righeControlli(const Richiesta& r, bool inutilizzate, text::Date adesso) {
     return righe(controlli(), r, inutilizzate, adesso);
+}
+
+std::vector<std::string> righePersonale(const Richiesta& r, bool inutilizzate, text::Date adesso) {
+    const fs::path folder = r.folder.empty() ? files::archivesFolder() : r.folder;
+    const ParametriGiro giro = giroDi(r, inutilizzate);
+    RegoleGiorno regole(giro, OpzioniRegole::personale(), folder);
+    const std::vector<db::Value> limiti{db::Value(r.dallaCamera), db::Value(r.allaCamera)};
+
+    struct Operatrice {
+        int hotel;
+        std::string Sigla, Descrizione;
+    };
+    std::vector<Operatrice> cameriere;
+    std::vector<Assegnata> assegnate;
+    framework::readArchive(folder, kCameriere, [&](db::Database& db) {
+        // Of any hotel here: the page loop keeps the current one.
+        db::Recordset rs = db.openRecordset(
+            "SELECT NumeroHotel, Sigla, Descrizione FROM Cameriere WHERE Sigla In (SELECT CodiceOp FROM "
+            "CamereAssegnate WHERE NumeroCamera >= ? AND NumeroCamera <= ?) ORDER BY Sigla",
+            db::RecordsetType::Snapshot, limiti);
+        for (; !rs.eof(); rs.moveNext())
+            cameriere.push_back({static_cast<int>(rs.field(0).value().isNull() ? 0 : rs.field(0).value().toLong()),
+                                 testo(rs.field(1).value()), testo(rs.field(2).value())});
+        db::Recordset ra = db.openRecordset(
+            "SELECT NumeroHotel, CodiceOp, NumeroCamera FROM CamereAssegnate WHERE NumeroCamera >= ? AND "
+            "NumeroCamera <= ? ORDER BY NumeroCamera",
+            db::RecordsetType::Snapshot, limiti);
+        for (; !ra.eof(); ra.moveNext())
+            assegnate.push_back({static_cast<int>(ra.field(0).value().isNull() ? 0 : ra.field(0).value().toLong()),
+                                 testo(ra.field(1).value()), testo(ra.field(2).value())});
+    });
+    std::vector<Stanza> stanze;
+    framework::readArchive(folder, F::NumeriCamere, [&](db::Database& db) {
+        db::Recordset rs = db.openRecordset(
+            "SELECT NumeroCamera, TipoCamera, Agibile, Attributi FROM NumeriCamere WHERE NumeroHotel = ? AND "
+            "NumeroCamera >= ? AND NumeroCamera <= ?",
+            db::RecordsetType::Snapshot, {db::Value(r.NumeroHotel), limiti[0], limiti[1]});
+        for (; !rs.eof(); rs.moveNext())
+            stanze.push_back({{testo(rs.field(0).value()), testo(rs.field(1).value()), testo(rs.field(2).value())},
+                              testo(rs.field(3).value())});
+    });
+
+    std::vector<std::string> out;
+    for (const Operatrice& o : cameriere) {
+        if (o.hotel != r.NumeroHotel || o.Sigla.empty()) continue;
+        paginaPersonale(r, regole, titolo(r, folder, adesso, 35, " (" + o.Descrizione + ")"), o.Sigla, assegnate,
+                        stanze, out);
+    }
+    return out;
+}
+
+void StampaPersonale(const Richiesta& r, bool inutilizzate, const Orologio& orologio) {
+    scrivi(r, righePersonale(r, inutilizzate, ora(orologio)));
 }
 
 void StampaStandard(const Richiesta& r, bool inutilizzate, const Orologio& orologio) {

@@ -23,6 +23,10 @@ using Orologio = std::function<text::Date()>;  // empty: the clock
 std::vector<std::string> righeStandard(const Richiesta& r, bool inutilizzate, text::Date adesso);
 std::vector<std::string> righeControlli(const Richiesta& r, bool inutilizzate, text::Date adesso);
 
+// The per-chambermaid list: one page for each chambermaid of the hotel with a room assigned in
+// the range (of any hotel), each ending with her totals and a line holding only the form feed.
+std::vector<std::string> righePersonale(const Richiesta& r, bool inutilizzate, text::Date adesso);
+
 enum class Modulo { Standard, Controlli };
 // The framed lines one fact of the rules gives in room `NumeroCamera`: its row, and in the
 // standard list the continuation rows of a long reservation note.
@@ -32,6 +36,7 @@ std::vector<std::string> righeFatto(Modulo m, const Fatto& f, const std::string&
 // report stays whole.
 void StampaStandard(const Richiesta& r, bool inutilizzate, const Orologio& orologio = {});
 void StampaControlli(const Richiesta& r, bool inutilizzate, const Orologio& orologio = {});
+void StampaPersonale(const Richiesta& r, bool inutilizzate, const Orologio& orologio = {});
 
 // A desk seam: asks "Stampo anche le camere non utilizzate?" (Yes preselected), then runs `stampa`.
 using StampaLista = void (*)(const Richiesta&, bool, const Orologio&);

@@ -35,6 +35,22 @@ void writeFloorRota(const std::filesystem::path& folder, const Options& options)
     }
     if (camere.size() < 3) return;
 
+    // Two chambermaids of the first hotel share the first section, its middle room on both pages.
+    {
+        db::Database c = db::Database::open(floorrota::kCameriere, folder);
+        for (const char* riga : {"(1, 'MARIA', 'MARIA ESPOSITO', 'TURNO MATTINA')", "(1, 'LUCIA', 'LUCIA FERRARI', ' ')"})
+            c.execute(std::string("INSERT INTO Cameriere (NumeroHotel, Sigla, Descrizione, NotePersonali) VALUES ") + riga);
+        const size_t meta = camere.size() / 2;
+        auto assegna = [&](const char* chi, const std::string& camera) {
+            c.execute("INSERT INTO CamereAssegnate (NumeroHotel, CodiceOp, NumeroCamera) VALUES (1, ?, ?)",
+                      {db::Value(chi), db::Value(camera)});
+        };
+        for (size_t i = 0; i < camere.size(); ++i) {
+            if (i <= meta) assegna("MARIA", camere[i]);
+            if (i >= meta) assegna("LUCIA", camere[i]);
+        }
+    }
+
     // Every day in one room, Mondays in another, every other day from the start in a third.
     struct Servizio {
         const char* giorni;

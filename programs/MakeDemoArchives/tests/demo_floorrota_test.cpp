@@ -13,13 +13,17 @@
 
 namespace {
 
-TEST(DemoFloorRota, TheLastDayOfTheFirstSectionHasAChangeAndServices) {
-    testing_support::TempFolder folder;
+void makeDemo(const testing_support::TempFolder& folder) {
     demo::Options o;
     o.rooms = 40;
     o.days = 60;
     o.seed = 5;
     demo::makeDemo(folder.path(), o);
+}
+
+TEST(DemoFloorRota, TheLastDayOfTheFirstSectionHasAChangeAndServices) {
+    testing_support::TempFolder folder;
+    makeDemo(folder);
     for (const char* f : {floorrota::kColonneGC, floorrota::kServiziCamere, floorrota::kCameriere})
         EXPECT_TRUE(files::exists(folder.path() / f)) << f;
 
@@ -57,6 +61,27 @@ TEST(DemoFloorRota, TheLastDayOfTheFirstSectionHasAChangeAndServices) {
     const std::string testa = floorrota::righeControlli(r, true, text::Date::now())[2];
     EXPECT_EQ(testa.size(), 129u);
     EXPECT_EQ(testa.substr(81), "LUCI \xB3TV   \xB3" "FRIGO\xB3" "BAGNO\xB3" "CLIMA\xB3" "TENDE\xB3" "TAPP.\xB3" "ACQUA\xB3");
+}
+
+TEST(DemoFloorRota, TwoChambermaidsHaveAPageEachAndTheirEditorsReports) {
+    testing_support::TempFolder folder;
+    makeDemo(folder);
+    for (const char* f : {"Cameriere.stp", "CamereAssegnate.stp"}) EXPECT_TRUE(files::exists(folder.path() / f)) << f;
+    floorrota::Richiesta r;
+    r.NumeroHotel = 1;
+    r.NumeroTableau = 1;
+    r.dallaCamera = "0";
+    r.allaCamera = "\xFF";
+    r.dataRif = "31/12/2025";
+    r.CodiceAssistenza = " ";
+    r.folder = folder.path();
+    int pagine = 0, lucia = 0;
+    for (const std::string& l : floorrota::righePersonale(r, true, text::Date::now())) {
+        if (l == "\x0C") ++pagine;
+        if (l.find("(LUCIA FERRARI)") != std::string::npos) ++lucia;
+    }
+    EXPECT_EQ(pagine, 2);
+    EXPECT_EQ(lucia, 1);
 }
 
 } // namespace

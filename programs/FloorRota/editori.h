@@ -1,0 +1,131 @@
+#pragma once
+// The housekeeping editors of FloorRota. They all behave alike: boxes that act on Enter and
+// normalise what is typed, lists of the current hotel's rows, and the four buttons "&Registra"
+// (find the row by its key, rewrite it or add it), "&Stampa" (the filtered print of the
+// editor's report), "&Cancella" (after "Sei sicuro?") and "&Esci". Each editor is that
+// behaviour plus its boxes, key, lists and texts; only what differs is its own code.
+#include "framework/lists.h"
+#include "framework/program_state.h"
+#include "platform/db/database.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace floorrota {
+
+inline constexpr int kRigheLista = 9999;
+
+// One box of Text1.
+struct Casella {
+    const char* etichetta;
+    int massimo;         // characters the clerk can type
+    const char* campo;   // the field it stores; nullptr: display only
+    int modo = 0;        // Sistema: 0 text, 1 number
+};
+
+// What an editor gives the common behaviour.
+struct SchedaEditore {
+    const char* formName;
+    const char* caption;
+    bool centrato = true;          // else at its designed place
+    const char* database;
+    const char* tabella;
+    std::vector<Casella> caselle;
+    std::vector<int> chiave;       // the boxes that with the hotel find a row
+    std::vector<int> richieste;    // the boxes Registra requires
+    const char* nomeStampa;        // the filtered print's report
+    const char* titoloCancella;    // the title of "Sei sicuro?"
+};
+
+class EditoreFR3 : public ui::Form {
+public:
+    // `folder` empty: the archives folder. The rows are those of state.NumeroHotel.
+    EditoreFR3(SchedaEditore scheda, framework::ProgramState& state, const std::filesystem::path& folder = {},
+               QWidget* parent = nullptr);
+
+    ui::ControlArray<ui::TextBox> Text1;
+    ui::ControlArray<QLabel> Label1;     // the boxes' labels
+    ui::ControlArray<QPushButton> T;     // "&Registra", "&Stampa", "&Cancella", "&Esci"
+    ui::ListBox* List1 = nullptr;        // the master rows, headed by Label2
+    QLabel* Label2 = nullptr;
+
+    // The handlers, as the events call them; tests call them too.
+    void T_Click(int index);
+    virtual bool invio(int index) = 0;  // Enter in Text1(index)
+    // A click on line `riga` of List1: its first six characters, trimmed, into the key box,
+    // then Enter there.
+    void List1Click(int riga);
+
+protected:
+    // Sistema in this program's form, written back into the box.
+    std::string normalizza(int index);
+    bool vuota(int index) const;
+    // The box text as look-ups compare it: trimmed.
+    std::string cercato(int index) const;
+
+    // A list box and its header label under the boxes; `righe` lines high.
+    ui::ListBox& nuovaLista(QLabel*& testata, int x, int y, int larghezza, int righe);
+    // The rows of `tabellaOSql` of `database` that match `criterio`, through RiempiLista.
+    void riempi(ui::ListBox& lista, QLabel& testata, const framework::Colonne& colonne, const char* database,
+                const std::string& tabellaOSql, const std::string& criterio);
+    std::string criterioHotel() const;
+    // List1's chambermaids of the hotel in code order (`ordinate`) or as stored.
+    void riempiCameriere(bool ordinate);
+    // List1 of the chambermaids at `y`, `righe` lines high, the buttons under it; each
+    // activation fills it in code order and puts the focus on the key box.
+    void listaCameriere(int y, int righe);
+
+    // Registra and Cancella, after the editor's own checks; false when a required box is empty.
+    bool registra();
+    // Asks "Sei sicuro?" unless a key box is empty; on Yes deletes the row when found.
+    enum class Cancellazione { ChiaveVuota, No, Si };
+    Cancellazione cancella();
+    virtual void dopoRegistra() = 0;
+    virtual void dopoCancella(bool si) = 0;
+
+    SchedaEditore scheda_;
+    framework::ProgramState& state_;
+    std::filesystem::path folder_;
+
+private:
+    // The key criterion with its values, for a Dynaset of the table.
+    std::string sqlChiave(std::vector<db::Value>& valori) const;
+};
+
+// "Codici Operatori": the chambermaids' codes, names and notes.
+class ArchOp : public EditoreFR3 {
+public:
+    explicit ArchOp(framework::ProgramState& state, const std::filesystem::path& folder = {}, QWidget* parent = nullptr);
+    bool invio(int index) override;
+
+private:
+    void dopoRegistra() override;
+    void dopoCancella(bool si) override;
+};
+
+// "Assegnazione camere di competenza": the rooms of one chambermaid.
+class ArchCamAss : public EditoreFR3 {
+public:
+    explicit ArchCamAss(framework::ProgramState& state, const std::filesystem::path& folder = {},
+                        QWidget* parent = nullptr);
+    bool invio(int index) override;
+    ui::ListBox* List2 = nullptr;  // her rooms, headed by Label3
+    QLabel* Label3 = nullptr;
+    void List2Click(int riga);
+
+private:
+    void dopoRegistra() override;
+    void dopoCancella(bool si) override;
+    // `ordinate`: in room order, else as stored.
+    void riempiCamere(bool ordinate);
+};
+
+} // namespace floorrota

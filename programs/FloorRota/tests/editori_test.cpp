@@ -1,0 +1,275 @@
+// The chambermaids' editors: codes, names and notes in ArchOp; their rooms in ArchCamAss; the
+// behaviour both share (normalised boxes, key look-up, rewrite or add, "Sei sicuro?", lists of
+// the current hotel, the filtered print of each editor's report).
+#include "programs/FloorRota/archivi_lavoro.h"
+#include "programs/FloorRota/desk_layout.h"
+#include "programs/FloorRota/editori.h"
+
+#include "archives/definitions.h"
+#include "framework/filtered/stampa_form.h"
+#include "platform/db/recordset.h"
+#include "platform/text/vb.h"
+#include "testing/archives/archive_folder.h"
+#include "testing/ui/keys.h"
+#include "testing/ui/modal.h"
+#include "testing/ui/screenshot.h"
+#include "testing/ui/scripted_dialogs.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace floorrota {
+namespace {
+
+namespace F = archives::file;
+using V = std::vector<std::string>;
+
+class Editori : public testing_support::InArchivesFolder {
+protected:
+    void SetUp() override {
+        state.NumeroHotel = 1;
+        state.forms.sistema = framework::SistemaForm::oldest();
+        archives.add(F::NumeriCamere, "NumeriCamere", {"NumeroHotel", "NumeroCamera"},
+                     {{1, "101"}, {1, "102"}, {1, "103"}, {2, "201"}});
+        CreaArchiviLavoro(folder.path());
+        db::Database db = archives.open(kCameriere);
+        for (const char* riga : {"(1, 'BEA', 'BEATRICE', 'TURNO B')", "(1, 'ANNA', 'ANNA ROSSI', ' ')",
+                                 "(2, 'ZOE', 'ALTRO ALBERGO', ' ')"})
+            db.execute(std::string("INSERT INTO Cameriere (NumeroHotel, Sigla, Descrizione, NotePersonali) VALUES ") + riga);
+        for (const char* riga : {"(1, 'ANNA', '103')", "(1, 'ANNA', '101')", "(1, 'BEA', '102')", "(2, 'ANNA', '201')"})
+            db.execute(std::string("INSERT INTO CamereAssegnate (NumeroHotel, CodiceOp, NumeroCamera) VALUES ") + riga);
+    }
+
+    // The rows of `sql`, fields joined by "|".
+    V tabella(const std::string& sql) const {
+        V out;
+        db::Database db = archives.open(kCameriere);
+        db::Recordset rs = db.openRecordset(sql, db::RecordsetType::Snapshot);
+        for (; !rs.eof(); rs.moveNext()) {
+            std::string r;
+            for (int i = 0; i < rs.fieldCount(); ++i) r += (i ? "|" : "") + rs.field(i).value().toText();
+            out.push_back(r);
+        }
+        return out;
+    }
+    V cameriere() const {
+        return tabella("SELECT NumeroHotel, Sigla, Descrizione, NotePersonali FROM Cameriere ORDER BY NumeroHotel, Sigla");
+    }
+    V assegnate() const {
+        return tabella("SELECT NumeroHotel, CodiceOp, NumeroCamera FROM CamereAssegnate ORDER BY NumeroHotel, CodiceOp, "
+                       "NumeroCamera");
+    }
+    static V righe(const ui::ListBox& l) {
+        V out;
+        for (int i = 0; i < l.count(); ++i) out.push_back(text::RTrim(l.item(i)));
+        return out;
+    }
+    static void scrivi(EditoreFR3& e, int box, const std::string& testo) {
+        e.Text1(box).setValue(testo);
+        e.invio(box);
+    }
+
+    framework::ProgramState state;
+    testing_ui::ScriptedDialogs dialogs;
+};
+
+TEST_F(Editori, ArchOpListsTheHotelsChambermaidsInCodeOrderAndLoadsOne) {
+    ArchOp e(state, folder.path());
+    testing_ui::showActive(e);
+    EXPECT_EQ(e.caption(), "Codici Operatori");
+    EXPECT_EQ(text::RTrim(e.Label2->text().toStdString()), "Sigla   Descriz." + std::string(34, ' ') + "Note");
+    EXPECT_EQ(righe(*e.List1), (V{"ANNA    ANNA ROSSI", "BEA     BEATRICE" + std::string(34, ' ') + "TURNO B"}));
+    EXPECT_TRUE(e.Text1(0).hasFocus());
+    testing_ui::saveScreenshot(e, "FloorRota_ArchOp");
+
+    // Lower case and an apostrophe: upper-cased, dropped, then looked up.
+    scrivi(e, 0, "b'ea");
+    EXPECT_EQ(e.Text1(0).value(), "BEA");
+    EXPECT_EQ(e.Text1(1).value(), "BEATRICE");
+    EXPECT_EQ(e.Text1(2).value(), "TURNO B");
+    EXPECT_TRUE(e.Text1(1).hasFocus());
+    // Unknown code: both boxes emptied.
+    scrivi(e, 0, "zoe");
+    EXPECT_EQ(e.Text1(1).value(), "");
+    EXPECT_EQ(e.Text1(2).value(), "");
+    // A click on a line loads it.
+    e.List1Click(0);
+    EXPECT_EQ(e.Text1(0).value(), "ANNA");
+    EXPECT_EQ(e.Text1(1).value(), "ANNA ROSSI");
+    // Enter on an empty description keeps the focus there; a description moves it on.
+    e.Text1(1).setValue("");
+    e.invio(1);
+    EXPECT_TRUE(e.Text1(1).hasFocus());
+    scrivi(e, 1, "anna");
+    EXPECT_TRUE(e.Text1(2).hasFocus());
+    scrivi(e, 2, "x");
+    EXPECT_TRUE(e.T(0).hasFocus());
+}
+
+TEST_F(Editori, ArchOpRegistersUpperCasedRewritesAnExistingCodeAndNeedsADescription) {
+    ArchOp e(state, folder.path());
+    testing_ui::showActive(e);
+    const V prima = cameriere();
+    // An empty description stores nothing and keeps the boxes.
+    e.Text1(0).setValue("carla");
+    e.Text1(1).setValue("");
+    e.T_Click(0);
+    EXPECT_EQ(cameriere(), prima);
+    EXPECT_EQ(e.Text1(0).value(), "CARLA");
+
+    e.Text1(1).setValue("carla d'amico");
+    e.Text1(2).setValue("l'orario");
+    e.T_Click(0);
+    EXPECT_EQ(cameriere(), (V{"1|ANNA|ANNA ROSSI| ", "1|BEA|BEATRICE|TURNO B", "1|CARLA|CARLA DAMICO|LORARIO",
+                              "2|ZOE|ALTRO ALBERGO| "}));
+    EXPECT_EQ(e.Text1(0).value() + e.Text1(1).value() + e.Text1(2).value(), "");
+    EXPECT_TRUE(e.Text1(0).hasFocus());
+    // Refilled as stored, not sorted: the new row comes last.
+    EXPECT_EQ(righe(*e.List1).back().substr(0, 5), "CARLA");
+    EXPECT_EQ(righe(*e.List1).front().substr(0, 3), "BEA");
+
+    // The same code again rewrites it: the row count stays.
+    e.Text1(0).setValue("bea");
+    e.Text1(1).setValue("beatrice neri");
+    e.T_Click(0);
+    const V dopo = cameriere();
+    EXPECT_EQ(dopo.size(), 4u);
+    EXPECT_EQ(dopo[1], "1|BEA|BEATRICE NERI| ");
+    // The next activation puts the list back in code order.
+    e.activate();
+    EXPECT_EQ(righe(*e.List1).front().substr(0, 4), "ANNA");
+}
+
+TEST_F(Editori, ArchOpDeletesOnlyOnYesAndKeepsTheRoomsAssigned) {
+    ArchOp e(state, folder.path());
+    testing_ui::showActive(e);
+    const V stanze = assegnate();
+    // An empty key asks nothing.
+    e.Text1(0).setValue("");
+    e.T_Click(2);
+    EXPECT_TRUE(dialogs.asked().empty());
+
+    scrivi(e, 0, "anna");
+    dialogs.answer(ui::Answer::No);
+    e.T_Click(2);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Sei sicuro?");
+    EXPECT_EQ(dialogs.asked()[0].title, "Cancella Operatori");
+    EXPECT_EQ(dialogs.asked()[0].defaultButton, 2);
+    EXPECT_EQ(cameriere().size(), 3u);
+    EXPECT_TRUE(e.Text1(0).hasFocus());
+
+    dialogs.answer(ui::Answer::Yes);
+    e.T_Click(2);
+    EXPECT_EQ(cameriere(), (V{"1|BEA|BEATRICE|TURNO B", "2|ZOE|ALTRO ALBERGO| "}));
+    EXPECT_EQ(assegnate(), stanze);
+    EXPECT_EQ(e.Text1(0).value(), "ANNA");  // the boxes are not emptied
+    EXPECT_EQ(righe(*e.List1), (V{"BEA     BEATRICE" + std::string(34, ' ') + "TURNO B"}));
+}
+
+TEST_F(Editori, ArchCamAssShowsHerRoomsAndAnUnknownCodeKeepsThem) {
+    ArchCamAss e(state, folder.path());
+    testing_ui::showActive(e);
+    EXPECT_EQ(e.caption(), "Assegnazione camere di competenza");
+    EXPECT_FALSE(e.Text1(1).isEnabled());
+    scrivi(e, 0, "anna");
+    EXPECT_EQ(e.Text1(1).value(), "ANNA ROSSI");
+    EXPECT_EQ(righe(*e.List2), (V{"101", "103"}));  // room order, this hotel's only
+    EXPECT_TRUE(e.Text1(2).hasFocus());
+    testing_ui::saveScreenshot(e, "FloorRota_ArchCamAss");
+
+    scrivi(e, 0, "nessuna");
+    EXPECT_EQ(e.Text1(1).value(), "");
+    EXPECT_EQ(righe(*e.List2), (V{"101", "103"}));
+    EXPECT_TRUE(e.Text1(2).hasFocus());
+
+    // A room the archive does not hold for the hotel empties the box; one it holds moves on.
+    scrivi(e, 2, "201");
+    EXPECT_EQ(e.Text1(2).value(), "");
+    EXPECT_TRUE(e.Text1(2).hasFocus());
+    scrivi(e, 2, "102");
+    EXPECT_TRUE(e.T(0).hasFocus());
+    e.List2Click(1);
+    EXPECT_EQ(e.Text1(2).value(), "103");
+    e.List1Click(1);
+    EXPECT_EQ(e.Text1(0).value(), "BEA");
+    EXPECT_EQ(righe(*e.List2), (V{"102"}));
+}
+
+TEST_F(Editori, ArchCamAssAssignsARoomTwiceOncePerCodeAndTakesItBack) {
+    ArchCamAss e(state, folder.path());
+    testing_ui::showActive(e);
+    scrivi(e, 0, "bea");
+    e.Text1(2).setValue("1'03");
+    e.T_Click(0);
+    e.Text1(2).setValue("103");
+    e.T_Click(0);  // the same pair again rewrites its row
+    EXPECT_EQ(assegnate(), (V{"1|ANNA|101", "1|ANNA|103", "1|BEA|102", "1|BEA|103", "2|ANNA|201"}));
+    EXPECT_EQ(e.Text1(0).value(), "BEA");
+    EXPECT_EQ(e.Text1(2).value(), "");
+    EXPECT_TRUE(e.Text1(2).hasFocus());
+    EXPECT_EQ(righe(*e.List2), (V{"102", "103"}));
+
+    // No required room: nothing stored.
+    e.T_Click(0);
+    EXPECT_EQ(assegnate().size(), 5u);
+
+    e.Text1(2).setValue("103");
+    dialogs.answer(ui::Answer::No).answer(ui::Answer::Yes);
+    e.T_Click(2);
+    EXPECT_EQ(assegnate().size(), 5u);
+    EXPECT_TRUE(e.Text1(2).hasFocus());
+    e.T_Click(2);
+    EXPECT_EQ(dialogs.asked().back().title, "Cancella Camere Assegnate");
+    EXPECT_EQ(assegnate(), (V{"1|ANNA|101", "1|ANNA|103", "1|BEA|102", "2|ANNA|201"}));
+    EXPECT_EQ(righe(*e.List2), (V{"102"}));
+}
+
+TEST_F(Editori, StampaOpensTheFilteredPrintOfEachReport) {
+    for (const char* stp : {"Cameriere.stp", "CamereAssegnate.stp"})
+        std::filesystem::copy_file(testing_support::sourceDir() / "programs/FloorRota/install" / stp, folder.path() / stp);
+    ArchOp op(state, folder.path());
+    ArchCamAss ass(state, folder.path());
+    for (EditoreFR3* e : {static_cast<EditoreFR3*>(&op), static_cast<EditoreFR3*>(&ass)}) {
+        testing_ui::showActive(*e);
+        std::string caption;
+        testing_ui::whenModal([&](QWidget& w) {
+            auto& form = dynamic_cast<framework::filtered::Stampa&>(w);
+            caption = form.caption();
+            form.Tasto_Click(1);  // "&Esci"
+        });
+        e->T_Click(1);
+        EXPECT_EQ(caption.substr(0, 8), "Stampa -");
+        EXPECT_TRUE(dialogs.asked().empty()) << dialogs.texts().front();
+        e->T_Click(3);
+    }
+    EXPECT_EQ(state.NomeStampa, "CamereAssegnate");
+}
+
+TEST_F(Editori, TheDesksTablesMenuOpensBothEditorsModallyOnItsHotel) {
+    const ListeEditori l = listeFR3();
+    ui::Form desk;
+    struct {
+        const Editore& editore;
+        const char* caption;
+    } casi[] = {{l.operatori, "Codici Operatori"}, {l.camereAssegnate, "Assegnazione camere di competenza"}};
+    for (const auto& c : casi) {
+        std::string aperto, prima;
+        testing_ui::whenModal([&](QWidget& w) {
+            auto& e = dynamic_cast<EditoreFR3&>(w);
+            aperto = e.caption();
+            prima = e.List1->count() > 0 ? e.List1->item(0).substr(0, 4) : "";
+            e.T_Click(3);
+        });
+        c.editore(desk, state);
+        EXPECT_EQ(aperto, c.caption);
+        EXPECT_EQ(prima, "ANNA");
+    }
+}
+
+} // namespace
+} // namespace floorrota
