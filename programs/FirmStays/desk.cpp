@@ -1,5 +1,7 @@
 #include "programs/FirmStays/desk.h"
 
+#include "programs/FirmStays/elenco_form.h"
+
 #include "archives/definitions.h"
 #include "framework/desk/period_desk.h"
 #include "framework/name_search.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/text.h"
 
 #include <QCoreApplication>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -73,6 +76,12 @@ PADeskTop::PADeskTop(framework::ProgramState& state, framework::print::PrintMenu
     g.addWidget(Ditta, 2, 1, 1, 2);
     g.addWidget(&spunta(2, "&Riepilogate", true), 3, 0);
     g.addWidget(&spunta(3, "E&lenco specifico", false), 3, 1);
+    Elenco = new QPushButton(&SSFrame1());
+    Elenco->setObjectName("Tasto(2)");
+    Elenco->setAutoDefault(false);
+    ui::setText(*Elenco, "E&lenco");
+    connect(Elenco, &QPushButton::clicked, this, [this] { apriElenco(); });
+    g.addWidget(Elenco, 3, 2);
     const char* tipi[] = {"&Confermate", "&Opzionate", "&Tutte"};
     for (int i = 0; i < 3; ++i) {
         QRadioButton& o = Opt.add(i, new QRadioButton(&SSFrame1()));
@@ -91,7 +100,9 @@ PADeskTop::PADeskTop(framework::ProgramState& state, framework::print::PrintMenu
     Label2->setObjectName("Label2");
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setMinimumHeight(Label2->fontMetrics().height() + 4);
-    belowFrame().addWidget(Label2);
+    if (auto* v = qobject_cast<QBoxLayout*>(layout())) v->addWidget(Label2);
+    else belowFrame().addWidget(Label2);
+    Label1().setBuddy(&Text1());
     fitSize();
 
     nomi_ = firmstays::nomiElenco(leggiElenco(folder_));
@@ -121,6 +132,12 @@ Impostazioni PADeskTop::impostazioni() const {
     i.nomiElenco = nomi_;
     i.tipo = Opt.value(1) ? Prenotazioni::Opzionate : Opt.value(2) ? Prenotazioni::Tutte : Prenotazioni::Confermate;
     return i;
+}
+
+void PADeskTop::apriElenco() {
+    CreaElenco f(folder_, Chk(0).isChecked() ? std::optional<int>(numeroHotel()) : std::nullopt, this);
+    if (onElenco) onElenco(f);
+    else showModal(f);
 }
 
 void PADeskTop::keyPressEvent(QKeyEvent* e) {

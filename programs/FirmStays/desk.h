@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,9 @@ public:
     ui::TextBox* Ditta = nullptr;      // Text1(1): the single company
     ui::OptionGroup Opt;               // 0 Confermate, 1 Opzionate, 2 Tutte
     QLabel* Label2 = nullptr;          // the status line
+    QPushButton* Elenco = nullptr;     // Tasto(2): opens CreaElenco
+    // Shows the list editor; tests set it to work the form without a modal loop.
+    std::function<void(class CreaElenco&)> onElenco;
 
     // The names of ElencoDitte.txt read at the desk's start.
     const std::vector<std::string>& nomiElenco() const { return nomi_; }
@@ -38,6 +42,7 @@ public:
 
     // The handlers, as the events call them; tests call them too.
     void cercaDitta();
+    void apriElenco();
     void stampa();
 
 protected:
