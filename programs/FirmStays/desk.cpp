@@ -103,6 +103,7 @@ PADeskTop::PADeskTop(framework::ProgramState& state, framework::print::PrintMenu
     if (auto* v = qobject_cast<QBoxLayout*>(layout())) v->addWidget(Label2);
     else belowFrame().addWidget(Label2);
     Label1().setBuddy(&Text1());
+    setFocusAfterDate(&Chk(0));
     fitSize();
 
     nomi_ = firmstays::nomiElenco(leggiElenco(folder_));

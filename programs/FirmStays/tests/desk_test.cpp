@@ -105,6 +105,34 @@ TEST_F(StaysDesk, TheCompanySearchWalksTheNamesByPrefix) {
     EXPECT_EQ(desk->Ditta->value(), "");
 }
 
+TEST_F(StaysDesk, TicksAndEnterMoveTheFocus) {
+    hotel(1, "HOTEL MIRAMARE", 20);
+    auto desk = make();
+    testing_ui::showActive(*desk);
+    auto at = [&](QWidget& w, Qt::Key key, QWidget& expected, const char* what) {
+        w.setFocus();
+        testing_ui::settle();
+        testing_ui::press(*desk, key);
+        testing_ui::settle();
+        EXPECT_EQ(QApplication::focusWidget(), &expected) << what;
+    };
+    at(desk->Chk(0), Qt::Key_Space, *desk->Combo1, "ticking Singolo Hotel");
+    at(*desk->Combo1, Qt::Key_Return, desk->Chk(1), "Enter in the hotel list");
+    at(desk->Chk(0), Qt::Key_Return, desk->Chk(1), "Enter on Singolo Hotel");
+    at(desk->Chk(1), Qt::Key_Return, desk->T(0), "Enter on Singola Ditta");
+    at(*desk->Ditta, Qt::Key_Return, desk->Chk(1), "Enter in the company box, not ticked");
+    at(desk->Chk(1), Qt::Key_Space, *desk->Ditta, "ticking Singola Ditta");
+    // A date that is none shows today again.
+    testing_ui::enter(*desk, desk->Text1(), "31022025");
+    testing_ui::settle();
+    EXPECT_EQ(desk->Text1().value(), "10/03/2025");
+    testing_ui::enter(*desk, desk->Text1(), "150325");
+    testing_ui::settle();
+    EXPECT_EQ(desk->Text1().value(), "15/03/2025");
+    EXPECT_EQ(QApplication::focusWidget(), &desk->Chk(0));
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
 TEST_F(StaysDesk, Screenshot) {
     hotel(1, "HOTEL MIRAMARE", 20);
     auto desk = make();
