@@ -8,6 +8,7 @@
 #include "bench/common/timing.h"
 #include "programs/MakeDemoArchives/demo_roomforecast.h"
 #include "programs/RoomForecast/previsione.h"
+#include "programs/FirmStays/presenze.h"
 
 #include "archives/definitions.h"
 #include "platform/text/currency.h"
@@ -157,6 +158,71 @@ int differenze(const Celle& stampate, const Celle& sql) {
     return n;
 }
 
+// FirmStays type 1, "Tutte", all hotels, by hand: the nights of the selected lines walked in
+// SQL and the summary, period and nation rows of FirmStays.mdb written into `out` in one
+// transaction. Gives the rows written and their period persons.
+std::pair<int64_t, int64_t> presenzeSql(const fs::path& folder, const fs::path& out, const std::string& F,
+                                        const std::string& L) {
+    fs::remove(out);
+    // The work database is the connection's own, written; the archives are attached to it.
+    struct Connessione {
+        sqlite3* d = nullptr;
+        ~Connessione() { sqlite3_close(d); }
+        sqlite3* db() const { return d; }
+    } s;
+    sqlite3_open(out.string().c_str(), &s.d);
+    db::jet::registerDialect(s.d);
+    for (auto [file, schema] : {std::pair{F::TipiCamere, "tc"}, {F::CamerePrenotazione, "cp"}, {F::SchedaPrenotazione, "sp"}})
+        sqlite3_exec(s.db(), ("ATTACH DATABASE '" + (folder / file).string() + "' AS " + schema).c_str(), nullptr,
+                     nullptr, nullptr);
+    const std::string dopo = "strftime('%Y%m%d', date(substr(d, 1, 4) || '-' || substr(d, 5, 2) || '-' || "
+                             "substr(d, 7, 2), '+1 day'))";
+    const std::string notti =
+        "CREATE TEMP TABLE notti AS WITH RECURSIVE righe AS (SELECT l.NumeroHotel AS h, l.NumeroPersone AS p, "
+        "l.Quantit\xC3\xA0" "Camere AS c, s.TipoPrenotazione = 'O' AS o, TRIM(COALESCE(s.Nazione, '')) IN ('', 'I') "
+        "AS it, CASE WHEN instr(s.Commento, '<GRP>') > 0 THEN 1 WHEN instr(s.Commento, '<IND>') > 0 THEN 2 WHEN "
+        "instr(s.Commento, '<TO>') > 0 THEN 3 WHEN instr(s.Commento, '<AS>') > 0 THEN 4 ELSE 0 END AS cat, "
+        "MAX(l.DataArrivo, ?1) AS d, MIN(l.DataPartenza, ?2) AS fine FROM cp.Camere_Prenotazione l JOIN "
+        "sp.Scheda_Prenotazione s ON s.NumeroHotel = l.NumeroHotel AND s.NumeroPrenotazione = l.NumeroPrenotazione "
+        "WHERE l.TipoPrenotazione IN ('O', 'C', 'D') AND s.TipoPrenotazione IN ('O', 'C', 'D') AND l.DataArrivo <= ?2 "
+        "AND l.DataPartenza > ?1 AND l.NumeroHotel > 0 AND l.NumeroPersone > 0), n(h, p, c, o, it, cat, d, fine) AS "
+        "(SELECT * FROM righe WHERE d < fine UNION ALL SELECT h, p, c, o, it, cat, " + dopo + ", fine FROM n WHERE " +
+        dopo + " < fine) SELECT h, p, c, o, it, cat, CAST(julianday(substr(d, 1, 4) || '-' || substr(d, 5, 2) || '-' "
+        "|| substr(d, 7, 2)) - julianday(substr(?1, 1, 4) || '-' || substr(?1, 5, 2) || '-' || substr(?1, 7, 2)) AS "
+        "INTEGER) + 1 AS k FROM n";
+    sqlite3_exec(s.db(), "BEGIN", nullptr, nullptr, nullptr);
+    { bench::Query q(s.db(), notti, F, L); q.next(); }
+    sqlite3_exec(s.db(),
+                 "CREATE TABLE Presenze (NumeroHotel INTEGER, NomeDitta TEXT, Contatore INTEGER, Presenze INTEGER, "
+                 "PresOpz INTEGER, Camere INTEGER, Opzioni INTEGER, Libere INTEGER, Gruppi INTEGER, Individuali INTEGER, "
+                 "TourOp INTEGER, AccSpec INTEGER, GruppiC INTEGER, IndividualiC INTEGER, TourOpC INTEGER, AccSpecC "
+                 "INTEGER)",
+                 nullptr, nullptr, nullptr);
+    const std::string camere = "(SELECT COALESCE(SUM(Quantita), 0) FROM tc.TipiCamere WHERE Tipologia = 'C' AND "
+                               "NumeroHotel = notti.h)";
+    const std::string cifre =
+        "SUM(CASE WHEN o THEN 0 ELSE p END), SUM(CASE WHEN o THEN p ELSE 0 END), SUM(CASE WHEN o THEN 0 ELSE c END), "
+        "SUM(CASE WHEN o THEN c ELSE 0 END), " + camere + " - SUM(c), SUM(CASE cat WHEN 1 THEN c ELSE 0 END), "
+        "SUM(CASE cat WHEN 2 THEN c ELSE 0 END), SUM(CASE cat WHEN 3 THEN c ELSE 0 END), SUM(CASE cat WHEN 4 THEN c "
+        "ELSE 0 END), SUM(CASE cat WHEN 1 THEN p ELSE 0 END), SUM(CASE cat WHEN 2 THEN p ELSE 0 END), SUM(CASE cat "
+        "WHEN 3 THEN p ELSE 0 END), SUM(CASE cat WHEN 4 THEN p ELSE 0 END) FROM notti";
+    const std::string righe =
+        "INSERT INTO Presenze SELECT h, ' ', k, " + cifre + " GROUP BY h, k; "
+        "INSERT INTO Presenze SELECT h, ' ', 40 + k, " + cifre + " GROUP BY h, k; "
+        "INSERT INTO Presenze SELECT h, ' ', 32, " + cifre + " GROUP BY h; "
+        "INSERT INTO Presenze SELECT h, 'NAZIONE', 32, SUM(CASE WHEN it THEN 0 ELSE p END), SUM(CASE WHEN it THEN "
+        "p ELSE 0 END), SUM(CASE WHEN it THEN 0 ELSE c END), SUM(CASE WHEN it THEN c ELSE 0 END), (SELECT "
+        "COALESCE(SUM(Quantita), 0) FROM tc.TipiCamere WHERE Tipologia = 'C'), 0, 0, 0, 0, 0, 0, 0, 0 FROM notti GROUP "
+        "BY h; DROP TABLE notti; COMMIT";
+    sqlite3_exec(s.db(), righe.c_str(), nullptr, nullptr, nullptr);
+    bench::Query q(s.db(),
+                   "SELECT COUNT(*), COALESCE(SUM(CASE WHEN Contatore = 32 AND NomeDitta <> 'NAZIONE' THEN Presenze + "
+                   "PresOpz ELSE 0 END), 0) FROM Presenze",
+                   F, L);
+    q.next();
+    return {q.whole(0), q.whole(1)};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -190,6 +256,25 @@ int main(int argc, char** argv) {
     misura("RoomForecast per arrangiamento", 5.0,
            [&] { roomforecast::StampaPerArrangiamento(folder, dal, al, tutto); },
            [&] { perArrangiamentoSql(folder, kDal, kAl); });
+
+    // FirmStays type 1 over 31 nights across the demonstration's today, every kind, all hotels.
+    firmstays::Impostazioni tutte;
+    tutte.dalla = text::toDdmmyyyy(last.addDays(-15));
+    tutte.tipo = firmstays::Prenotazioni::Tutte;
+    const std::string fF = text::toYyyymmdd(last.addDays(-15)), fL = text::toYyyymmdd(last.addDays(16));
+    const fs::path copia = folder / "FirmStaysBench.mdb";
+    const firmstays::Presenze pres = firmstays::RiempiPresenze(folder, tutte);
+    int64_t periodo = 0;
+    for (const auto& r : pres.righe)
+        if (r.Contatore == firmstays::kPeriodo && r.NomeDitta != firmstays::kNazione) periodo += r.Presenze + r.PresOpz;
+    const auto [righeSql, periodoSql] = presenzeSql(folder, copia, fF, fL);
+    std::printf("FirmStays: %zu righe, %lld presenze; SQL %lld righe, %lld presenze\n", pres.righe.size(),
+                static_cast<long long>(periodo), static_cast<long long>(righeSql), static_cast<long long>(periodoSql));
+    ok = ok && static_cast<int64_t>(pres.righe.size()) == righeSql && periodo == periodoSql;
+    misura("FirmStays tipo 1", 5.0,
+           [&] { firmstays::StampaTipo1(folder, tutte, {}, [] { return true; }); },
+           [&] { presenzeSql(folder, copia, fF, fL); });
+    fs::remove(copia);
     cartella.done();
     if (diff) std::fprintf(stderr, "%d celle differiscono\n", diff);
     return ok ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "programs/BlockRecap/riepilogo.h"
 
 #include "archives/definitions.h"
+#include "framework/print/night_grid.h"
 #include "framework/print/report_cells.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -20,41 +21,16 @@ namespace F = archives::file;
 namespace box = framework::print::box;
 using framework::print::figure;
 
-constexpr size_t kCella = 3;
-constexpr size_t kEtichetta = 8;
-
-const std::array<const char*, 12> kNomiMesi = {"Gennaio  ", "Febbraio ", "Marzo    ", "Aprile   ",
-                                               "Maggio   ", "Giugno   ", "Luglio   ", "Agosto   ",
-                                               "Settembre", "Ottobre  ", "Novembre ", "Dicembre "};
-// Monday first, as the weekday index of the report programs counts.
-const std::array<const char*, 7> kNomiGiorni = {"Lunedì", "Martedì", "Mercoledì", "Giovedì",
-                                                "Venerdì", "Sabato", "Domenica"};
+namespace grid = framework::print::grid;
+constexpr size_t kCella = grid::kCell;
+constexpr size_t kEtichetta = grid::kLabel;
+using Celle = grid::Cells;
+Celle vuote() { return grid::blankCells(); }
+std::string riga(std::string_view etichetta, const Celle& celle) { return grid::line(etichetta, celle); }
+std::string regola(char giunzione) { return grid::rule(giunzione); }
 
 int32_t numero(const db::Value& v) { return v.isNull() ? 0 : v.toLong(); }
 std::string testo(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
-
-// Eight horizontals, then a join and three horizontals for every night, closed by a join.
-std::string regola(char giunzione) {
-    std::string s(kEtichetta, box::H);
-    s += giunzione;
-    for (int i = 0; i < kNotti; ++i) {
-        s.append(kCella, box::H);
-        s += giunzione;
-    }
-    return s;
-}
-
-std::string dueCifre(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-using Celle = std::array<std::string, kNotti>;
-Celle vuote() {
-    Celle c;
-    c.fill(std::string(kCella, ' '));
-    return c;
-}
-std::string riga(std::string_view etichetta, const Celle& celle) {
-    return text::fitLeft(etichetta, kEtichetta) + framework::print::row({celle.begin(), celle.end()});
-}
 
 struct Header {
     bool allotment = false;
@@ -184,20 +160,7 @@ std::vector<std::string> rapporto(text::Date F, text::Date adesso, const std::ve
     std::vector<std::string> out;
     const std::string separatore = regola(box::Cross);
 
-    const std::string blanks(36, ' ');
-    out.push_back(text::toDdmmyyyy(adesso) + blanks + "Stampa Allotment per Agenzia      (" +
-                  kNomiMesi[static_cast<size_t>(F.month() - 1)] + ")" + blanks +
-                  dueCifre(adesso.hour()) + ":" + dueCifre(adesso.minute()));
-    out.push_back(regola(box::Down));
-    Celle giorni, settimana;
-    for (int s = 0; s < kNotti; ++s) {
-        const text::Date n = F.addDays(s);
-        giorni[static_cast<size_t>(s)] = " " + dueCifre(n.day());
-        // Weekday: Sunday is 1; the names start on Monday.
-        settimana[static_cast<size_t>(s)] = text::Left(kNomiGiorni[static_cast<size_t>((n.weekday() + 5) % 7)], 3);
-    }
-    out.push_back(riga(" Hotel  ", giorni));
-    out.push_back(riga("", settimana));
+    out = grid::heading(F, adesso, "Stampa Allotment per Agenzia      ");
 
     std::map<std::pair<int, int>, const RigaBRc*> totaliHotel;
     for (const RigaBRc& r : righe)

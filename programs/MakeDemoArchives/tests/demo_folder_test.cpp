@@ -25,6 +25,7 @@
 #include "programs/ManagerDigest/rapporto.h"
 #include "programs/ZUVIRUVU/elenco.h"
 #include "programs/BlockRecap/riepilogo.h"
+#include "programs/FirmStays/presenze.h"
 #include "programs/billsheet_common/conto_dettagliato.h"
 #include "programs/billsheet_common/conto_storico.h"
 #include "programs/billsheet_common/riepilogo_conto.h"
@@ -578,4 +579,17 @@ TEST_F(DemoFolder, TheAllotmentRecapOfTheLastNights) {
     EXPECT_GT(count([](const blockrecap::RigaBRc& r) { return r.Contatore <= 31 && r.Allotment > 0; }), 0);
     EXPECT_GT(count([](const blockrecap::RigaBRc& r) { return r.Contatore <= 31 && r.Vendute > 0; }), 0);
     EXPECT_GT(count([](const blockrecap::RigaBRc& r) { return r.Contatore > blockrecap::kRigaHotel; }), 0);
+}
+
+TEST_F(DemoFolder, PresencesPerCompanyOverTheLastNights) {
+    firmstays::Impostazioni tutte;
+    tutte.dalla = "01/12/2025";
+    tutte.tipo = firmstays::Prenotazioni::Tutte;
+    tutte.riepilogate = false;
+    const firmstays::Presenze p = firmstays::RiempiPresenze(path(), tutte);
+    auto count = [&](auto pred) { return std::count_if(p.righe.begin(), p.righe.end(), pred); };
+    using R = firmstays::RigaPresenze;
+    EXPECT_GT(p.camere.di(1), 0);
+    EXPECT_GT(count([](const R& r) { return r.Contatore == 32 && r.NomeDitta != "NAZIONE" && r.Presenze > 0; }), 1);
+    EXPECT_GT(count([](const R& r) { return r.Contatore <= 31 && r.TourOp + r.AccSpec + r.Individuali > 0; }), 0);
 }
