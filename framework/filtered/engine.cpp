@@ -152,7 +152,9 @@ public:
         } else if (euroColumn()) {
             const db::Value v = rs.field(source_.index).value();
             try {
-                if (!v.isNull()) value = text::Format(v.toCurrency() * euro, "#,##0");
+                if (!v.isNull())
+                    value = options_.euroDivided ? text::Format(v.toCurrency() / euro, "###0.00")
+                                                 : text::Format(v.toCurrency() * euro, "#,##0");
             } catch (const std::exception&) {
                 value.clear();  // a text that is not an amount shows nothing
             }
@@ -178,6 +180,10 @@ public:
     // The totals cell: the total in the column's width, never wider.
     std::string totalCell() const {
         if (total_ == Currency()) return std::string(width_, ' ');
+        if (options_.plainTotals) {
+            const std::string t = text::CStr(total_);
+            return t.size() <= width_ ? text::padLeft(t, width_) : std::string(width_, '#');
+        }
         const bool whole = total_.raw() % Currency::kScale == 0;
         for (const char* pattern : {whole ? "#,###,##0" : "#,###,##0.00", whole ? "0" : "0.00"}) {
             const std::string t = text::Format(total_, pattern);
@@ -541,7 +547,7 @@ std::vector<std::string> StampaReport(const std::string& Layout, const std::stri
     s.pageLength = pageLengthOrNone(Compresso, ctx.hotel, folder);
     s.formLength = code(type.Grassetto, Compresso ? 7 : 8);
     const bool oldest = ctx.engine.oldestBuild;
-    s.topMargin = oldest ? 0 : std::max(0, type.topMargin());
+    s.topMargin = oldest || ctx.engine.noTopMargin ? 0 : std::max(0, type.topMargin());
     s.headSize = code(type.Compresso, 1);
     s.bodySize = code(type.Compresso, Compresso ? 1 : 7);
     s.fill = !oldest && ctx.optionLetters.find('U') != std::string::npos;

@@ -56,9 +56,21 @@ struct EngineOptions {
     // when the count exceeds its length, U not read, every date rearranged, whole totals of each
     // cell's leading number, and the table closed before the totals line as well as after it.
     bool oldestBuild = false;
+    // Euro columns divide the field by the euro factor, shown "###0.00".
+    bool euroDivided = false;
+    // Totals as the plain regional text of the number (decimal comma, no grouping), right-aligned.
+    bool plainTotals = false;
+    // No blank lines before the page header on a printer.
+    bool noTopMargin = false;
 
-    // All of the above, as the allotment program has them.
+    // The first four, as the allotment program has them.
     static EngineOptions oldest() { return {true, true, true, true}; }
+    // The contracts program's build.
+    static EngineOptions zaruzodor() {
+        EngineOptions o;
+        o.plainByLeadingNumber = o.euroDivided = o.plainTotals = o.noTopMargin = true;
+        return o;
+    }
 };
 
 struct ReportContext {

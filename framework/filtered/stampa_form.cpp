@@ -128,6 +128,13 @@ void Stampa::build() {
     finish({"&Stampa", "&Esci", "&Anteprima", "Salva &Filtro"});
 }
 
+void Stampa::setFormOptions(const FormOptions& o) {
+    setCentred(o.centred);
+    saveFilter_ = o.saveFilter;
+    if (Tasto.has(3)) Tasto(3).setVisible(o.saveFilter);
+    for (int i = 0; i < kCriteriaRows; ++i) Text1(i).setSelectOnFocus(o.selectOnFocus);
+}
+
 void Stampa::load() {
     for (int i = 0; i < kCriteriaRows; ++i) {
         for (const auto& o : operatori()) Combo2(i).addItem(ui::qs(o.item));
@@ -306,6 +313,7 @@ void Stampa::Tasto_Click(int index) {
         }
         return;
     }
+    if (index == 3 && !saveFilter_) return;
     switch (index) {
     case 0:
         print(ui::cp(Combo1(9).currentText()));

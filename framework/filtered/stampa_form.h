@@ -61,6 +61,15 @@ public:
     // The build of the report engine this program carries.
     EngineOptions engine;
 
+    // The form as an older build of a program has it.
+    struct FormOptions {
+        bool centred = true;
+        bool saveFilter = true;     // the "Salva Filtro" button
+        bool selectOnFocus = true;  // the criteria boxes select their text on the focus
+    };
+    void setFormOptions(const FormOptions& o);
+    static FormOptions zaruzodorForm() { return {false, false, false}; }
+
     void Tasto_Click(int index);
     // True once an activation found the layout unusable and closed the form.
     bool refused() const { return refused_; }
@@ -68,6 +77,7 @@ public:
     std::vector<CriteriaRow> rows() const;
 
 private:
+    bool saveFilter_ = true;
     void build();
     void load();
     // The criteria text of the rows, the values shown as normalised; nothing (and the clerk

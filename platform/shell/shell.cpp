@@ -261,3 +261,18 @@ SingleInstance::SingleInstance(const std::string& programName) {
 SingleInstance::~SingleInstance() = default;
 
 } // namespace shell
+
+namespace shell {
+
+bool Launcher::resolves(const std::string& program) {
+    try {
+        SystemLauncher::resolve(program);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool resolves(const std::string& program) { return launcher().resolves(program); }
+
+} // namespace shell

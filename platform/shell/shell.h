@@ -35,6 +35,8 @@ public:
     virtual int run(const Command& c) = 0;
     // Opens a document with the application its type is set to, from `folder`.
     virtual void open(const std::string& document, const std::string& folder) = 0;
+    // True when start() would find the program (the system's resolution of its name).
+    virtual bool resolves(const std::string& program);
 };
 
 // The launcher the programs use: the system's, unless a test installed another.
@@ -49,6 +51,7 @@ void start(const std::string& program, const std::vector<std::string>& arguments
 void startCommandLine(std::string_view line, WindowStyle style = WindowStyle::Normal);
 int run(const std::string& program, const std::vector<std::string>& arguments = {});
 void openDocument(const std::string& document, const std::string& folder = "");
+bool resolves(const std::string& program);
 
 // Splits at blanks; double quotes group a part with blanks ("c:\Program Files\x.exe" a b).
 std::vector<std::string> splitCommandLine(std::string_view line);

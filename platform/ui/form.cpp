@@ -40,6 +40,7 @@ void TextBox::setMaxChars(int n) {
 
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    if (!selectOnFocus_) return;
     // A mouse click places the cursor after focusIn; select once it is done.
     QTimer::singleShot(0, this, [this] {
         if (hasFocus()) selectAll();

@@ -29,6 +29,8 @@ public:
     void setMaxChars(int n);
     // Shows "*" for each typed character (the access password).
     void setPassword(bool on) { setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
+    // Off: the focus leaves the text unselected, as some older forms have it.
+    void setSelectOnFocus(bool on) { selectOnFocus_ = on; }
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
@@ -37,6 +39,7 @@ protected:
 private:
     EnterHook onEnter_;
     int maxChars_ = 0;  // 0: no limit
+    bool selectOnFocus_ = true;
 };
 
 // Moves the focus to the control after `from` in the tab order, as the "send Tab" of the forms.

@@ -93,6 +93,10 @@ void writeZaruzodor(const std::filesystem::path& folder, const Options& options)
     notes.execute("INSERT INTO [Note] (NumeroHotel, Tipo, CodiceCliente, NumeroNota, Urgente, Nota) VALUES (1, 1, ?, 1, 1, ?)",
                   {db::Value::longValue(static_cast<int32_t>(c.ClienteAbitualeCorrente)),
                    db::Value("Chiede la fattura entro il 5 del mese")});
+
+    // The desk's "Stampe Gen." list: a report layout and the contract template; the operations log.
+    files::writeLines(folder / "OVUtils7.txt", {"Carte di credito ,Carte_Credito.stp", "Modello del contratto,ContrattoI.st2"});
+    archives::openOrCreate(*archives::findArchive(F::Storico), folder);
 }
 
 } // namespace demo

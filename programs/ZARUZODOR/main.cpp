@@ -4,6 +4,7 @@
 #include "programs/ZARUZODOR/contr_dt.h"
 #include "programs/ZARUZODOR/fatture.h"
 #include "programs/ZARUZODOR/trova_cont.h"
+#include "programs/ZARUZODOR/utilita_stampe.h"
 
 #include "framework/startup.h"
 #include "platform/ui/application.h"
@@ -15,11 +16,14 @@ int main(int argc, char** argv) {
     framework::ProgramState state;
     // Option letters of hotel 1 and the month table; no password.
     framework::AvvioProgramma(state, framework::StartupOptions::withoutAccess(true));
+    // The operations log, open for the desk's life.
+    zaruzodor::RegistroOperazioni log;
     zaruzodor::Seams seams;
     seams.condizioni = zaruzodor::apriCondizioni;
     seams.trova = zaruzodor::apriRicerca;
     seams.fatture = zaruzodor::apriFatture;
     seams.checkIn = zaruzodor::eseguiCheckIn;
+    seams.stampeGen = [&log](zaruzodor::ContrDT& d) { zaruzodor::apriStampeGen(d, log); };
     zaruzodor::ContrDT desk(state, std::move(seams));
     desk.exec();
     return 0;

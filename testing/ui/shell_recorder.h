@@ -27,6 +27,8 @@ public:
     void start(const shell::Command& c) override;
     int run(const shell::Command& c) override;
     void open(const std::string& document, const std::string& folder) override;
+    // Every program but the missing ones.
+    bool resolves(const std::string& program) override { return !missing_.count(program); }
 
     const std::vector<Started>& started() const { return started_; }
     // "start Tipora.exe", "run copia a b", "open doc\fd1.doc in dat": quick to compare.

@@ -219,6 +219,45 @@ TEST_F(Engine, EuroColumnsMultiplyByTheFactorAndDatesTurn) {
     EXPECT_THROW(layOutReport("Euro.stp", "", "", context()), ReportError);
 }
 
+TEST_F(Engine, TheContractsBuildDividesEuroColumnsAndPrintsPlainTotals) {
+    folder.write("euro.txt", "1936,27\r\n");
+    folder.write("Euro.stp",
+                 "0,EURO,Prova.mdb,Movimenti,,0,N,N,,\r\n"
+                 "1,Euro,,,EUROImporto,12,S,S,,\r\n"
+                 "2,Importo,,,Importo,10,S,S,,\r\n");
+    struct Case {
+        EngineOptions options;
+        const char *row, *totals;
+    } cases[] = {
+        {{}, "|     291.409|    150,50|", "|     291.409|    150,50|"},
+        {{.euroDivided = true}, "|        0,08|    150,50|", "|        0,08|    150,50|"},
+        {{.plainTotals = true}, "|     291.409|    150,50|", "|      291409|     150,5|"},
+        {EngineOptions::zaruzodor(), "|0,08        |    150,50|", "|            |     150,5|"},
+    };
+    for (const Case& k : cases) {
+        ReportContext c = context();
+        c.engine = k.options;
+        const ReportText r = layOutReport("Euro.stp", "[Cognome] = 'ROSSI'", "", c);
+        ASSERT_EQ(r.rows.size(), 1u);
+        EXPECT_EQ(r.rows[0], k.row);
+        EXPECT_EQ(r.totals, k.totals);
+    }
+}
+
+TEST_F(Engine, NoTopMarginLeavesOutTheBlankLinesBeforeThePageHeader) {
+    addPrinters();
+    StampaReport("Prova.stp", "FILE", "", "Cognome", true, context());
+    const auto withMargin = files::splitLines(folder.read("stampa.prn"));
+    ReportContext c = context();
+    c.engine.noTopMargin = true;
+    StampaReport("Prova.stp", "FILE", "", "Cognome", true, c);
+    const auto without = files::splitLines(folder.read("stampa.prn"));
+    // The printer's codes start the first line; then the margin's blank line, or the header.
+    ASSERT_GT(withMargin.size(), without.size());
+    EXPECT_EQ(withMargin[0].find("Hotel : "), std::string::npos) << withMargin[0];
+    EXPECT_NE(without[0].find("Hotel : HOTEL BELVEDERE"), std::string::npos) << without[0];
+}
+
 TEST_F(Engine, LookupKeyWithAnApostropheIsFound) {
     const ReportText r = layOutReport("Prova.stp", "", "Cognome", context());
     EXPECT_NE(r.rows[1].find("|VIP   |"), std::string::npos) << r.rows[1];

@@ -169,5 +169,20 @@ TEST_F(StampaForm, PrintToADestinationAndSaveTheFilter) {
     EXPECT_EQ(folder.read("Prova.fil"), "Compresso = S\r\nIn Ordine di NumeroHotel\r\nNotti > 1\r\n");
 }
 
+TEST_F(StampaForm, AnOlderFormHasNoSaveFilterAndKeepsTheCursorOnFocus) {
+    form = open();
+    form->setFormOptions({.centred = false, .saveFilter = false, .selectOnFocus = false});
+    form->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->Tasto(3).isVisible());
+    EXPECT_TRUE(form->Tasto(2).isVisible());
+    form->Tasto_Click(3);
+    EXPECT_TRUE(dialogs.asked().empty());
+    form->Text1(1).setValue("ROSSI");
+    form->Text1(1).setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->Text1(1).hasSelectedText());
+}
+
 } // namespace
 } // namespace framework::filtered
