@@ -4,6 +4,7 @@
 #include "programs/HallPlanner/stampanti.h"
 
 #include "platform/print/printer.h"
+#include "platform/text/layout.h"
 #include "platform/text/vb.h"
 
 namespace hallplanner {
@@ -14,23 +15,17 @@ namespace {
 
 const std::string kMargine(5, ' ');
 
-std::string aSinistra(std::string s, size_t n) {
-    if (s.size() < n) s.append(n - s.size(), ' ');
-    return s;
-}
-// A value longer than its width is written whole and pushes the rest of the line on.
-std::string aDestra(const std::string& s, size_t n) { return s.size() >= n ? s : std::string(n - s.size(), ' ') + s; }
-
 std::string numero(long n) { return text::CStr(static_cast<double>(n)); }
 
 std::string testo(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
 long intero(const db::Value& v) { return v.isNull() ? 0 : v.toLong(); }
 
-// The four columns after the description, the heading's and each service's alike.
-std::string colonne(std::string descrizione, const std::string& n, const std::string& prezzo,
-                    const std::string& totale, const std::string& note) {
-    return aSinistra(std::move(descrizione), 28) + " |" + aDestra(n, 4) + " | " + aDestra(prezzo, 10) + " | " +
-           aDestra(totale, 10) + " | " + note;
+// The four columns after the description, the heading's and each service's alike. A value
+// longer than its width is written whole and pushes the rest of the line on.
+std::string colonne(std::string_view descrizione, std::string_view n, std::string_view prezzo, std::string_view totale,
+                    std::string_view note) {
+    return text::padRight(descrizione, 28) + " |" + text::padLeft(n, 4) + " | " + text::padLeft(prezzo, 10) + " | " +
+           text::padLeft(totale, 10) + " | " + std::string(note);
 }
 
 TestataPrenotazione testataDi(db::Recordset& rs) {
@@ -94,7 +89,7 @@ std::vector<std::string> righeTestataPeriodo(const TestataPeriodo& p) {
                                  kMargine + "Persone: " + numero(p.Persone) + " - Sala: " + p.Sala};
     if (!p.Note.empty()) out.push_back("Note: " + p.Note);
     out.push_back(lineaRiga());
-    out.push_back(colonne("     Servizio", "N.", "  Prezzo", "   Totale", aSinistra("      Note", 28)));
+    out.push_back(colonne("     Servizio", "N.", "  Prezzo", "   Totale", text::padRight("      Note", 28)));
     out.push_back(lineaRiga());
     return out;
 }
