@@ -7,6 +7,7 @@
 #include "platform/db/recordset.h"
 #include "platform/text/currency.h"
 #include "platform/text/format.h"
+#include "platform/text/layout.h"
 #include "platform/text/vb.h"
 
 #include <charconv>
@@ -33,11 +34,6 @@ std::string bordo(char first, char middle, char last, char fill = '\xC4') {
 }
 
 void metti(std::string& riga, size_t da, const std::string& testo) { riga.replace(da - 1, testo.size(), testo); }
-
-std::string sinistra(const std::string& s, size_t n) {
-    std::string t = s.substr(0, n);
-    return t + std::string(n - t.size(), ' ');
-}
 
 std::string importo(double v) { return framework::print::figure(text::Format(v, "########0.00"), 12); }
 std::string importo(Currency v) { return framework::print::figure(text::Format(v, "########0.00"), 12); }
@@ -91,10 +87,10 @@ public:
         std::string r = bordo(V, V, V, ' ');
         const std::string data = rs.value("DataEmissione").toText();
         if (data.size() == 8) metti(r, 3, data.substr(6, 2) + "/" + data.substr(4, 2) + "/" + data.substr(0, 4));
-        metti(r, 16, sinistra(rs.value("TipoDocumento").toText(), 15));
+        metti(r, 16, text::fitLeft(rs.value("TipoDocumento").toText(), 15));
         metti(r, 31, framework::print::figure(rs.value("NDocumento").toText(), 6));
-        metti(r, 40, sinistra(text::Trim(doc.ditta), 21));
-        metti(r, 64, sinistra(text::Trim(doc.cliente), 17));
+        metti(r, 40, text::fitLeft(text::Trim(doc.ditta), 21));
+        metti(r, 64, text::fitLeft(text::Trim(doc.cliente), 17));
         metti(r, 83, importo(ammontare));
         metti(r, 98, importo(commissione));
         metti(r, 113, importo(calcoloNetto_ ? netto : Currency()));
@@ -159,7 +155,7 @@ std::vector<std::string> ElencoDadizedazod(const std::filesystem::path& folder, 
     const framework::filtered::Clock ora = orologio();
     std::string titolo = ora.date + "   Elenco Dadizedazod su " + nome + " dal " + d.dal + " al " + d.al +
                          " Comm: " + percentualeBreve(d.percentuale) + "%";
-    titolo = sinistra(titolo, 121) + ora.time;
+    titolo = text::fitLeft(titolo, 121) + ora.time;
 
     std::vector<std::string> out(16);
     out.push_back(titolo);
