@@ -2,10 +2,12 @@
 // year of a demonstration hotel, each (reading, the day loop and the report file) against
 // hand-written SQLite counting the same cells, in the same run. Fails when a cell differs, the
 // per-type forecast takes 10 s or more (the per-arrangement one 5 s), or more than twice its baseline.
+// StayProjection's part is in stayprojection_bench.cpp.
 #include "bench/common/demo_folder.h"
 #include "bench/common/demo_options.h"
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
+#include "bench/forecast_bench/stayprojection_bench.h"
 #include "programs/MakeDemoArchives/demo_roomforecast.h"
 #include "programs/RoomForecast/previsione.h"
 #include "programs/FirmStays/presenze.h"
@@ -275,6 +277,7 @@ int main(int argc, char** argv) {
            [&] { firmstays::StampaTipo1(folder, tutte, {}, [] { return true; }); },
            [&] { presenzeSql(folder, copia, fF, fL); });
     fs::remove(copia);
+    ok = bench::stayProjection(folder, first, last) && ok;
     cartella.done();
     if (diff) std::fprintf(stderr, "%d celle differiscono\n", diff);
     return ok ? 0 : 1;
