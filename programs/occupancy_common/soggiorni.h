@@ -119,7 +119,7 @@ struct PassoScheda {
     const Scheda& scheda;
     bool cameraNuova;                      // the card's room is not the previous card's
     const RigaArrangiamento* arrangiamento;  // the holder's line valid on the night; none on the departure day
-    bool proprioTitolare;                  // the card is its own holder: its production counts
+    bool proprioTitolare;                  // the card is its own holder (no head, or a head code of its own): its production counts
     text::Currency produzione;             // of the card's own lines valid on the night, when its own holder
 };
 

@@ -167,7 +167,9 @@ TEST_F(Projection, AGuestCountsInItsHoldersBoardPlanAndOnlyItsOwnHolderProduces)
                              {4, "102", "20250310", "20250313", 0, 0, 6},
                              // The heads' lines are read only for cards of the period: day uses.
                              {5, "103", "20250313", "20250313"},
-                             {6, "104", "20250313", "20250313"}});
+                             {6, "104", "20250313", "20250313"},
+                             // Its own room head: its own line and its production.
+                             {7, "105", "20250310", "20250311", 7}});
     const char* A = F::Arrangiamento;
     // Valid from the 10th to the 12th: the nights of the 10th and the 11th.
     arrangiamento(A, 1, "HB", "20250310", "20250312", 80);
@@ -176,8 +178,9 @@ TEST_F(Projection, AGuestCountsInItsHoldersBoardPlanAndOnlyItsOwnHolderProduces)
     arrangiamento(A, 2, "FB", "20250310", "20250313", 999);
     arrangiamento(A, 5, "FB", "20250310", "20250313", 70);
     arrangiamento(A, 6, "HB1", "20250310", "20250313", 60);
+    arrangiamento(A, 7, "BB", "20250310", "20250311", 20);
     stampa("10/03/2025", "13/03/2025");
-    EXPECT_EQ(spj(), (std::vector<std::string>{"20250310 4 0 3 1 2 2 0 85", "20250311 4 0 3 1 2 0 0 80",
+    EXPECT_EQ(spj(), (std::vector<std::string>{"20250310 5 1 3 1 3 3 0 105", "20250311 4 0 3 1 2 0 1 80",
                                            "20250312 4 2 1 1 2 0 0 30", "20250313 0 0 0 0 0 2 4 0"}));
 }
 
