@@ -6,6 +6,7 @@
 #include "bench/common/demo_options.h"
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
+#include "bench/forecast_bench/zezovez_bench.h"
 #include "programs/MakeDemoArchives/demo_roomforecast.h"
 #include "programs/RoomForecast/previsione.h"
 #include "programs/FirmStays/presenze.h"
@@ -275,6 +276,7 @@ int main(int argc, char** argv) {
            [&] { firmstays::StampaTipo1(folder, tutte, {}, [] { return true; }); },
            [&] { presenzeSql(folder, copia, fF, fL); });
     fs::remove(copia);
+    ok = bench::zezovezBench(folder, dal, al, kDal, kAl) && ok;
     cartella.done();
     if (diff) std::fprintf(stderr, "%d celle differiscono\n", diff);
     return ok ? 0 : 1;
