@@ -75,14 +75,17 @@ std::vector<std::string> righeSql(const fs::path& folder, const std::string& dal
         piani += ", SUM(p = " + n + "), SUM(CASE WHEN p = " + n + " THEN q ELSE 0 END), ROUND(SUM(CASE WHEN p = " + n +
                  " THEN i ELSE 0 END), 4)";
     }
+    // The holders and the board letters first, each keyed, then one pass over the lines.
+    sqlite3_exec(s.d,
+                 "CREATE TEMP TABLE titolari (c INTEGER PRIMARY KEY, k INTEGER, n TEXT); INSERT OR IGNORE INTO "
+                 "titolari SELECT CodiceCliente, CodiceDittaAbituale, RagioneSociale FROM ds.Ditta_Intestataria WHERE "
+                 "NumeroHotel = 1 ORDER BY rowid; CREATE TEMP TABLE lettere (v INTEGER PRIMARY KEY, t TEXT); INSERT "
+                 "INTO lettere SELECT v, (SELECT n.Tipo FROM ar.NomiArrangiamenti n WHERE n.Sigla > '' AND "
+                 "UPPER(n.Sigla) IN (SELECT UPPER(Sigla) FROM ar.Arrangiamenti WHERE CodiceVoce = v) ORDER BY n.rowid "
+                 "LIMIT 1) FROM (SELECT DISTINCT CodiceVoce AS v FROM ar.Arrangiamenti)",
+                 nullptr, nullptr, nullptr);
     const std::string riempi =
-        "WITH titolari AS MATERIALIZED (SELECT CodiceCliente AS c, CodiceDittaAbituale AS k, RagioneSociale AS n FROM "
-        "ds.Ditta_Intestataria WHERE rowid IN (SELECT MIN(rowid) FROM ds.Ditta_Intestataria WHERE NumeroHotel = 1 "
-        "GROUP BY CodiceCliente)), "
-        "lettere AS MATERIALIZED (SELECT v, (SELECT n.Tipo FROM ar.NomiArrangiamenti n WHERE n.Sigla > '' AND "
-        "UPPER(n.Sigla) IN (SELECT UPPER(Sigla) FROM ar.Arrangiamenti WHERE CodiceVoce = v) ORDER BY n.rowid LIMIT 1) "
-        "AS t FROM (SELECT DISTINCT CodiceVoce AS v FROM ar.Arrangiamenti)), "
-        "righe AS MATERIALIZED (SELECT l.DataAddebito AS d, COALESCE(h.k, 0) AS k, FIRST_VALUE(COALESCE(h.n, "
+        "WITH righe AS MATERIALIZED (SELECT l.DataAddebito AS d, COALESCE(h.k, 0) AS k, FIRST_VALUE(COALESCE(h.n, "
         "'INDIVIDUALE')) OVER (PARTITION BY l.DataAddebito, COALESCE(h.k, 0) ORDER BY l.NumeroCamera, l.rowid) AS "
         "nome, CASE COALESCE(x.t, 'C') WHEN 'C' THEN 0 WHEN 'M' THEN 1 WHEN '1' THEN 1 WHEN 'P' THEN 2 ELSE -1 END "
         "AS p, l.Quantit\xC3\xA0 AS q, l.Importo AS i FROM cs.Conto_Cliente l LEFT JOIN titolari h ON h.c = "
