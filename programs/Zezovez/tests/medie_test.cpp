@@ -4,6 +4,7 @@
 #include "framework/print/report_cells.h"
 #include "testing/archives/archive_folder.h"
 #include "testing/temp_folder.h"
+#include "platform/text/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,27 @@ TEST_F(Medie, EachChargeLineCountsARoomOfItsPlanOnItsDayForItsHoldersCompany) {
                            "9 GAMMA SPA 20260301 0 0 0 0 0 0 0 0 0",
                            "0 BETA SNC 20260302 2 3 130 0 0 0 0 0 0",
                        }));
+}
+
+TEST_F(Medie, AOneDayRangePrintsItsRowsByNameAndEqualDayAndRangeFigures) {
+    addebiti(folder.path(), {{200, "101", "20260301", 1, 2, 10000},
+                             {300, "102", "20260301", 2, 1, 7000},
+                             {100, "103", "20260301", 3, 2, 9000}});
+    std::vector<int> avanzamento;
+    zezovez::CaricaMedie(folder.path(), "01/03/2026", "01/03/2026", {}, [&](int n) { avanzamento.push_back(n); });
+    EXPECT_EQ(avanzamento, (std::vector<int>{33, 66, 100}));
+    const std::vector<std::string> l = zezovez::StampaMedie(folder.path(), "01/03/2026", "01/03/2026", {}, oggi);
+    ASSERT_EQ(l.size(), 8u + 1 + 6 + 4 + 3);
+    // INDIVIDUALE takes its place among the names.
+    EXPECT_EQ(l[9], "ALFA SRL");
+    EXPECT_EQ(l[11], "GAMMA SPA");
+    EXPECT_EQ(l[13], "INDIVIDUALE");
+    std::vector<std::string> giorno = celle(l[17]), periodo = celle(l[21]);
+    for (std::vector<std::string>* v : {&giorno, &periodo})
+        for (std::string& c : *v) c = text::Trim(c);
+    EXPECT_EQ(giorno, periodo);
+    EXPECT_EQ(giorno[0], "2");
+    EXPECT_EQ(giorno[5], "40,0");  // 2 guests of the 5 beds
 }
 
 TEST_F(Medie, DaAgenziaTiesALineToTheAgencyOfTheGuestsCard) {
