@@ -8,6 +8,7 @@
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
 #include "bench/forecast_bench/stayprojection_bench.h"
+#include "bench/forecast_bench/zezovez_bench.h"
 #include "programs/MakeDemoArchives/demo_roomforecast.h"
 #include "programs/RoomForecast/previsione.h"
 #include "programs/FirmStays/presenze.h"
@@ -278,6 +279,7 @@ int main(int argc, char** argv) {
            [&] { presenzeSql(folder, copia, fF, fL); });
     fs::remove(copia);
     ok = bench::stayProjection(folder, first, last) && ok;
+    ok = bench::zezovezBench(folder, dal, al, kDal, kAl) && ok;
     cartella.done();
     if (diff) std::fprintf(stderr, "%d celle differiscono\n", diff);
     return ok ? 0 : 1;
