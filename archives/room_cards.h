@@ -19,6 +19,8 @@ struct RoomCard {
     std::string NumeroCamera;
     std::int16_t Beverage = 0;  // the accounts of the restaurant's drinks and food; 0 none
     std::int16_t Food = 0;
+    std::string DataArrivo;    // yyyymmdd
+    std::string DataPartenza;
 };
 
 // The cards of an open Scheda_Cliente.mdb in `room` of `hotel` that have not departed
@@ -30,6 +32,10 @@ std::vector<RoomCard> inHouseGuestsOfRoom(db::Database& schedaCliente, std::stri
 // `hotel` with NumeroComponente 1 that has not departed. The restaurant links charge it and
 // list it for their points of sale.
 std::optional<RoomCard> firstGuestOfRoom(db::Database& schedaCliente, std::string_view room, int hotel = 1);
+
+// The room's guest in house in any hotel and of any place in the room: the first card in
+// NumeroProgressivo order of `room` that has not departed. The key-card link keys it.
+std::optional<RoomCard> firstInHouseOfRoomAnyHotel(db::Database& schedaCliente, std::string_view room);
 
 // The open cards (Partito "N") of an open ClientiEsterni.mdb filed under `box` of `hotel`,
 // in NumeroProgressivo order.

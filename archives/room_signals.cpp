@@ -74,4 +74,26 @@ void writeCheckoutOrder(std::string_view room, const std::filesystem::path& fold
     }
 }
 
+std::optional<SignalFile> first(Kind kind, const std::filesystem::path& folder) {
+    std::vector<SignalFile> l = list(kind, folder);
+    if (l.empty()) return std::nullopt;
+    return std::move(l.front());
+}
+
+void writeBlank(Kind kind, std::string_view room, const std::filesystem::path& folder) {
+    files::writeLines(files::resolve(where(folder), fileName(kind, room)), {" "});
+}
+
+KeyTrigger readKeyTrigger(const std::filesystem::path& file) {
+    const std::vector<std::string> lines = files::readLines(file);
+    const std::string name = files::fromPath(file.filename());
+    if (lines.size() < 3) throw files::Error(62, "Il file " + name + " ha meno di tre righe");
+    const std::string count = text::Trim(lines[0]);
+    size_t i = (!count.empty() && (count[0] == '-' || count[0] == '+')) ? 1 : 0;
+    const bool digits = i < count.size() && count.size() - i <= 9 &&
+                        count.find_first_not_of("0123456789", i) == std::string::npos;
+    if (!digits) throw files::Error(13, "Il numero di chiavi del file " + name + " non è un numero: " + lines[0]);
+    return {std::stol(count), lines[1], lines[2]};
+}
+
 } // namespace archives::room_signals

@@ -54,4 +54,22 @@ std::string zeroFilledRoom(std::string_view room);
 // (nothing is then written) or a file cannot be written.
 void writeCheckoutOrder(std::string_view room, const std::filesystem::path& folder = {});
 
+// The first file of one kind in the folder listing's order, if any.
+std::optional<SignalFile> first(Kind kind, const std::filesystem::path& folder = {});
+
+// The file a link's button raises for a room: one line holding one blank, written whole.
+// files::Error as fileName() gives it, or when it cannot be written.
+void writeBlank(Kind kind, std::string_view room, const std::filesystem::path& folder = {});
+
+// A key-card trigger file (KCL): the keys to make, then the arrival and departure lines as
+// they stand.
+struct KeyTrigger {
+    long keys = 0;
+    std::string arrival;
+    std::string departure;
+};
+// files::Error when the file cannot be read, has fewer than three lines or its first line
+// holds no whole number (blanks around it aside).
+KeyTrigger readKeyTrigger(const std::filesystem::path& file);
+
 } // namespace archives::room_signals

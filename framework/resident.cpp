@@ -8,7 +8,9 @@
 
 namespace framework {
 
-ResidentForm::ResidentForm(QWidget* parent) : ui::Form(parent, ui::Form::Frame::FixedNoClose) {
+ResidentForm::ResidentForm(QWidget* parent, Chiusura chiusura)
+    : ui::Form(parent, chiusura == Chiusura::Permessa ? ui::Form::Frame::Sizable : ui::Form::Frame::FixedNoClose),
+      chiusura_(chiusura) {
     Timer1.setHandler([this] {
         if (cycle_) esclusivo(cycle_);
         Timer1.setInterval(kIntervalloCiclo);
@@ -36,11 +38,15 @@ void ResidentForm::rifiutaChiusura() {
 }
 
 void ResidentForm::closeEvent(QCloseEvent* e) {
+    if (chiusura_ == Chiusura::Permessa) return ui::Form::closeEvent(e);
     e->ignore();
     rifiutaChiusura();
 }
 
-void ResidentForm::reject() { rifiutaChiusura(); }
+void ResidentForm::reject() {
+    if (chiusura_ == Chiusura::Permessa) return ui::Form::reject();
+    rifiutaChiusura();
+}
 
 int numeroErrore(const std::exception& e) {
     if (const auto* d = dynamic_cast<const db::Error*>(&e)) return d->number();

@@ -19,7 +19,9 @@ inline constexpr int kDriveNonPronto = 71;
 
 class ResidentForm : public ui::Form {
 public:
-    explicit ResidentForm(QWidget* parent = nullptr);
+    // Permessa: a sizable window that closes as any other (a link that may be ended by its clerk).
+    enum class Chiusura { Rifiutata, Permessa };
+    explicit ResidentForm(QWidget* parent = nullptr, Chiusura chiusura = Chiusura::Rifiutata);
 
     // Runs at every tick of Timer1; the interval is set back to 5000 ms after each cycle.
     void setCycle(std::function<void()> cycle) { cycle_ = std::move(cycle); }
@@ -51,6 +53,7 @@ protected:
 private:
     std::function<void()> cycle_;
     bool occupato_ = false;
+    Chiusura chiusura_ = Chiusura::Rifiutata;
 };
 
 // The number a failure is shown with (0 when it carries none).

@@ -72,4 +72,30 @@ TEST_F(RoomSignalFiles, ListingOneKind) {
     EXPECT_EQ(list(Kind::RoomMessage)[0].name, "TMSG5");
 }
 
+TEST_F(RoomSignalFiles, TheFirstOfAKindAndTheOneBlankFileOfAButton) {
+    EXPECT_FALSE(first(Kind::DuplicateKey));
+    writeBlank(Kind::DuplicateKey, " 12 ");
+    writeBlank(Kind::DuplicateKey, "105");
+    EXPECT_EQ(folder.read("CKD12"), " \r\n");
+    ASSERT_TRUE(first(Kind::DuplicateKey));
+    EXPECT_EQ(first(Kind::DuplicateKey)->name, "CKD105");
+    EXPECT_THROW(writeBlank(Kind::CheckIn, "../12"), files::Error);
+}
+
+TEST_F(RoomSignalFiles, TheKeyTriggerAndItsFaults) {
+    folder.write("KCL12", " 2 \r\n01/03/2003\r\n 05/03/2003\r\n");
+    const KeyTrigger t = readKeyTrigger(folder.path() / "KCL12");
+    EXPECT_EQ(t.keys, 2);
+    EXPECT_EQ(t.arrival, "01/03/2003");
+    EXPECT_EQ(t.departure, " 05/03/2003");
+    folder.write("KCL13", "-1\r\na\r\nb\r\n");
+    EXPECT_EQ(readKeyTrigger(folder.path() / "KCL13").keys, -1);
+    for (const char* bad : {"2\r\na\r\n", "due\r\na\r\nb\r\n", "\r\na\r\nb\r\n", "2x\r\na\r\nb\r\n",
+                            "9999999999\r\na\r\nb\r\n"}) {
+        folder.write("KCL14", bad);
+        EXPECT_THROW(readKeyTrigger(folder.path() / "KCL14"), files::Error) << bad;
+    }
+    EXPECT_THROW(readKeyTrigger(folder.path() / "KCL99"), files::Error);
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include "programs/MakeDemoArchives/demo_BillSheet3.h"
 #include "programs/MakeDemoArchives/demo_barcharges.h"
 #include "programs/MakeDemoArchives/demo_dininglink.h"
+#include "programs/MakeDemoArchives/demo_roomlinks.h"
 #include "programs/MakeDemoArchives/demo_diningexchange.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
@@ -150,6 +151,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeFloorRota(folder, options);
     writeFloorRotaQSettings(folder);  // after the bar's settings file
     addRoomForecast(folder, options);
+    addRoomLinks(folder);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);

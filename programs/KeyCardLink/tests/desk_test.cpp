@@ -1,0 +1,110 @@
+// The window: the transit folder asked and kept, "&Duplica", the refused close.
+#include "programs/KeyCardLink/keycardlink_dt.h"
+
+#include "testing/archives/archive_folder.h"
+#include "testing/ui/scripted_dialogs.h"
+#include "testing/ui/screenshot.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace keycardlink {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Desk : public testing_support::InArchivesFolder {
+protected:
+    void SetUp() override {
+        archives.add("Scheda_Cliente.mdb", "Scheda_Cliente",
+                     {"NumeroProgressivo", "NumeroCamera", "NumeroComponente", "Partito", "NomeCliente", "DataArrivo",
+                      "DataPartenza"},
+                     {{7, "105", 1, "N", "ALFA BETA", "20030301", "20030305"}});
+        archives.add("NumeriCamere.mdb", "NumeriCamere", {"NumeroCamera"}, {{"105"}, {"106"}});
+    }
+    testing_support::ScopedEnv pc{"PCLocal", "1"};
+};
+
+TEST_F(Desk, AMissingSettingsFileAsksForTheFolderUntilOneIsTyped) {
+    testing_ui::ScriptedDialogs d;
+    d.cancelInput().type(".\\");
+    KeyCardLinkDeskTop desk(folder.path());
+    desk.show();
+    QApplication::processEvents();
+    ASSERT_EQ(d.asked().size(), 2u);
+    EXPECT_EQ(d.asked()[0].text, kDomandaCartella);
+    EXPECT_EQ(d.asked()[0].title, "Directory");
+    EXPECT_EQ(d.asked()[0].defaultText, ".\\");
+    EXPECT_EQ(folder.read("KCLSetup.txt"), ".\\\r\n");
+    EXPECT_EQ(desk.caption(), kCaption);
+
+    // ".\": the commands go to the archives folder.
+    folder.write("CKO204", " \r\n");
+    EXPECT_TRUE(desk.tick());
+    EXPECT_EQ(folder.read("FILE.INP"), "2,3,2,204\r\n");
+    EXPECT_EQ(desk.List1->count(), 1);
+    EXPECT_EQ(desk.Timer1.interval(), 5000);
+}
+
+TEST_F(Desk, TheFolderComesFromItsFileAndDirectoryRewritesIt) {
+    fs::create_directory(folder.path() / "perseo");
+    folder.write("KCLSetup.txt", "perseo\\\r\n");
+    testing_ui::ScriptedDialogs d;
+    KeyCardLinkDeskTop desk(folder.path());
+    desk.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.asked().empty());
+    folder.write("CKO1", " \r\n");
+    desk.tick();
+    EXPECT_TRUE(fs::exists(folder.path() / "perseo" / "FILE.INP"));
+    d.type("  ").type(".\\");
+    desk.menu(1).trigger();
+    EXPECT_EQ(d.asked().size(), 2u);
+    EXPECT_EQ(d.asked()[0].defaultText, "perseo\\");
+    EXPECT_EQ(folder.read("KCLSetup.txt"), ".\\\r\n");
+}
+
+TEST_F(Desk, DuplicaWritesTheFileOfAKnownRoomOnly) {
+    folder.write("KCLSetup.txt", ".\\\r\n");
+    testing_ui::ScriptedDialogs d;
+    KeyCardLinkDeskTop desk(folder.path());
+    desk.show();
+    QApplication::processEvents();
+    desk.Text1->setValue("999");
+    desk.T(1).click();
+    ASSERT_EQ(d.asked().size(), 1u);
+    EXPECT_EQ(d.asked()[0].text, kCameraNonValida);
+    EXPECT_EQ(d.asked()[0].title, "Errore");
+    EXPECT_EQ(d.asked()[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(desk.Text1->value(), "");
+    desk.Text1->setValue(" 105 ");
+    desk.T(1).click();
+    EXPECT_EQ(folder.read("CKD105"), " \r\n");
+    EXPECT_EQ(desk.Text1->value(), " 105 ");
+    desk.tick();
+    EXPECT_FALSE(fs::exists(folder.path() / "CKD105"));
+    EXPECT_EQ(desk.List1->item(0), "2,6,1,105");
+    testing_ui::saveScreenshot(desk, "KeyCardLink");
+}
+
+TEST_F(Desk, EveryCloseIsRefusedAndTheLinkRunsOn) {
+    folder.write("KCLSetup.txt", ".\\\r\n");
+    testing_ui::ScriptedDialogs d;
+    KeyCardLinkDeskTop desk(folder.path());
+    desk.show();
+    QApplication::processEvents();
+    desk.T(0).click();
+    desk.close();
+    ASSERT_EQ(d.asked().size(), 2u);
+    for (const auto& a : d.asked()) {
+        EXPECT_EQ(a.text, "Il programma NON può essere chiuso!");
+        EXPECT_EQ(a.title, "Chiusura");
+        EXPECT_EQ(a.icon, ui::Icon::Warning);
+    }
+    folder.write("CKO105", " \r\n");
+    EXPECT_TRUE(desk.tick());
+    EXPECT_FALSE(fs::exists(folder.path() / "CKO105"));
+}
+
+} // namespace
+} // namespace keycardlink
