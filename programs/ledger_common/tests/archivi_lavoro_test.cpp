@@ -214,4 +214,16 @@ TEST_F(Copia, AMissingArchiveOrTableStopsTheCopyNamingIt) {
     EXPECT_EQ(lavoro(file::FattureDazuza, "DatiFattura", kTestata), prima) << "nothing written";
 }
 
+TEST_F(Copia, ACopyWhoseCreditsCannotBeWrittenLeavesNoDocumentsEither) {
+    documenti({{1, "20260310", "Fattura n.", 7, 1, "Rossi Srl", " ", " ", 0, 300, 300, "BON", "1100", " "}});
+    copia();
+    ASSERT_EQ(lavoro(file::FattureDazuza, "DatiFattura", kTestata).size(), 1u);
+    // A folder in the place of the credits' work database: it cannot be replaced.
+    std::filesystem::remove(folder.path() / file::SospesiDazuza);
+    std::filesystem::create_directory(folder.path() / file::SospesiDazuza);
+    std::filesystem::create_directory(folder.path() / file::SospesiDazuza / "dentro");
+    EXPECT_THROW(CopiaDocumenti(folder.path(), "01/03/2026", "31/03/2026"), framework::RunError);
+    EXPECT_TRUE(lavoro(file::FattureDazuza, "DatiFattura", kTestata).empty()) << "the documents without their credits";
+}
+
 } // namespace

@@ -1,15 +1,21 @@
 #include "programs/ledger_common/m_riferimenti.h"
 #include "programs/ledger_common/riferimenti.h"
 
+#include "framework/filtered/layout.h"
+#include "framework/filtered/stampa_form.h"
+#include "platform/files/files.h"
 #include "platform/text/vb.h"
 #include "platform/ui/text.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/temp_folder.h"
 #include "testing/ui/keys.h"
+#include "testing/ui/modal_clerk.h"
 #include "testing/ui/screenshot.h"
 #include "testing/ui/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,6 +149,41 @@ TEST_F(Mappe, TheEditorAsTheClerkSeesIt) {
     codice(m, "10");
     testing_ui::saveScreenshot(m, "LedgerFeed_MRiferimenti");
     EXPECT_TRUE(m.Text1(1).hasFocus());
+}
+
+TEST_F(Mappe, StampaPreviewsTheShippedListOfEveryKind) {
+    const std::filesystem::path stp = testing_support::sourceDir() / "programs/ledger_common/install/Riferimenti.stp";
+    const framework::filtered::Layout l = framework::filtered::readLayout(stp);
+    EXPECT_TRUE(l.warnings.empty());
+    EXPECT_EQ(l.header.Database, "Riferimenti.mdb");
+    EXPECT_EQ(l.header.Tabella, "Riferimenti");
+    for (const auto& c : l.columns)
+        EXPECT_TRUE(std::ranges::any_of(riferimentiDef().fields, [&](const db::FieldDef& f) { return f.name == c.Campo; }))
+            << c.Campo;
+    folder.write("Riferimenti.stp", files::readFile(stp));
+    testing_support::ScopedEnv station("PCLocal", "1");
+    registraRiferimento(folder.path(), kCodiciIva, "22", "IVA 22%", "V22");
+    MRiferimenti m(kCausali, state, folder.path());
+    testing_ui::showActive(m);
+    bool previewed = false;
+    framework::filtered::Stampa::setPreviewHook([&](ui::Form&) { previewed = true; });
+    testing_ui::ModalClerk<framework::filtered::Stampa> clerk([&](framework::filtered::Stampa& f) {
+        EXPECT_EQ(f.caption(), "Stampa - Riferimenti");
+        f.Combo1(0).setCurrentIndex(f.Combo1(0).findText("TipoCodice"));
+        f.Combo2(0).setCurrentIndex(f.Combo2(0).findText(" superiore a "));
+        f.Text1(0).setValue("0");
+        f.Combo1(8).setCurrentIndex(f.Combo1(8).findText("Originale"));
+        f.Tasto_Click(2);
+        f.Tasto_Click(1);
+    });
+    m.Tasto_Click(1);
+    framework::filtered::Stampa::setPreviewHook(nullptr);
+    EXPECT_EQ(state.NomeStampa, "Riferimenti");
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(dialogs.texts().empty()) << dialogs.texts().front();
+    const std::string report = folder.read("fd1");
+    EXPECT_NE(report.find("Fattura di Accredito"), std::string::npos) << report;
+    EXPECT_NE(report.find("V22"), std::string::npos) << report;
 }
 
 TEST_F(Mappe, AMissingSourceTableIsToldAndTheListStaysEmpty) {
