@@ -84,6 +84,7 @@ void aMano(const fs::path& folder, const fs::path& fuori, const std::string& dal
 
     esegui(db, "CREATE TEMP TABLE r AS SELECT rowid AS rid, * FROM f.DatiFattura d WHERE " + periodo +
                    " AND NOT " + fattura + " AND d.CorrPagato <> 0 AND d.Annullato IS NOT 'S' COLLATE BINARY", dal, al);
+    esegui(db, "CREATE UNIQUE INDEX temp.rr ON r (rid)", dal, al);
     esegui(db, "INSERT INTO DatiFattura SELECT g.NumeroHotel, ' ', 0, ' ', ' ', ' ', ' ', ' ', g.TipoDocumento, 1, "
                "g.DataEmissione, ' ', p.RiepAcc, 1, p.NConto, 0, 'Vari', 1, 0, ' ', ' ', p.FormaPagamento, "
                "p.Annullato, g.Contatore, g.cp, g.cnp, g.t, ' ', 0, 0, 0 FROM (SELECT NumeroHotel, DataEmissione, "
@@ -104,6 +105,7 @@ void aMano(const fs::path& folder, const fs::path& fuori, const std::string& dal
 
     esegui(db, "CREATE TEMP TABLE p AS SELECT * FROM s.Pagamenti WHERE DataPagamento >= ?1 AND DataPagamento <= ?2",
            dal, al);
+    esegui(db, "CREATE INDEX temp.pk ON p (" + kChiave + ")", dal, al);
     esegui(db, "INSERT INTO Sospesi SELECT d.* FROM s.Sospesi d WHERE " + fattura + " AND d.DataEmissione <= ?2 AND "
                "(d.DataEmissione >= ?1 OR EXISTS (SELECT 1 FROM p WHERE " + stessaChiave("p", "d") + "))",
            dal, al);

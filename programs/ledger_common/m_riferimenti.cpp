@@ -111,7 +111,7 @@ void MRiferimenti::riempi(const std::string& da) {
         db::Database d = db::Database::open(file::Riferimenti, folder_, true);
         db::Recordset rs = d.openRecordset(riferimenti::kTable);
         framework::RiempiLista(rs, criterio, *List1, Label1(3), colonne_, kRighe, state_.CodiceAssistenza,
-                               {.skipFailingSteps = true, .rewriteDates = false});
+                               {.skipFailingSteps = false});
     } catch (const db::Error& e) {
         throw framework::RunError("Impossibile leggere l'archivio " + std::string(file::Riferimenti) + ": " + e.what());
     }

@@ -138,7 +138,7 @@ std::optional<std::string> descrizioneOrigine(const fs::path& folder, int tipo, 
         break;
     case kFormePagamento:
         cerca(A::file::CodiciVari,
-              "SELECT Descrizione FROM CodiciVari WHERE NumeroHotel = ? AND Tipo = ? AND Sigla = ?",
+              "SELECT Descrizione FROM CodiciVari WHERE NumeroHotel = ? AND Tipo = ? AND Trim(Sigla) = ?",
               {kHotel, A::CodiciVari::kFormePagamento, text::Trim(codice)});
         break;
     default: break;

@@ -120,6 +120,20 @@ TEST_F(Mappe, RegisteringAnExistingCodeChangesItsRowAndAddsNone) {
     EXPECT_EQ(ui::cp(m.Label1(2).text()), "IVA 10%");
 }
 
+TEST_F(Mappe, AnUnmappedPaymentFormShowsItsOwnDescription) {
+    MRiferimenti m(kFormePagamento, state, folder.path());
+    m.attiva();
+    codice(m, "con");
+    EXPECT_EQ(ui::cp(m.Label1(2).text()), "CONTANTI");
+    m.Tasto_Click(2);
+    codice(m, "CON");
+    EXPECT_EQ(ui::cp(m.Label1(2).text()), "Contanti") << "the blanks after the form's code do not count";
+    // A code nobody knows keeps the description shown before.
+    codice(m, "XYZ");
+    EXPECT_EQ(ui::cp(m.Label1(2).text()), "Contanti");
+    EXPECT_EQ(m.Text1(1).value(), "");
+}
+
 TEST_F(Mappe, AKindEmptiedIsSeededAgainAtTheNextOpening) {
     {
         MRiferimenti m(kCausali, state, folder.path());
