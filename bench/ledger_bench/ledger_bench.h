@@ -1,0 +1,12 @@
+#pragma once
+// The cases of the accounting export's benchmark, each in a file of its own.
+#include <filesystem>
+#include <string>
+
+namespace ledger_bench {
+
+// The copy of the demonstration year into the work databases against hand-written SQLite
+// doing the same copy and merge; false when the two disagree.
+bool copiaDocumenti(const std::filesystem::path& folder, const std::string& dal, const std::string& al);
+
+} // namespace ledger_bench
