@@ -295,6 +295,10 @@ TEST_F(Servizi, RegistraStoresTheServiceAndChangesInPlaceOnlyItsIntervalAndWeekd
     // Now the current hotel's rows only, as stored (the one without dates too).
     EXPECT_EQ(e.List1->count(), 3);
     EXPECT_EQ(text::Left(e.List1->item(2), 10), "01/04/2025");
+    // Filled at load only: becoming active again leaves the list as it stands.
+    e.activate();
+    EXPECT_EQ(e.List1->count(), 3);
+    EXPECT_NE(e.List1->item(1).find("SENZA DATE"), std::string::npos);
 
     // The same dates, text and room with other weekdays and interval: the row changes.
     servizio(e, "01/04/2025", "30/04/2025", "3", "SNNNNNS", "cambio tende", "103");
@@ -308,10 +312,18 @@ TEST_F(Servizi, RegistraStoresTheServiceAndChangesInPlaceOnlyItsIntervalAndWeekd
     EXPECT_EQ(servizi().size(), 5u);
     EXPECT_TRUE(dialogs.asked().empty());
 
+    // An apostrophe is dropped before the look-up as before the write: found again, not added.
+    for (int volta = 0; volta < 2; ++volta) {
+        servizio(e, "01/05/2025", "31/05/2025", "1", "SSSSSSS", "l'armadio", "105");
+        e.T_Click(0);
+    }
+    EXPECT_EQ(servizi().size(), 6u);
+    EXPECT_EQ(servizi()[4], "1|20250501|20250531|SSSSSSS|1|LARMADIO|105");
+
     // Nothing without dates, text or room.
     servizio(e, "01/04/2025", "30/04/2025", "3", "SNNNNNS", "", "103");
     e.T_Click(0);
-    EXPECT_EQ(servizi().size(), 5u);
+    EXPECT_EQ(servizi().size(), 6u);
     EXPECT_TRUE(dialogs.asked().empty());
 }
 
