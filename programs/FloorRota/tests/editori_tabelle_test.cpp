@@ -18,7 +18,6 @@
 namespace floorrota {
 namespace {
 
-namespace F = archives::file;
 using kit::righe;
 using kit::scrivi;
 using kit::V;
@@ -27,7 +26,7 @@ class Tabelle : public kit::Banco {
 protected:
     void SetUp() override {
         kit::Banco::SetUp();
-        archives.add(F::TipiCamere, "TipiCamere", {"NumeroHotel", "Sigla", "Descrizione", "Tipologia"},
+        archives.add(archives::file::TipiCamere, "TipiCamere", {"NumeroHotel", "Sigla", "Descrizione", "Tipologia"},
                      {{1, "SGL", "SINGOLA", "C"}, {1, "DBL", "DOPPIA", "C"}, {1, "SRV", "SERVIZIO", "F"},
                       {2, "SUI", "SUITE", "C"}});
     }
