@@ -2,6 +2,7 @@
 
 #include "programs/FloorRota/archivi_lavoro.h"
 #include "programs/FloorRota/editori.h"
+#include "programs/FloorRota/editori_tabelle.h"
 #include "programs/FloorRota/liste_piani.h"
 
 namespace floorrota {
@@ -25,19 +26,29 @@ FloorDesk deskFR3(ListeEditori liste) {
 
 namespace floorrota {
 
+namespace {
+
+// The editor E, modal over the desk, on the desk's hotel.
+template <class E>
+Editore editore() {
+    return [](ui::Form& desk, framework::ProgramState& state) {
+        E e(state, {}, &desk);
+        desk.showModal(e);
+    };
+}
+
+} // namespace
+
 ListeEditori listeFR3() {
     ListeEditori l;
     l.standard = conDomanda(StampaStandard);
     l.controlli = conDomanda(StampaControlli);
     l.personale = conDomanda(StampaPersonale);
-    l.operatori = [](ui::Form& desk, framework::ProgramState& state) {
-        ArchOp editore(state, {}, &desk);
-        desk.showModal(editore);
-    };
-    l.camereAssegnate = [](ui::Form& desk, framework::ProgramState& state) {
-        ArchCamAss editore(state, {}, &desk);
-        desk.showModal(editore);
-    };
+    l.operatori = editore<ArchOp>();
+    l.camereAssegnate = editore<ArchCamAss>();
+    l.tempiRiassetto = editore<ArchTempiR>();
+    l.controlliTitoli = editore<ArchControlli>();
+    l.servizi = editore<ServiziCamere>();
     return l;
 }
 

@@ -17,12 +17,6 @@ namespace floorrota {
 
 namespace {
 
-constexpr int kMargine = 10, kRiga = 28, kEtichetta = 130, kAltezzaRiga = 15;
-
-QFont grassetto(QFont f) {
-    f.setBold(true);
-    return f;
-}
 
 // The chambermaids' columns, in ArchOp and ArchCamAss alike.
 framework::Colonne colonneCameriere() {
@@ -71,7 +65,7 @@ EditoreFR3::EditoreFR3(SchedaEditore scheda, framework::ProgramState& state, con
         t.setOnEnter([this, n](ui::TextBox&) { return invio(n); });
     }
     const char* didascalie[] = {"&Registra", "&Stampa", "&Cancella", "&Esci"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < (scheda_.tasti ? 4 : 0); ++i) {
         QPushButton& b = T.add(i, new QPushButton(this));
         b.setObjectName(QString("T_%1").arg(i));
         ui::setText(b, didascalie[i]);
@@ -97,8 +91,8 @@ bool EditoreFR3::vuota(int index) const {
 
 std::string EditoreFR3::criterioHotel() const { return "NumeroHotel = " + std::to_string(state_.NumeroHotel); }
 
-ui::ListBox& EditoreFR3::nuovaLista(QLabel*& testata, int x, int y, int larghezza, int righe) {
-    auto* l = new ui::ListBox(this);
+ui::ListBox& EditoreFR3::nuovaLista(QLabel*& testata, int x, int y, int larghezza, int righe, bool ordinata) {
+    auto* l = new ui::ListBox(this, ui::ListBox::Selection::Single, ordinata);
     testata = &l->header();
     const QFont fisso = ui::fixedPitchFont();
     testata->setFont(fisso);
@@ -127,12 +121,25 @@ void EditoreFR3::List1Click(int riga) {
     invio(0);
 }
 
-std::string EditoreFR3::sqlChiave(std::vector<db::Value>& valori) const {
+std::vector<EditoreFR3::Campo> EditoreFR3::chiave(bool) {
+    std::vector<Campo> c;
+    for (int i : scheda_.chiave) c.push_back({scheda_.caselle[static_cast<size_t>(i)].campo, db::Value(cercato(i))});
+    return c;
+}
+
+void EditoreFR3::scriviCampi(db::Recordset& rs) {
+    for (size_t i = 0; i < scheda_.caselle.size(); ++i)
+        if (const char* campo = scheda_.caselle[i].campo) rs.field(campo) = db::Value(Text1(static_cast<int>(i)).value());
+}
+
+bool EditoreFR3::accetta(int) { return true; }
+
+std::string EditoreFR3::sqlChiave(std::vector<db::Value>& valori, bool cancella) {
     std::string sql = std::string("SELECT * FROM ") + scheda_.tabella + " WHERE NumeroHotel = ?";
     valori = {db::Value(static_cast<int>(state_.NumeroHotel))};
-    for (int i : scheda_.chiave) {
-        sql += std::string(" AND ") + scheda_.caselle[static_cast<size_t>(i)].campo + " = ?";
-        valori.emplace_back(cercato(i));
+    for (Campo& c : chiave(cancella)) {
+        sql += " AND " + c.nome + " = ?";
+        valori.push_back(std::move(c.valore));
     }
     return sql;
 }
@@ -142,15 +149,15 @@ bool EditoreFR3::registra() {
         if (scheda_.caselle[i].campo) normalizza(static_cast<int>(i));
     for (int i : scheda_.richieste)
         if (vuota(i)) return false;
+    if (!accetta(0)) return false;
     scriviArchivio(folder_, scheda_.database, [&](db::Database& d) {
         std::vector<db::Value> valori;
-        const std::string sql = sqlChiave(valori);
+        const std::string sql = sqlChiave(valori, false);
         db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Dynaset, valori);
         if (rs.eof()) rs.addNew();
         else rs.edit();
         rs.field("NumeroHotel") = db::Value(static_cast<int>(state_.NumeroHotel));
-        for (size_t i = 0; i < scheda_.caselle.size(); ++i)
-            if (const char* campo = scheda_.caselle[i].campo) rs.field(campo) = db::Value(Text1(static_cast<int>(i)).value());
+        scriviCampi(rs);
         rs.update();
     });
     return true;
@@ -160,10 +167,11 @@ EditoreFR3::Cancellazione EditoreFR3::cancella() {
     for (int i : scheda_.chiave) normalizza(i);
     for (int i : scheda_.chiave)
         if (vuota(i)) return Cancellazione::ChiaveVuota;
+    if (!accetta(2)) return Cancellazione::Rifiutata;
     if (!ui::dialogs().askYesNoDefaultNo("Sei sicuro?", scheda_.titoloCancella)) return Cancellazione::No;
     scriviArchivio(folder_, scheda_.database, [&](db::Database& d) {
         std::vector<db::Value> valori;
-        const std::string sql = sqlChiave(valori);
+        const std::string sql = sqlChiave(valori, true);
         db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Dynaset, valori);
         if (!rs.eof()) rs.remove();
     });
@@ -184,7 +192,8 @@ void EditoreFR3::T_Click(int index) {
         }
         case 2:
             // A key box left empty does nothing: no question, the focus stays.
-            if (const Cancellazione c = cancella(); c != Cancellazione::ChiaveVuota) dopoCancella(c == Cancellazione::Si);
+            if (const Cancellazione c = cancella(); c == Cancellazione::No || c == Cancellazione::Si)
+                dopoCancella(c == Cancellazione::Si);
             break;
         default: accept();
         }
@@ -208,24 +217,28 @@ SchedaEditore schedaOperatori() {
             .titoloCancella = "Cancella Operatori"};
 }
 
-// The width of `n` characters of the lists' font, with room for the frame and a scroll bar.
-int larghezzaCaratteri(int n) { return QFontMetrics(ui::fixedPitchFont()).horizontalAdvance(QString(n, 'X')) + 30; }
+} // namespace
 
-int larghezzaCameriere() { return larghezzaCaratteri(92); }
+QFont EditoreFR3::grassetto(QFont f) {
+    f.setBold(true);
+    return f;
+}
 
-void disponiTasti(ui::ControlArray<QPushButton>& T, int y, int larghezza) {
+int EditoreFR3::larghezzaCaratteri(int n) {
+    return QFontMetrics(ui::fixedPitchFont()).horizontalAdvance(QString(n, 'X')) + 30;
+}
+
+void EditoreFR3::disponiTasti(int y, int larghezza) {
     const int w = 110, passo = (larghezza - 2 * kMargine - w) / 3;
     for (int i = 0; i < 4; ++i) T(i).setGeometry(kMargine + passo * i, y, w, 34);
 }
 
-} // namespace
-
 void EditoreFR3::listaCameriere(int y, int righe) {
-    List1 = &nuovaLista(Label2, kMargine, y, larghezzaCameriere(), righe);
+    List1 = &nuovaLista(Label2, kMargine, y, larghezzaCaratteri(92), righe);
     List1->setObjectName("List1");
     const int fine = y + 20 + righe * kAltezzaRiga + 6;
-    disponiTasti(T, fine + 10, larghezzaCameriere() + 2 * kMargine);
-    setFixedSize(larghezzaCameriere() + 2 * kMargine, fine + 54);
+    disponiTasti(fine + 10, larghezzaCaratteri(92) + 2 * kMargine);
+    setFixedSize(larghezzaCaratteri(92) + 2 * kMargine, fine + 54);
     QObject::connect(&List1->lines(), &QListWidget::itemClicked, this,
                      [this](QListWidgetItem* it) { List1Click(List1->lines().row(it)); });
     // On opening and again when the print window closes.

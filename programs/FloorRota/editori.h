@@ -7,6 +7,7 @@
 #include "framework/lists.h"
 #include "framework/program_state.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -43,6 +44,7 @@ struct SchedaEditore {
     std::vector<int> richieste;    // the boxes Registra requires
     const char* nomeStampa;        // the filtered print's report
     const char* titoloCancella;    // the title of "Sei sicuro?"
+    bool tasti = true;             // the four buttons T; false: the editor makes its own
 };
 
 class EditoreFR3 : public ui::Form {
@@ -65,14 +67,22 @@ public:
     void List1Click(int riga);
 
 protected:
+    static constexpr int kMargine = 10, kRiga = 28, kEtichetta = 130, kAltezzaRiga = 15;
+    static QFont grassetto(QFont f);
+
     // Sistema in this program's form, written back into the box.
     std::string normalizza(int index);
     bool vuota(int index) const;
     // The box text as look-ups compare it: trimmed.
     std::string cercato(int index) const;
 
-    // A list box and its header label under the boxes; `righe` lines high.
-    ui::ListBox& nuovaLista(QLabel*& testata, int x, int y, int larghezza, int righe);
+    // A list box and its header label under the boxes; `righe` lines high; `ordinata`: the
+    // box sorts its lines by their text.
+    ui::ListBox& nuovaLista(QLabel*& testata, int x, int y, int larghezza, int righe, bool ordinata = false);
+    // The width of `n` characters of the lists' font, with room for the frame and a scroll bar.
+    static int larghezzaCaratteri(int n);
+    // The four buttons spread over `larghezza` at `y`.
+    void disponiTasti(int y, int larghezza);
     // The rows of `tabellaOSql` of `database` that match `criterio`, through RiempiLista.
     void riempi(ui::ListBox& lista, QLabel& testata, const framework::Colonne& colonne, const char* database,
                 const std::string& tabellaOSql, const std::string& criterio);
@@ -83,11 +93,25 @@ protected:
     // activation fills it in code order and puts the focus on the key box.
     void listaCameriere(int y, int righe);
 
-    // Registra and Cancella, after the editor's own checks; false when a required box is empty.
+    // Registra and Cancella, after the editor's own checks; false when a required box is empty
+    // or accetta refused.
     bool registra();
-    // Asks "Sei sicuro?" unless a key box is empty; on Yes deletes the row when found.
-    enum class Cancellazione { ChiaveVuota, No, Si };
+    // Asks "Sei sicuro?" unless a key box is empty or accetta refused; on Yes deletes the row
+    // when found.
+    enum class Cancellazione { ChiaveVuota, Rifiutata, No, Si };
     Cancellazione cancella();
+    // The editor's own check before Registra (`tasto` 0) or Cancella (2) goes on, once the
+    // required boxes hold something; a refusal tells the clerk why and sets the focus.
+    virtual bool accetta(int tasto);
+    // The fields that with the hotel find the row, and their values; by default the key boxes,
+    // trimmed. `cancella`: the look-up of Cancella.
+    struct Campo {
+        std::string nome;
+        db::Value valore;
+    };
+    virtual std::vector<Campo> chiave(bool cancella);
+    // Writes the row's fields but the hotel; by default each box with a field, as it stands.
+    virtual void scriviCampi(db::Recordset& rs);
     virtual void dopoRegistra() = 0;
     virtual void dopoCancella(bool si) = 0;
 
@@ -97,7 +121,7 @@ protected:
 
 private:
     // The key criterion with its values, for a Dynaset of the table.
-    std::string sqlChiave(std::vector<db::Value>& valori) const;
+    std::string sqlChiave(std::vector<db::Value>& valori, bool cancella);
 };
 
 // "Codici Operatori": the chambermaids' codes, names and notes.

@@ -22,6 +22,21 @@ void writeFloorRota(const std::filesystem::path& folder, const Options& options)
             gc.execute("INSERT INTO ColonneGC (NumeroHotel, NumeroColonna, Intestazione) VALUES (1, ?, ?)",
                        {db::Value(i + 1), db::Value(titoli[i])});
     }
+    // The first hotel's counted room types take longer after a departure than for a stay-on.
+    {
+        std::vector<std::string> tipi;
+        db::Database types = db::Database::open(F::TipiCamere, folder, true);
+        db::Recordset rs = types.openRecordset("SELECT Sigla FROM TipiCamere WHERE NumeroHotel = 1 AND Tipologia = ? "
+                                               "ORDER BY Sigla",
+                                               db::RecordsetType::Snapshot, {db::Value(archives::TipiCamere::kCamera)});
+        for (; !rs.eof(); rs.moveNext()) tipi.push_back(rs.value("Sigla").toText());
+        db::Database c = db::Database::open(floorrota::kCameriere, folder);
+        for (size_t i = 0; i < tipi.size(); ++i) {
+            const int fermata = 15 + 5 * static_cast<int>(i);
+            c.execute("INSERT INTO TempiRiassetto (NumeroHotel, TipoCamera, MinutiF, MinutiP) VALUES (1, ?, ?, ?)",
+                      {db::Value(tipi[i]), db::Value(fermata), db::Value(fermata + 15)});
+        }
+    }
     const std::string last = options.lastDay;
     const std::string first = dayText(dayNumber(last) - options.days + 1);
 

@@ -1,19 +1,15 @@
 // The chambermaids' editors: codes, names and notes in ArchOp; their rooms in ArchCamAss; the
 // behaviour both share (normalised boxes, key look-up, rewrite or add, "Sei sicuro?", lists of
 // the current hotel, the filtered print of each editor's report).
-#include "programs/FloorRota/archivi_lavoro.h"
 #include "programs/FloorRota/desk_layout.h"
 #include "programs/FloorRota/editori.h"
+#include "programs/FloorRota/tests/editori_kit.h"
 
 #include "archives/definitions.h"
 #include "framework/filtered/stampa_form.h"
-#include "platform/db/recordset.h"
-#include "platform/text/vb.h"
-#include "testing/archives/archive_folder.h"
 #include "testing/ui/keys.h"
 #include "testing/ui/modal.h"
 #include "testing/ui/screenshot.h"
-#include "testing/ui/scripted_dialogs.h"
 
 #include <QApplication>
 
@@ -26,16 +22,16 @@ namespace floorrota {
 namespace {
 
 namespace F = archives::file;
-using V = std::vector<std::string>;
+using kit::righe;
+using kit::scrivi;
+using kit::V;
 
-class Editori : public testing_support::InArchivesFolder {
+class Editori : public kit::Banco {
 protected:
     void SetUp() override {
-        state.NumeroHotel = 1;
-        state.forms.sistema = framework::SistemaForm::oldest();
+        kit::Banco::SetUp();
         archives.add(F::NumeriCamere, "NumeriCamere", {"NumeroHotel", "NumeroCamera"},
                      {{1, "101"}, {1, "102"}, {1, "103"}, {2, "201"}});
-        CreaArchiviLavoro(folder.path());
         db::Database db = archives.open(kCameriere);
         for (const char* riga : {"(1, 'BEA', 'BEATRICE', 'TURNO B')", "(1, 'ANNA', 'ANNA ROSSI', ' ')",
                                  "(2, 'ZOE', 'ALTRO ALBERGO', ' ')"})
@@ -44,18 +40,7 @@ protected:
             db.execute(std::string("INSERT INTO CamereAssegnate (NumeroHotel, CodiceOp, NumeroCamera) VALUES ") + riga);
     }
 
-    // The rows of `sql`, fields joined by "|".
-    V tabella(const std::string& sql) const {
-        V out;
-        db::Database db = archives.open(kCameriere);
-        db::Recordset rs = db.openRecordset(sql, db::RecordsetType::Snapshot);
-        for (; !rs.eof(); rs.moveNext()) {
-            std::string r;
-            for (int i = 0; i < rs.fieldCount(); ++i) r += (i ? "|" : "") + rs.field(i).value().toText();
-            out.push_back(r);
-        }
-        return out;
-    }
+    V tabella(const std::string& sql) const { return kit::tabella(archives, kCameriere, sql); }
     V cameriere() const {
         return tabella("SELECT NumeroHotel, Sigla, Descrizione, NotePersonali FROM Cameriere ORDER BY NumeroHotel, Sigla");
     }
@@ -63,18 +48,6 @@ protected:
         return tabella("SELECT NumeroHotel, CodiceOp, NumeroCamera FROM CamereAssegnate ORDER BY NumeroHotel, CodiceOp, "
                        "NumeroCamera");
     }
-    static V righe(const ui::ListBox& l) {
-        V out;
-        for (int i = 0; i < l.count(); ++i) out.push_back(text::RTrim(l.item(i)));
-        return out;
-    }
-    static void scrivi(EditoreFR3& e, int box, const std::string& testo) {
-        e.Text1(box).setValue(testo);
-        e.invio(box);
-    }
-
-    framework::ProgramState state;
-    testing_ui::ScriptedDialogs dialogs;
 };
 
 TEST_F(Editori, ArchOpListsTheHotelsChambermaidsInCodeOrderAndLoadsOne) {
@@ -236,13 +209,7 @@ TEST_F(Editori, StampaOpensTheFilteredPrintOfEachReport) {
     ArchCamAss ass(state, folder.path());
     for (EditoreFR3* e : {static_cast<EditoreFR3*>(&op), static_cast<EditoreFR3*>(&ass)}) {
         testing_ui::showActive(*e);
-        std::string caption;
-        testing_ui::whenModal([&](QWidget& w) {
-            auto& form = dynamic_cast<framework::filtered::Stampa&>(w);
-            caption = form.caption();
-            form.Tasto_Click(1);  // "&Esci"
-        });
-        e->T_Click(1);
+        const std::string caption = kit::stampaAperta([&] { e->T_Click(1); });
         EXPECT_EQ(caption.substr(0, 8), "Stampa -");
         EXPECT_TRUE(dialogs.asked().empty()) << dialogs.texts().front();
         e->T_Click(3);
@@ -252,23 +219,12 @@ TEST_F(Editori, StampaOpensTheFilteredPrintOfEachReport) {
 
 TEST_F(Editori, TheDesksTablesMenuOpensBothEditorsModallyOnItsHotel) {
     const ListeEditori l = listeFR3();
-    ui::Form desk;
     struct {
         const Editore& editore;
         const char* caption;
     } casi[] = {{l.operatori, "Codici Operatori"}, {l.camereAssegnate, "Assegnazione camere di competenza"}};
-    for (const auto& c : casi) {
-        std::string aperto, prima;
-        testing_ui::whenModal([&](QWidget& w) {
-            auto& e = dynamic_cast<EditoreFR3&>(w);
-            aperto = e.caption();
-            prima = e.List1->count() > 0 ? e.List1->item(0).substr(0, 4) : "";
-            e.T_Click(3);
-        });
-        c.editore(desk, state);
-        EXPECT_EQ(aperto, c.caption);
-        EXPECT_EQ(prima, "ANNA");
-    }
+    for (const auto& c : casi)
+        EXPECT_EQ(kit::apertoDalMenu(c.editore, state, 4), std::make_pair(std::string(c.caption), std::string("ANNA")));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "programs/FloorRota/liste_piani.h"
 #include "programs/floorrota_common/regole.h"
 
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "testing/temp_folder.h"
 
@@ -82,6 +84,15 @@ TEST(DemoFloorRota, TwoChambermaidsHaveAPageEachAndTheirEditorsReports) {
     }
     EXPECT_EQ(pagine, 2);
     EXPECT_EQ(lucia, 1);
+
+    // Each counted room type of the first hotel has its tidy-up minutes, longer after a departure.
+    db::Database c = db::Database::open(floorrota::kCameriere, folder.path(), true);
+    db::Recordset tempi = c.openRecordset(
+        "SELECT TipoCamera, MinutiF, MinutiP FROM TempiRiassetto WHERE NumeroHotel = 1", db::RecordsetType::Snapshot);
+    int tipi = 0;
+    for (; !tempi.eof(); tempi.moveNext(), ++tipi)
+        EXPECT_GT(tempi.value("MinutiP").toLong(), tempi.value("MinutiF").toLong()) << tempi.value("TipoCamera").toText();
+    EXPECT_GE(tipi, 1);
 }
 
 } // namespace
