@@ -81,6 +81,13 @@ TEST_F(Desk, TheFormTheHotelListAndTheEnterChain) {
     enter(3, "5");
     EXPECT_EQ(ui::cp(desk.Label1(6).text()), "SOLO DEL DUE");
     EXPECT_TRUE(desk.Text1(4).hasFocus());
+    enter(2, "5");
+    EXPECT_TRUE(desk.Text1(3).hasFocus());
+    enter(3, "1");
+    EXPECT_EQ(ui::cp(desk.Label1(6).text()), "CAMERA");
+    EXPECT_TRUE(desk.Text1(2).hasFocus()) << "a to item below the from item";
+    EXPECT_EQ(desk.Text1(2).value(), "5");
+    EXPECT_EQ(desk.Text1(3).value(), "1");
 
     enter(4, "010325");
     EXPECT_EQ(desk.Text1(4).value(), "01/03/2025");
