@@ -1,0 +1,158 @@
+#include "programs/turnover_common/turnover_common.h"
+
+#include "archives/definitions.h"
+#include "framework/work_database.h"
+#include "platform/db/recordset.h"
+#include "platform/text/casefold.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace turnover {
+
+namespace {
+
+namespace F = archives::file;
+
+const char* fileConti(Archivio a) { return a == Archivio::Storico ? F::ContoStoricoClienti : F::ContoCliente; }
+const char* fileDitte(Archivio a) { return a == Archivio::Storico ? F::DittaStoricoClienti : F::DittaIntestataria; }
+const char* fileSchede(Archivio a) { return a == Archivio::Storico ? F::SchedaStoricoClienti : F::SchedaCliente; }
+
+std::string parte(std::string_view s, size_t da, size_t quanti) {
+    return da < s.size() ? std::string(s.substr(da, quanti)) : std::string();
+}
+
+int64_t chiaveCliente(int hotel, int32_t cliente) {
+    return (static_cast<int64_t>(hotel) << 32) | static_cast<uint32_t>(cliente);
+}
+
+// The key under which the archives see two texts as equal: case never counts.
+std::string chiaveTesto(std::string_view ragioneSociale, std::string_view localita) {
+    return text::upper(ragioneSociale) + '\x1F' + text::upper(localita);
+}
+
+bool soloCifre(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Archive dates in the archives' text order; two yyyymmdd texts compare byte by byte.
+int confrontaDate(const std::string& a, const std::string& b) {
+    if (a.size() == b.size() && soloCifre(a) && soloCifre(b)) return a.compare(b);
+    return text::collate(a, b);
+}
+
+} // namespace
+
+std::string chiaveData(std::string_view d) { return parte(d, 6, 4) + parte(d, 3, 2) + parte(d, 0, 2); }
+
+RigheConto RigheConto::leggi(const std::filesystem::path& folder, Archivio archivio, std::string_view dal,
+                             std::string_view al, const std::unordered_set<int32_t>* clienti) {
+    RigheConto r;
+    framework::readArchive(folder, fileConti(archivio), [&](db::Database& d) {
+        db::Recordset rs = d.openRecordset(
+            "SELECT NumeroHotel, CodiceCliente, DataAddebito, VoceAddebito, Importo, Quantità FROM Conto_Cliente "
+            "WHERE DataAddebito >= ? AND DataAddebito <= ?",
+            db::RecordsetType::Snapshot, {db::Value(dal), db::Value(al)});
+        for (; !rs.eof(); rs.moveNext()) {
+            RigaConto riga;
+            riga.CodiceCliente = rs.field(1).value().toLong();
+            if (clienti && !clienti->count(riga.CodiceCliente)) continue;
+            riga.NumeroHotel = rs.field(0).value().toInt();
+            riga.DataAddebito = rs.field(2).value().textRef();
+            riga.VoceAddebito = rs.field(3).value().toInt();
+            riga.Importo = rs.field(4).value().toCurrency();
+            riga.Quantita = rs.field(5).value().toInt();
+            r.righe_.push_back(std::move(riga));
+        }
+    });
+    for (const RigaConto& riga : r.righe_)
+        r.perCliente_[chiaveCliente(riga.NumeroHotel, riga.CodiceCliente)].push_back(&riga);
+    // Each guest's lines in the selection's order; sorting them one guest at a time costs less
+    // than sorting the whole period.
+    for (auto& [chiave, righe] : r.perCliente_)
+        std::stable_sort(righe.begin(), righe.end(), [](const RigaConto* a, const RigaConto* b) {
+            if (const int c = confrontaDate(a->DataAddebito, b->DataAddebito)) return c < 0;
+            return a->VoceAddebito < b->VoceAddebito;
+        });
+    return r;
+}
+
+const std::vector<const RigaConto*>& RigheConto::diCliente(int hotel, int32_t cliente) const {
+    static const std::vector<const RigaConto*> nessuna;
+    auto it = perCliente_.find(chiaveCliente(hotel, cliente));
+    return it == perCliente_.end() ? nessuna : it->second;
+}
+
+TitolariDitte TitolariDitte::leggi(const std::filesystem::path& folder, Archivio archivio, int hotel,
+                                   std::string_view dalNome, std::string_view alNome) {
+    struct Riga {
+        std::string ragioneSociale, localita;
+        int32_t cliente;
+    };
+    std::vector<Riga> righe;
+    framework::readArchive(folder, fileDitte(archivio), [&](db::Database& d) {
+        db::Recordset rs = d.openRecordset(
+            "SELECT RagioneSociale, Località, CodiceCliente FROM Ditta_Intestataria "
+            "WHERE NumeroHotel = ? AND RagioneSociale >= ? AND RagioneSociale <= ?",
+            db::RecordsetType::Snapshot, {db::Value(hotel), db::Value(dalNome), db::Value(alNome)});
+        for (; !rs.eof(); rs.moveNext()) {
+            // A holder without a town is equal to no company's town.
+            if (rs.field(1).value().isNull()) continue;
+            righe.push_back({rs.field(0).value().toText(), rs.field(1).value().toText(), rs.field(2).value().toLong()});
+        }
+    });
+    std::stable_sort(righe.begin(), righe.end(), [](const Riga& a, const Riga& b) {
+        return text::collate(a.ragioneSociale, b.ragioneSociale) < 0;
+    });
+    TitolariDitte t;
+    t.righe_ = righe.size();
+    std::unordered_set<std::string> visti;
+    for (const Riga& r : righe) {
+        std::string chiave = chiaveTesto(r.ragioneSociale, r.localita);
+        if (!visti.insert(chiave + '\x1F' + std::to_string(r.cliente)).second) continue;
+        t.perDitta_[std::move(chiave)].push_back(r.cliente);
+        t.tutti_.insert(r.cliente);
+    }
+    return t;
+}
+
+std::vector<int32_t> TitolariDitte::clienti(std::string_view ragioneSociale, std::string_view localita) const {
+    auto it = perDitta_.find(chiaveTesto(ragioneSociale, localita));
+    return it == perDitta_.end() ? std::vector<int32_t>{} : it->second;
+}
+
+SchedeAgenzie SchedeAgenzie::leggi(const std::filesystem::path& folder, Archivio archivio, int hotel,
+                                   std::string_view dalNome, std::string_view alNome) {
+    std::unordered_set<int32_t> agenzie;
+    framework::readArchive(folder, F::AgenzieAbituali, [&](db::Database& d) {
+        db::Recordset rs = d.openRecordset(
+            "SELECT Codice FROM AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?",
+            db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
+        for (; !rs.eof(); rs.moveNext()) agenzie.insert(rs.field(0).value().toLong());
+    });
+    SchedeAgenzie s;
+    if (agenzie.empty()) return s;
+    std::unordered_set<int64_t> visti;
+    framework::readArchive(folder, fileSchede(archivio), [&](db::Database& d) {
+        db::Recordset rs = d.openRecordset("SELECT NumeroProgressivo, CodiceAgenzia FROM Scheda_Cliente "
+                                           "WHERE NumeroHotel = ?",
+                                           db::RecordsetType::Snapshot, {db::Value(hotel)});
+        for (; !rs.eof(); rs.moveNext()) {
+            const int32_t agenzia = rs.field(1).value().toLong();
+            if (!agenzie.count(agenzia)) continue;
+            const int32_t cliente = rs.field(0).value().toLong();
+            ++s.righe_;
+            if (visti.insert(chiaveCliente(agenzia, cliente)).second) s.perAgenzia_[agenzia].push_back(cliente);
+            s.tutti_.insert(cliente);
+        }
+    });
+    return s;
+}
+
+const std::vector<int32_t>& SchedeAgenzie::clienti(int32_t codiceAgenzia) const {
+    static const std::vector<int32_t> nessuno;
+    auto it = perAgenzia_.find(codiceAgenzia);
+    return it == perAgenzia_.end() ? nessuno : it->second;
+}
+
+} // namespace turnover
