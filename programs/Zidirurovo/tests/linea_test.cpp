@@ -218,14 +218,18 @@ TEST_F(Linea, ALostDeviceIsTheLineBreak) {
     ASSERT_TRUE(f.avvia());
     ASSERT_TRUE(f.portaAperta());
     d.answer(ui::Answer::Yes);
+    // The new Connetti must not find the pseudo-terminal of another process that took the freed number.
+    ScopedEnv altrove("SUITE_PORT_COM2", files::fromPath(folder.path() / "staccata").c_str());
     stacca();
     ASSERT_TRUE(aspetta([&] { return loggato("****** Collegameto interrotto *******"); }));
     ASSERT_TRUE(aspetta([&] {
         return inLista(f, "E' stato interrotto accidentalmente il collegamento con il zidirurovo telefonico");
     }));
-    ASSERT_FALSE(d.asked().empty());
+    ASSERT_TRUE(aspetta([&] { return !d.asked().empty() && d.asked().back().title == "ZIDIRUROVO:"; }));
     EXPECT_EQ(d.asked()[0].title, "ZIDIRUROVO");
-    EXPECT_FALSE(f.finito());
+    EXPECT_EQ(d.asked()[0].icon, ui::Icon::Warning);
+    EXPECT_FALSE(f.finito()) << "Yes runs on with the port closed";
+    EXPECT_FALSE(f.portaAperta());
 }
 
 // A port that cannot open: its "ERRORE !" text, then the question; No ends the program, Yes
@@ -312,6 +316,33 @@ TEST_F(Linea, TheCloseIsBehindThePassword) {
     EXPECT_FALSE(f.portaAperta());
     for (const std::string& item : files::readItems(file("ZIDIRUROVO.LOG")))
         EXPECT_EQ(item.find("centralino"), std::string::npos) << "no password is logged";
+}
+
+} // namespace
+} // namespace zidirurovo
+
+namespace zidirurovo {
+namespace {
+
+// The diagnostic box: each field's start and length, the tests and options as Vero/Falso.
+TEST(Diagnostica, TheBoxListsTheSettingsRead) {
+    testing_support::TempFolder folder;
+    testing_ui::ScriptedDialogs d;
+    ScopedEnv hotel("HOTEL", files::fromPath(folder.path()).c_str());
+    ScopedEnv porta("SUITE_PORT_COM2", files::fromPath(folder.path() / "nessuna").c_str());
+    d.answer(ui::Answer::Yes);
+    scriviImpostazioni(folder.path() / "ZIDIRUROVO.INI", demo::impostazioniCentralino());
+    Zidirurovo f(prova::orologio);
+    ASSERT_TRUE(f.avvia());
+    f.diagnostica();
+    ASSERT_EQ(d.asked().back().title, "Lettura stringhe");
+    const std::string& t = d.asked().back().text;
+    for (const char* riga : {"Interno: \t3-6\r\n", "Giorno: \t13-2\tMese: \t11-2\tAnno: \t9-2\r\n",
+                             "Scatti: \t\t23-4\r\n", "is_stringa:\t\tVero\tstringa: [T,]\r\n",
+                             "is_timeout: \tVero\ts_timeout: 2000\r\n", "c_fineriga: [13 10]\r\n",
+                             "Controlla data\tVero\r\n", "Buffer di ricezione: \t1024"})
+        EXPECT_NE(t.find(riga), std::string::npos) << riga;
+    EXPECT_EQ(t.find("42-5"), std::string::npos) << "the amount is not shown";
 }
 
 } // namespace
