@@ -34,6 +34,7 @@
 #include "programs/MakeDemoArchives/demo_availability.h"
 #include "programs/MakeDemoArchives/demo_floorrota.h"
 #include "programs/MakeDemoArchives/demo_floorrotaq.h"
+#include "programs/MakeDemoArchives/demo_zidirurovo.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -150,6 +151,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addHallPlanner(folder, options);
     writeFloorRota(folder, options);
     writeFloorRotaQSettings(folder);  // after the bar's settings file
+    writeZidirurovo(folder);          // after the bar's settings file
     addRoomForecast(folder, options);
     addRoomLinks(folder);
     // ...and last the folders made from the finished hotel.
