@@ -9,6 +9,8 @@
 #include "archives/definitions.h"
 #include "platform/text/currency.h"
 
+#include <sqlite3.h>
+
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -71,23 +73,37 @@ int confronta(const char* nome, const Figure& stampato, Figure sql) {
 const char* const kGiorni =
     "giorni(d) AS (SELECT ?1 UNION ALL SELECT strftime('%Y%m%d', date(substr(d, 1, 4) || '-' || substr(d, 5, 2) || "
     "'-' || substr(d, 7, 2), '+1 day')) FROM giorni WHERE d < ?2)";
+const char* const kIso = "substr(d, 1, 4) || '-' || substr(d, 5, 2) || '-' || substr(d, 7, 2)";
 
 // HouseFigures' day line: the six counts, HOTEL, FATTURE, ACCONTI and the five joined columns.
 void ospitiSql(const fs::path& folder, const char* schede, const char* arrang, const char* ditte, const char* partenza,
                const std::string& dal, const std::string& al, Figure& f) {
     bench::Archive s(folder, schede, {{arrang, "ar"}, {ditte, "di"}, {F::Arrangiamenti, "na"}});
+    // The days numbered from 0 in a table of the connection's own, so that a stay or a board
+    // line finds its nights by a range of the key.
+    sqlite3_exec(s.db(), "CREATE TEMP TABLE giorni_n(n INTEGER PRIMARY KEY, d TEXT)", nullptr, nullptr, nullptr);
+    bench::Query(s.db(), std::string("INSERT INTO giorni_n WITH RECURSIVE ") + kGiorni +
+                             " SELECT julianday(" + kIso + ") - julianday(substr(?1, 1, 4) || '-' || substr(?1, 5, 2) "
+                             "|| '-' || substr(?1, 7, 2)), d FROM giorni",
+                 dal, al)
+        .next();
+    auto numero = [](const std::string& campo) {
+        return "(julianday(substr(" + campo + ", 1, 4) || '-' || substr(" + campo + ", 5, 2) || '-' || substr(" +
+               campo + ", 7, 2)) - (SELECT julianday(substr(d, 1, 4) || '-' || substr(d, 5, 2) || '-' || substr(d, "
+               "7, 2)) FROM giorni_n WHERE n = 0))";
+    };
     const std::string sql =
-        std::string("WITH RECURSIVE ") + kGiorni +
-        ", piani AS MATERIALIZED (SELECT UPPER(Sigla) AS s, CASE UPPER(TRIM(Tipo)) WHEN 'C' THEN 0 WHEN 'M' THEN 1 "
+        "WITH piani AS MATERIALIZED (SELECT UPPER(Sigla) AS s, CASE UPPER(TRIM(Tipo)) WHEN 'C' THEN 0 WHEN 'M' THEN 1 "
         "WHEN '1' THEN 1 WHEN 'P' THEN 2 END AS p FROM na.NomiArrangiamenti WHERE rowid IN (SELECT MIN(rowid) FROM "
         "na.NomiArrangiamenti GROUP BY UPPER(Sigla))), righe AS MATERIALIZED (SELECT rowid AS r, CodiceCliente AS c, "
-        "Arrangiamento AS a, DataInizio AS i, DataFine AS e FROM ar.Arrangiamento WHERE DataInizio <= ?2 AND DataFine "
-        "> ?1), intestati AS MATERIALIZED (SELECT DISTINCT CodiceCliente AS c FROM di.Ditta_Intestataria), "
-        "notti AS (SELECT g.d AS d, s.NumeroProgressivo AS io, CASE WHEN s.CodiceCapoFamiglia > 0 THEN "
-        "s.CodiceCapoFamiglia WHEN s.CodiceCapoGruppo > 0 THEN s.CodiceCapoGruppo WHEN s.CodiceCapoCamera > 0 THEN "
-        "s.CodiceCapoCamera ELSE 0 END AS capo, instr(s.Lingua, '*') > 0 AS nu FROM Scheda_Cliente s JOIN giorni g ON "
-        "s.DataArrivo <= g.d AND s." + partenza + " > g.d), prime AS MATERIALIZED (SELECT g.d AS d, c, a, MIN(r) FROM righe "
-        "JOIN giorni g ON i <= g.d AND e > g.d GROUP BY g.d, c), chiavi AS (SELECT n.d AS d, n.nu AS nu, CASE WHEN "
+        "Arrangiamento AS a, " + numero("DataInizio") + " AS i, " + numero("DataFine") + " AS e FROM ar.Arrangiamento "
+        "WHERE DataInizio <= ?2 AND DataFine > ?1), intestati AS MATERIALIZED (SELECT DISTINCT CodiceCliente AS c FROM "
+        "di.Ditta_Intestataria), notti AS (SELECT g.d AS d, s.NumeroProgressivo AS io, CASE WHEN s.CodiceCapoFamiglia "
+        "> 0 THEN s.CodiceCapoFamiglia WHEN s.CodiceCapoGruppo > 0 THEN s.CodiceCapoGruppo WHEN s.CodiceCapoCamera > 0 "
+        "THEN s.CodiceCapoCamera ELSE 0 END AS capo FROM Scheda_Cliente s JOIN giorni_n g ON g.n >= " +
+        numero("s.DataArrivo") + " AND g.n < " + numero("s." + std::string(partenza)) +
+        " WHERE s.DataArrivo <= ?2 AND s." + partenza + " > ?1), prime AS MATERIALIZED (SELECT g.d AS d, c, a, MIN(r) "
+        "FROM righe JOIN giorni_n g ON g.n >= i AND g.n < e GROUP BY g.d, c), chiavi AS (SELECT n.d AS d, CASE WHEN "
         "m.a IS NOT NULL THEN n.io WHEN n.capo > 0 THEN n.capo END AS k, CASE WHEN m.a IS NOT NULL THEN m.a WHEN "
         "n.capo > 0 THEN h.a END AS a FROM notti n LEFT JOIN prime m ON m.d = n.d AND m.c = n.io LEFT JOIN prime h ON "
         "h.d = n.d AND h.c = n.capo) SELECT d, (k IN (SELECT c FROM intestati)) * 3 + piani.p, COUNT(*) FROM chiavi "
