@@ -27,6 +27,7 @@
 #include "programs/MakeDemoArchives/demo_diningoutput.h"
 #include "programs/MakeDemoArchives/demo_cardsettle.h"
 #include "programs/MakeDemoArchives/demo_roomforecast.h"
+#include "programs/MakeDemoArchives/demo_takings.h"
 #include "programs/MakeDemoArchives/demo_voucheraudit.h"
 #include "programs/MakeDemoArchives/demo_islandstats.h"
 #include "programs/MakeDemoArchives/demo_zur.h"
@@ -154,6 +155,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeZidirurovo(folder);          // after the bar's settings file
     addRoomForecast(folder, options);
     addRoomLinks(folder);
+    addTakingsColumns(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);

@@ -34,6 +34,10 @@ Istanza voci(const char* nomeForm, const char* caption, const std::string& sigla
     i.rifiuto = rifiuto;
     i.nomeStampa = "Colonne" + sigla;
     i.formato = formato;
+    // Both takings programs carry the engine's older build: euro columns divided, currency as
+    // stored, plain columns by their leading number, plain totals, no top margin.
+    i.engine.euroDivided = i.engine.currencyAsStored = i.engine.plainByLeadingNumber = true;
+    i.engine.plainTotals = i.engine.noTopMargin = true;
     return i;
 }
 
@@ -86,8 +90,12 @@ const Istanza& ImpCGA() {
 }
 
 const Istanza& ImpCHF() {
-    static const Istanza i = voci("ImpCHF", "Impostazione Colonne Incassi", "HF", "Gruppo Fatturazione già utilizzato!",
-                                  Formato::Predefinito);
+    static const Istanza i = [] {
+        Istanza i = voci("ImpCHF", "Impostazione Colonne Incassi", "HF", "Gruppo Fatturazione già utilizzato!",
+                         Formato::Predefinito);
+        i.anteprima = framework::print::ReportName::Text;  // fd + PCLocal as it stands
+        return i;
+    }();
     return i;
 }
 

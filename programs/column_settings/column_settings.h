@@ -3,6 +3,8 @@
 // numbered columns, each a heading and a set of items (arrangements or billing groups), kept
 // one row per item in the program's column table. One editor serves all three; each program
 // names its instance.
+#include "framework/filtered/engine.h"
+#include "framework/print/report_file.h"
 #include "platform/db/database.h"
 #include "platform/db/value.h"
 
@@ -40,6 +42,9 @@ struct Istanza {
     std::string crediti;           // the hidden word opens a box with this text; empty: none
     bool centrato = false;         // centred on the screen, else at its designed place
     Formato formato = Formato::Predefinito;
+    // The build of the filtered print's engine the program carries, and how its preview file is named.
+    framework::filtered::EngineOptions engine;
+    framework::print::ReportName anteprima = framework::print::ReportName::Number;
 };
 
 const Istanza& ImpCGA();  // RoomForecast: arrangements into the per-arrangement columns

@@ -201,6 +201,8 @@ void Editor::Tasto_Click(int index) {
     }
     state_.NomeStampa = istanza_.nomeStampa;
     framework::filtered::Stampa form(state_, folder_, this);
+    form.engine = istanza_.engine;
+    form.anteprima.naming = istanza_.anteprima;
     showModal(form);
 }
 
