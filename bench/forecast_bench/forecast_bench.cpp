@@ -7,6 +7,7 @@
 #include "bench/common/demo_options.h"
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
+#include "bench/forecast_bench/firmstays2_bench.h"
 #include "bench/forecast_bench/stayprojection_bench.h"
 #include "bench/forecast_bench/zezovez_bench.h"
 #include "programs/MakeDemoArchives/demo_roomforecast.h"
@@ -280,6 +281,7 @@ int main(int argc, char** argv) {
     fs::remove(copia);
     ok = bench::stayProjection(folder, first, last) && ok;
     ok = bench::zezovezBench(folder, dal, al, kDal, kAl) && ok;
+    ok = bench::firmStays2Bench(folder, last.addDays(-15)) && ok;
     cartella.done();
     if (diff) std::fprintf(stderr, "%d celle differiscono\n", diff);
     return ok ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "programs/FirmStays/desk.h"
 
 #include "programs/FirmStays/elenco_form.h"
+#include "programs/FirmStays/tipo2.h"
 
 #include "archives/definitions.h"
 #include "framework/desk/period_desk.h"
@@ -48,10 +49,8 @@ framework::desk::DeskLayout disegno(PADeskTop* self, const std::function<text::D
 } // namespace
 
 PADeskTop::PADeskTop(framework::ProgramState& state, framework::print::PrintMenu menu,
-                     const std::filesystem::path& folder, std::function<text::Date()> clock,
-                     std::function<void(const Impostazioni&)> tipo2)
-    : Desk(disegno(this, clock), state), menu_(std::move(menu)), folder_(folder), clock_(std::move(clock)),
-      tipo2_(std::move(tipo2)) {
+                     const std::filesystem::path& folder, std::function<text::Date()> clock)
+    : Desk(disegno(this, clock), state), menu_(std::move(menu)), folder_(folder), clock_(std::move(clock)) {
     QGridLayout& g = frameLayout();
     const auto spunta = [&](int index, const char* testo, bool acceso) -> QCheckBox& {
         QCheckBox& c = chk_.add(index, new QCheckBox(&SSFrame1()));
@@ -182,32 +181,51 @@ void PADeskTop::cercaDitta() {
 
 void PADeskTop::stampa() {
     const Impostazioni imp = impostazioni();
-    const bool tipo1 = ui::dialogs().ask("Stampa Tipo 1 (Si) o Tipo 2 (No)?", "Stampa Presenze per Ditta",
-                                         ui::Buttons::YesNo) == ui::Answer::Yes;
-    if (tipo1) {
-        framework::desk::runReport(
-            kDidascalia,
-            [&] {
-                setCaption(kDidascaliaAttesa);
-                try {
-                    StampaTipo1(
-                        folder_, imp, clock_,
-                        [] { return ui::dialogs().askYesNoDefaultNo("Stampo i totali per Hotel/Agenzia?", "Totali Generali"); },
-                        [this](const std::string& t) {
-                            ui::setText(*Label2, t);
-                            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                        });
-                } catch (...) {
-                    setCaption(kDidascalia);
-                    throw;
-                }
-                setCaption(kDidascalia);
-            },
-            menu_);
-    } else if (tipo2_) {
-        tipo2_(imp);
-    }
+    if (ui::dialogs().ask("Stampa Tipo 1 (Si) o Tipo 2 (No)?", "Stampa Presenze per Ditta", ui::Buttons::YesNo) ==
+        ui::Answer::Yes)
+        stampaTipo1(imp);
+    else
+        stampaTipo2(imp);
     Text1().setFocus(Qt::OtherFocusReason);
+}
+
+void PADeskTop::esegui(const std::function<bool()>& stampa) {
+    bool scritto = false;
+    framework::desk::runReport(
+        kDidascalia,
+        [&] {
+            setCaption(kDidascaliaAttesa);
+            try {
+                scritto = stampa();
+            } catch (...) {
+                setCaption(kDidascalia);
+                throw;
+            }
+            setCaption(kDidascalia);
+        },
+        [&] {
+            // Told once the hourglass is gone: nothing was written and there is nothing to print.
+            if (!scritto) ui::dialogs().message(kNessunDato, "", ui::Icon::Warning);
+            else if (menu_) menu_();
+        });
+}
+
+void PADeskTop::stampaTipo1(const Impostazioni& imp) {
+    esegui([&] {
+        StampaTipo1(
+            folder_, imp, clock_,
+            [] { return ui::dialogs().askYesNoDefaultNo("Stampo i totali per Hotel/Agenzia?", "Totali Generali"); },
+            [this](const std::string& t) {
+                ui::setText(*Label2, t);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+        return true;
+    });
+}
+
+void PADeskTop::stampaTipo2(const Impostazioni& imp) {
+    const bool perPresenze = ui::dialogs().ask(kCalcolo, kTitoloCalcolo, ui::Buttons::YesNo) == ui::Answer::Yes;
+    esegui([&] { return StampaTipo2(folder_, imp, perPresenze, clock_); });
 }
 
 } // namespace firmstays

@@ -20,9 +20,9 @@ namespace firmstays {
 class PADeskTop : public framework::desk::Desk {
 public:
     // Over the archives of `folder` (empty: the archives folder); `clock` none: the system's.
-    // `menu` is shown after each report; `tipo2` runs the second report (none: nothing yet).
+    // `menu` is shown after each report.
     PADeskTop(framework::ProgramState& state, framework::print::PrintMenu menu, const std::filesystem::path& folder = {},
-              std::function<text::Date()> clock = {}, std::function<void(const Impostazioni&)> tipo2 = {});
+              std::function<text::Date()> clock = {});
 
     QCheckBox& Chk(int index) { return chk_(index); }
     QComboBox* Combo1 = nullptr;       // the hotels
@@ -49,10 +49,14 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void stampaTipo1(const Impostazioni& imp);
+    void stampaTipo2(const Impostazioni& imp);
+    // Runs `stampa` under the waiting caption, then the menu; `stampa` false: nothing to print.
+    void esegui(const std::function<bool()>& stampa);
+
     framework::print::PrintMenu menu_;
     std::filesystem::path folder_;
     std::function<text::Date()> clock_;
-    std::function<void(const Impostazioni&)> tipo2_;
     ui::ControlArray<QCheckBox> chk_;
     std::vector<std::string> nomi_;
 };

@@ -68,20 +68,6 @@ void aggiungiCategoria(RigaPresenze& r, Categoria c, int32_t persone, int32_t ca
     }
 }
 
-CamereContate contaCamere(const std::filesystem::path& folder) {
-    CamereContate c;
-    framework::readArchive(folder, F::TipiCamere, [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset("SELECT NumeroHotel, Quantita FROM TipiCamere WHERE Tipologia = 'C'",
-                                           db::RecordsetType::Snapshot);
-        for (; !rs.eof(); rs.moveNext()) {
-            const int32_t q = numero(rs.field(1).value());
-            c.perHotel[numero(rs.field(0).value())] += q;
-            c.totali += q;
-        }
-    });
-    return c;
-}
-
 std::vector<RigaPresenze> conta(text::Date Fd, const Impostazioni& imp, const CamereContate& camere,
                                 const std::filesystem::path& folder, const Avanzamento& avanzamento) {
     const text::Date Ld = Fd.addDays(kGiorni);
@@ -277,6 +263,26 @@ int32_t CamereContate::di(int hotel) const {
     return it == perHotel.end() ? 0 : it->second;
 }
 
+CamereContate contaCamere(const std::filesystem::path& folder) {
+    CamereContate c;
+    framework::readArchive(folder, F::TipiCamere, [&](db::Database& d) {
+        db::Recordset rs = d.openRecordset("SELECT NumeroHotel, Quantita FROM TipiCamere WHERE Tipologia = 'C'",
+                                           db::RecordsetType::Snapshot);
+        for (; !rs.eof(); rs.moveNext()) {
+            const int32_t q = numero(rs.field(1).value());
+            c.perHotel[numero(rs.field(0).value())] += q;
+            c.totali += q;
+        }
+    });
+    return c;
+}
+
+text::Date primoGiorno(const Impostazioni& imp) {
+    const std::optional<text::Date> Fd = text::parseDdmmyyyy(imp.dalla);
+    if (!Fd) throw framework::RunError("La data deve essere inserita nel formato gg/mm/aaaa");
+    return *Fd;
+}
+
 const db::TableDef& presenzeDef() {
     static const db::TableDef t{"Presenze",
                                 {{"NumeroHotel", db::FieldType::Integer, 0},
@@ -330,13 +336,12 @@ bool dittaInElenco(const std::vector<std::string>& nomi, const std::string& ditt
 }
 
 Presenze RiempiPresenze(const std::filesystem::path& folder, const Impostazioni& imp, const Avanzamento& avanzamento) {
-    const std::optional<text::Date> Fd = text::parseDdmmyyyy(imp.dalla);
-    if (!Fd) throw framework::RunError("La data deve essere inserita nel formato gg/mm/aaaa");
+    const text::Date Fd = primoGiorno(imp);
     // Held from the rebuilding of FirmStays.mdb until its rows are read back.
     const framework::RunLock turno(kFirmStays, kOccupato, folder);
     Presenze p;
     p.camere = contaCamere(turno.folder());
-    scriviPresenze(turno, conta(*Fd, imp, p.camere, turno.folder(), avanzamento));
+    scriviPresenze(turno, conta(Fd, imp, p.camere, turno.folder(), avanzamento));
     p.righe = leggiPresenze(turno);
     return p;
 }
@@ -344,9 +349,7 @@ Presenze RiempiPresenze(const std::filesystem::path& folder, const Impostazioni&
 std::vector<std::string> rapportoTipo1(const Impostazioni& imp, text::Date adesso, const Presenze& p,
                                        const std::map<int, std::string>& ragioniSociali, int ultimoHotel,
                                        bool totaliGenerali) {
-    const std::optional<text::Date> Fo = text::parseDdmmyyyy(imp.dalla);
-    if (!Fo) throw framework::RunError("La data deve essere inserita nel formato gg/mm/aaaa");
-    const text::Date Fd = *Fo;
+    const text::Date Fd = primoGiorno(imp);
     std::vector<std::string> out;
     const std::string separatore = grid::rule(box::Cross);
     const std::vector<size_t> scelte = lineeScelte(imp.tipo);

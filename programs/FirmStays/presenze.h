@@ -44,6 +44,9 @@ struct Impostazioni {
     Prenotazioni tipo = Prenotazioni::Confermate;
 };
 
+// The window's first day, the desk's date; a RunError when it is no date.
+text::Date primoGiorno(const Impostazioni& imp);
+
 // The table Presenze, its fields in order.
 const db::TableDef& presenzeDef();
 
@@ -63,6 +66,8 @@ struct CamereContate {
     int32_t totali = 0;
     int32_t di(int hotel) const;
 };
+// The rooms of TipiCamere in `folder`; a RunError when it cannot be read.
+CamereContate contaCamere(const std::filesystem::path& folder);
 
 // What the filling leaves for the print: the rows of Presenze as read back in the order
 // NumeroHotel, NomeDitta, and the rooms counted.

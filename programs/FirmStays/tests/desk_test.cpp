@@ -1,4 +1,5 @@
 #include "programs/FirmStays/desk.h"
+#include "programs/FirmStays/tipo2.h"
 #include "programs/FirmStays/tests/fixture.h"
 
 #include "testing/ui/keys.h"
@@ -16,9 +17,7 @@ namespace {
 class StaysDesk : public Stays {
 protected:
     std::unique_ptr<PADeskTop> make() {
-        return std::make_unique<PADeskTop>(
-            state, [this] { ++menus; }, folder.path(), [] { return at(2025, 3, 10, 9, 5); },
-            [this](const Impostazioni& i) { secondi.push_back(i); });
+        return std::make_unique<PADeskTop>(state, [this] { ++menus; }, folder.path(), [] { return at(2025, 3, 10, 9, 5); });
     }
     void company(int code, int hotel, const char* name, const char* place) {
         archives.add("DitteAbituali.mdb", "DitteAbituali", {"Codice", "NumeroHotel", "RagioneSociale", "Localita"},
@@ -27,7 +26,6 @@ protected:
     framework::ProgramState state;
     testing_ui::ScriptedDialogs dialogs;
     int menus = 0;
-    std::vector<Impostazioni> secondi;
 };
 
 TEST_F(StaysDesk, TheDeskItsDefaultsAndTheHotelList) {
@@ -59,7 +57,7 @@ TEST_F(StaysDesk, TheDeskItsDefaultsAndTheHotelList) {
     EXPECT_EQ(desk->impostazioni().tipo, Prenotazioni::Tutte);
 }
 
-TEST_F(StaysDesk, YesPrintsTypeOneAndNoHandsOverToTypeTwo) {
+TEST_F(StaysDesk, YesPrintsTypeOneAndNoTypeTwo) {
     hotel(1, "HOTEL MIRAMARE", 20);
     booking(1, 7, "C", "ALFA", "D", "<GRP>", "20250316", "20250319", 4, 2);
     auto desk = make();
@@ -79,12 +77,43 @@ TEST_F(StaysDesk, YesPrintsTypeOneAndNoHandsOverToTypeTwo) {
     EXPECT_EQ(desk->Label2->text().toStdString(), "Hotel:1 Prenotazione n. 7");
     // After a run the date box shows today again.
     EXPECT_EQ(desk->Text1().value(), "10/03/2025");
+    // No: type 2, by arrivals, from the date in the box.
     desk->Text1().setValue("16/03/2025");
-    dialogs.answer(ui::Answer::No);
+    desk->Chk(2).setChecked(false);
+    desk->T(0).setFocus();
+    QApplication::processEvents();
+    dialogs.answer(ui::Answer::No).answer(ui::Answer::No);
     desk->stampa();
-    ASSERT_EQ(secondi.size(), 1u);
-    EXPECT_EQ(secondi[0].dalla, "16/03/2025");
-    EXPECT_EQ(menus, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.asked().size(), 4u);
+    EXPECT_EQ(dialogs.texts()[2], "Stampa Tipo 1 (Si) o Tipo 2 (No)?");
+    EXPECT_EQ(dialogs.texts()[3], kCalcolo);
+    EXPECT_EQ(dialogs.asked()[3].title, kTitoloCalcolo);
+    EXPECT_EQ(dialogs.asked()[3].icon, ui::Icon::Question);
+    EXPECT_EQ(menus, 2);
+    EXPECT_EQ(desk->caption(), kDidascalia);
+    const std::vector<std::string> r =
+        files::readLines(framework::print::reportFilePath(framework::print::ReportName::Text, folder.path()));
+    ASSERT_GT(r.size(), 7u);
+    EXPECT_EQ(r[5], "HOTEL: 1");
+    EXPECT_EQ(r[6], "ALFA");
+    EXPECT_EQ(cell(r[7], 1), "  4");  // arrived on the 16th: counted on that day alone
+    EXPECT_EQ(cell(r[7], 2), "   ");
+    EXPECT_EQ(desk->Text1().value(), "10/03/2025");
+
+    // No row: the message under the program's own title, no menu, the report as it was.
+    desk->Opt(1).setChecked(true);
+    desk->T(0).setFocus();
+    QApplication::processEvents();
+    dialogs.answer(ui::Answer::No).answer(ui::Answer::Yes);
+    desk->stampa();
+    ASSERT_EQ(dialogs.asked().size(), 7u);
+    EXPECT_EQ(dialogs.texts()[6], kNessunDato);
+    EXPECT_EQ(dialogs.asked()[6].title, "");
+    EXPECT_EQ(dialogs.asked()[6].icon, ui::Icon::Warning);
+    EXPECT_EQ(menus, 2);
+    EXPECT_EQ(files::readLines(framework::print::reportFilePath(framework::print::ReportName::Text, folder.path())), r);
+    EXPECT_EQ(desk->caption(), kDidascalia);
 }
 
 TEST_F(StaysDesk, TheCompanySearchWalksTheNamesByPrefix) {

@@ -26,6 +26,7 @@
 #include "programs/ZUVIRUVU/elenco.h"
 #include "programs/BlockRecap/riepilogo.h"
 #include "programs/FirmStays/presenze.h"
+#include "programs/FirmStays/tipo2.h"
 #include "programs/billsheet_common/conto_dettagliato.h"
 #include "programs/billsheet_common/conto_storico.h"
 #include "programs/billsheet_common/riepilogo_conto.h"
@@ -592,4 +593,24 @@ TEST_F(DemoFolder, PresencesPerCompanyOverTheLastNights) {
     EXPECT_GT(p.camere.di(1), 0);
     EXPECT_GT(count([](const R& r) { return r.Contatore == 32 && r.NomeDitta != "NAZIONE" && r.Presenze > 0; }), 1);
     EXPECT_GT(count([](const R& r) { return r.Contatore <= 31 && r.TourOp + r.AccSpec + r.Individuali > 0; }), 0);
+}
+
+TEST_F(DemoFolder, PresencesPerCompanyTypeTwoPricesTheCompaniesStays) {
+    firmstays::Impostazioni tutte;
+    tutte.dalla = "01/12/2025";
+    tutte.tipo = firmstays::Prenotazioni::Tutte;
+    tutte.riepilogate = false;
+    const std::vector<firmstays::RigaCamera> righe = firmstays::righeTipo2(path(), tutte, *text::parseDdmmyyyy(tutte.dalla));
+    ASSERT_FALSE(righe.empty());
+    const std::vector<std::string> r =
+        firmstays::rapportoTipo2(tutte, true, text::Date::now(), righe, firmstays::contaCamere(path()));
+    // Company lines of the closing table with an amount above 0, and the hotel's free rooms.
+    EXPECT_GT(std::count_if(r.begin(), r.end(),
+                            [](const std::string& l) {
+                                return l.size() == 84 && l[0] == '\xA6' && l[34] == '\xB3' &&
+                                       std::stol(l.substr(71, 12)) > 0;
+                            }),
+              1);
+    EXPECT_NE(std::find_if(r.begin(), r.end(), [](const std::string& l) { return l.rfind("  LIBERE", 0) == 0; }),
+              r.end());
 }
