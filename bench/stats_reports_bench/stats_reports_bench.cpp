@@ -6,6 +6,7 @@
 #include "bench/common/demo_options.h"
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
+#include "bench/stats_reports_bench/digests.h"
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/OutputVsStays/confronto.h"
 #include "programs/occupancy_common/occupazione.h"
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
     const double soloAggiorna = bench::best([&] { aggiorna(); });
     std::printf("%-16s %7.3f s   (aggiornamento, obiettivo sotto 1 s)\n", "Veviruvizar", soloAggiorna);
     ok = ok && soloAggiorna < 1.0;
+    ok = (diff += bench_digests::digests(folder, first, last.addDays(-1), misura)) == 0 && ok;
     cartella.done();
     if (diff) std::fprintf(stderr, "%d cifre differiscono\n", diff);
     return ok ? 0 : 1;
