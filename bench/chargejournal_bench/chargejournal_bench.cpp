@@ -6,6 +6,7 @@
 
 #include "bench/common/demo_folder.h"
 #include "bench/common/demo_options.h"
+#include "bench/common/no_launcher.h"
 #include "bench/common/timing.h"
 #include "archives/definitions.h"
 #include "platform/db/database.h"
@@ -25,14 +26,6 @@ namespace fs = std::filesystem;
 namespace F = archives::file;
 
 namespace {
-
-// Tipora.exe is not there to start: the bench times the journal, not the printer.
-class NoLauncher : public shell::Launcher {
-public:
-    void start(const shell::Command&) override {}
-    int run(const shell::Command&) override { return 0; }
-    void open(const std::string&, const std::string&) override {}
-};
 
 void exec(sqlite3* c, const std::string& sql, const std::vector<std::string>& params = {}) {
     sqlite3_stmt* st = nullptr;
@@ -93,8 +86,7 @@ int main(int argc, char** argv) {
     const demo::Options options = bench::demoOptions(argc, argv);
     const bench::DemoFolder cartella = bench::demoFolder(argc, argv, "chargejournal_bench", options);
     const std::filesystem::path& folder = cartella.path;
-    NoLauncher none;
-    shell::setLauncher(&none);
+    const bench::NoLauncher none;
     const std::string year = options.lastDay.substr(0, 4);
     chargejournal::Selezione s;
     s.DallaCamera = " ";
@@ -110,7 +102,6 @@ int main(int argc, char** argv) {
     std::printf("ChargeJournal, ogni camera per un anno: %zu righe, programma %.3f s, SQLite a mano %.3f s, "
                 "rapporto %.2f (obiettivo <= 2, < 10 s)%s\n",
                 ours.size(), suite, hand, suite / hand, same ? "" : "  RIGHE DIVERSE");
-    shell::setLauncher(nullptr);
     cartella.done();
     return same ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
 #include "bench/stats_reports_bench/takings_bench.h"
+#include "bench/stats_reports_bench/digests.h"
 #include "programs/MakeDemoArchives/demo_folder.h"
 #include "programs/OutputVsStays/confronto.h"
 #include "programs/occupancy_common/occupazione.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
     std::printf("%-16s %7.3f s   (aggiornamento, obiettivo sotto 1 s)\n", "Veviruvizar", soloAggiorna);
     ok = ok && soloAggiorna < 1.0;
     ok = benchTakings(folder, options, dal, al, kDal, kAl) && ok;
+    ok = (diff += bench_digests::digests(folder, first, last.addDays(-1), misura)) == 0 && ok;
     cartella.done();
     if (diff) std::fprintf(stderr, "%d cifre differiscono\n", diff);
     return ok ? 0 : 1;
