@@ -5,6 +5,7 @@
 #include "bench/common/demo_options.h"
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
+#include "bench/turnover_bench/patronroll_bench.h"
 #include "programs/Dadizedazod/elenco.h"
 #include "programs/MakeDemoArchives/demo_folder.h"
 
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     };
     misura("Dadizedazod carta", carta, [&] { return carteSql(folder, "CAR", kDal, kAl); });
     misura("Dadizedazod ditta", societa, [&] { return ditteSql(folder, societa.codice, kDal, kAl); });
+    ok = patronroll_bench::misura(folder, dal, al, kDal, kAl) && ok;
     cartella.done();
     return ok ? 0 : 1;
 }
