@@ -10,3 +10,11 @@ namespace ledger_bench {
 bool copiaDocumenti(const std::filesystem::path& folder, const std::string& dal, const std::string& al);
 
 } // namespace ledger_bench
+
+namespace ledger_bench {
+
+// CreditMove's and CreditStore's copies of the demonstration year's pending credits against
+// hand-written SQLite doing the same copies; false when they disagree.
+bool copiaCrediti(const std::filesystem::path& folder, const std::string& dal, const std::string& al);
+
+} // namespace ledger_bench

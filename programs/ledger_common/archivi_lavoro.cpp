@@ -51,21 +51,10 @@ Currency importo(const db::Value& v) { return v.isNull() ? Currency() : v.toCurr
 // The rows of `tabella` whose `campoData` lies in the period, or up to its end with `finoA`.
 Tabella leggi(db::Database& d, std::string_view archivio, const char* tabella, const char* campoData,
               const std::string& dal, const std::string& al, bool finoA = false) {
-    if (!d.hasTable(tabella))
-        throw framework::RunError("Nell'archivio " + std::string(archivio) + " manca la tabella " + tabella);
     const std::string sql = std::string("SELECT * FROM ") + tabella + " WHERE " + campoData +
                             (finoA ? " <= ?" : " >= ? AND " + std::string(campoData) + " <= ?");
-    db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot,
-                                       finoA ? std::vector<db::Value>{al} : std::vector<db::Value>{dal, al});
-    Tabella t;
-    t.campi = rs.fieldNames();
-    const int n = rs.fieldCount();
-    for (; !rs.eof(); rs.moveNext()) {
-        std::vector<db::Value>& r = t.righe.emplace_back();
-        r.reserve(n);
-        for (int i = 0; i < n; ++i) r.push_back(rs.field(i).value());
-    }
-    return t;
+    Righe r = leggiRighe(d, archivio, tabella, sql, finoA ? std::vector<db::Value>{al} : std::vector<db::Value>{dal, al});
+    return Tabella{std::move(r.campi), std::move(r.righe)};
 }
 
 // The five key fields of a document, in key order.
@@ -396,5 +385,45 @@ void CopiaDocumenti(const fs::path& folder, std::string_view dal, std::string_vi
     const framework::RunLock turno = prendiTurno(folder);
     CopiaDocumenti(turno, dal, al);
 }
+
+} // namespace ledger
+
+namespace ledger {
+
+int Righe::posto(std::string_view campo) const { return Tabella{campi, {}}.posto(campo); }
+
+int Righe::necessario(std::string_view campo, std::string_view archivio, std::string_view tabella) const {
+    return Tabella{campi, {}}.necessario(campo, archivio, tabella);
+}
+
+Righe leggiRighe(db::Database& d, std::string_view archivio, const char* tabella, const std::string& sql,
+                 const std::vector<db::Value>& valori) {
+    if (!d.hasTable(tabella))
+        throw framework::RunError("Nell'archivio " + std::string(archivio) + " manca la tabella " + tabella);
+    db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, valori);
+    Righe t;
+    t.campi = rs.fieldNames();
+    const int n = rs.fieldCount();
+    for (; !rs.eof(); rs.moveNext()) {
+        std::vector<db::Value>& r = t.righe.emplace_back();
+        r.reserve(n);
+        for (int i = 0; i < n; ++i) r.push_back(rs.field(i).value());
+    }
+    return t;
+}
+
+struct CopiaPerNome::Dentro {
+    Tabella sorgente;
+    Scrittore scrittore;
+    Dentro(db::Database& d, const db::TableDef& def, const std::vector<std::string>& campi)
+        : sorgente{campi, {}}, scrittore(d, def, sorgente) {}
+};
+
+CopiaPerNome::CopiaPerNome(db::Database& d, const db::TableDef& def, const std::vector<std::string>& campi)
+    : dentro_(std::make_unique<Dentro>(d, def, campi)) {}
+
+CopiaPerNome::~CopiaPerNome() = default;
+
+void CopiaPerNome::copia(const std::vector<db::Value>& riga) { dentro_->scrittore.copia(riga); }
 
 } // namespace ledger
