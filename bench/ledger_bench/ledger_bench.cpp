@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     const bench::DemoFolder cartella = bench::demoFolder(argc, argv, "ledger_bench", options);
     const std::string dal = demo::dayText(demo::dayNumber(options.lastDay) - options.days + 1);
     const std::string al = options.lastDay;
-    const bool uguali = ledger_bench::copiaDocumenti(cartella.path, dal, al);
+    bool uguali = ledger_bench::copiaDocumenti(cartella.path, dal, al);
+    uguali = ledger_bench::esportaDati(cartella.path, dal, al) && uguali;
     cartella.done();
     if (!uguali) {
         std::fprintf(stderr, "ledger_bench: la suite e le query non danno le stesse righe\n");
