@@ -9,6 +9,10 @@ namespace ledger_bench {
 // doing the same copy and merge; false when the two disagree.
 bool copiaDocumenti(const std::filesystem::path& folder, const std::string& dal, const std::string& al);
 
+// The export of the same year, both builds, against a hand-written formatter over the same rows;
+// false when the records differ.
+bool esportaDati(const std::filesystem::path& folder, const std::string& dal, const std::string& al);
+
 } // namespace ledger_bench
 
 namespace ledger_bench {

@@ -23,6 +23,7 @@
 #include "programs/MakeDemoArchives/demo_diningexchange.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
+#include "programs/MakeDemoArchives/demo_ledgerfeed.h"
 #include "programs/MakeDemoArchives/demo_BillSheet4.h"
 #include "programs/MakeDemoArchives/demo_diningoutput.h"
 #include "programs/MakeDemoArchives/demo_cardsettle.h"
@@ -129,6 +130,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addBillSheet3(folder, options);
     writeBookingSheetTexts(folder);
     addBillSheet2(folder, options);
+    addLedgerFeed(folder, options);
     bookStatistics(folder, options);
     makeWindows(folder);
     writeBreakfastSlips(folder);

@@ -1,12 +1,13 @@
 #include "programs/ledger_common/archivi_lavoro.h"
 
+#include "programs/ledger_common/tabella.h"
+
 #include "archives/create.h"
 #include "archives/definitions.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
-#include "platform/text/casefold.h"
 #include "platform/text/currency.h"
 
 #include <algorithm>
@@ -23,64 +24,6 @@ namespace {
 namespace A = archives;
 namespace fs = std::filesystem;
 using text::Currency;
-
-// One table of an archive as read: its field names and its rows, in the archive's order.
-struct Tabella {
-    std::vector<std::string> campi;
-    std::vector<std::vector<db::Value>> righe;
-
-    // The place of a field (names compared without regard to case), -1 when the table lacks it.
-    int posto(std::string_view campo) const {
-        for (size_t i = 0; i < campi.size(); ++i)
-            if (text::equalsNoCase(campi[i], campo)) return static_cast<int>(i);
-        return -1;
-    }
-    // The place of a field the copy cannot do without.
-    int necessario(std::string_view campo, std::string_view archivio, std::string_view tabella) const {
-        const int i = posto(campo);
-        if (i < 0)
-            throw framework::RunError("Nell'archivio " + std::string(archivio) + " la tabella " + std::string(tabella) +
-                                      " non ha il campo " + std::string(campo));
-        return i;
-    }
-};
-
-std::string testo(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
-Currency importo(const db::Value& v) { return v.isNull() ? Currency() : v.toCurrency(); }
-
-// The rows of `tabella` whose `campoData` lies in the period, or up to its end with `finoA`.
-Tabella leggi(db::Database& d, std::string_view archivio, const char* tabella, const char* campoData,
-              const std::string& dal, const std::string& al, bool finoA = false) {
-    const std::string sql = std::string("SELECT * FROM ") + tabella + " WHERE " + campoData +
-                            (finoA ? " <= ?" : " >= ? AND " + std::string(campoData) + " <= ?");
-    Righe r = leggiRighe(d, archivio, tabella, sql, finoA ? std::vector<db::Value>{al} : std::vector<db::Value>{dal, al});
-    return Tabella{std::move(r.campi), std::move(r.righe)};
-}
-
-// The five key fields of a document, in key order.
-constexpr std::array<const char*, 5> kChiave = {A::DatiFattura::NumeroHotel, A::DatiFattura::DataEmissione,
-                                                A::DatiFattura::TipoDocumento, A::DatiFattura::NDocumento,
-                                                A::DatiFattura::Contatore};
-
-struct PostiChiave {
-    std::array<int, 5> posti{};
-    PostiChiave(const Tabella& t, std::string_view archivio, std::string_view tabella) {
-        for (size_t i = 0; i < kChiave.size(); ++i) posti[i] = t.necessario(kChiave[i], archivio, tabella);
-    }
-    // The key as one text, each part ended by a byte no archive text holds.
-    std::string di(const std::vector<db::Value>& r) const {
-        std::string k;
-        for (int p : posti) k += testo(r[p]) + '\x01';
-        return k;
-    }
-};
-
-// The rows of a table by their document key, in the archive's order.
-std::unordered_map<std::string, std::vector<size_t>> perChiave(const Tabella& t, const PostiChiave& k) {
-    std::unordered_map<std::string, std::vector<size_t>> m;
-    for (size_t i = 0; i < t.righe.size(); ++i) m[k.di(t.righe[i])].push_back(i);
-    return m;
-}
 
 // Writes rows into a work table by field name: each work field takes the archive field of the
 // same name; a field the work table lacks is left out, one the archive lacks stays Null.
@@ -193,11 +136,6 @@ void copiaFatture(db::Database& w, const Archivi& a) {
 
     const auto righe = perChiave(a.dettaglio, kr), incassi = perChiave(a.incassi, ki),
                scorpori = perChiave(a.scorporo, ks);
-    auto di = [](const std::unordered_map<std::string, std::vector<size_t>>& m, const std::string& k) {
-        static const std::vector<size_t> nessuna;
-        const auto it = m.find(k);
-        return it == m.end() ? nessuna : it->second;
-    };
 
     const db::TableDef& td = datiFatturaLavoro();
     std::vector<Vari> vari;
@@ -390,27 +328,7 @@ void CopiaDocumenti(const fs::path& folder, std::string_view dal, std::string_vi
 
 namespace ledger {
 
-int Righe::posto(std::string_view campo) const { return Tabella{campi, {}}.posto(campo); }
 
-int Righe::necessario(std::string_view campo, std::string_view archivio, std::string_view tabella) const {
-    return Tabella{campi, {}}.necessario(campo, archivio, tabella);
-}
-
-Righe leggiRighe(db::Database& d, std::string_view archivio, const char* tabella, const std::string& sql,
-                 const std::vector<db::Value>& valori) {
-    if (!d.hasTable(tabella))
-        throw framework::RunError("Nell'archivio " + std::string(archivio) + " manca la tabella " + tabella);
-    db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, valori);
-    Righe t;
-    t.campi = rs.fieldNames();
-    const int n = rs.fieldCount();
-    for (; !rs.eof(); rs.moveNext()) {
-        std::vector<db::Value>& r = t.righe.emplace_back();
-        r.reserve(n);
-        for (int i = 0; i < n; ++i) r.push_back(rs.field(i).value());
-    }
-    return t;
-}
 
 struct CopiaPerNome::Dentro {
     Tabella sorgente;

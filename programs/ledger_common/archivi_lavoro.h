@@ -3,6 +3,7 @@
 // the pending credits of invoices are copied out of Fatture.mdb and Sospesi.mdb, each day's
 // paid receipts merged into one document "Vari" per hotel, receipt kind and series.
 #include "framework/work_database.h"
+#include "programs/ledger_common/tabella.h"
 #include "platform/db/field_type.h"
 
 #include <filesystem>
@@ -51,20 +52,6 @@ void CopiaDocumenti(const std::filesystem::path& folder, std::string_view dal, s
 // memory with its field names, and rows written into a table by field name.
 namespace ledger {
 
-struct Righe {
-    std::vector<std::string> campi;
-    std::vector<std::vector<db::Value>> righe;
-
-    // The place of a field (names compared without regard to case), -1 when the table lacks it.
-    int posto(std::string_view campo) const;
-    // The place of a field the copy cannot do without: a RunError naming it when missing.
-    int necessario(std::string_view campo, std::string_view archivio, std::string_view tabella) const;
-};
-
-// The rows `sql` selects from `tabella` of the open archive `archivio`, with `valori` bound,
-// in the order the query gives; a missing table is a RunError naming it.
-Righe leggiRighe(db::Database& d, std::string_view archivio, const char* tabella, const std::string& sql,
-                 const std::vector<db::Value>& valori);
 
 // Writes rows whose fields are named `campi` into the table `def`: each field of the table
 // takes the value of the same name, one the rows lack is left Null, and one the table lacks

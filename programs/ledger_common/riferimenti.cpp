@@ -25,8 +25,6 @@ namespace R = riferimenti;
 constexpr int kHotel = 1;
 constexpr size_t kDescrizione = 30;
 
-std::string testo(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
-
 // Riferimenti.mdb opened for `f`, closed when it ends.
 void nellaTabella(const fs::path& folder, bool lettura, const std::function<void(db::Database&)>& f) {
     try {
