@@ -4,6 +4,7 @@
 // report takes 10 s or more.
 #include "bench/common/demo_folder.h"
 #include "bench/common/demo_options.h"
+#include "bench/common/same_rows.h"
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
 #include "programs/FirmTurnover/fatturato.h"
@@ -163,18 +164,7 @@ int main(int argc, char** argv) {
         const char* nome = e == firmturnover::Elenco::Ditte ? "FirmTurnover ditte" : "FirmTurnover agenzie";
         const std::vector<std::string> righe = righeStampate(firmturnover::RigheFatturato(folder, e, d, 1));
         const std::vector<std::string> attese = sql(folder, e, kDal, kAl);
-        if (righe != attese || righe.empty()) {
-            std::fprintf(stderr, "%s: %zu righe, differiscono dal SQL scritto a mano (%zu)\n", nome, righe.size(),
-                         attese.size());
-            for (size_t i = 0; i < std::max(righe.size(), attese.size()); ++i) {
-                const std::string a = i < righe.size() ? righe[i] : "", b = i < attese.size() ? attese[i] : "";
-                if (a != b) {
-                    std::fprintf(stderr, "  report: %s\n  SQL:    %s\n", a.c_str(), b.c_str());
-                    break;
-                }
-            }
-            ok = false;
-        }
+        ok = bench::sameRows(nome, righe, attese) && ok;
         // Best of five: the machine is shared, and one pause must not decide the ratio.
         const double p = bench::best([&] { firmturnover::Fatturato(folder, e, d, 1); }, 5);
         const double s = bench::best([&] { sql(folder, e, kDal, kAl); }, 5);

@@ -38,4 +38,9 @@ enum class PrintOutcome {
 PrintOutcome printPeriod(Desk& desk, ProgramState& state, PeriodOrder order, const PeriodReport& report,
                  const print::PrintMenu& menu);
 
+// The period of two boxes checked as they stand (checkPeriod): a refused one shows why under
+// `caption` and puts the focus in the box at fault. True when the period is accepted.
+bool periodAccepted(std::string_view caption, ui::TextBox& first, ui::TextBox& last, ProgramState& state,
+                    PeriodOrder order);
+
 } // namespace framework::desk

@@ -249,12 +249,8 @@ void FTDeskTop::enterPressed(int index) {
 
 void FTDeskTop::stampa() {
     // The dates as the fields hold them, whether or not Enter confirmed them.
-    if (auto errore = framework::checkPeriod(Text1(4).value(), Text1(5).value(), state_,
-                                             framework::PeriodOrder::FirstNotAfterLast)) {
-        ui::dialogs().message(errore->message, kCaption, ui::Icon::Warning);
-        Text1(4 + errore->box).setFocus();
+    if (!framework::desk::periodAccepted(kCaption, Text1(4), Text1(5), state_, framework::PeriodOrder::FirstNotAfterLast))
         return;
-    }
     DatiFatturato d;
     d.dallaDitta = Text1(0).value();
     d.allaDitta = Text1(1).value();
