@@ -29,14 +29,21 @@ bool runReport(std::string_view caption, const std::function<void()>& write, con
 
 PrintOutcome printPeriod(Desk& desk, ProgramState& state, PeriodOrder order, const PeriodReport& report,
                  const print::PrintMenu& menu) {
-    const std::string first = desk.Text1(0).value(), last = desk.Text1(1).value();
-    if (std::optional<PeriodFault> fault = checkPeriod(first, last, state, order)) {
-        ui::dialogs().message(fault->message, desk.deskLayout().caption, ui::Icon::Warning);
-        desk.Text1(fault->box).setFocus(Qt::OtherFocusReason);
+    if (!periodAccepted(desk.Text1(0), desk.Text1(1), state, order, desk.deskLayout().caption))
         return PrintOutcome::Refused;
-    }
+    const std::string first = desk.Text1(0).value(), last = desk.Text1(1).value();
     return runReport(desk.deskLayout().caption, [&] { report(first, last); }, menu) ? PrintOutcome::Printed
                                                                                       : PrintOutcome::Failed;
+}
+
+bool periodAccepted(ui::TextBox& first, ui::TextBox& last, ProgramState& state, PeriodOrder order,
+                    std::string_view caption) {
+    if (std::optional<PeriodFault> fault = checkPeriod(first.value(), last.value(), state, order)) {
+        ui::dialogs().message(fault->message, std::string(caption), ui::Icon::Warning);
+        (fault->box == 0 ? first : last).setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 } // namespace framework::desk

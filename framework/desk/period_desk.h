@@ -38,4 +38,9 @@ enum class PrintOutcome {
 PrintOutcome printPeriod(Desk& desk, ProgramState& state, PeriodOrder order, const PeriodReport& report,
                  const print::PrintMenu& menu);
 
+// The period of a desk's own two date boxes, checked as they stand (checkPeriod): a refused
+// one shows why under `caption`, puts the focus in the box at fault and gives false.
+bool periodAccepted(ui::TextBox& first, ui::TextBox& last, ProgramState& state, PeriodOrder order,
+                    std::string_view caption);
+
 } // namespace framework::desk

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -97,5 +98,48 @@ private:
     std::unordered_map<int32_t, std::vector<int32_t>> perAgenzia_;
     std::unordered_set<int32_t> tutti_;
 };
+
+// The regular agencies of every hotel (AgenzieAbituali): the name of each Codice, from its
+// first row in table order, and the codes of the agencies whose RagioneSociale lies between
+// two names, both included, compared as whole texts.
+class ElencoAgenzie {
+public:
+    static ElencoAgenzie leggi(const std::filesystem::path& folder, std::string_view dalNome, std::string_view alNome);
+
+    // The RagioneSociale of an agency code; nullptr when no agency has that code.
+    const std::string* nome(int32_t codice) const;
+    const std::unordered_set<int32_t>& scelte() const { return scelte_; }
+
+private:
+    std::unordered_map<int32_t, std::string> nomi_;
+    std::unordered_set<int32_t> scelte_;
+};
+
+// The guest cards of one archive, of every hotel, whose stay touches a period: arrived on or
+// before the last date and leaving after the first (DataPartenza in house, DataPartenzaReale
+// in the history), with a CodiceAgenzia among the agencies given.
+class SchedePeriodo {
+public:
+    static SchedePeriodo leggi(const std::filesystem::path& folder, Archivio archivio,
+                               const std::unordered_set<int32_t>& agenzie, std::string_view dal, std::string_view al);
+
+    // The CodiceAgenzia of the first such card (in table order) of a guest; nullptr when none.
+    const int32_t* agenzia(int32_t cliente) const;
+    size_t righe() const { return agenzie_.size(); }
+
+private:
+    std::unordered_map<int32_t, int32_t> agenzie_;
+};
+
+struct RigaDescritta : RigaConto {
+    std::string Descrizione;
+};
+
+// The charge lines of one account archive, of every hotel (NumeroHotel above 0), whose
+// VoceAddebito lies between two codes and whose DataAddebito lies between two archive dates,
+// all bounds included, of the guests `tieni` keeps, in table order.
+std::vector<RigaDescritta> righeDescritte(const std::filesystem::path& folder, Archivio archivio, std::string_view dal,
+                                          std::string_view al, double dallaVoce, int16_t allaVoce,
+                                          const std::function<bool(int32_t cliente)>& tieni);
 
 } // namespace turnover
