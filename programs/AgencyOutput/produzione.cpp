@@ -31,9 +31,12 @@ std::string soldi(Currency c) { return figure(text::Format(c, "#,##0.00"), 10); 
 
 std::string rigaStampata(const RigaProduzione& r, bool stessoNome, bool stessaDescrizione) {
     const std::string vuota(30, ' ');
+    // A detailed row's three amounts are one: formatted once.
+    const std::string minimo = soldi(r.Minimo);
     return (stessoNome ? vuota : text::fitLeft(r.NomeAgenzia, 30)) + ' ' +
-           (stessaDescrizione ? vuota : text::fitLeft(r.Descrizione, 30)) + ' ' + soldi(r.Minimo) + ' ' +
-           soldi(r.Medio) + ' ' + soldi(r.Massimo) + ' ' +
+           (stessaDescrizione ? vuota : text::fitLeft(r.Descrizione, 30)) + ' ' + minimo + ' ' +
+           (r.Medio == r.Minimo ? minimo : soldi(r.Medio)) + ' ' +
+           (r.Massimo == r.Minimo ? minimo : soldi(r.Massimo)) + ' ' +
            figure(text::Format(static_cast<double>(r.Quantita), "#,##0"), 10);
 }
 
@@ -100,10 +103,8 @@ std::vector<RigaProduzione> RaccogliProduzione(const std::filesystem::path& fold
     if (agenzie.scelte().empty()) return raccolta.righe();
     const double dalCodice = text::Val(d.dalCodice);
     for (Archivio a : {Archivio::InCasa, Archivio::Storico}) {
-        const turnover::SchedePeriodo schede = turnover::SchedePeriodo::leggi(folder, a, agenzie.scelte(), dal, al);
-        if (schede.righe() == 0) continue;
-        const std::vector<turnover::RigaDescritta> righe = turnover::righeDescritte(
-            folder, a, dal, al, dalCodice, d.alCodice, [&](int32_t cliente) { return schede.agenzia(cliente) != nullptr; });
+        const turnover::SchedePeriodo schede = turnover::SchedePeriodo::leggi(folder, a, agenzie, dal, al);
+        const std::vector<turnover::RigaDescritta> righe = schede.addebiti(folder, dalCodice, d.alCodice);
         for (const turnover::RigaDescritta& r : righe) {
             const int32_t agenzia = *schede.agenzia(r.CodiceCliente);
             raccolta.aggiungi(agenzia, agenzie.nome(agenzia), r);

@@ -158,6 +158,8 @@ const std::vector<int32_t>& SchedeAgenzie::clienti(int32_t codiceAgenzia) const 
 ElencoAgenzie ElencoAgenzie::leggi(const std::filesystem::path& folder, std::string_view dalNome,
                                    std::string_view alNome) {
     ElencoAgenzie e;
+    e.dalNome_ = dalNome;
+    e.alNome_ = alNome;
     framework::readArchive(folder, F::AgenzieAbituali, [&](db::Database& d) {
         db::Recordset tutte = d.openRecordset("SELECT Codice, RagioneSociale FROM AgenzieAbituali",
                                               db::RecordsetType::Snapshot);
@@ -178,18 +180,32 @@ const std::string* ElencoAgenzie::nome(int32_t codice) const {
     return it == nomi_.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// The cards' test of a period, on the departure field of the archive's cards.
+std::string criterioSchede(Archivio a) {
+    return std::string("DataArrivo <= ? AND ") + (a == Archivio::Storico ? "DataPartenzaReale" : "DataPartenza") +
+           " > ?";
+}
+
+} // namespace
+
 SchedePeriodo SchedePeriodo::leggi(const std::filesystem::path& folder, Archivio archivio,
-                                   const std::unordered_set<int32_t>& agenzie, std::string_view dal,
-                                   std::string_view al) {
+                                   const ElencoAgenzie& agenzie, std::string_view dal, std::string_view al) {
     SchedePeriodo s;
-    if (agenzie.empty()) return s;
-    const std::string sql = std::string("SELECT NumeroProgressivo, CodiceAgenzia FROM Scheda_Cliente WHERE DataArrivo <= ? AND ") +
-                            (archivio == Archivio::Storico ? "DataPartenzaReale" : "DataPartenza") + " > ?";
+    s.archivio_ = archivio;
+    s.dal_ = dal;
+    s.al_ = al;
+    s.dalNome_ = agenzie.dalNome_;
+    s.alNome_ = agenzie.alNome_;
+    if (agenzie.scelte().empty()) return s;
     framework::readArchive(folder, fileSchede(archivio), [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, {db::Value(al), db::Value(dal)});
+        db::Recordset rs = d.openRecordset(
+            "SELECT NumeroProgressivo, CodiceAgenzia FROM Scheda_Cliente WHERE " + criterioSchede(archivio),
+            db::RecordsetType::Snapshot, {db::Value(al), db::Value(dal)});
         for (; !rs.eof(); rs.moveNext()) {
             const int32_t agenzia = rs.field(1).value().toLong();
-            if (agenzie.count(agenzia)) s.agenzie_.try_emplace(rs.field(0).value().toLong(), agenzia);
+            if (agenzie.scelte().count(agenzia)) s.agenzie_.try_emplace(rs.field(0).value().toLong(), agenzia);
         }
     });
     return s;
@@ -200,21 +216,27 @@ const int32_t* SchedePeriodo::agenzia(int32_t cliente) const {
     return it == agenzie_.end() ? nullptr : &it->second;
 }
 
-std::vector<RigaDescritta> righeDescritte(const std::filesystem::path& folder, Archivio archivio, std::string_view dal,
-                                          std::string_view al, double dallaVoce, int16_t allaVoce,
-                                          const std::function<bool(int32_t cliente)>& tieni) {
+std::vector<RigaDescritta> SchedePeriodo::addebiti(const std::filesystem::path& folder, double dallaVoce,
+                                                   int16_t allaVoce) const {
     std::vector<RigaDescritta> righe;
-    framework::readArchive(folder, fileConti(archivio), [&](db::Database& d) {
+    if (agenzie_.empty()) return righe;
+    framework::readArchive(folder, fileConti(archivio_), [&](db::Database& d) {
+        d.attach(fileSchede(archivio_));
+        d.attach(F::AgenzieAbituali);
+        // The guests as the cards were chosen; each line still finds its card in memory.
         db::Recordset rs = d.openRecordset(
             "SELECT NumeroHotel, CodiceCliente, DataAddebito, VoceAddebito, Importo, Quantità, Descrizione "
             "FROM Conto_Cliente WHERE NumeroHotel > 0 AND VoceAddebito >= ? AND VoceAddebito <= ? "
-            "AND DataAddebito >= ? AND DataAddebito <= ?",
+            "AND DataAddebito >= ? AND DataAddebito <= ? AND CodiceCliente IN (SELECT NumeroProgressivo FROM "
+            "Scheda_Cliente WHERE " + criterioSchede(archivio_) + " AND CodiceAgenzia IN (SELECT Codice FROM "
+            "AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?))",
             db::RecordsetType::Snapshot,
-            {db::Value(dallaVoce), db::Value(static_cast<int>(allaVoce)), db::Value(dal), db::Value(al)});
+            {db::Value(dallaVoce), db::Value(static_cast<int>(allaVoce)), db::Value(dal_), db::Value(al_),
+             db::Value(al_), db::Value(dal_), db::Value(dalNome_), db::Value(alNome_)});
         for (; !rs.eof(); rs.moveNext()) {
             RigaDescritta riga;
             riga.CodiceCliente = rs.field(1).value().toLong();
-            if (!tieni(riga.CodiceCliente)) continue;
+            if (!agenzia(riga.CodiceCliente)) continue;
             riga.NumeroHotel = rs.field(0).value().toInt();
             riga.DataAddebito = rs.field(2).value().textRef();
             riga.VoceAddebito = rs.field(3).value().toInt();

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -111,35 +110,38 @@ public:
     const std::unordered_set<int32_t>& scelte() const { return scelte_; }
 
 private:
+    friend class SchedePeriodo;
+    std::string dalNome_, alNome_;
     std::unordered_map<int32_t, std::string> nomi_;
     std::unordered_set<int32_t> scelte_;
-};
-
-// The guest cards of one archive, of every hotel, whose stay touches a period: arrived on or
-// before the last date and leaving after the first (DataPartenza in house, DataPartenzaReale
-// in the history), with a CodiceAgenzia among the agencies given.
-class SchedePeriodo {
-public:
-    static SchedePeriodo leggi(const std::filesystem::path& folder, Archivio archivio,
-                               const std::unordered_set<int32_t>& agenzie, std::string_view dal, std::string_view al);
-
-    // The CodiceAgenzia of the first such card (in table order) of a guest; nullptr when none.
-    const int32_t* agenzia(int32_t cliente) const;
-    size_t righe() const { return agenzie_.size(); }
-
-private:
-    std::unordered_map<int32_t, int32_t> agenzie_;
 };
 
 struct RigaDescritta : RigaConto {
     std::string Descrizione;
 };
 
-// The charge lines of one account archive, of every hotel (NumeroHotel above 0), whose
-// VoceAddebito lies between two codes and whose DataAddebito lies between two archive dates,
-// all bounds included, of the guests `tieni` keeps, in table order.
-std::vector<RigaDescritta> righeDescritte(const std::filesystem::path& folder, Archivio archivio, std::string_view dal,
-                                          std::string_view al, double dallaVoce, int16_t allaVoce,
-                                          const std::function<bool(int32_t cliente)>& tieni);
+// The guest cards of one archive, of every hotel, whose stay touches a period: arrived on or
+// before the last date and leaving after the first (DataPartenza in house, DataPartenzaReale
+// in the history), with a CodiceAgenzia among the agencies chosen.
+class SchedePeriodo {
+public:
+    static SchedePeriodo leggi(const std::filesystem::path& folder, Archivio archivio, const ElencoAgenzie& agenzie,
+                               std::string_view dal, std::string_view al);
+
+    // The CodiceAgenzia of the first such card (in table order) of a guest; nullptr when none.
+    const int32_t* agenzia(int32_t cliente) const;
+    size_t righe() const { return agenzie_.size(); }
+
+    // The charge lines of these guests in the account archive beside the cards, of every hotel
+    // (NumeroHotel above 0), whose VoceAddebito lies between two codes and whose DataAddebito
+    // lies in the period, all bounds included, in table order. The archive itself leaves out
+    // the lines of other guests, so they never reach memory.
+    std::vector<RigaDescritta> addebiti(const std::filesystem::path& folder, double dallaVoce, int16_t allaVoce) const;
+
+private:
+    Archivio archivio_ = Archivio::InCasa;
+    std::string dal_, al_, dalNome_, alNome_;
+    std::unordered_map<int32_t, int32_t> agenzie_;
+};
 
 } // namespace turnover

@@ -108,7 +108,7 @@ TEST_F(Letture, EveryAgencyHasItsNameAndAGuestItsFirstCardOfThePeriod) {
                   {1, 102, 1, "20250220", "20250301"},   // left on the first date
                   {1, 103, 1, "20250331", "20250401"},   // arrived on the last date
                   {1, 104, 3, "20250310", "20250311"}});  // an agency not chosen
-    const SchedePeriodo s = SchedePeriodo::leggi(folder.path(), Archivio::Storico, e.scelte(), "20250301", "20250331");
+    const SchedePeriodo s = SchedePeriodo::leggi(folder.path(), Archivio::Storico, e, "20250301", "20250331");
     ASSERT_NE(s.agenzia(101), nullptr);
     EXPECT_EQ(*s.agenzia(101), 2);
     EXPECT_EQ(s.agenzia(102), nullptr);
