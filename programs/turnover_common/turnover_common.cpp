@@ -155,4 +155,99 @@ const std::vector<int32_t>& SchedeAgenzie::clienti(int32_t codiceAgenzia) const 
     return it == perAgenzia_.end() ? nessuno : it->second;
 }
 
+ElencoAgenzie ElencoAgenzie::leggi(const std::filesystem::path& folder, std::string_view dalNome,
+                                   std::string_view alNome) {
+    ElencoAgenzie e;
+    e.dalNome_ = dalNome;
+    e.alNome_ = alNome;
+    framework::readArchive(folder, F::AgenzieAbituali, [&](db::Database& d) {
+        db::Recordset tutte = d.openRecordset("SELECT Codice, RagioneSociale FROM AgenzieAbituali",
+                                              db::RecordsetType::Snapshot);
+        for (; !tutte.eof(); tutte.moveNext()) {
+            const db::Value& nome = tutte.field(1).value();
+            e.nomi_.try_emplace(tutte.field(0).value().toLong(), nome.isNull() ? std::string() : nome.toText());
+        }
+        db::Recordset rs = d.openRecordset(
+            "SELECT Codice FROM AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?",
+            db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
+        for (; !rs.eof(); rs.moveNext()) e.scelte_.insert(rs.field(0).value().toLong());
+    });
+    return e;
+}
+
+const std::string* ElencoAgenzie::nome(int32_t codice) const {
+    auto it = nomi_.find(codice);
+    return it == nomi_.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+// The cards' test of a period, on the departure field of the archive's cards.
+std::string criterioSchede(Archivio a) {
+    return std::string("DataArrivo <= ? AND ") + (a == Archivio::Storico ? "DataPartenzaReale" : "DataPartenza") +
+           " > ?";
+}
+
+} // namespace
+
+SchedePeriodo SchedePeriodo::leggi(const std::filesystem::path& folder, Archivio archivio,
+                                   const ElencoAgenzie& agenzie, std::string_view dal, std::string_view al) {
+    SchedePeriodo s;
+    s.archivio_ = archivio;
+    s.dal_ = dal;
+    s.al_ = al;
+    s.dalNome_ = agenzie.dalNome_;
+    s.alNome_ = agenzie.alNome_;
+    if (agenzie.scelte().empty()) return s;
+    framework::readArchive(folder, fileSchede(archivio), [&](db::Database& d) {
+        db::Recordset rs = d.openRecordset(
+            "SELECT NumeroProgressivo, CodiceAgenzia FROM Scheda_Cliente WHERE " + criterioSchede(archivio),
+            db::RecordsetType::Snapshot, {db::Value(al), db::Value(dal)});
+        for (; !rs.eof(); rs.moveNext()) {
+            const int32_t agenzia = rs.field(1).value().toLong();
+            if (agenzie.scelte().count(agenzia)) s.agenzie_.try_emplace(rs.field(0).value().toLong(), agenzia);
+        }
+    });
+    return s;
+}
+
+const int32_t* SchedePeriodo::agenzia(int32_t cliente) const {
+    auto it = agenzie_.find(cliente);
+    return it == agenzie_.end() ? nullptr : &it->second;
+}
+
+std::vector<RigaDescritta> SchedePeriodo::addebiti(const std::filesystem::path& folder, double dallaVoce,
+                                                   int16_t allaVoce) const {
+    std::vector<RigaDescritta> righe;
+    if (agenzie_.empty()) return righe;
+    framework::readArchive(folder, fileConti(archivio_), [&](db::Database& d) {
+        d.attach(fileSchede(archivio_));
+        d.attach(F::AgenzieAbituali);
+        // The guests as the cards were chosen; each line still finds its card in memory.
+        db::Recordset rs = d.openRecordset(
+            "SELECT NumeroHotel, CodiceCliente, DataAddebito, VoceAddebito, Importo, Quantità, Descrizione "
+            "FROM Conto_Cliente WHERE NumeroHotel > 0 AND VoceAddebito >= ? AND VoceAddebito <= ? "
+            "AND DataAddebito >= ? AND DataAddebito <= ? AND CodiceCliente IN (SELECT NumeroProgressivo FROM "
+            "Scheda_Cliente WHERE " + criterioSchede(archivio_) + " AND CodiceAgenzia IN (SELECT Codice FROM "
+            "AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?))",
+            db::RecordsetType::Snapshot,
+            {db::Value(dallaVoce), db::Value(static_cast<int>(allaVoce)), db::Value(dal_), db::Value(al_),
+             db::Value(al_), db::Value(dal_), db::Value(dalNome_), db::Value(alNome_)});
+        for (; !rs.eof(); rs.moveNext()) {
+            RigaDescritta riga;
+            riga.CodiceCliente = rs.field(1).value().toLong();
+            if (!agenzia(riga.CodiceCliente)) continue;
+            riga.NumeroHotel = rs.field(0).value().toInt();
+            riga.DataAddebito = rs.field(2).value().textRef();
+            riga.VoceAddebito = rs.field(3).value().toInt();
+            riga.Importo = rs.field(4).value().toCurrency();
+            riga.Quantita = rs.field(5).value().toInt();
+            const db::Value& descrizione = rs.field(6).value();
+            if (!descrizione.isNull()) riga.Descrizione = descrizione.toText();
+            righe.push_back(std::move(riga));
+        }
+    });
+    return righe;
+}
+
 } // namespace turnover

@@ -98,4 +98,50 @@ private:
     std::unordered_set<int32_t> tutti_;
 };
 
+// The regular agencies of every hotel (AgenzieAbituali): the name of each Codice, from its
+// first row in table order, and the codes of the agencies whose RagioneSociale lies between
+// two names, both included, compared as whole texts.
+class ElencoAgenzie {
+public:
+    static ElencoAgenzie leggi(const std::filesystem::path& folder, std::string_view dalNome, std::string_view alNome);
+
+    // The RagioneSociale of an agency code; nullptr when no agency has that code.
+    const std::string* nome(int32_t codice) const;
+    const std::unordered_set<int32_t>& scelte() const { return scelte_; }
+
+private:
+    friend class SchedePeriodo;
+    std::string dalNome_, alNome_;
+    std::unordered_map<int32_t, std::string> nomi_;
+    std::unordered_set<int32_t> scelte_;
+};
+
+struct RigaDescritta : RigaConto {
+    std::string Descrizione;
+};
+
+// The guest cards of one archive, of every hotel, whose stay touches a period: arrived on or
+// before the last date and leaving after the first (DataPartenza in house, DataPartenzaReale
+// in the history), with a CodiceAgenzia among the agencies chosen.
+class SchedePeriodo {
+public:
+    static SchedePeriodo leggi(const std::filesystem::path& folder, Archivio archivio, const ElencoAgenzie& agenzie,
+                               std::string_view dal, std::string_view al);
+
+    // The CodiceAgenzia of the first such card (in table order) of a guest; nullptr when none.
+    const int32_t* agenzia(int32_t cliente) const;
+    size_t righe() const { return agenzie_.size(); }
+
+    // The charge lines of these guests in the account archive beside the cards, of every hotel
+    // (NumeroHotel above 0), whose VoceAddebito lies between two codes and whose DataAddebito
+    // lies in the period, all bounds included, in table order. The archive itself leaves out
+    // the lines of other guests, so they never reach memory.
+    std::vector<RigaDescritta> addebiti(const std::filesystem::path& folder, double dallaVoce, int16_t allaVoce) const;
+
+private:
+    Archivio archivio_ = Archivio::InCasa;
+    std::string dal_, al_, dalNome_, alNome_;
+    std::unordered_map<int32_t, int32_t> agenzie_;
+};
+
 } // namespace turnover

@@ -91,4 +91,30 @@ TEST_F(Letture, AnAgencysCardsAreThoseOfTheHotelWhateverHotelTheAgencyRowBelongs
     EXPECT_EQ(s.tuttiClienti(), (std::unordered_set<int32_t>{101, 102, 105}));
 }
 
+TEST_F(Letture, EveryAgencyHasItsNameAndAGuestItsFirstCardOfThePeriod) {
+    archives.add(F::AgenzieAbituali, "AgenzieAbituali", {"NumeroHotel", "Codice", "RagioneSociale"},
+                 {{1, 1, "ALFA VIAGGI"}, {2, 1, "ALFA DUE"}, {2, 2, "BETA TOUR"}, {1, 3, "ZETA TRAVEL"}});
+    const ElencoAgenzie e = ElencoAgenzie::leggi(folder.path(), "A", "C");
+    EXPECT_EQ(e.scelte(), (std::unordered_set<int32_t>{1, 2}));
+    ASSERT_NE(e.nome(3), nullptr) << "a name outside the range is still known";
+    EXPECT_EQ(*e.nome(3), "ZETA TRAVEL");
+    EXPECT_EQ(*e.nome(1), "ALFA VIAGGI") << "the first row of a code";
+    EXPECT_EQ(e.nome(9), nullptr);
+
+    archives.add(F::SchedaStoricoClienti, "Scheda_Cliente",
+                 {"NumeroHotel", "NumeroProgressivo", "CodiceAgenzia", "DataArrivo", "DataPartenzaReale"},
+                 {{2, 101, 2, "20250301", "20250302"},   // another hotel's card counts
+                  {1, 101, 1, "20250301", "20250302"},   // the same number again
+                  {1, 102, 1, "20250220", "20250301"},   // left on the first date
+                  {1, 103, 1, "20250331", "20250401"},   // arrived on the last date
+                  {1, 104, 3, "20250310", "20250311"}});  // an agency not chosen
+    const SchedePeriodo s = SchedePeriodo::leggi(folder.path(), Archivio::Storico, e, "20250301", "20250331");
+    ASSERT_NE(s.agenzia(101), nullptr);
+    EXPECT_EQ(*s.agenzia(101), 2);
+    EXPECT_EQ(s.agenzia(102), nullptr);
+    EXPECT_NE(s.agenzia(103), nullptr);
+    EXPECT_EQ(s.agenzia(104), nullptr);
+    EXPECT_EQ(s.righe(), 2u);
+}
+
 } // namespace
