@@ -65,7 +65,10 @@ std::pair<Value, Value> estremi(const std::string& dal, const std::string& al) {
 
 std::string testo(const Value& v) { return v.isNull() ? std::string() : v.toText(); }
 
-std::string giorno(const Value& v) { return v.isNull() ? std::string() : text::Format(text::Date::fromSerial(v.toDate()), "dd/mm/yy"); }
+// dd/mm/yy, which the first eight characters of the regional text would not always give.
+std::string giorno(const Value& v) {
+    return v.isNull() ? std::string() : text::Format(text::Date::fromSerial(v.toDate()), "dd/mm/yy");
+}
 
 std::string rigaPeriodo(db::Recordset& periodo, const Prenotazione& p, text::Currency totale) {
     std::string riga;
