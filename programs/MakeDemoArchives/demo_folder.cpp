@@ -8,6 +8,7 @@
 #include "programs/MakeDemoArchives/demo_davurivadu_book.h"
 #include "programs/MakeDemoArchives/demo_maillog.h"
 #include "programs/MakeDemoArchives/demo_hallplanner.h"
+#include "programs/MakeDemoArchives/demo_hallbookingslist.h"
 #include "programs/MakeDemoArchives/demo_raver.h"
 #include "programs/MakeDemoArchives/demo_statreturn.h"
 #include "programs/MakeDemoArchives/demo_vuva.h"
@@ -152,6 +153,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeZaruzodor(folder, options);
     addAvailability(folder, options);
     addHallPlanner(folder, options);
+    addHallBookingsList(folder);
     writeFloorRota(folder, options);
     writeFloorRotaQSettings(folder);  // after the bar's settings file
     writeZidirurovo(folder);          // after the bar's settings file
