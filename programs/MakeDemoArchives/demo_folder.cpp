@@ -35,6 +35,7 @@
 #include "programs/MakeDemoArchives/demo_floorrota.h"
 #include "programs/MakeDemoArchives/demo_floorrotaq.h"
 #include "programs/MakeDemoArchives/demo_zidirurovo.h"
+#include "programs/MakeDemoArchives/demo_boardsummary.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -154,6 +155,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeZidirurovo(folder);          // after the bar's settings file
     addRoomForecast(folder, options);
     addRoomLinks(folder);
+    addBoardSummary(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
