@@ -76,17 +76,10 @@ QAction& Banco::menu1(int index) { return menu1_(index); }
 void Banco::invio(int index) {
     if (index < 2) {
         // The first date stays as typed when it is wrong; the last is checked against it.
-        const framework::DatePair r =
+        framework::applyDatePair(
             framework::DateDalAl(index, {Text1(0).value(), Text1(1).value()}, state_,
-                                 index == 0 ? framework::DatePairForm::NoEmptying : framework::DatePairForm::RecheckClear);
-        Text1(0).setValue(r.first);
-        Text1(1).setValue(r.second);
-        switch (r.focus) {
-        case framework::DateFocus::Second: Text1(1).setFocus(Qt::OtherFocusReason); break;
-        case framework::DateFocus::First: Text1(0).setFocus(Qt::OtherFocusReason); break;
-        case framework::DateFocus::Button: Text1(2).setFocus(Qt::OtherFocusReason); break;
-        case framework::DateFocus::Stay: break;
-        }
+                                 index == 0 ? framework::DatePairForm::NoEmptying : framework::DatePairForm::RecheckClear),
+            Text1(0), Text1(1), Text1(2));
         return;
     }
     ui::TextBox& t = Text1(index);

@@ -62,6 +62,19 @@ TEST_F(Presenze, AFamilyHeadWithTwoMembersAndThreeNightsGivesNinePresencesInItsC
     EXPECT_EQ(c.presenze[7], euro(9));
 }
 
+TEST_F(Presenze, AHeadOfBothAFamilyAndAGroupAddsItsNightsForEachMemberOfEither) {
+    archives.add(F::SchedaCliente, "Scheda_Cliente",
+                 {"NumeroProgressivo", "NumeroCamera", "DataArrivo", "DataPartenza", "CapoFamiglia", "CapoGruppo",
+                  "CodiceCapoFamiglia", "CodiceCapoGruppo"},
+                 {{1, "101", "20260310", "20260312", "S", "S", 0, 0},
+                  {2, "101", "20260310", "20260312", "N", "N", 1, 0},
+                  {3, "102", "20260310", "20260312", "N", "N", 0, 1},
+                  {4, "103", "20260310", "20260312", "N", "N", 1, 1}});
+    riga(F::Arrangiamento, 1, "FB", 10);
+    // Two nights, for the head and one for each of the four memberships.
+    EXPECT_EQ(conta().presenze[2], euro(2 * 5));
+}
+
 TEST_F(Presenze, NightsBoardLettersAndWhichCardsCount) {
     // No board line: bed and breakfast, no production.
     scheda(F::SchedaCliente, 1, "101", "20260301", "20260401");

@@ -4,6 +4,7 @@
 #include "programs/boardsummary_common/tests/fixture.h"
 
 #include "archives/definitions.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 #include "platform/ui/text.h"
 #include "testing/archives/archive_folder.h"
@@ -113,6 +114,20 @@ TEST_F(Arrangiamenti, TheWorkTableHoldsTheRowsAndTheReportTheirAverages) {
     EXPECT_EQ(c[5], "    200,00");
     EXPECT_EQ(c[6], "    100,00");
     EXPECT_EQ(c[7], "     50,00");
+}
+
+TEST_F(Arrangiamenti, RoomDaysBeyondSixteenBitsAreCountedWhole) {
+    // One room for 33,000 days: past the 16-bit range, in the work table and in the report.
+    scheda(F::SchedaCliente, 1, "101", "19000101", "20900101");
+    scheda(F::SchedaCliente, 2, "101", "19000101", "20900101");
+    riga(F::Arrangiamento, 1, "HB", 10, "19000101", "20900101");
+    const text::Date dal = *text::Date::fromParts(1950, 1, 1);
+    const std::string al = text::toDdmmyyyy(dal.addDays(32999));
+    boardsummary::RiepilogoArrangiamenti(folder.path(), text::toDdmmyyyy(dal), al, "");
+    EXPECT_EQ(archives.rowsAsText(boardsummary::kBoardSummary, "SELECT * FROM BoardSummary", {"Camere", "Presenze"}),
+              std::vector<std::string>{"33000 66000"});
+    const std::string fd = folder.read("fd1");
+    EXPECT_NE(fd.find("\xB3    33.000\xB3    66.000\xB3"), std::string::npos);
 }
 
 TEST_F(Arrangiamenti, WithTheAmpersandTheDepartedGuestsComeOnlyFromDirov) {
