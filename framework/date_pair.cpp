@@ -53,19 +53,22 @@ DatePair DateDalAl(int box, DatePair t, ProgramState& state, DatePairForm form, 
     return t;
 }
 
+void applyDatePair(const DatePair& r, ui::TextBox& first, ui::TextBox& second, QWidget& afterPair) {
+    first.setValue(r.first);
+    second.setValue(r.second);
+    switch (r.focus) {
+    case DateFocus::First: first.setFocus(Qt::OtherFocusReason); break;
+    case DateFocus::Second: second.setFocus(Qt::OtherFocusReason); break;
+    case DateFocus::Button: afterPair.setFocus(Qt::OtherFocusReason); break;
+    case DateFocus::Stay: break;
+    }
+}
+
 void installDateDalAl(ui::TextBox& first, ui::TextBox& second, QWidget& button, ProgramState& state,
                       DatePairForm form) {
     auto hook = [&first, &second, &button, &state, form](int box) {
         return [&first, &second, &button, &state, form, box](ui::TextBox&) {
-            const DatePair r = DateDalAl(box, {first.value(), second.value()}, state, form);
-            first.setValue(r.first);
-            second.setValue(r.second);
-            switch (r.focus) {
-            case DateFocus::First: first.setFocus(); break;
-            case DateFocus::Second: second.setFocus(); break;
-            case DateFocus::Button: button.setFocus(); break;
-            case DateFocus::Stay: break;
-            }
+            applyDatePair(DateDalAl(box, {first.value(), second.value()}, state, form), first, second, button);
             return false;  // the focus is set here, never by Tab
         };
     };

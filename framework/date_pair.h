@@ -36,6 +36,10 @@ struct DatePair {
 DatePair DateDalAl(int box, DatePair texts, ProgramState& state, DatePairForm form = DatePairForm::Base,
                    std::optional<text::Date> today = {});
 
+// Puts the texts of `r` back into the boxes and moves the focus as it says; `afterPair` is
+// where a complete pair sends it.
+void applyDatePair(const DatePair& r, ui::TextBox& first, ui::TextBox& second, QWidget& afterPair);
+
 // Wires Enter of the two boxes to DateDalAl, moving the focus to `button` (the desk's first
 // command button) when the pair is complete.
 void installDateDalAl(ui::TextBox& first, ui::TextBox& second, QWidget& button, ProgramState& state,

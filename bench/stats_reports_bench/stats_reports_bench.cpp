@@ -3,6 +3,7 @@
 // report (reading, the day loop and the report file) against hand-written SQLite giving the
 // same figures, in the same run. Fails when a figure differs or a report takes 5 s or more.
 #include "bench/common/demo_folder.h"
+#include "bench/stats_reports_bench/boardsummary_bench.h"
 #include "bench/common/demo_options.h"
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
@@ -216,6 +217,7 @@ int main(int argc, char** argv) {
     ok = ok && soloAggiorna < 1.0;
     ok = benchTakings(folder, options, dal, al, kDal, kAl) && ok;
     ok = (diff += bench_digests::digests(folder, first, last.addDays(-1), misura)) == 0 && ok;
+    ok = misuraBoardSummary(folder, dal, al) && ok;
     cartella.done();
     if (diff) std::fprintf(stderr, "%d cifre differiscono\n", diff);
     return ok ? 0 : 1;

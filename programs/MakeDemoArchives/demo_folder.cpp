@@ -38,6 +38,7 @@
 #include "programs/MakeDemoArchives/demo_floorrota.h"
 #include "programs/MakeDemoArchives/demo_floorrotaq.h"
 #include "programs/MakeDemoArchives/demo_zidirurovo.h"
+#include "programs/MakeDemoArchives/demo_boardsummary.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -160,6 +161,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addRoomForecast(folder, options);
     addRoomLinks(folder);
     addTakingsColumns(folder, options);
+    addBoardSummary(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
     makeLireFolder(folder);
