@@ -48,12 +48,8 @@ void MostraDitteForm::Form_Load() {
     ditte_.reset();
     try {
         if (!db_) db_ = db::Database::open(percorsoDitte(avvio_), {}, true);
-        // The ten columns of the grid, in its order.
-        std::string sql = queryDitteInizio(testoRicerca_);
-        sql.replace(0, std::string("select *").size(),
-                    "select Codice, RagioneSociale, Indirizzo, CAP, Localita, Provincia, Nazione, PartitaIva, "
-                    "Interlocutore, Commento");
-        ditte_ = std::make_unique<db::Recordset>(db_->openRecordset(sql, db::RecordsetType::Snapshot));
+        ditte_ = std::make_unique<db::Recordset>(
+            db_->openRecordset(queryDitteInizio(testoRicerca_), db::RecordsetType::Snapshot));
         grid_->bind(ditte_.get(), {"Codice", "Ragione Sociale", "Indirizzo", "CAP", "Localita", "Prov.", "Nazione",
                                    "P.IVA", "Interlocutore", "Commento"});
     } catch (const std::exception& e) {

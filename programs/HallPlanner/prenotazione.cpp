@@ -157,7 +157,9 @@ std::string criterioInizioNome(std::string_view t) {
 }
 
 std::string queryDitteInizio(std::string_view t) {
-    return std::string("select * from DitteAbituali where ") + criterioInizioNome(t) + " order by RagioneSociale";
+    return "select Codice, RagioneSociale, Indirizzo, CAP, Localita, Provincia, Nazione, PartitaIva, Interlocutore, "
+           "Commento from DitteAbituali where " +
+           criterioInizioNome(t) + " order by RagioneSociale";
 }
 
 std::string percorsoDitte(const Avvio& avvio) { return avvio.CartellaArchivi + "\\" + archives::file::DitteAbituali; }

@@ -48,7 +48,7 @@ void RegistraPrenotazione(const Avvio& avvio, std::int32_t progr, const DatiDitt
 // The criterion that finds the companies whose name begins with `testo`, matched literally
 // and without regard to letter case.
 std::string criterioInizioNome(std::string_view testo);
-// The picker's rows: those companies in order of name.
+// The picker's rows: those companies in order of name, with the ten fields its grid shows.
 std::string queryDitteInizio(std::string_view testo);
 
 // The usual companies' archive, CartellaArchivi followed by "\ditteabituali.mdb".

@@ -94,7 +94,9 @@ TEST(PrenotazioneRoutines, CodesCriteriaAndLengths) {
     for (auto [t, atteso] : codici) EXPECT_EQ(codiceDitta(t), atteso) << t;
     // Typed text is matched as itself: the apostrophe doubled, the wildcards bracketed.
     EXPECT_EQ(criterioInizioNome("DELL'O*"), "RagioneSociale Like 'DELL''O[*]*'");
-    EXPECT_EQ(queryDitteInizio("RO"), "select * from DitteAbituali where RagioneSociale Like 'RO*' order by RagioneSociale");
+    EXPECT_EQ(queryDitteInizio("RO"), "select Codice, RagioneSociale, Indirizzo, CAP, Localita, Provincia, Nazione, "
+                                      "PartitaIva, Interlocutore, Commento from DitteAbituali where RagioneSociale "
+                                      "Like 'RO*' order by RagioneSociale");
 
     DatiDitta d{.Denominazione = std::string(255, 'A'), .Nazione = "ITALIA"};
     int campo = 0;
@@ -257,6 +259,25 @@ TEST_F(Prenota, ThePickerListsOnlyTheBeginningAndEsciTakesNothing) {
     vuoto.BtRegistra_Click();
     EXPECT_TRUE(presa.empty());
     EXPECT_TRUE(vuoto.Annullato);
+}
+
+TEST_F(Prenota, ThePickedCompanyStaysWhenAnotherOfLowerCodeBeginsWithItsName) {
+    archivi.add(archives::file::DitteAbituali, "DitteAbituali",
+                {"Codice", "RagioneSociale", "Indirizzo", "CAP", "Localita", "Provincia", "Nazione", "PartitaIva",
+                 "Interlocutore", "Commento"},
+                {{2, "ROMA SRL NORD", "VIA NORD 2", "", "", "", "", "44444444444", "", ""}});
+    auto f = apri();
+    scrivi(*f, f->DenomTxt(), "ROM");
+    EXPECT_EQ(f->DenomTxt().value(), "ROMA SRL NORD");
+    testing_ui::ModalClerk<MostraDitteForm> clerk([&](MostraDitteForm& p) {
+        EXPECT_EQ(p.DBGrid1().cell(0, 1), "ROMA SRL");
+        p.DBGrid1().selectRow(0);
+        p.BtRegistra().click();
+    });
+    testing_ui::press(*f, Qt::Key_Return);
+    EXPECT_EQ(f->DenomTxt().value(), "ROMA SRL");
+    EXPECT_EQ(f->CodditTxt().value(), "5");
+    EXPECT_EQ(f->PivaTxt().value(), "11111111111");
 }
 
 TEST_F(Prenota, ABeginningNoCompanyHasEmptiesTheCompanyFieldsButTheReference) {
