@@ -1,5 +1,8 @@
 // The real program: one instance a workstation, and a start that cannot reach its database.
+#include "programs/HallPlanner/avvio.h"
+
 #include "archives/hall_planner.h"
+#include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/shell/settings.h"
 #include "testing/program_run.h"
@@ -9,7 +12,11 @@
 
 #include <QProcess>
 
+#include <algorithm>
 #include <chrono>
+#include <future>
+#include <numeric>
+#include <sstream>
 #include <filesystem>
 #include <thread>
 
@@ -85,6 +92,40 @@ TEST_F(RealPlanner, AFolderThatIsMissingOrADamagedFileEndsTheProgramWithTheEngin
     EXPECT_NE(end.errors.find("HallPlanner.mdb"), std::string::npos) << end.errors;
     EXPECT_EQ(archivi.read(H::kFile), "danneggiato");
     EXPECT_TRUE(startFolderUntouched());
+}
+
+} // namespace
+
+namespace {
+
+// Two stations storing new bookings at the same moment never share a number.
+TEST(RealStations, TwoStoringNewBookingsAtOnceGetDifferentNumbers) {
+    testing_support::TempFolder archivi;
+    hallplanner::Avvio avvio;
+    avvio.CartellaArchivi = files::fromPath(archivi.path());
+    hallplanner::PreparaDatabase(avvio);
+    hallplanner::RiparaContatore(avvio);
+    constexpr int kOgnuna = 40;
+    auto stazione = [&] {
+        return testing_support::runProgram(HALLPLANNER_NUMERI, archivi.path(), {}, std::chrono::seconds(120),
+                                           {files::fromPath(archivi.path()), std::to_string(kOgnuna)});
+    };
+    auto prima = std::async(std::launch::async, stazione), seconda = std::async(std::launch::async, stazione);
+    std::vector<int> numeri;
+    for (auto* s : {&prima, &seconda}) {
+        const testing_support::ProgramEnd end = s->get();
+        ASSERT_TRUE(end.exited && end.code == 0) << end.errors;
+        std::istringstream righe(end.errors);
+        for (int n; righe >> n;) numeri.push_back(n);
+    }
+    std::sort(numeri.begin(), numeri.end());
+    std::vector<int> attesi(2 * kOgnuna);
+    std::iota(attesi.begin(), attesi.end(), 1);
+    EXPECT_EQ(numeri, attesi);
+    db::Database db = avvio.apriDatabase();
+    EXPECT_EQ(db.openRecordset("UltimaPrenotazione").value("UltimaPr").toLong(), 2 * kOgnuna);
+    db::Recordset rs = db.openRecordset("select Count(*) as N from Prenotazioni", db::RecordsetType::Snapshot);
+    EXPECT_EQ(rs.value("N").toLong(), 2 * kOgnuna);
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+#pragma once
+// PrenotaForm: a meeting-room booking entered or changed. The upper half holds the client
+// company, completed from the usual companies as the clerk types; the lower half the booking's
+// periods. Every command writes at once; the close buttons only close.
+#include "programs/HallPlanner/avvio.h"
+#include "programs/HallPlanner/prenotazione.h"
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hallplanner {
+
+inline constexpr const char kTitoloPrenotazione[] = "PRENOTAZIONE";
+inline constexpr const char kTitoloErrorePrenotazioni[] = "PRENOTAZIONI";
+inline constexpr const char kChiediAbituali[] = "Inserisco la ditta negli abituali ?";
+inline constexpr const char kTitoloRichiesta[] = "RICHIESTA";
+inline constexpr const char kChiediAggiorna[] = "Aggiorno i dati anagrafici della prenotazione ?";
+inline constexpr const char kTitoloRichiestaConferma[] = "RICHIESTA CONFERMA";
+inline constexpr const char kChiediSostituisci[] =
+    "Nell'archivio è già presente una ditta con questo codice. Si desidera sostituirla ?";
+inline constexpr const char kTitoloAttenzione[] = "ATTENZIONE !";
+
+class PrenotaForm : public ui::Form {
+public:
+    explicit PrenotaForm(Avvio& avvio, QWidget* parent = nullptr);
+    ~PrenotaForm() override;
+
+    // Set by the opener: the booking ProgrCorrente is stored; its period is being changed.
+    bool PrenotazioneRegistrata = false;
+    bool ModificaPeriodo = false;
+    // The name text of the last type-ahead search, which the picker lists.
+    std::string TestoRicerca;
+
+    // Loads the booking ProgrCorrente and shows the form modally until a bottom button closes
+    // it. False when the clerk answered a loading error with Abort: the program then ends.
+    bool mostra();
+
+    // The client half.
+    ui::TextBox& DenomTxt() { return *denom_; }
+    ui::TextBox& CodditTxt() { return *coddit_; }
+    ui::TextBox& PivaTxt() { return *piva_; }
+    ui::TextBox& IndirizzoTxt() { return *indirizzo_; }
+    ui::TextBox& CapTxt() { return *cap_; }
+    ui::TextBox& ProvinciaTxt() { return *provincia_; }
+    ui::TextBox& NazioneTxt() { return *nazione_; }
+    ui::TextBox& LocalTxt() { return *local_; }
+    ui::TextBox& RifTxt() { return *rif_; }
+    ui::TextBox& NotePrenoTxt() { return *note_; }
+    ui::TextBox& NPLabel() { return *npLabel_; }
+    QPushButton& BtAbituali() { return *btAbituali_; }
+    QPushButton& BtRegistra() { return *btRegistra_; }
+    // The period half, filled in by the period commands.
+    QGroupBox& FramePrenotazione() { return *framePeriodi_; }
+    ui::TextBox& DaTxt() { return *da_; }
+    QPushButton& BtServizi() { return *btServizi_; }
+    QLabel& TotaleLb() { return *totale_; }
+    // The bottom row.
+    QPushButton& BtStampa() { return *btStampa_; }
+    QPushButton& BtEsci() { return *btEsci_; }
+    QPushButton& EsciBt() { return *esciBt_; }
+
+    // The handlers, as the events call them; tests call them too.
+    bool Form_Load();
+    void Form_Activate();
+    void BtRegistra_Click();
+    void BtAbituali_Click();
+    void BtStampa_Click();
+    std::int32_t NPrenotazione();
+    // The picker's Registra: the company written into the client fields.
+    void prendiDitta(const DittaAbituale& d);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void costruisci();
+    void collega();
+    void DenomTxt_Change();
+    bool DenomTxt_Enter();
+    void DenomTxt_Backspace();
+    // The open periods of the booking, where the period half reads them.
+    void aggiornaPeriodi();
+    DatiDitta dati() const;
+    // The text field of a client field, numbered as the length checks number them.
+    ui::TextBox* campoDati(int n) const;
+    // The fields filled with the type-ahead held off, so they keep exactly what is written.
+    void scriviSenzaRicerca(const std::function<void()>& scrivi);
+    void segnalaErrore(const std::exception& e);
+    void mostraNumero();
+
+    Avvio& avvio_;
+    bool DatiModificati = false;
+    bool InCompletamento = false;
+    std::string TestoDigitato;
+    bool InInserimento = false;
+    // A load that stopped half-way: nothing of the booking may be written back.
+    bool caricamentoIncompleto_ = false;
+
+    std::optional<db::Database> DbDitte;
+    std::unique_ptr<db::Recordset> RsDitte;
+    std::optional<db::Database> dbPeriodi_;
+    std::unique_ptr<db::Recordset> periodi_;  // the data source of the period half
+
+    ui::TextBox *denom_{}, *coddit_{}, *piva_{}, *indirizzo_{}, *cap_{}, *provincia_{}, *nazione_{}, *local_{},
+        *rif_{}, *note_{}, *npLabel_{}, *da_{};
+    QPushButton *btAbituali_{}, *btRegistra_{}, *btServizi_{}, *btStampa_{}, *btEsci_{}, *esciBt_{};
+    QGroupBox* framePeriodi_{};
+    QLabel* totale_{};
+};
+
+} // namespace hallplanner
