@@ -9,6 +9,7 @@
 #include "bench/common/timing.h"
 #include "bench/forecast_bench/firmstays2_bench.h"
 #include "bench/forecast_bench/stayprojection_bench.h"
+#include "bench/forecast_bench/stayoutlook_bench.h"
 #include "bench/forecast_bench/zezovez_bench.h"
 #include "programs/MakeDemoArchives/demo_roomforecast.h"
 #include "programs/RoomForecast/previsione.h"
@@ -282,6 +283,7 @@ int main(int argc, char** argv) {
     ok = bench::stayProjection(folder, first, last) && ok;
     ok = bench::zezovezBench(folder, dal, al, kDal, kAl) && ok;
     ok = bench::firmStays2Bench(folder, last.addDays(-15)) && ok;
+    ok = bench::stayOutlook(folder, last.addDays(-49)) && ok;
     cartella.done();
     if (diff) std::fprintf(stderr, "%d celle differiscono\n", diff);
     return ok ? 0 : 1;

@@ -25,21 +25,6 @@ using occupancy::Vista;
 
 constexpr const char kBusyCaption[] = "Riepilogo Veviruvizar - Elaborazione in corso, attendere...";
 
-QLabel& etichetta(ui::ControlArray<QLabel>& a, const char* nome, int i, const char* testo, QWidget* parent) {
-    QLabel& l = a.add(i, new QLabel(parent));
-    l.setObjectName(QString("%1(%2)").arg(nome).arg(i));
-    ui::setText(l, testo);
-    return l;
-}
-
-ui::TextBox& casella(ui::ControlArray<ui::TextBox>& a, const char* nome, int i, int caratteri, QWidget* parent) {
-    ui::TextBox& t = a.add(i, new ui::TextBox(parent));
-    t.setObjectName(QString("%1(%2)").arg(nome).arg(i));
-    t.setMaxChars(caratteri);
-    t.setFixedWidth(t.fontMetrics().horizontalAdvance(QString(caratteri + 1, '0')) + 10);
-    return t;
-}
-
 } // namespace
 
 OccDeskTop::OccDeskTop(framework::ProgramState& state, framework::print::PrintMenu menu,
@@ -52,30 +37,28 @@ OccDeskTop::OccDeskTop(framework::ProgramState& state, framework::print::PrintMe
     setObjectName("OccDeskTop");
     setCaption(kCaption);
 
-    Grafico = new ui::Chart(this);
-    Grafico->setObjectName("Grafico");
-    Grafico->setMinimumSize(twips(11400), twips(5400));
+    Grafico = occupancy::creaGrafico(this);
 
     auto* righe = new QGridLayout;
-    etichetta(Label2, "Label2", 4, "N.Hotel ....:", this);
-    etichetta(Label2, "Label2", 5, "Tipo Occ. :", this);
+    occupancy::etichetta(Label2, "Label2", 4, "N.Hotel ....:", this);
+    occupancy::etichetta(Label2, "Label2", 5, "Tipo Occ. :", this);
     for (int i = 0; i < 2; ++i) {
         QComboBox& c = Combo1.add(i, new QComboBox(this));
         c.setObjectName(QString("Combo1(%1)").arg(i));
         c.setMinimumContentsLength(i == 0 ? 28 : 18);
         c.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
-    etichetta(Label2, "Label2", 1, "Max Disp.:", this);
-    casella(Text2, "Text2", 1, 3, this).setEnabled(false);
+    occupancy::etichetta(Label2, "Label2", 1, "Max Disp.:", this);
+    occupancy::casella(Text2, "Text2", 1, 3, this).setEnabled(false);
     Chk = new QCheckBox(this);
     Chk->setObjectName("Chk");
     ui::setText(*Chk, "Camere");
-    etichetta(Label2, "Label2", 0, "TOT :", this);
-    casella(Text2, "Text2", 0, 3, this).setEnabled(false);
-    etichetta(Label1, "Label1", 0, "Data inizio .:", this);
-    casella(Text1, "Text1", 0, 10, this);
-    etichetta(Label1, "Label1", 1, "N.Giorni ....:", this);
-    casella(Text1, "Text1", 1, 2, this);
+    occupancy::etichetta(Label2, "Label2", 0, "TOT :", this);
+    occupancy::casella(Text2, "Text2", 0, 3, this).setEnabled(false);
+    occupancy::etichetta(Label1, "Label1", 0, "Data inizio .:", this);
+    occupancy::casella(Text1, "Text1", 0, 10, this);
+    occupancy::etichetta(Label1, "Label1", 1, "N.Giorni ....:", this);
+    occupancy::casella(Text1, "Text1", 1, 2, this);
 
     righe->addWidget(&Label2(4), 0, 0);
     righe->addWidget(&Combo1(0), 0, 1);
@@ -172,34 +155,12 @@ OccDeskTop::OccDeskTop(framework::ProgramState& state, framework::print::PrintMe
 }
 
 void OccDeskTop::comboClick() {
-    try {
-        hotel_ = occupancy::hotelDellaLinea(ui::cp(Combo1(0).currentText()), folder_);
-    } catch (const std::exception&) {
-        // A registry that cannot be read gives what a missing row gives.
-        hotel_ = {static_cast<int>(text::Val(text::Left(ui::cp(Combo1(0).currentText()), 4))), " ", " "};
-    }
+    hotel_ = occupancy::hotelScelto(Combo1(0), folder_);
     occupancy::AzzeraGrafico(*Grafico);
 }
 
 void OccDeskTop::enterPressed(int index) {
-    ui::TextBox& t = Text1(index);
-    std::string testo = t.value();
-    if (index == 0) {
-        std::string data = state_.Sistema(testo, 0);
-        framework::SistemaData(data);
-        t.setValue(data);
-        if (state_.ControllaData(data) == 1) {
-            Text1(1).setFocus();
-            return;
-        }
-        t.setValue(text::toDdmmyyyy(clock_()));
-        t.setFocus();
-        return;
-    }
-    const std::string giorni = state_.Sistema(testo, 1);
-    t.setValue(giorni);
-    if (text::Val(giorni) > 1) Tasto(3).setFocus();
-    else t.setFocus();
+    occupancy::invioFinestra(index, Text1(0), Text1(1), Tasto(3), state_, clock_());
 }
 
 void OccDeskTop::buttonClicked(int index) {

@@ -2,6 +2,7 @@
 
 #include "programs/occupancy_common/occupazione.h"
 
+#include "framework/date_helpers.h"
 #include "framework/registry.h"
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
@@ -38,6 +39,51 @@ void aggiungiTastiCursore(ui::ControlArray<QPushButton>& tasti, QWidget& parent,
         b.setFixedWidth(b.fontMetrics().horizontalAdvance("<10") + 20);
         layout.addWidget(&b);
     }
+}
+
+HotelCorrente hotelScelto(const QComboBox& lista, const std::filesystem::path& folder) {
+    const std::string linea = ui::cp(lista.currentText());
+    try {
+        return hotelDellaLinea(linea, folder);
+    } catch (const std::exception&) {
+        return {static_cast<int>(text::Val(text::Left(linea, 4))), " ", " "};
+    }
+}
+
+QLabel& etichetta(ui::ControlArray<QLabel>& a, const char* nome, int i, const char* testo, QWidget* parent) {
+    QLabel& l = a.add(i, new QLabel(parent));
+    l.setObjectName(QString("%1(%2)").arg(nome).arg(i));
+    ui::setText(l, testo);
+    return l;
+}
+
+ui::TextBox& casella(ui::ControlArray<ui::TextBox>& a, const char* nome, int i, int caratteri, QWidget* parent,
+                     int larghi) {
+    ui::TextBox& t = a.add(i, new ui::TextBox(parent));
+    t.setObjectName(QString("%1(%2)").arg(nome).arg(i));
+    t.setMaxChars(caratteri);
+    t.setFixedWidth(t.fontMetrics().horizontalAdvance(QString((larghi ? larghi : caratteri) + 1, '0')) + 10);
+    return t;
+}
+
+void invioFinestra(int index, ui::TextBox& data, ui::TextBox& giorni, QWidget& aggiorna,
+                   framework::ProgramState& state, text::Date oggi) {
+    if (index == 0) {
+        std::string d = state.Sistema(data.value(), 0);
+        framework::SistemaData(d);
+        data.setValue(d);
+        if (state.ControllaData(d) == 1) {
+            giorni.setFocus();
+            return;
+        }
+        data.setValue(text::toDdmmyyyy(oggi));
+        data.setFocus();
+        return;
+    }
+    const std::string n = state.Sistema(giorni.value(), 1);
+    giorni.setValue(n);
+    if (text::Val(n) > 1) aggiorna.setFocus();
+    else giorni.setFocus();
 }
 
 } // namespace occupancy

@@ -1,5 +1,7 @@
 #include "programs/occupancy_common/grafico.h"
 
+#include "platform/ui/form.h"
+
 
 namespace occupancy {
 
@@ -24,9 +26,14 @@ void AzzeraGrafico(ui::Chart& grafico) {
 }
 
 void DisegnaGrafico(ui::Chart& grafico, const SerieOccupazione& serie, const Finestra& finestra, Vista vista) {
+    DisegnaGrafico(grafico, serie, finestra, vista, TitoliGrafico{});
+}
+
+void DisegnaGrafico(ui::Chart& grafico, const SerieOccupazione& serie, const Finestra& finestra, Vista vista,
+                    const TitoliGrafico& titoli) {
     const int n = finestra.giorni;
     if (vista == Vista::Presenze) {
-        grafico.setTitle(titoloGrafico(kTitoloPresenze, finestra, finestra.inizio));
+        grafico.setTitle(titoloGrafico(titoli.presenze, finestra, finestra.inizio));
         grafico.setSize(1, n);
         grafico.setPointColour(1, kColoreCursore);
         for (int i = 1; i <= n; ++i)
@@ -35,7 +42,7 @@ void DisegnaGrafico(ui::Chart& grafico, const SerieOccupazione& serie, const Fin
         grafico.setAllColours(kColoreGiorni);
         for (int i = 1; i <= n; ++i) grafico.setLabel(i, etichetta(finestra, i));
     } else {
-        grafico.setTitle(titoloGrafico(kTitoloCamere, finestra, finestra.inizio));
+        grafico.setTitle(titoloGrafico(titoli.camere, finestra, finestra.inizio));
         const int tipi = static_cast<int>(serie.camere.size());
         grafico.setSize(tipi, n);
         grafico.setPointColour(1, kColoreCursore);
@@ -47,6 +54,13 @@ void DisegnaGrafico(ui::Chart& grafico, const SerieOccupazione& serie, const Fin
     }
     grafico.setYScale(serie.capacita, serie.capacita);
     grafico.redraw();
+}
+
+ui::Chart* creaGrafico(QWidget* parent) {
+    auto* g = new ui::Chart(parent);
+    g->setObjectName("Grafico");
+    g->setMinimumSize(ui::Form::twips(11400), ui::Form::twips(5400));
+    return g;
 }
 
 } // namespace occupancy

@@ -26,4 +26,18 @@ void AzzeraGrafico(ui::Chart& grafico);
 // the capacity, which the chart draws as 0 to the capacity.
 void DisegnaGrafico(ui::Chart& grafico, const SerieOccupazione& serie, const Finestra& finestra, Vista vista);
 
+// The first words of the two views' titles.
+struct TitoliGrafico {
+    std::string presenze = kTitoloPresenze;  // view 1
+    std::string camere = kTitoloCamere;      // view 2
+    const std::string& di(Vista v) const { return v == Vista::Presenze ? presenze : camere; }
+};
+
+// DisegnaGrafico under titles of its own; view 2 draws one series per element of `serie.camere`.
+void DisegnaGrafico(ui::Chart& grafico, const SerieOccupazione& serie, const Finestra& finestra, Vista vista,
+                    const TitoliGrafico& titoli);
+
+// The desk's chart `Grafico`, as large as the forms drew it, child of `parent`.
+ui::Chart* creaGrafico(QWidget* parent);
+
 } // namespace occupancy

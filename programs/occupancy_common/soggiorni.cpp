@@ -36,8 +36,8 @@ std::optional<size_t> pianoDaTipo(std::string_view tipo) {
     return std::nullopt;
 }
 
-PianiArrangiamento PianiArrangiamento::carica(const fs::path& folder, int hotel) {
-    PianiArrangiamento p;
+PianiArrangiamento PianiArrangiamento::carica(const fs::path& folder, int hotel, bool conAI) {
+    PianiArrangiamento p(conAI);
     framework::readArchive(folder, F::Arrangiamenti, [&](db::Database& d) {
         for (db::Recordset rs = leggi(d, "SELECT Sigla, Tipo FROM NomiArrangiamenti WHERE NumeroHotel = ?",
                                       {db::Value(hotel)});
@@ -48,7 +48,7 @@ PianiArrangiamento PianiArrangiamento::carica(const fs::path& folder, int hotel)
 }
 
 void PianiArrangiamento::aggiungi(std::string_view sigla, std::string_view tipo) {
-    piani_.try_emplace(chiave(sigla), pianoDaTipo(tipo));
+    piani_.try_emplace(chiave(sigla), conAI_ ? pianoConAI(tipo) : pianoDaTipo(tipo));
 }
 
 std::optional<size_t> PianiArrangiamento::di(std::string_view sigla) const {
@@ -78,23 +78,40 @@ void percorriGiorni(std::string_view arrivo, std::string_view partenza, const st
 
 std::vector<RigaCamere> leggiRigheCamere(const fs::path& folder, int hotel, std::string_view dal, std::string_view al,
                                          const std::vector<std::string>& tipi) {
+    return leggiRigheCamere(folder, hotel, dal, al, tipi, [](const TestataPrenotazione&) { return true; });
+}
+
+std::vector<RigaCamere> leggiRigheCamere(const fs::path& folder, int hotel, std::string_view dal, std::string_view al,
+                                         const std::vector<std::string>& tipi,
+                                         const std::function<bool(const TestataPrenotazione&)>& accetta) {
     std::unordered_set<int32_t> prenotazioni;
     if (tipi.empty()) return {};
     framework::readArchive(folder, F::SchedaPrenotazione, [&](db::Database& d) {
-        std::string sql = "SELECT NumeroPrenotazione FROM Scheda_Prenotazione WHERE NumeroHotel = ? AND (";
+        std::string sql = "SELECT NumeroPrenotazione, TipoPrenotazione, Ditta, CodiceDitta, Agenzia, CodiceAgenzia, "
+                          "TipoCliente FROM Scheda_Prenotazione WHERE NumeroHotel = ? AND (";
         std::vector<db::Value> params{db::Value(hotel)};
         for (size_t i = 0; i < tipi.size(); ++i) {
             sql += i ? " OR TipoPrenotazione = ?" : "TipoPrenotazione = ?";
             params.emplace_back(tipi[i]);
         }
-        for (db::Recordset rs = leggi(d, sql + ")", params); !rs.eof(); rs.moveNext())
-            prenotazioni.insert(numero(rs.value("NumeroPrenotazione")));
+        for (db::Recordset rs = leggi(d, sql + ")", params); !rs.eof(); rs.moveNext()) {
+            TestataPrenotazione t;
+            t.numero = numero(rs.field(0).value());
+            t.tipo = testo(rs.field(1).value());
+            t.ditta = testo(rs.field(2).value());
+            t.codiceDitta = numero(rs.field(3).value());
+            t.agenzia = testo(rs.field(4).value());
+            t.codiceAgenzia = numero(rs.field(5).value());
+            t.tipoCliente = testo(rs.field(6).value());
+            if (accetta(t)) prenotazioni.insert(t.numero);
+        }
     });
     std::vector<RigaCamere> righe;
     framework::readArchive(folder, F::CamerePrenotazione, [&](db::Database& d) {
         for (db::Recordset rs = leggi(d, "SELECT NumeroPrenotazione, DataArrivo, DataPartenza, NumeroPersone, "
-                                         "[QuantitàCamere], Prezzo, Trattamento FROM Camere_Prenotazione WHERE "
-                                         "NumeroHotel = ? AND DataArrivo <= ? AND DataPartenza >= ?",
+                                         "[QuantitàCamere], Prezzo, Trattamento, NumeroCamera, GiorniTariffa FROM "
+                                         "Camere_Prenotazione WHERE NumeroHotel = ? AND DataArrivo <= ? AND "
+                                         "DataPartenza >= ?",
                                       {db::Value(hotel), db::Value(std::string(al)), db::Value(std::string(dal))});
              !rs.eof(); rs.moveNext()) {
             RigaCamere r;
@@ -106,6 +123,8 @@ std::vector<RigaCamere> leggiRigheCamere(const fs::path& folder, int hotel, std:
             r.camere = numero(rs.field(4).value());
             r.prezzo = rs.field(5).value().isNull() ? text::Currency() : rs.field(5).value().toCurrency();
             r.trattamento = testo(rs.field(6).value());
+            r.numeroCamera = testo(rs.field(7).value());
+            r.giorniTariffa = numero(rs.field(8).value());
             righe.push_back(std::move(r));
         }
     });
@@ -132,7 +151,8 @@ std::vector<Scheda> leggiSchede(const fs::path& folder, std::string_view file, i
     framework::readArchive(folder, file, [&](db::Database& d) {
         const std::string partenza(campoPartenza);
         const std::string sql = "SELECT NumeroProgressivo, NumeroCamera, DataArrivo, " + partenza +
-                                ", CodiceCapoCamera, CodiceCapoFamiglia, CodiceCapoGruppo FROM Scheda_Cliente WHERE "
+                                ", CodiceCapoCamera, CodiceCapoFamiglia, CodiceCapoGruppo, TipoCliente FROM "
+                                "Scheda_Cliente WHERE "
                                 "NumeroHotel = ? AND DataArrivo <= ? AND " + partenza + " >= ?";
         for (db::Recordset rs = leggi(d, sql, {db::Value(hotel), db::Value(std::string(al)), db::Value(std::string(dal))});
              !rs.eof(); rs.moveNext()) {
@@ -144,6 +164,7 @@ std::vector<Scheda> leggiSchede(const fs::path& folder, std::string_view file, i
             s.capoCamera = numero(rs.field(4).value());
             s.capoFamiglia = numero(rs.field(5).value());
             s.capoGruppo = numero(rs.field(6).value());
+            s.tipoCliente = testo(rs.field(7).value());
             schede.push_back(std::move(s));
         }
     });
@@ -205,6 +226,11 @@ void percorriSchede(const std::vector<Scheda>& schede, const Arrangiamenti& arra
         });
         precedente = camera;
     }
+}
+
+std::optional<size_t> pianoConAI(std::string_view tipo) {
+    if (tipo == NA::kAllInclusive) return 3;
+    return pianoDaTipo(tipo);
 }
 
 } // namespace occupancy

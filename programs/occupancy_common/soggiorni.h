@@ -28,12 +28,15 @@ std::optional<size_t> pianoDaTipo(std::string_view tipo);
 class PianiArrangiamento {
 public:
     // A framework::RunError names the archive when it cannot be read.
-    static PianiArrangiamento carica(const std::filesystem::path& folder, int hotel);
+    // `conAI`: the plans of pianoConAI, all inclusive among them.
+    static PianiArrangiamento carica(const std::filesystem::path& folder, int hotel, bool conAI = false);
+    explicit PianiArrangiamento(bool conAI = false) : conAI_(conAI) {}
     void aggiungi(std::string_view sigla, std::string_view tipo);  // the first row of a code stands
     std::optional<size_t> di(std::string_view sigla) const;        // none: no row, or no plan
 
 private:
     std::unordered_map<std::string, std::optional<size_t>> piani_;
+    bool conAI_ = false;
 };
 
 // The rooms of the hotel's counted room types (Tipologia "C"): the sum of their Quantita.
@@ -60,6 +63,8 @@ struct RigaCamere {
     int32_t camere = 0;            // QuantitàCamere
     text::Currency prezzo;
     std::string trattamento;
+    std::string numeroCamera;      // NumeroCamera; empty while no room is given
+    int32_t giorniTariffa = 0;     // the nights the price is for; 0 when empty
 };
 
 // The room lines of `hotel` with DataArrivo <= `al` and DataPartenza >= `dal` (yyyymmdd)
@@ -77,6 +82,7 @@ void percorriRighe(const std::vector<RigaCamere>& righe,
 struct Scheda {
     int32_t progressivo = 0;  // NumeroProgressivo
     std::string camera;
+    std::string tipoCliente;
     std::string arrivo, partenza;  // yyyymmdd; the departure is the real one for departed guests
     int32_t capoCamera = 0, capoFamiglia = 0, capoGruppo = 0;
 };
@@ -127,5 +133,29 @@ struct PassoScheda {
 // new room on its first card only.
 void percorriSchede(const std::vector<Scheda>& schede, const Arrangiamenti& arrangiamenti,
                     const std::function<void(const PassoScheda&)>& passo);
+
+// ------------------------------------------------------------------ with all inclusive
+
+// The board plans with all inclusive as a fourth: CC, MP, PC, AI.
+inline constexpr size_t kPianiAI = 4;
+
+// "C" 0, "M" or "1" 1, "P" 2, "A" 3; none for others.
+std::optional<size_t> pianoConAI(std::string_view tipo);
+
+// A reservation header as the filters of a forecast see it.
+struct TestataPrenotazione {
+    int32_t numero = 0;
+    std::string tipo;          // TipoPrenotazione
+    std::string ditta;         // Ditta
+    int32_t codiceDitta = 0;
+    std::string agenzia;       // Agenzia
+    int32_t codiceAgenzia = 0;
+    std::string tipoCliente;
+};
+
+// leggiRigheCamere with the headers narrowed further by `accetta`.
+std::vector<RigaCamere> leggiRigheCamere(const std::filesystem::path& folder, int hotel, std::string_view dal,
+                                         std::string_view al, const std::vector<std::string>& tipi,
+                                         const std::function<bool(const TestataPrenotazione&)>& accetta);
 
 } // namespace occupancy
