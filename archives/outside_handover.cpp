@@ -3,9 +3,11 @@
 #include "archives/definitions.h"
 #include "archives/room_cards.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/files/named_lock.h"
 #include "platform/shell/shell.h"
+#include "platform/text/casefold.h"
 #include "platform/text/vb.h"
 
 #include <cmath>
@@ -142,6 +144,184 @@ HandOverResult handOverToOutsideAccounts(const std::optional<OutsideHandOver>& h
     turno.unlock();
     avvia(dir);
     return {h ? HandOverResult::Kind::Opened : HandOverResult::Kind::NumberOnly, n};
+}
+
+// --- The numbered hand-over.
+
+namespace {
+
+constexpr const char kCorvano[] = "CORVANO.exe";
+constexpr const char kAperta[] = "(Partito Is Null OR Partito <> 'S')";
+
+std::string giorno(const std::string& yyyymmdd) {
+    if (yyyymmdd.size() != 8) return yyyymmdd;
+    return yyyymmdd.substr(6, 2) + "/" + yyyymmdd.substr(4, 2) + "/" + yyyymmdd.substr(0, 4);
+}
+
+void intestataria(db::Database& d, const NumberedHandOver& h, const db::Value& albergo, const db::Value& numero) {
+    const OutsideHolder& t = h.holder;
+    const std::vector<db::Value> campi{db::Value(h.room),         db::Value::longValue(t.CodiceDittaAbituale),
+                                       db::Value(t.RagioneSociale), testo(t.Indirizzo),
+                                       testo(t.CAP),                testo(t.Località),
+                                       testo(t.Provincia),          testo(t.PartitaIVA),
+                                       testo(t.CodiceFiscale)};
+    std::vector<db::Value> dove = campi;
+    dove.push_back(albergo);
+    dove.push_back(numero);
+    // One holder a card: a card billed again keeps its holder, with the company's data of now.
+    if (d.execute(std::string("UPDATE Ditta_Intestataria IN '") + file::DittaEsterni +
+                      "' SET NumeroCamera = ?, CodiceDittaAbituale = ?, RagioneSociale = ?, Indirizzo = ?, CAP = ?, "
+                      "Località = ?, Provincia = ?, PartitaIva = ?, CodiceFiscale = ? "
+                      "WHERE NumeroHotel = ? AND CodiceCliente = ?",
+                  dove) > 0)
+        return;
+    std::vector<db::Value> nuovi{albergo, numero};
+    nuovi.insert(nuovi.end(), campi.begin(), campi.end());
+    d.execute(std::string("INSERT INTO Ditta_Intestataria IN '") + file::DittaEsterni +
+                  "' (NumeroHotel, CodiceCliente, NumeroCamera, CodiceDittaAbituale, RagioneSociale, Indirizzo, "
+                  "CAP, Località, Provincia, PartitaIva, CodiceFiscale) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              nuovi);
+}
+
+// The size of text field `campo` of `t`; 0 when it has none.
+int misura(const db::TableDef& t, std::string_view campo) {
+    for (const db::FieldDef& f : t.fields)
+        if (text::equalsNoCase(f.name, campo) && f.type == db::FieldType::Text) return f.size;
+    return 0;
+}
+
+// Why `t` would refuse the texts (field, value) as a row, "" when it takes them. Looked at
+// before anything is written, so that a refusal leaves the archives as they were, byte for byte.
+std::string rifiuto(const db::TableDef& t, std::initializer_list<std::pair<const char*, std::string_view>> testi) {
+    for (const auto& [campo, valore] : testi) {
+        const int m = misura(t, campo);
+        if (m > 0 && static_cast<int>(valore.size()) > m)
+            return std::string(campo) + " \"" + std::string(valore) + "\" supera i " + std::to_string(m) + " caratteri";
+    }
+    return "";
+}
+
+db::TableDef definizione(const char* file, const char* tabella, const fs::path& dir) {
+    return db::Database::open(file, dir, true).tableDef(tabella);
+}
+
+// The first refusal of the card, a line or the holder, as the clerk reads it; "" for none.
+std::string primoRifiuto(const NumberedHandOver& h, const fs::path& dir) {
+    const db::TableDef carta = definizione(file::ClientiEsterni, "Scheda_Cliente", dir);
+    if (std::string r = rifiuto(carta, {{"NumeroCamera", h.room}, {"NomeCliente", h.NomeCliente}, {"DataArrivo", h.DataArrivo}});
+        !r.empty())
+        return "La scheda del cliente esterno non è accettata (" + r + ")";
+    const db::TableDef conto = definizione(file::ContoEsterni, "Conto_Cliente", dir);
+    for (const RoomCharge& c : h.charges)
+        if (std::string r = rifiuto(conto, {{"NumeroCamera", c.NumeroCamera},
+                                            {"DataAddebito", c.charge.DataAddebito},
+                                            {"Descrizione", c.charge.Descrizione}});
+            !r.empty())
+            return "Il conto esterno non accetta l'addebito \"" + text::Trim(c.charge.Descrizione) + "\" del " +
+                   giorno(c.charge.DataAddebito) + " (" + r + ")";
+    const db::TableDef ditta = definizione(file::DittaEsterni, "Ditta_Intestataria", dir);
+    const OutsideHolder& t = h.holder;
+    if (std::string r = rifiuto(ditta, {{"NumeroCamera", h.room}, {"RagioneSociale", t.RagioneSociale},
+                                        {"Indirizzo", t.Indirizzo}, {"CAP", t.CAP}, {"Località", t.Località},
+                                        {"Provincia", t.Provincia}, {"PartitaIva", t.PartitaIVA},
+                                        {"CodiceFiscale", t.CodiceFiscale}});
+        !r.empty())
+        return "La ditta intestataria non è accettata (" + r + ")";
+    return "";
+}
+
+} // namespace
+
+void startOutsideBilling(const fs::path& programFolder) {
+    shell::launcher().start(shell::Command{files::fromPath(files::resolve(programFolder, kCorvano)), {},
+                                           files::fromPath(programFolder), shell::WindowStyle::Normal});
+}
+
+HandOverResult handOverNumbered(const NumberedHandOver& h, const fs::path& folder, const fs::path& programFolder,
+                                int hotel) {
+    const fs::path dir = cartella(folder);
+    const db::Value albergo = db::Value::integer(static_cast<std::int16_t>(hotel));
+    const db::Value numero = db::Value::longValue(h.number);
+    const db::Value stanza(h.room);
+    files::NamedLock turno(dir, kLock);
+    turno.lock();
+    // Every archive is there before anything is looked at or written.
+    db::Database d = db::Database::open(file::ClientiEsterni, dir);
+    d.attach(file::ContoEsterni);
+    d.attach(file::DittaEsterni);
+
+    auto giaAperta = [&](std::string room) {
+        turno.unlock();
+        startOutsideBilling(programFolder);
+        return HandOverResult{HandOverResult::Kind::AlreadyOpen, 0, std::move(room)};
+    };
+    {
+        db::Recordset aperte = d.openRecordset(
+            std::string("SELECT NumeroCamera FROM Scheda_Cliente WHERE NumeroHotel = ? AND NumeroCamera = ? AND ") +
+                kAperta,
+            db::RecordsetType::Snapshot, {albergo, stanza});
+        if (!aperte.eof()) return giaAperta(h.room);
+    }
+    bool esiste = false;
+    {
+        db::Recordset sua = d.openRecordset(
+            "SELECT NomeCliente, NumeroCamera, Partito FROM Scheda_Cliente WHERE NumeroHotel = ? AND NumeroProgressivo = ?",
+            db::RecordsetType::Snapshot, {albergo, numero});
+        for (; !sua.eof(); sua.moveNext()) {
+            const std::string nome = text::Trim(sua.value("NomeCliente").toText());
+            if (nome != text::Trim(h.NomeCliente))
+                throw HandOverError("Il cliente esterno n. " + std::to_string(h.number) + " è già la scheda di \"" +
+                                    nome + "\": nessun addebito passato.");
+            if (sua.value("Partito").toText() != kSi) return giaAperta(text::Trim(sua.value("NumeroCamera").toText()));
+            esiste = true;
+        }
+    }
+
+    if (const std::string r = primoRifiuto(h, dir); !r.empty()) throw HandOverError(r + ": nessun addebito passato.");
+
+    d.beginTrans();
+    try {
+        if (esiste)
+            d.execute("UPDATE Scheda_Cliente SET Partito = ?, NumeroCamera = ? WHERE NumeroHotel = ? AND "
+                      "NumeroProgressivo = ?",
+                      {db::Value(kNo), stanza, albergo, numero});
+        else
+            d.execute("INSERT INTO Scheda_Cliente (NumeroHotel, NumeroProgressivo, NumeroCamera, NomeCliente, "
+                      "Partito, DataArrivo, DataPartenza, CameraHotel) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                      {albergo, numero, stanza, testo(h.NomeCliente), db::Value(kNo), testo(h.DataArrivo),
+                       db::Value(kVuoto), db::Value(kVuoto)});
+    } catch (const std::exception& e) {
+        d.rollback();
+        throw HandOverError(std::string("La scheda del cliente esterno non è stata scritta (") + e.what() +
+                            "): nessun addebito passato.");
+    }
+    for (const RoomCharge& r : h.charges) {
+        const OutsideCharge& c = r.charge;
+        try {
+            d.execute(std::string("INSERT INTO Conto_Cliente IN '") + file::ContoEsterni +
+                          "' (NumeroHotel, CodiceCliente, NumeroCamera, DataAddebito, NumeroConto, VoceFattura, "
+                          "VoceAddebito, Descrizione, Importo, Unitario, Quantità, Fatturato, DataFattura) "
+                          "VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?)",
+                      {albergo, numero, testo(r.NumeroCamera), testo(c.DataAddebito), db::Value::integer(c.Voce),
+                       db::Value::integer(c.Voce), testo(c.Descrizione), db::Value(c.Importo), db::Value(c.Unitario),
+                       db::Value::integer(c.Quantità), db::Value(kNo), db::Value(kVuoto)});
+        } catch (const std::exception& e) {
+            d.rollback();
+            throw HandOverError("Il conto esterno non accetta l'addebito \"" + text::Trim(c.Descrizione) + "\" del " +
+                                giorno(c.DataAddebito) + " (" + e.what() + "): nessun addebito passato.");
+        }
+    }
+    try {
+        intestataria(d, h, albergo, numero);
+        d.commitTrans();
+    } catch (const std::exception& e) {
+        if (d.transactionDepth() > 0) d.rollback();
+        throw HandOverError("La ditta intestataria \"" + h.holder.RagioneSociale + "\" non è stata scritta (" +
+                            e.what() + "): nessun addebito passato.");
+    }
+    turno.unlock();
+    startOutsideBilling(programFolder);
+    return {esiste ? HandOverResult::Kind::Added : HandOverResult::Kind::Opened, h.number, h.room};
 }
 
 } // namespace archives

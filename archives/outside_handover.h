@@ -55,8 +55,10 @@ struct HandOverResult {
         Opened,       // a new card under `number`, its lines and note
         AlreadyOpen,  // the room has an open card: nothing written
         NumberOnly,   // nothing to hand over: the counter advanced to `number`
+        Added,        // lines added to the existing card `number` of the same client
     } kind = Kind::NumberOnly;
     long number = 0;
+    std::string room;  // the room of the card found open, for AlreadyOpen of a numbered hand-over
 };
 
 // The outside card's room text: "-" and the room.
@@ -75,5 +77,44 @@ long lastOutsideNumber(const std::filesystem::path& folder = {});
 // A billing program that cannot start is a shell::Error after everything is written.
 HandOverResult handOverToOutsideAccounts(const std::optional<OutsideHandOver>& h,
                                          const std::filesystem::path& folder = {}, int hotel = 1);
+
+// --- A hand-over numbered by the caller (the meeting-room billing: the booking's number).
+
+// Ditta_Intestataria of DittaEsterni.mdb: whom the card is invoiced to.
+struct OutsideHolder {
+    std::int32_t CodiceDittaAbituale = 0;
+    std::string RagioneSociale;  // as it stands
+    std::string Indirizzo, CAP, Località, Provincia, PartitaIVA, CodiceFiscale;  // empty: " "
+};
+
+// A charge line with the room it was charged under.
+struct RoomCharge {
+    std::string NumeroCamera;
+    OutsideCharge charge;
+};
+
+struct NumberedHandOver {
+    std::int32_t number = 0;  // the card's NumeroProgressivo, the lines' and holder's CodiceCliente
+    std::string room;         // NumeroCamera of the card and the holder, as it stands
+    std::string NomeCliente;
+    std::string DataArrivo;   // yyyymmdd
+    std::vector<RoomCharge> charges;
+    OutsideHolder holder;
+};
+
+// Hands `h` over under the folder's "esterni" lock, then starts CORVANO.exe of `programFolder`
+// with that folder as its working folder. An open card (Partito not "S") of the room, or the
+// number's own card open under another room: AlreadyOpen, nothing written, the program started.
+// A card of the number held by another client (another NomeCliente): a HandOverError, nothing
+// written, nothing started. Otherwise card, lines and holder go in one transaction over the three
+// attached archives: the number's departed card is reopened under the room (Added) and keeps its
+// one holder, brought up to date; else a new card (Opened). A text too long for the card, a line
+// or the holder is found before anything is written; any other refusal undoes all of it. Either
+// way the HandOverError names what was refused.
+HandOverResult handOverNumbered(const NumberedHandOver& h, const std::filesystem::path& folder,
+                                const std::filesystem::path& programFolder, int hotel = 1);
+
+// CORVANO.exe of `programFolder` (any case), started there without waiting.
+void startOutsideBilling(const std::filesystem::path& programFolder);
 
 } // namespace archives
