@@ -314,7 +314,7 @@ void Idea::messaggio(const std::string& riga, const std::string& camera) {
         db::Database d = db::Database::open(archives::file::NumeriCamere, contesto.archivi);
         if (d.execute("UPDATE NumeriCamere SET Agibile = ? WHERE NumeroCamera = ?",
                       {db::Value(archives::NumeriCamere::kAgibile), db::Value(camera)}) > 0)
-            framework::scriviPerPostazione(contesto.archivi, [](int n) { return "T" + std::to_string(n); }, " \r\n");
+            framework::scriviPerPostazione(contesto.archivi, [](int n) { return std::string("T").append(std::to_string(n)); }, " \r\n");
         else
             monitor_("Camera " + camera + " non trovata in NumeriCamere");
     } else

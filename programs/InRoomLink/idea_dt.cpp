@@ -47,7 +47,8 @@ std::string interno(const std::filesystem::path& archivi, const std::string& cam
 
 IdeaDT::IdeaDT(const std::filesystem::path& archivi, links::Orologio orologio)
     : idea_(links::contestoDi(archivi, links::kCartellaIniziale, 0, std::move(orologio)), monitorFn()) {
-    setWindowFlag(Qt::Tool, true);  // no taskbar entry
+    // A tool window: no taskbar entry, and no control box.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setCaption(kCaption);
     auto* layout = new QVBoxLayout(this);
     QMenuBar& bar = ui::addMenuBar(*this);
