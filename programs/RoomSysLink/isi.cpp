@@ -2,6 +2,7 @@
 
 #include "programs/links_common/cartella.h"
 #include "programs/links_common/ospite.h"
+#include "programs/links_common/segnali.h"
 
 #include "archives/room_signals.h"
 #include "framework/name_parts.h"
@@ -42,33 +43,23 @@ void Isi::Ciclo() {
         const char* riga;
     };
     for (const Passo& p : {Passo{rs::Kind::CheckIn, "CHECK-IN "}, Passo{rs::Kind::CheckOut, "CHECK-OUT "}}) {
-        // Files that arrive meanwhile are taken too; one that fails stays for the next cycle.
-        std::set<std::string> provati;
-        for (;;) {
-            std::optional<rs::SignalFile> f;
-            try {
-                for (rs::SignalFile& s : rs::list(p.kind, contesto.archivi))
-                    if (provati.insert(s.name).second) {
-                        f = std::move(s);
-                        break;
-                    }
-                if (!f) break;
+        links::ogniSegnale(
+            p.kind, contesto.archivi,
+            [&](const rs::SignalFile& f) {
                 const std::string record =
                     p.kind == rs::Kind::CheckIn
-                        ? recordIngresso(f->room,
-                                         links::ospiteInCasa(contesto.archivi, f->room, links::Ospite::PrimoComponenteAlbergo1),
+                        ? recordIngresso(f.room,
+                                         links::ospiteInCasa(contesto.archivi, f.room, links::Ospite::PrimoComponenteAlbergo1),
                                          contesto.orologio())
-                        : recordUscita(f->room);
+                        : recordUscita(f.room);
                 files::appendLine(links::fileInCartella(contesto.archivi, contesto.cartella, kFileRecord), record);
-                files::kill(f->path);
+                files::kill(f.path);
                 monitor_(p.riga + record);
-            } catch (const std::exception& e) {
-                // Said once; the file stays for a later cycle and the others go on.
-                const std::string riga = (f ? f->name + ": " : std::string()) + e.what();
+            },
+            // Said once; the file stays for a later cycle.
+            [this](const std::string& riga) {
                 if (segnalati_.insert(riga).second) monitor_(riga);
-                if (!f) break;
-            }
-        }
+            });
     }
 }
 
