@@ -22,6 +22,7 @@
 #include "programs/MakeDemoArchives/demo_dininglink.h"
 #include "programs/MakeDemoArchives/demo_roomlinks.h"
 #include "programs/MakeDemoArchives/demo_inroomlink.h"
+#include "programs/MakeDemoArchives/demo_webbooklink.h"
 #include "programs/MakeDemoArchives/demo_diningexchange.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
@@ -162,6 +163,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addRoomForecast(folder, options);
     addRoomLinks(folder);
     addInRoomLink(folder);  // after the room links: a room in house
+    addWebBookLink(folder);
     addTakingsColumns(folder, options);
     addBoardSummary(folder, options);
     // ...and last the folders made from the finished hotel.
