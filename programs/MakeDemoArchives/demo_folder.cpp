@@ -38,6 +38,7 @@
 #include "programs/MakeDemoArchives/demo_floorrota.h"
 #include "programs/MakeDemoArchives/demo_floorrotaq.h"
 #include "programs/MakeDemoArchives/demo_zidirurovo.h"
+#include "programs/MakeDemoArchives/demo_exchangesetup.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -157,6 +158,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeFloorRota(folder, options);
     writeFloorRotaQSettings(folder);  // after the bar's settings file
     writeZidirurovo(folder);          // after the bar's settings file
+    writeStoricoTelefonate(folder);
     addRoomForecast(folder, options);
     addRoomLinks(folder);
     addTakingsColumns(folder, options);
