@@ -127,6 +127,29 @@ TEST_F(Setup, TheConnectionTestShowsAndLogsWhatArrives) {
     EXPECT_NE(f.List1.text().find(" (8002)"), std::string::npos) << f.List1.text();
 }
 
+// Cancel keeps the form, No writes nothing, Yes saves and closes.
+TEST_F(Setup, TheClosingOffersTheSave) {
+    testing_ui::ScriptedDialogs d;
+    SetupZidirurovo f(orologio);
+    f.avvia();
+    f.show();
+    d.answer(ui::Answer::Cancel);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(d.asked().back().text, "Salvare il setup del zidirurovo prima di chiudere ?");
+    EXPECT_EQ(d.asked().back().title, "Uscita dal programma ZIDIRUROVO");
+    d.answer(ui::Answer::No);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(files::exists(folder.path() / "ZIDIRUROVO.INI"));
+    f.show();
+    d.answer(ui::Answer::Yes);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(files::splitLines(folder.read("ZIDIRUROVO.INI")).size(), 71u);
+    EXPECT_EQ(folder.read("ZIDIRUROVO.CHK"), "\"OFF\"\r\n");
+}
+
 TEST_F(Setup, TheStatusListKeepsNPlusOneLines) {
     testing_ui::ScriptedDialogs d;
     SetupZidirurovo f(orologio);
