@@ -41,6 +41,7 @@
 #include "programs/MakeDemoArchives/demo_floorrotaq.h"
 #include "programs/MakeDemoArchives/demo_zidirurovo.h"
 #include "programs/MakeDemoArchives/demo_boardsummary.h"
+#include "programs/MakeDemoArchives/demo_exchangesetup.h"
 
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/run.h"
@@ -160,6 +161,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeFloorRota(folder, options);
     writeFloorRotaQSettings(folder);  // after the bar's settings file
     writeZidirurovo(folder);          // after the bar's settings file
+    writeStoricoTelefonate(folder);
     addRoomForecast(folder, options);
     addRoomLinks(folder);
     addInRoomLink(folder);  // after the room links: a room in house

@@ -2,6 +2,7 @@
 // simulated exchange on the master that sends call lines byte for byte.
 #include "programs/Zidirurovo/zidirurovo_form.h"
 #include "programs/Zidirurovo/tests/centralino.h"
+#include "programs/telephony_common/tests/linea_pty.h"
 
 #include "platform/files/line_file.h"
 #include "platform/shell/settings.h"
@@ -45,32 +46,10 @@ Impostazioni impostazioni(const char* fine) {
     return s;
 }
 
-// Runs the event loop until `ok` holds; false after a generous wait, so a slow machine only
-// makes the test slower.
-bool aspetta(const std::function<bool()>& ok, std::chrono::seconds limite = std::chrono::seconds(30)) {
-    const auto fine = std::chrono::steady_clock::now() + limite;
-    while (!ok()) {
-        if (std::chrono::steady_clock::now() > fine) return false;
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
+using telefonia::prova::aspetta;
 
-class Linea : public ::testing::Test {
+class Linea : public telefonia::prova::LineaPty {
 protected:
-    void SetUp() override {
-        alarm(240);  // a hang ends the test process instead of the whole run
-        ASSERT_EQ(openpty(&master_, &slave_, nome_, nullptr, nullptr), 0);
-        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-        porta_ = std::make_unique<ScopedEnv>("SUITE_PORT_COM2", nome_);
-    }
-    void TearDown() override {
-        if (master_ >= 0) ::close(master_);
-        if (slave_ >= 0) ::close(slave_);
-        alarm(0);
-    }
 
     std::string cartella() const { return files::fromPath(folder.path()); }
     fs::path file(const char* nome) const { return folder.path() / nome; }
@@ -110,9 +89,6 @@ protected:
     ScopedEnv hotel{"HOTEL", files::fromPath(fs::current_path()).c_str()};
     ScopedEnv impostazioniSito{"SUITE_SETTINGS_DIR", files::fromPath(fs::current_path()).c_str()};
     ScopedEnv dischi{"SUITE_DRIVE_ROOT", (files::fromPath(fs::current_path()) + "/dischi").c_str()};
-    int master_ = -1, slave_ = -1;
-    char nome_[256] = {};
-    std::unique_ptr<ScopedEnv> porta_;
 };
 
 // End marks 13 10: a line ended by CR LF becomes one record in STR1.DAT after TELESEM is
