@@ -21,6 +21,7 @@
 #include "programs/MakeDemoArchives/demo_barcharges.h"
 #include "programs/MakeDemoArchives/demo_dininglink.h"
 #include "programs/MakeDemoArchives/demo_roomlinks.h"
+#include "programs/MakeDemoArchives/demo_channelfeed.h"
 #include "programs/MakeDemoArchives/demo_diningexchange.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
@@ -159,6 +160,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeZidirurovo(folder);          // after the bar's settings file
     addRoomForecast(folder, options);
     addRoomLinks(folder);
+    addChannelFeed(folder);
     addTakingsColumns(folder, options);
     // ...and last the folders made from the finished hotel.
     makeOlderBuildFolder(folder);
