@@ -133,6 +133,19 @@ void BolForm::preparaLista(ui::ListBox& l, int caratteri) {
     l.header().setStyleSheet("background-color: #808080; color: yellow;");
 }
 
+bool BolForm::codiceDaRiga(const ui::ListBox& l, int riga) {
+    if (riga < 0 || riga >= l.count()) return false;
+    Text1(0).setValue(text::Trim(text::Left(l.item(riga), 6)));
+    return true;
+}
+
+void BolForm::riempiDa(ui::ListBox& l, const char* tabella, const framework::Colonne& colonne) {
+    conArchivio([&](db::Database& d) {
+        db::Recordset rs = d.openRecordset(tabella);
+        framework::RiempiLista(rs, "NumeroHotel = 1", l, l.header(), colonne, 100, "");
+    });
+}
+
 void BolForm::invia(Tipo tipo, const std::function<std::string(db::Database&)>& testo) {
     conArchivio([&](db::Database& d) { channelfeed::invia(archivi_, cartella_, tipo, testo(d), orologio_); });
 }
@@ -227,9 +240,7 @@ void BolTC::T_Click(int i) {
 }
 
 void BolTC::List1_Click(int riga) {
-    if (riga < 0 || riga >= List1->count()) return;
-    Text1(0).setValue(text::Trim(text::Left(List1->item(riga), 6)));
-    Codice();
+    if (codiceDaRiga(*List1, riga)) Codice();
 }
 
 void BolTC::riempi() {
@@ -241,10 +252,7 @@ void BolTC::riempi() {
                                     {"Cap.", "Caparra", 6, "S", "R"},
                                     {"GG.Min", "GiorniMinimi", 6, "S", "R"},
                                     {"Tipo", "Tipologia", 4, "S", "R"}});
-    conArchivio([&](db::Database& d) {
-        db::Recordset rs = d.openRecordset("TipiCamere");
-        framework::RiempiLista(rs, "NumeroHotel = 1", *List1, List1->header(), col, 100, "");
-    });
+    riempiDa(*List1, "TipiCamere", col);
 }
 
 // --- Rates.
@@ -396,9 +404,7 @@ void BolTar::T_Click(int i) {
 }
 
 void BolTar::List1_Click(int riga) {
-    if (riga < 0 || riga >= List1->count()) return;
-    Text1(0).setValue(text::Trim(text::Left(List1->item(riga), 6)));
-    Codice();
+    if (codiceDaRiga(*List1, riga)) Codice();
 }
 
 void BolTar::riempi() {
@@ -413,10 +419,7 @@ void BolTar::riempi() {
                                     {"Prezzo", "Prezzo", 10, "N"},
                                     {"TP", "TipoPrezzo", 2},
                                     {"TO", "TipoOp", 2}});
-    conArchivio([&](db::Database& d) {
-        db::Recordset rs = d.openRecordset("Tariffe");
-        framework::RiempiLista(rs, "NumeroHotel = 1", *List1, List1->header(), col, 100, "");
-    });
+    riempiDa(*List1, "Tariffe", col);
 }
 
 // --- Availability.
@@ -580,7 +583,7 @@ BOLDeskTop::BOLDeskTop(const fs::path& archivi, Orologio orologio)
         b.setObjectName(QString("T1_%1").arg(i));
         ui::setText(b, testi[i]);
         b.setAutoDefault(false);
-        b.setMinimumSize(220, 34);
+        b.setMinimumSize(300, 34);
         main->addWidget(&b);
     }
     T1.on(&QPushButton::clicked, [this](int i) { T1_Click(i); });
@@ -588,7 +591,7 @@ BOLDeskTop::BOLDeskTop(const fs::path& archivi, Orologio orologio)
     T->setObjectName("T");
     ui::setText(*T, "&Esci");
     T->setAutoDefault(false);
-    T->setMinimumSize(220, 34);
+    T->setMinimumSize(300, 34);
     main->addWidget(T);
     QObject::connect(T, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
 

@@ -42,6 +42,10 @@ protected:
     ui::TextBox& casella(int i, int caratteri);
     void preparaLista(ui::ListBox& l, int caratteri);
     void invia(Tipo tipo, const std::function<std::string(db::Database&)>& testo);
+    // The code of a list line, its first six characters trimmed, into Text1(0); false for no line.
+    bool codiceDaRiga(const ui::ListBox& l, int riga);
+    // The list filled from the table's rows of hotel 1, at most 100.
+    void riempiDa(ui::ListBox& l, const char* tabella, const framework::Colonne& colonne);
 
     fs::path archivi_;
     std::string cartella_;
