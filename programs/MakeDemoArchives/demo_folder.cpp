@@ -23,6 +23,7 @@
 #include "programs/MakeDemoArchives/demo_roomlinks.h"
 #include "programs/MakeDemoArchives/demo_inroomlink.h"
 #include "programs/MakeDemoArchives/demo_webbooklink.h"
+#include "programs/MakeDemoArchives/demo_channelfeed.h"
 #include "programs/MakeDemoArchives/demo_diningexchange.h"
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
@@ -166,6 +167,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addRoomLinks(folder);
     addInRoomLink(folder);  // after the room links: a room in house
     addWebBookLink(folder);
+    addChannelFeed(folder);
     addTakingsColumns(folder, options);
     addBoardSummary(folder, options);
     // ...and last the folders made from the finished hotel.
