@@ -115,7 +115,8 @@ void ServiziForm::Form_Load() {
         voci_->carica(avvio_);
         if (!db_) db_ = avvio_.apriDatabase();
         servizi_ = std::make_unique<db::Recordset>(
-            db_->openRecordset("select * from Servizi where Progr = ? and NP = ?", db::RecordsetType::Dynaset,
+            db_->openRecordset("select Progr, NP, Voce, Descrizione, Quantità, Prezzo, Note, ns, Fatturato from Servizi "
+                               "where Progr = ? and NP = ?", db::RecordsetType::Dynaset,
                                {db::Value::longValue(periodo_.Progr), db::Value::integer(periodo_.NP)}));
         grid_->bind(servizi_.get(), {"", "", "", "", "", "Prezzo unitario", "", "", ""});
     } catch (const std::exception& e) {

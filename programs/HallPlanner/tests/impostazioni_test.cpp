@@ -2,7 +2,7 @@
 #include "programs/HallPlanner/avvio.h"
 #include "programs/HallPlanner/impostazioni_form.h"
 #include "programs/HallPlanner/periodi.h"
-#include "programs/HallPlanner/tests/cartella.h"
+#include "programs/HallPlanner/tests/archivio.h"
 
 #include "archives/definitions.h"
 #include "platform/db/recordset.h"
@@ -21,17 +21,10 @@ using db::Value;
 using ui::Answer;
 
 // Rooms ROSSA (an open period) and BLU (a closed one); stock: 5 projectors.
-class Impostazioni : public ::testing::Test, protected prova::Cartella {
+class Impostazioni : public prova::Archivio {
 protected:
-    db::Database db = [this] {
-        PreparaDatabase(avvio);
-        return avvio.apriDatabase();
-    }();
-    testing_support::ArchivesFolder archivi{folder.path()};
-    testing_ui::ScriptedDialogs dialogs;
     Impostazioni() {
-        archivi.add(archives::file::VociFattura, "VociFattura", {"NumeroHotel", "Codice", "Descrizione", "Importo"},
-                    {{1, 10, "PROIETTORE", 50}, {1, 11, "LAVAGNA", 10}, {1, 12, "LAVAGNA LUMINOSA", 15}});
+        voci({{1, 10, "PROIETTORE", 50}, {1, 11, "LAVAGNA", 10}, {1, 12, "LAVAGNA LUMINOSA", 15}});
         for (const char* s : {"ROSSA", "BLU"})
             db.execute("insert into Sale (Sala, Descrizione, SalaRif, Posti) values (?, 'SALA', '', 40)", {Value(s)});
         const Value d = Value::date(text::Date::fromParts(2030, 3, 1, 9)->serial());

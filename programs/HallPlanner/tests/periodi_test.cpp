@@ -1,7 +1,7 @@
 // The periods of a booking, the free rooms, the equipment stock and the settings' rows.
 #include "programs/HallPlanner/avvio.h"
 #include "programs/HallPlanner/periodi.h"
-#include "programs/HallPlanner/tests/cartella.h"
+#include "programs/HallPlanner/tests/archivio.h"
 
 #include "archives/definitions.h"
 #include "platform/db/recordset.h"
@@ -27,22 +27,15 @@ using ui::Answer;
 text::Date ora(int g, int h, int m = 0) { return *text::Date::fromParts(2030, 3, g, h, m); }
 
 // Rooms SALA1, SALA2, SALA3; booking 1 open, booking 2 closed.
-class Periodi : public ::testing::Test, protected prova::Cartella {
+class Periodi : public prova::Archivio {
 protected:
-    db::Database db = [this] {
-        PreparaDatabase(avvio);
-        return avvio.apriDatabase();
-    }();
-    testing_support::ArchivesFolder archivi{folder.path()};
-
     Periodi() {
         for (const char* s : {"SALA1", "SALA2", "SALA3"})
             db.execute("insert into Sale (Sala, Descrizione, SalaRif, Posti) values (?, ?, '', 50)",
                        {Value(s), Value(std::string("DESCR ") + s)});
         prenotazione(1, false);
         prenotazione(2, true);
-        archivi.add(archives::file::VociFattura, "VociFattura", {"NumeroHotel", "Codice", "Descrizione", "Importo"},
-                    {{1, 10, "PROIETTORE", 50}, {1, 11, "LAVAGNA", 10}, {1, 12, "COFFEE BREAK", 5}});
+        voci({{1, 10, "PROIETTORE", 50}, {1, 11, "LAVAGNA", 10}, {1, 12, "COFFEE BREAK", 5}});
     }
     void prenotazione(int progr, bool chiusa) {
         db.execute("insert into Prenotazioni (Progr, CodiceAbituale, Denominazione, Chiusa) values (?, 0, 'DITTA', ?)",

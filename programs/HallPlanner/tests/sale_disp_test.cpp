@@ -1,7 +1,7 @@
 // The free-rooms dialog: its list over the span, and every way out setting SalaScelta.
 #include "programs/HallPlanner/avvio.h"
 #include "programs/HallPlanner/sale_disp_form.h"
-#include "programs/HallPlanner/tests/cartella.h"
+#include "programs/HallPlanner/tests/archivio.h"
 
 #include "platform/db/recordset.h"
 #include "platform/ui/text.h"
@@ -22,13 +22,8 @@ using db::Value;
 text::Date ora(int h, int m = 0) { return *text::Date::fromParts(2030, 3, 1, h, m); }
 
 // ROSSA (30 seats) holds an open period 09:00-18:00; BLU (80) and VERDE (12) are free.
-class SaleDisp : public ::testing::Test, protected prova::Cartella {
+class SaleDisp : public prova::Archivio {
 protected:
-    db::Database db = [this] {
-        PreparaDatabase(avvio);
-        return avvio.apriDatabase();
-    }();
-    testing_ui::ScriptedDialogs dialogs;
     SaleDisp() {
         for (auto [s, d, p] : {std::tuple{"ROSSA", "SALA ROSSA PIANO TERRA", 30}, std::tuple{"BLU", "SALA BLU", 80},
                                std::tuple{"VERDE", "SALETTA VERDE", 12}})

@@ -2,7 +2,7 @@
 #include "programs/HallPlanner/avvio.h"
 #include "programs/HallPlanner/periodi.h"
 #include "programs/HallPlanner/servizi_form.h"
-#include "programs/HallPlanner/tests/cartella.h"
+#include "programs/HallPlanner/tests/archivio.h"
 
 #include "archives/definitions.h"
 #include "platform/db/recordset.h"
@@ -22,17 +22,10 @@ using ui::Answer;
 text::Date ora(int h) { return *text::Date::fromParts(2030, 3, 1, h); }
 
 // Stock 5 projectors; booking 2 holds 3 from 09:00 to 13:00; this period (1/1) runs 12:00-18:00.
-class Servizi : public ::testing::Test, protected prova::Cartella {
+class Servizi : public prova::Archivio {
 protected:
-    db::Database db = [this] {
-        PreparaDatabase(avvio);
-        return avvio.apriDatabase();
-    }();
-    testing_support::ArchivesFolder archivi{folder.path()};
-    testing_ui::ScriptedDialogs dialogs;
     Servizi() {
-        archivi.add(archives::file::VociFattura, "VociFattura", {"NumeroHotel", "Codice", "Descrizione", "Importo"},
-                    {{1, 10, "PROIETTORE", 50}, {1, 12, "COFFEE BREAK", 5}});
+        voci({{1, 10, "PROIETTORE", 50}, {1, 12, "COFFEE BREAK", 5}});
         for (int p : {1, 2})
             db.execute("insert into Prenotazioni (Progr, CodiceAbituale, Denominazione, Chiusa) values (?, 0, 'D', False)",
                        {Value::longValue(p)});
