@@ -1,5 +1,6 @@
 #include "programs/HallPlanner/prenota_form.h"
 
+#include "programs/HallPlanner/controlli.h"
 #include "programs/HallPlanner/mostra_ditte_form.h"
 #include "programs/HallPlanner/stampa_prenotazione.h"
 
@@ -22,26 +23,11 @@ namespace hallplanner {
 
 namespace {
 
-QLabel* etichetta(QWidget* parent, const char* caption, QWidget* campo) {
-    auto* l = new QLabel(parent);
-    ui::setText(*l, caption);
-    l->setBuddy(campo);
-    return l;
-}
-
 ui::TextBox* campo(QWidget* parent, const char* nome, int massimo) {
     auto* t = new ui::TextBox(parent);
     t->setObjectName(nome);
     if (massimo > 0) t->setMaxChars(massimo);
     return t;
-}
-
-QPushButton* bottone(QWidget* parent, const char* nome, const char* caption) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(nome);
-    ui::setText(*b, caption);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
