@@ -2,6 +2,7 @@
 // no filter, production as charged) against hand-written SQLite that walks the same stays
 // into the same day figures, in the same run.
 #include "bench/forecast_bench/stayoutlook_bench.h"
+#include "bench/forecast_bench/stayprojection_bench.h"
 
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
@@ -60,15 +61,6 @@ std::string prenotazioni() {
            somme("conti");
 }
 
-// The cards of `schede` with their holder h, into temp table carte.
-std::string carte(const char* schede, const char* partenza) {
-    return std::string("CREATE TEMP TABLE carte AS SELECT NumeroProgressivo AS np, UPPER(TRIM(NumeroCamera)) AS c, "
-                       "DataArrivo AS a, ") + partenza + " AS p, CASE WHEN CodiceCapoCamera > 0 THEN CodiceCapoCamera "
-           "WHEN CodiceCapoFamiglia > 0 THEN CodiceCapoFamiglia WHEN CodiceCapoGruppo > 0 THEN CodiceCapoGruppo ELSE "
-           "NumeroProgressivo END AS h FROM " + schede + ".Scheda_Cliente WHERE NumeroHotel = 1 AND DataArrivo <= ?2 AND " +
-           partenza + " >= ?1";
-}
-
 std::string arrangiamenti(const char* schema) {
     return std::string("CREATE TEMP TABLE ar AS SELECT rowid AS id, CodiceCliente AS k, UPPER(TRIM(Arrangiamento)) AS s, "
                        "COALESCE(ImportoTotale, 0) AS v, DataInizio AS i, DataFine AS f FROM ") + schema +
@@ -120,7 +112,7 @@ Giorni baseline(const fs::path& folder, const std::string& dal, const std::strin
     esegui("INSERT INTO parti " + prenotazioni());
     for (auto [sk, arr, partenza, cat] : {std::tuple{"sc", "sa", "DataPartenza", "cpc"},
                                           {"st", "at", "DataPartenzaReale", "csc"}}) {
-        esegui(carte(sk, partenza));
+        esegui(bench::carteSql(sk, partenza));
         esegui(arrangiamenti(arr));
         esegui("CREATE INDEX temp.ar_k ON ar(k)");
         esegui("INSERT INTO parti " + schede(cat));

@@ -50,13 +50,6 @@ std::string arrangiamentiSql(const char* schema) {
            ".Arrangiamento WHERE NumeroHotel = 1 AND CodiceCliente IN (SELECT np FROM carte)";
 }
 
-std::string carteSql(const char* schema, const char* partenza) {
-    return std::string("CREATE TEMP TABLE carte AS SELECT rowid AS id, NumeroProgressivo AS np, UPPER(TRIM(NumeroCamera)) "
-                       "AS c, DataArrivo AS a, ") + partenza + " AS p, CASE WHEN CodiceCapoCamera > 0 THEN CodiceCapoCamera "
-           "WHEN CodiceCapoFamiglia > 0 THEN CodiceCapoFamiglia WHEN CodiceCapoGruppo > 0 THEN CodiceCapoGruppo ELSE "
-           "NumeroProgressivo END AS h FROM " + schema + ".Scheda_Cliente WHERE NumeroHotel = 1 AND DataArrivo <= ?2 AND " +
-           partenza + " >= ?1";
-}
 
 std::string schedeSql() {
     return "WITH RECURSIVE ordinate AS (SELECT np, h, a, p, c IS NOT LAG(c) OVER (ORDER BY a, id) AS nuova FROM carte), "
@@ -97,7 +90,7 @@ std::pair<Righe, int> baseline(const fs::path& folder, const fs::path& out, cons
     esegui("CREATE TEMP TABLE parti (d, pax, bb, hb, fb, cam, ar, pa, prd)");
     esegui("INSERT INTO parti " + prenotazioniSql());
     for (auto [schede, arr, partenza] : {std::tuple{"sc", "sa", "DataPartenza"}, {"st", "at", "DataPartenzaReale"}}) {
-        esegui(carteSql(schede, partenza));
+        esegui(bench::carteSql(schede, partenza));
         esegui(arrangiamentiSql(arr));
         esegui("CREATE INDEX temp.ar_k ON ar(k)");
         esegui("INSERT INTO parti " + schedeSql());
@@ -139,6 +132,14 @@ Righe stampate(const fs::path& folder) {
 } // namespace
 
 namespace bench {
+
+std::string carteSql(const char* schema, const char* partenza) {
+    return std::string("CREATE TEMP TABLE carte AS SELECT rowid AS id, NumeroProgressivo AS np, UPPER(TRIM(NumeroCamera)) "
+                       "AS c, DataArrivo AS a, ") + partenza + " AS p, CASE WHEN CodiceCapoCamera > 0 THEN CodiceCapoCamera "
+           "WHEN CodiceCapoFamiglia > 0 THEN CodiceCapoFamiglia WHEN CodiceCapoGruppo > 0 THEN CodiceCapoGruppo ELSE "
+           "NumeroProgressivo END AS h FROM " + schema + ".Scheda_Cliente WHERE NumeroHotel = 1 AND DataArrivo <= ?2 AND " +
+           partenza + " >= ?1";
+}
 
 bool stayProjection(const fs::path& folder, text::Date first, text::Date last) {
     const std::string dal = text::toDdmmyyyy(first), al = text::toDdmmyyyy(last);
