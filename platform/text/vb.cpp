@@ -284,6 +284,20 @@ std::string PrintText(Currency c) { return printed(detail::decimalOf(c)); }
 int16_t CInt(double v) { return roundChecked<int16_t>(v); }
 int16_t CInt(Currency c) { return roundChecked<int16_t>(c); }
 int16_t CInt(std::string_view s) { return roundChecked<int16_t>(CDbl(s)); }
+
+std::optional<int16_t> WholeInteger(std::string_view s) {
+    const std::string t = Trim(s);
+    const bool segno = !t.empty() && (t[0] == '-' || t[0] == '+');
+    const char* inizio = t.data() + (segno ? 1 : 0);
+    const char* fine = t.data() + t.size();
+    if (inizio == fine || *inizio < '0' || *inizio > '9') return std::nullopt;
+    long long n = 0;
+    const auto [p, errore] = std::from_chars(inizio, fine, n);
+    if (errore != std::errc() || p != fine) return std::nullopt;
+    if (t[0] == '-') n = -n;
+    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) return std::nullopt;
+    return static_cast<int16_t>(n);
+}
 int32_t CLng(double v) { return roundChecked<int32_t>(v); }
 int32_t CLng(Currency c) { return roundChecked<int32_t>(c); }
 int32_t CLng(std::string_view s) { return roundChecked<int32_t>(CDbl(s)); }

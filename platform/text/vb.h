@@ -7,6 +7,7 @@
 #include "platform/text/errors.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,10 @@ int16_t CInt(std::string_view s);
 int32_t CLng(double v);
 int32_t CLng(Currency c);
 int32_t CLng(std::string_view s);
+
+// A box's text as a 16-bit whole number, strictly: blanks around, one sign, digits only, in
+// range. No rounding and no decimals, unlike CInt; nothing when the text is anything else.
+std::optional<int16_t> WholeInteger(std::string_view s);
 
 // Regional reading of a number: leading/trailing blanks, a sign, "." groups (ignored),
 // "," before the decimals, an exponent, or "&H"/"&O". Anything else raises

@@ -10,7 +10,6 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
 
-#include <charconv>
 #include <optional>
 
 namespace agencyoutput {
@@ -35,16 +34,6 @@ framework::desk::DeskLayout disegno(AgencyOutputDT* self) {
         if (index == 0) self->stampa();
     };
     return l;
-}
-
-// The last code as a 16-bit whole number: digits, with a sign, blanks around them.
-std::optional<int16_t> codiceFinale(const std::string& testo) {
-    const std::string t = text::Trim(testo);
-    int16_t n = 0;
-    const char* fine = t.data() + t.size();
-    const auto [p, errore] = std::from_chars(t.data() + (t.starts_with('+') ? 1 : 0), fine, n);
-    if (t.empty() || errore != std::errc() || p != fine) return std::nullopt;
-    return n;
 }
 
 } // namespace
@@ -132,7 +121,7 @@ void AgencyOutputDT::stampa() {
     if (!framework::desk::periodAccepted(kCaption, Text1(4), Text1(5), state_,
                                          framework::PeriodOrder::FirstNotAfterLast))
         return;
-    const std::optional<int16_t> alCodice = codiceFinale(Text1(3).value());
+    const std::optional<int16_t> alCodice = text::WholeInteger(Text1(3).value());
     if (!alCodice) {
         ui::dialogs().message("Il codice finale deve essere un numero intero.", kCaption, ui::Icon::Warning);
         Text1(3).setFocus();

@@ -297,11 +297,7 @@ std::vector<std::string> righePresenze(const Cifre& c, const std::string& dal, c
     return out;
 }
 
-std::optional<int16_t> voceFinale(const std::string& testo) {
-    const std::optional<int32_t> v = voceIniziale(testo);
-    if (!v || *v < -32768 || *v > 32767) return std::nullopt;
-    return static_cast<int16_t>(*v);
-}
+std::optional<int16_t> voceFinale(const std::string& testo) { return text::WholeInteger(testo); }
 
 std::optional<int32_t> voceIniziale(const std::string& testo) {
     const std::string t = text::Trim(testo);

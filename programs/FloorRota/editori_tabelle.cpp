@@ -29,14 +29,8 @@ long long numeroIniziale(std::string_view s) {
 }
 
 std::optional<int> interoCampo(std::string_view s) {
-    const std::string t = text::Trim(s);
-    const size_t cifre = t.size() - (!t.empty() && t[0] == '-' ? 1 : 0);
-    if (cifre == 0 || cifre > 5) return std::nullopt;
-    for (size_t i = t.size() - cifre; i < t.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(t[i]))) return std::nullopt;
-    const long long n = numeroIniziale(t);
-    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) return std::nullopt;
-    return static_cast<int>(n);
+    const std::optional<int16_t> n = text::WholeInteger(s);
+    return n ? std::optional<int>(*n) : std::nullopt;
 }
 
 namespace {

@@ -52,6 +52,16 @@ TEST(Vb, PrintedNumbersKeepTheSignPlaceAndABlankAfter) {
     EXPECT_EQ(Val(PrintText(59)), 59);
 }
 
+TEST(Vb, WholeIntegerTakesOnlyASignedRunOfDigitsInSixteenBits) {
+    EXPECT_EQ(WholeInteger(" 32767 "), int16_t{32767});
+    EXPECT_EQ(WholeInteger("-32768"), int16_t{-32768});
+    EXPECT_EQ(WholeInteger("+5"), int16_t{5});
+    EXPECT_EQ(WholeInteger("0007"), int16_t{7});
+    for (const char* no : {"", " ", "-", "+", "32768", "-32769", "12a", "1,5", "2.0", "1-", "- 1", "--1",
+                           "123456789012345678901234567890", "&H10"})
+        EXPECT_FALSE(WholeInteger(no)) << no;
+}
+
 TEST(Vb, CIntAndCLngRoundHalfToEven) {
     struct Case { double v; int want; };
     const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2},
