@@ -297,7 +297,41 @@ TEST_F(PeriodiForm, DeletingAsksTakesTheServicesAndTheFollowingPeriodBecomesCurr
     const size_t n = dialogs.asked().size();
     f->BtDel_Click();
     EXPECT_EQ(dialogs.asked().size(), n);
+    // A change confirmed with no period left to change: the error, nothing written.
+    f->ModificaPeriodo = true;
+    periodo(*f, "10/03/2030 09:00", "10/03/2030 10:00", "BLU");
+    dialogs.answer(Answer::Yes);
+    f->BtIns_Click();
+    EXPECT_EQ(dialogs.asked().back().text.rfind("Errore ", 0), 0u) << dialogs.asked().back().text;
+    EXPECT_TRUE(periodi().empty());
     EXPECT_EQ(dialogs.pending(), 0u);
+}
+
+TEST_F(PeriodiForm, EnterMovesThroughThePeriodFieldsLeavingTheNoteNormalisesItAndEnterThereStores) {
+    sorveglia();
+    auto f = apri(4);
+    testing_ui::enter(*f, f->DaTxt(), "10/03/2030 09:00");
+    EXPECT_TRUE(haFuoco(f->ATxt()));
+    testing_ui::enter(*f, f->ATxt(), "10/03/2030 12:00");
+    EXPECT_TRUE(haFuoco(f->PersoneTxt()));
+    {
+        testing_ui::ModalClerk<SaleDispForm> clerk([](SaleDispForm& d) {
+            for (int r = 0; r < d.ListaGrid().rowCount(); ++r)
+                if (d.ListaGrid().cell(r, 1) == "ROSSA") d.ListaGrid().setCurrentCell(r, 0);
+            d.BtOK().click();
+        });
+        testing_ui::enter(*f, f->PersoneTxt(), "15");
+    }
+    testing_ui::showActive(*f);  // back from the dialog
+    EXPECT_TRUE(haFuoco(f->NoteSalaTxt()));
+    testing_ui::type(*f, "l'aula");
+    f->ATxt().setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f->NoteSalaTxt().value(), "L`AULA");
+    testing_ui::enter(*f, f->NoteSalaTxt(), "l'aula magna");
+    EXPECT_EQ(periodi()[1], "2|10/03/2030 09.00.00|10/03/2030 12.00.00|ROSSA|15|l'aula magna");
+    EXPECT_TRUE(haFuoco(f->BtServizi()));
+    EXPECT_TRUE(dialogs.asked().empty());
 }
 
 TEST_F(PeriodiForm, EnterInThePeopleFieldOpensTheFreeRoomsOfTheSpanEvenReversed) {
