@@ -69,7 +69,7 @@ public:
     ui::TextBox& NPLabel() { return *npLabel_; }
     QPushButton& BtAbituali() { return *btAbituali_; }
     QPushButton& BtRegistra() { return *btRegistra_; }
-    // The period half, filled in by the period commands.
+    // The period half: one period in the fields, the booking's periods in the grid.
     QGroupBox& FramePrenotazione() { return *framePeriodi_; }
     ui::TextBox& DaTxt() { return *da_; }
     ui::TextBox& ATxt() { return *a_; }
