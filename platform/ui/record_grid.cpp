@@ -2,6 +2,9 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
+#include "platform/text/format.h"
+
+#include <map>
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -22,22 +25,35 @@ public:
     // so painting the other rows cannot go back to it. The grids show a booking's lines, not
     // whole archives.
     std::vector<std::vector<QString>> cells;
+    std::map<int, std::string> formats;  // column -> pattern
+    std::vector<std::vector<QString>> stored;  // the values unformatted, for the edits
+
+    QString shown(int column, const db::Value& v) const {
+        auto f = formats.find(column);
+        if (f == formats.end() || v.isNull() || v.isText()) return qs(v.toText());
+        return qs(text::Format(v.toDouble(), f->second));
+    }
 
     void reset() {
         beginResetModel();
         cells.clear();
+        stored.clear();
         editing = -1;
         if (rs && rs->isOpen() && !(rs->bof() && rs->eof())) {
-            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) cells.push_back(readRow());
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                cells.push_back(readRow());
+                stored.push_back(readRow(false));
+            }
             rs->moveFirst();
         }
         rows = static_cast<int>(cells.size());
         endResetModel();
     }
 
-    std::vector<QString> readRow() const {
+    std::vector<QString> readRow(bool formatted = true) const {
         std::vector<QString> row;
-        for (int c = 0; c < rs->fieldCount(); ++c) row.push_back(qs(rs->field(c).value().toText()));
+        for (int c = 0; c < rs->fieldCount(); ++c)
+            row.push_back(formatted ? shown(c, rs->field(c).value()) : qs(rs->field(c).value().toText()));
         return row;
     }
 
@@ -59,7 +75,10 @@ public:
             ok = false;
         }
         // The stored row: the new values, or the old ones when the write was refused.
-        if (moveTo(row)) cells[static_cast<size_t>(row)] = readRow();
+        if (moveTo(row)) {
+            cells[static_cast<size_t>(row)] = readRow();
+            stored[static_cast<size_t>(row)] = readRow(false);
+        }
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         return ok;
     }
@@ -73,7 +92,11 @@ public:
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         if (i.row() >= rows) return {};
         // The edit buffer of the row being edited, the rows as read otherwise.
-        if (editing == i.row()) return qs(rs->field(i.column()).value().toText());
+        if (editing == i.row())
+            return role == Qt::EditRole ? qs(rs->field(i.column()).value().toText()) : shown(i.column(), rs->field(i.column()).value());
+        // A formatted column starts its edit from the stored value.
+        if (role == Qt::EditRole && formats.count(i.column()))
+            return stored[static_cast<size_t>(i.row())][static_cast<size_t>(i.column())];
         return cells[static_cast<size_t>(i.row())][static_cast<size_t>(i.column())];
     }
 
@@ -147,6 +170,11 @@ bool RecordGrid::save() { return model_->save(); }
 void RecordGrid::setOnError(std::function<void(const std::string&)> hook) { model_->onError = std::move(hook); }
 
 void RecordGrid::setOnRowChange(std::function<void()> hook) { onRowChange_ = std::move(hook); }
+
+void RecordGrid::setColumnFormat(int column, std::string format) {
+    model_->formats[column] = std::move(format);
+    model_->reset();
+}
 
 int RecordGrid::rowCount() const { return model_->rows; }
 

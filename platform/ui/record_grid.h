@@ -30,6 +30,9 @@ public:
     void setOnError(std::function<void(const std::string&)> hook);
     // Runs when the current row changes, after the recordset moved to it.
     void setOnRowChange(std::function<void()> hook);
+    // Shows column `column` through `format` (as VB's Format patterns, "Yes/No"); an edit still
+    // starts from the stored value.
+    void setColumnFormat(int column, std::string format);
 
     int rowCount() const;
     std::string cell(int row, int column) const;

@@ -2,17 +2,22 @@
 
 #include "programs/HallPlanner/controlli.h"
 #include "programs/HallPlanner/mostra_ditte_form.h"
+#include "programs/HallPlanner/periodi.h"
+#include "programs/HallPlanner/sale_disp_form.h"
+#include "programs/HallPlanner/servizi_form.h"
 #include "programs/HallPlanner/stampa_prenotazione.h"
 
 #include "archives/hall_planner.h"
 #include "platform/db/error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -22,6 +27,10 @@
 namespace hallplanner {
 
 namespace {
+
+// The grid's periods: the open ones, as loading shows them; all, closed ones too, after a store.
+constexpr const char kPeriodiAperti[] = "(Chiuso = False or Chiuso Is Null) and Progr = ?";
+constexpr const char kTuttiIPeriodi[] = "Progr = ?";
 
 ui::TextBox* campo(QWidget* parent, const char* nome, int massimo) {
     auto* t = new ui::TextBox(parent);
@@ -39,7 +48,7 @@ PrenotaForm::PrenotaForm(Avvio& avvio, QWidget* parent) : ui::Form(parent, Frame
     collega();
 }
 
-PrenotaForm::~PrenotaForm() = default;
+PrenotaForm::~PrenotaForm() { grid_->bind(nullptr); }
 
 void PrenotaForm::costruisci() {
     auto* dittaBox = new QGroupBox(this);
@@ -102,17 +111,67 @@ void PrenotaForm::costruisci() {
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
 
-    // The period half: the period commands fill the frame around its start field.
+    // The period half: the fields of one period, the booking's periods and their commands.
     framePeriodi_ = new QGroupBox(this);
     framePeriodi_->setObjectName("FramePrenotazione");
     ui::setText(*framePeriodi_, "Dati prenotazione:");
-    auto* pg = new QGridLayout(framePeriodi_);
     da_ = campo(framePeriodi_, "DaTxt", 0);
-    pg->addWidget(etichetta(framePeriodi_, "D&al (data e ora):", da_), 0, 0);
-    pg->addWidget(da_, 0, 1);
+    a_ = campo(framePeriodi_, "ATxt", 0);
+    persone_ = campo(framePeriodi_, "PersoneTxt", 0);
+    noteSala_ = campo(framePeriodi_, "NoteSalaTxt", 255);
+    periodoLabel_ = campo(framePeriodi_, "PeriodoLabel", 0);
+    periodoLabel_->setReadOnly(true);
+    periodoLabel_->setFocusPolicy(Qt::NoFocus);
+    periodoLabel_->setFixedWidth(twips(1500));
+    sala_ = new QLabel(framePeriodi_);
+    sala_->setObjectName("SalaTxt");
+    sala_->setFrameShape(QFrame::Panel);
+    sala_->setFrameShadow(QFrame::Sunken);
+    sala_->setFixedWidth(twips(1500));
+    da_->setFixedWidth(twips(2300));
+    a_->setFixedWidth(twips(2300));
+    persone_->setFixedWidth(twips(800));
+    btSale_ = bottone(framePeriodi_, "BtSale", "Sale &disponibili");
+    btIns_ = bottone(framePeriodi_, "BtIns", "&Inserisci");
+    btDel_ = bottone(framePeriodi_, "BtDel", "Eli&mina");
     btServizi_ = bottone(framePeriodi_, "BtServizi", "&Servizi");
     btServizi_->setEnabled(false);
-    pg->addWidget(btServizi_, 0, 2);
+    auto* salaTesto = new QLabel(framePeriodi_);
+    ui::setText(*salaTesto, "Sala:");
+    auto* pv = new QVBoxLayout(framePeriodi_);
+    auto* r1 = new QHBoxLayout;
+    r1->addWidget(etichetta(framePeriodi_, "D&al (data e ora):", da_));
+    r1->addWidget(da_);
+    r1->addSpacing(twips(200));
+    r1->addWidget(etichetta(framePeriodi_, "a&l (data e ora):", a_));
+    r1->addWidget(a_);
+    r1->addSpacing(twips(200));
+    r1->addWidget(etichetta(framePeriodi_, "N. &Persone:", persone_));
+    r1->addWidget(persone_);
+    r1->addStretch();
+    auto* r2 = new QHBoxLayout;
+    r2->addWidget(salaTesto);
+    r2->addWidget(sala_);
+    r2->addWidget(btSale_);
+    r2->addStretch();
+    r2->addWidget(periodoLabel_);
+    auto* r3 = new QHBoxLayout;
+    r3->addWidget(etichetta(framePeriodi_, "&Note:", noteSala_));
+    r3->addWidget(noteSala_, 1);
+    grid_ = new ui::RecordGrid(framePeriodi_);
+    grid_->setObjectName("PeriodiGrid");
+    // Only the period command writes a period: it tests the room first.
+    grid_->setReadOnly(true);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    auto* r4 = new QHBoxLayout;
+    r4->addWidget(grid_, 1);
+    auto* comandi2 = new QVBoxLayout;
+    for (QPushButton* b : {btServizi_, btIns_, btDel_}) {
+        b->setMinimumWidth(twips(1400));
+        comandi2->addWidget(b);
+    }
+    comandi2->addStretch();
+    r4->addLayout(comandi2);
     auto* totaleTesto = new QLabel(framePeriodi_);
     ui::setText(*totaleTesto, "Totale preventivato:");
     totale_ = new QLabel(framePeriodi_);
@@ -121,10 +180,15 @@ void PrenotaForm::costruisci() {
     totale_->setFrameShadow(QFrame::Sunken);
     totale_->setMinimumWidth(twips(1500));
     totale_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pg->addWidget(totaleTesto, 1, 0);
-    pg->addWidget(totale_, 1, 1, Qt::AlignLeft);
-    pg->setColumnStretch(3, 1);
-    pg->setRowStretch(2, 1);
+    auto* r5 = new QHBoxLayout;
+    r5->addWidget(totaleTesto);
+    r5->addWidget(totale_);
+    r5->addStretch();
+    pv->addLayout(r1);
+    pv->addLayout(r2);
+    pv->addLayout(r3);
+    pv->addLayout(r4, 1);
+    pv->addLayout(r5);
 
     btStampa_ = bottone(this, "BtStampa", "Registra e &Stampa");
     btEsci_ = bottone(this, "BtEsci", "&Registra");
@@ -140,10 +204,12 @@ void PrenotaForm::costruisci() {
     v->addWidget(dittaBox);
     v->addWidget(framePeriodi_, 1);
     v->addLayout(fondo);
-    setFixedTwips(9600, 7800);
+    setFixedTwips(10200, 10200);
 
-    QWidget* ordine[] = {denom_, coddit_, piva_,   indirizzo_,  cap_,        provincia_, nazione_, local_,
-                         rif_,   note_,   btAbituali_, btRegistra_, da_, btServizi_, btStampa_, btEsci_, esciBt_};
+    QWidget* ordine[] = {denom_,  coddit_,     piva_,       indirizzo_, cap_,       provincia_, nazione_,
+                         local_,  rif_,        note_,       btAbituali_, btRegistra_, da_,       a_,
+                         persone_, noteSala_,  btSale_,     btServizi_, btIns_,     btDel_,     grid_,
+                         btStampa_, btEsci_,   esciBt_};
     for (size_t i = 1; i < std::size(ordine); ++i) setTabOrder(ordine[i - 1], ordine[i]);
 }
 
@@ -165,6 +231,31 @@ void PrenotaForm::collega() {
     for (ui::TextBox* t : {denom_, indirizzo_, local_, nazione_, note_, piva_, provincia_, rif_})
         t->installEventFilter(this);
 
+    da_->setOnEnter([this](ui::TextBox&) {
+        a_->setFocus(Qt::OtherFocusReason);
+        return false;
+    });
+    a_->setOnEnter([this](ui::TextBox&) {
+        persone_->setFocus(Qt::OtherFocusReason);
+        return false;
+    });
+    persone_->setOnEnter([this](ui::TextBox&) {
+        BtSale_Click();
+        return false;
+    });
+    noteSala_->setOnEnter([this](ui::TextBox&) {
+        BtIns_Click();
+        return false;
+    });
+    noteSala_->installEventFilter(this);
+    connect(btSale_, &QPushButton::clicked, this, [this] { BtSale_Click(); });
+    connect(btIns_, &QPushButton::clicked, this, [this] { BtIns_Click(); });
+    connect(btDel_, &QPushButton::clicked, this, [this] { BtDel_Click(); });
+    connect(btServizi_, &QPushButton::clicked, this, [this] { BtServizi_Click(); });
+    grid_->setOnRowChange([this] {
+        if (!InInserimento) mostraPeriodo();
+    });
+    connect(grid_, &QAbstractItemView::clicked, this, [this] { PeriodiGrid_Click(); });
     connect(btRegistra_, &QPushButton::clicked, this, [this] { BtRegistra_Click(); });
     connect(btAbituali_, &QPushButton::clicked, this, [this] { BtAbituali_Click(); });
     connect(btStampa_, &QPushButton::clicked, this, [this] { BtStampa_Click(); });
@@ -280,13 +371,201 @@ bool PrenotaForm::Form_Load() {
     return true;
 }
 
-void PrenotaForm::aggiornaPeriodi() {
+void PrenotaForm::aggiornaPeriodi() { leggiPeriodi(kPeriodiAperti); }
+
+void PrenotaForm::AggiornaGrid() { aggiornaPeriodi(); }
+
+void PrenotaForm::leggiPeriodi(const char* condizione, std::optional<std::int16_t> np) {
     if (!dbPeriodi_) dbPeriodi_ = avvio_.apriDatabase();
+    condizione_ = condizione;
+    grid_->bind(nullptr);
     periodi_.reset();
-    periodi_ = std::make_unique<db::Recordset>(
-        dbPeriodi_->openRecordset("select * from periodi where (chiuso=FALSE OR chiuso Is Null) AND Progr=?", db::RecordsetType::Dynaset,
-                                  {db::Value::longValue(avvio_.ProgrCorrente)}));
-    if (!periodi_->eof()) btServizi_->setEnabled(true);
+    periodi_ = std::make_unique<db::Recordset>(dbPeriodi_->openRecordset(
+        std::string("select Da, A, Sala, Note, NP, Persone from Periodi where ") + condizione + " order by NP",
+        db::RecordsetType::Snapshot, {db::Value::longValue(avvio_.ProgrCorrente)}));
+    grid_->bind(periodi_.get());
+    for (int c = 4; c < 6; ++c) grid_->setColumnHidden(c, true);
+    for (int c = 0; c < 2; ++c) grid_->setColumnWidth(c, twips(2300));
+    grid_->setColumnWidth(2, twips(1000));
+    int riga = 0;
+    if (np)
+        for (int r = 0; r < grid_->rowCount(); ++r)
+            if (grid_->cell(r, 4) == std::to_string(*np)) riga = r;
+    if (grid_->rowCount() > 0) {
+        btServizi_->setEnabled(true);
+        grid_->selectRow(riga);
+    }
+    // Every refresh shows its current period, unless a period is being stored.
+    if (!InInserimento) mostraPeriodo();
+}
+
+void PrenotaForm::mostraPeriodo() {
+    if (!periodi_ || periodi_->eof() || periodi_->bof()) return;
+    const db::Value& persone = periodi_->value("Persone");
+    const db::Value& note = periodi_->value("Note");
+    const db::Value& sala = periodi_->value("Sala");
+    avvio_.NPCorrente = periodi_->value("NP").toInt();
+    da_->setValue(periodi_->value("Da").toText());
+    a_->setValue(periodi_->value("A").toText());
+    periodoLabel_->setValue("periodo " + std::to_string(avvio_.NPCorrente));
+    if (!persone.isNull()) persone_->setValue(persone.toText());
+    ui::setText(*sala_, sala.isNull() ? std::string() : sala.toText());
+    noteSala_->setValue(note.isNull() ? std::string() : note.toText());
+}
+
+void PrenotaForm::PeriodiGrid_Click() {
+    ModificaPeriodo = true;
+    mostraPeriodo();
+}
+
+void PrenotaForm::SbiancaPeriodo() {
+    for (ui::TextBox* t : {da_, a_, noteSala_, persone_}) t->setValue("");
+    ui::setText(*sala_, "");
+}
+
+std::optional<std::pair<text::Date, text::Date>> PrenotaForm::spanDigitato() {
+    const std::optional<text::Date> da = leggiDataOra(da_->value());
+    if (!da) {
+        da_->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    const std::optional<text::Date> a = leggiDataOra(a_->value());
+    if (!a) {
+        a_->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    return std::pair{*da, *a};
+}
+
+void PrenotaForm::BtIns_Click() {
+    if (!PrenotazioneRegistrata) {
+        ui::dialogs().message(kPrimaRegistrare, "ATTENZIONE");
+        return;
+    }
+    std::optional<std::pair<text::Date, text::Date>> span = spanDigitato();
+    if (!span) return;
+    if (span->first > span->second) {
+        a_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const std::string sala = ui::text(*sala_);
+    if (sala.empty()) {
+        ui::dialogs().message(kScegliereSala, kTitoloAttenzione);
+        return;
+    }
+    const std::optional<std::int16_t> persone = leggiIntero(persone_->value());
+    if (!persone) {
+        ui::dialogs().message(kFuoriMisura, kTitoloAttenzione, ui::Icon::Warning);
+        persone_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (giornoIntero(span->first, span->second)) {
+        std::string fine = a_->value() + " 23:59";
+        // A midnight typed out ("01/03/2030 00:00") would not read with a second time after it.
+        if (!leggiDataOra(fine)) fine = text::regionalText(span->second.datePart()) + " 23:59";
+        a_->setValue(fine);
+        span->second = span->second.addSeconds(23 * 3600 + 59 * 60);
+    }
+    // Cleared on every way out, so moving through the periods refills the fields again.
+    InInserimento = true;
+    struct Fine {
+        bool& b;
+        ~Fine() { b = false; }
+    } fine{InInserimento};
+    std::optional<std::int16_t> cambia;
+    if (ModificaPeriodo &&
+        ui::dialogs().ask(kChiediAggiornaPeriodo, kTitoloAttenzione, ui::Buttons::YesNo) == ui::Answer::Yes)
+        cambia = avvio_.NPCorrente;
+    const DatiPeriodo p{avvio_.ProgrCorrente, span->first, span->second, sala, *persone, noteSala_->value()};
+    try {
+        if (!dbPeriodi_) dbPeriodi_ = avvio_.apriDatabase();
+        const std::optional<std::int16_t> np = RegistraPeriodo(*dbPeriodi_, p, cambia);
+        if (!np) {
+            ui::dialogs().message(kSalaNonDisponibile, kTitoloAltraSala);
+            return;
+        }
+        if (cambia) {
+            leggiPeriodi(condizione_, np);
+            return;
+        }
+        avvio_.NPCorrente = *np;
+        leggiPeriodi(kTuttiIPeriodi, np);
+    } catch (const std::exception& e) {
+        segnalaErrore(e);
+        return;
+    }
+    btServizi_->setEnabled(true);
+    persone_->setValue("");
+    ui::setText(*sala_, "");
+    periodoLabel_->setValue("periodo " + std::to_string(avvio_.NPCorrente));
+    btServizi_->setFocus(Qt::OtherFocusReason);
+}
+
+void PrenotaForm::BtDel_Click() {
+    const int riga = grid_->currentIndex().row();
+    if (!periodi_ || riga < 0 || periodi_->eof() || periodi_->bof()) return;
+    if (ui::dialogs().ask(kChiediEliminaPeriodo, kTitoloRichiestaConferma, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
+    try {
+        EliminaPeriodo(*dbPeriodi_, avvio_.ProgrCorrente, periodi_->value("NP").toInt());
+        periodi_->requery();
+        grid_->refresh();
+    } catch (const std::exception& e) {
+        segnalaErrore(e);
+        return;
+    }
+    const int righe = grid_->rowCount();
+    if (righe == 0) {
+        btServizi_->setEnabled(false);
+        return;
+    }
+    // The period that followed the deleted one, else the last.
+    grid_->selectRow(righe > riga ? riga : righe - 1);
+    mostraPeriodo();
+}
+
+void PrenotaForm::MostraSaleDisponibili() {
+    if (!saleDisp_) saleDisp_ = std::make_unique<SaleDispForm>(avvio_, this);
+    saleDisp_->mostra();
+}
+
+void PrenotaForm::BtSale_Click() {
+    const std::optional<std::pair<text::Date, text::Date>> span = spanDigitato();
+    if (!span) return;
+    avvio_.DaCorrente = span->first;
+    avvio_.ACorrente = span->second;
+    MostraSaleDisponibili();
+    if (!saleDisp_->SalaScelta.empty()) ui::setText(*sala_, saleDisp_->SalaScelta);
+    noteSala_->setFocus(Qt::OtherFocusReason);
+}
+
+void PrenotaForm::BtServizi_Click() {
+    if (!PrenotazioneRegistrata) {
+        ui::dialogs().message(kPrimaRegistrare, "ATTENZIONE");
+        return;
+    }
+    // The stock is checked over the span: it has to be one.
+    const std::optional<std::pair<text::Date, text::Date>> span = spanDigitato();
+    if (!span) return;
+    const std::string sala = ui::text(*sala_);
+    std::string descrizione;
+    try {
+        if (!dbPeriodi_) dbPeriodi_ = avvio_.apriDatabase();
+        db::Recordset rs = dbPeriodi_->openRecordset("select Descrizione from Sale where Sala = ?",
+                                                     db::RecordsetType::Snapshot, {db::Value(sala)});
+        if (!rs.eof() && !rs.value("Descrizione").isNull()) descrizione = rs.value("Descrizione").toText();
+    } catch (const std::exception& e) {
+        segnalaErrore(e);
+        return;
+    }
+    avvio_.DaCorrente = span->first;
+    avvio_.ACorrente = span->second;
+    ServiziForm servizi(avvio_, {avvio_.ProgrCorrente, avvio_.NPCorrente, span->first, span->second, denom_->value()},
+                        this);
+    ui::setText(servizi.NoteLabel(), descrizione);
+    ui::setText(servizi.LabelSala(), "Sala " + sala + "\ndal " + da_->value() + "\n al " + a_->value());
+    showModal(servizi);
+    Form_Activate();
 }
 
 void PrenotaForm::Form_Activate() {

@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/form.h"
+#include "platform/ui/record_grid.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace hallplanner {
 
@@ -28,6 +30,15 @@ inline constexpr const char kTitoloRichiestaConferma[] = "RICHIESTA CONFERMA";
 inline constexpr const char kChiediSostituisci[] =
     "Nell'archivio è già presente una ditta con questo codice. Si desidera sostituirla ?";
 inline constexpr const char kTitoloAttenzione[] = "ATTENZIONE !";
+inline constexpr const char kPrimaRegistrare[] = "Prima registrare la prenotazione.";
+inline constexpr const char kScegliereSala[] = "Scegliere la sala da prenotare";
+inline constexpr const char kChiediAggiornaPeriodo[] =
+    "Aggiorno i dati del periodo selezionato ?\r\nNO inserisce una nuova prenotazione.";
+inline constexpr const char kSalaNonDisponibile[] = "La sala non è disponibile nel periodo specificato.";
+inline constexpr const char kTitoloAltraSala[] = "SCEGLIERE UN'ALTRA SALA";
+inline constexpr const char kChiediEliminaPeriodo[] = "Confermi la cancellazione del periodo ?";
+
+class SaleDispForm;
 
 class PrenotaForm : public ui::Form {
 public:
@@ -58,9 +69,18 @@ public:
     ui::TextBox& NPLabel() { return *npLabel_; }
     QPushButton& BtAbituali() { return *btAbituali_; }
     QPushButton& BtRegistra() { return *btRegistra_; }
-    // The period half, filled in by the period commands.
+    // The period half: one period in the fields, the booking's periods in the grid.
     QGroupBox& FramePrenotazione() { return *framePeriodi_; }
     ui::TextBox& DaTxt() { return *da_; }
+    ui::TextBox& ATxt() { return *a_; }
+    ui::TextBox& PersoneTxt() { return *persone_; }
+    QLabel& SalaTxt() { return *sala_; }
+    ui::TextBox& NoteSalaTxt() { return *noteSala_; }
+    ui::TextBox& PeriodoLabel() { return *periodoLabel_; }
+    ui::RecordGrid& PeriodiGrid() { return *grid_; }
+    QPushButton& BtSale() { return *btSale_; }
+    QPushButton& BtIns() { return *btIns_; }
+    QPushButton& BtDel() { return *btDel_; }
     QPushButton& BtServizi() { return *btServizi_; }
     QLabel& TotaleLb() { return *totale_; }
     // The bottom row.
@@ -77,6 +97,17 @@ public:
     std::int32_t NPrenotazione();
     // The picker's Registra: the company written into the client fields.
     void prendiDitta(const DittaAbituale& d);
+    // The period half.
+    void BtIns_Click();
+    void BtDel_Click();
+    void BtSale_Click();
+    void BtServizi_Click();
+    // A click in the grid: that period is shown, to be changed.
+    void PeriodiGrid_Click();
+    void SbiancaPeriodo();
+    void MostraSaleDisponibili();
+    // The open periods again.
+    void AggiornaGrid();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +120,13 @@ private:
     void DenomTxt_Backspace();
     // The open periods of the booking, where the period half reads them.
     void aggiornaPeriodi();
+    // The periods of `condizione` (on Progr) bound to the grid, `np` current (else the first).
+    void leggiPeriodi(const char* condizione, std::optional<std::int16_t> np = std::nullopt);
+    // The current row's period into the fields.
+    void mostraPeriodo();
+    // The start and end fields as date-times; nothing, with the focus on the first that is no
+    // date-time.
+    std::optional<std::pair<text::Date, text::Date>> spanDigitato();
     DatiDitta dati() const;
     // The text field of a client field, numbered as the length checks number them.
     ui::TextBox* campoDati(int n) const;
@@ -109,12 +147,16 @@ private:
     std::unique_ptr<db::Recordset> RsDitte;
     std::optional<db::Database> dbPeriodi_;
     std::unique_ptr<db::Recordset> periodi_;  // the data source of the period half
+    const char* condizione_ = "";              // its periods, as leggiPeriodi last read them
+    std::unique_ptr<SaleDispForm> saleDisp_;  // one dialog, so its SalaScelta outlives each show
 
     ui::TextBox *denom_{}, *coddit_{}, *piva_{}, *indirizzo_{}, *cap_{}, *provincia_{}, *nazione_{}, *local_{},
-        *rif_{}, *note_{}, *npLabel_{}, *da_{};
-    QPushButton *btAbituali_{}, *btRegistra_{}, *btServizi_{}, *btStampa_{}, *btEsci_{}, *esciBt_{};
+        *rif_{}, *note_{}, *npLabel_{}, *da_{}, *a_{}, *persone_{}, *noteSala_{}, *periodoLabel_{};
+    QPushButton *btAbituali_{}, *btRegistra_{}, *btServizi_{}, *btStampa_{}, *btEsci_{}, *esciBt_{}, *btSale_{},
+        *btIns_{}, *btDel_{};
     QGroupBox* framePeriodi_{};
-    QLabel* totale_{};
+    QLabel *totale_{}, *sala_{};
+    ui::RecordGrid* grid_{};
 };
 
 } // namespace hallplanner

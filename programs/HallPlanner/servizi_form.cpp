@@ -44,6 +44,7 @@ ServiziForm::ServiziForm(const Avvio& avvio, PeriodoServizi periodo, QWidget* pa
     v->addLayout(testa);
     grid_ = new ui::RecordGrid(this);
     grid_->setObjectName("ServiziGrid");
+    grid_->setColumnFormat(8, "Yes/No");  // Fatturato
     v->addWidget(grid_, 1);
 
     auto* riga = new QHBoxLayout;
@@ -119,6 +120,9 @@ void ServiziForm::Form_Load() {
                                "where Progr = ? and NP = ?", db::RecordsetType::Dynaset,
                                {db::Value::longValue(periodo_.Progr), db::Value::integer(periodo_.NP)}));
         grid_->bind(servizi_.get(), {"", "", "", "", "", "Prezzo unitario", "", "", ""});
+        // Narrow numbers, so that the billed mark shows without scrolling.
+        const int larghezze[] = {700, 500, 600, 2500, 1000, 1600, 1800, 500, 1100};
+        for (int c = 0; c < static_cast<int>(std::size(larghezze)); ++c) grid_->setColumnWidth(c, twips(larghezze[c]));
     } catch (const std::exception& e) {
         ui::dialogs().message(e.what(), kTitoloServizi, ui::Icon::Critical);
     }

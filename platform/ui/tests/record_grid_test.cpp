@@ -78,4 +78,22 @@ TEST_F(Grid, ReadOnlyRefusesEdits) {
     EXPECT_FALSE(grid.model()->setData(grid.model()->index(0, 0), "x", Qt::EditRole));
 }
 
+TEST_F(Grid, AFormattedColumnShowsItsFormatAndEditsTheStoredValue) {
+    db.createTable({"Fatture", {field("N", db::FieldType::Long), field("Fatturato", db::FieldType::Boolean)}});
+    db.execute("INSERT INTO Fatture VALUES (1, True)");
+    db.execute("INSERT INTO Fatture VALUES (2, False)");
+    db::Recordset rs = db.openRecordset("SELECT * FROM Fatture ORDER BY N");
+    ui::RecordGrid grid;
+    grid.setColumnFormat(1, "Yes/No");
+    grid.bind(&rs);
+    EXPECT_EQ(grid.cell(0, 1), "S\xEC");
+    EXPECT_EQ(grid.cell(1, 1), "No");
+    EXPECT_EQ(grid.cell(0, 0), "1");
+    EXPECT_EQ(grid.model()->data(grid.model()->index(0, 1), Qt::EditRole).toString(), QString("True"));
+    ASSERT_TRUE(grid.model()->setData(grid.model()->index(0, 1), "False", Qt::EditRole));
+    EXPECT_EQ(grid.cell(0, 1), "No");
+    EXPECT_TRUE(grid.save());
+    EXPECT_FALSE(db.openRecordset("SELECT * FROM Fatture WHERE N = 1").value("Fatturato").toBool());
+}
+
 } // namespace
