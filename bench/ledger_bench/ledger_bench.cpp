@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     bool uguali = ledger_bench::copiaDocumenti(cartella.path, dal, al);
     uguali = ledger_bench::copiaCrediti(cartella.path, dal, al) && uguali;
     uguali = ledger_bench::esportaDati(cartella.path, dal, al) && uguali;
+    uguali = ledger_bench::esportaEsa(cartella.path, dal, al) && uguali;
     cartella.done();
     if (!uguali) {
         std::fprintf(stderr, "ledger_bench: la suite e le query non danno le stesse righe\n");

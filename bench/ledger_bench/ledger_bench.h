@@ -22,3 +22,10 @@ namespace ledger_bench {
 bool copiaCrediti(const std::filesystem::path& folder, const std::string& dal, const std::string& al);
 
 } // namespace ledger_bench
+
+namespace ledger_bench {
+
+// LedgerFeedE's export of the same year against hand-written SQLite and a plain formatter.
+bool esportaEsa(const std::filesystem::path& folder, const std::string& dal, const std::string& al);
+
+} // namespace ledger_bench

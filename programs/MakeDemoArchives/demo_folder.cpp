@@ -28,6 +28,7 @@
 #include "programs/MakeDemoArchives/demo_bookingsheet.h"
 #include "programs/MakeDemoArchives/demo_BillSheet2.h"
 #include "programs/MakeDemoArchives/demo_ledgerfeed.h"
+#include "programs/MakeDemoArchives/demo_ledgerfeede.h"
 #include "programs/MakeDemoArchives/demo_BillSheet4.h"
 #include "programs/MakeDemoArchives/demo_diningoutput.h"
 #include "programs/MakeDemoArchives/demo_cardsettle.h"
@@ -137,6 +138,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeBookingSheetTexts(folder);
     addBillSheet2(folder, options);
     addLedgerFeed(folder, options);
+    addLedgerFeedE(folder, options);
     bookStatistics(folder, options);
     makeWindows(folder);
     writeBreakfastSlips(folder);

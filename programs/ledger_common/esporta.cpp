@@ -75,12 +75,14 @@ private:
 
 // The document kind's letters in the mapping of causals: both spellings of the credit notes.
 std::optional<std::string> letteraCausale(std::string_view tipo) {
-    static const std::map<std::string, std::string, std::less<>> lettere = {
-        {"Fattura n.", "F"},    {"Ricevuta n.", "R"},     {"Fatt.Accr.n.", "FA"},
-        {"Fat. Accr. n.", "FA"}, {"Ric.Accr.n.", "RA"},    {"Ric. Accr. n.", "RA"}};
-    const auto it = lettere.find(Trim(tipo));
-    if (it == lettere.end()) return std::nullopt;
-    return it->second;
+    switch (genereDocumento(tipo)) {
+    case Genere::Fattura: return "F";
+    case Genere::Ricevuta: return "R";
+    case Genere::NotaFattura: return "FA";
+    case Genere::NotaRicevuta: return "RA";
+    case Genere::Altro: break;
+    }
+    return std::nullopt;
 }
 
 // Sales documents: the first three letters, upper-cased, are "FAT".
@@ -413,36 +415,50 @@ void EsportaDati(const framework::RunLock& turno, Sorgente sorgente, std::string
                  const Impostazioni& s, const Avanzamento& avanzamento) {
     const fs::path cartella = cartellaDestinazione(s.CartellaDestinazione, turno.folder());
     const Esportazione e = componiEsportazione(turno, sorgente, dal, al, s, avanzamento);
-    const std::array<std::pair<const char*, const std::vector<std::string>*>, 3> uscite = {
-        std::pair{kTescon, &e.tescon}, std::pair{kRigcon, &e.rigcon}, std::pair{kRigiva, &e.rigiva}};
+    scriviInsieme(cartella, {{kTescon, &e.tescon}, {kRigcon, &e.rigcon}, {kRigiva, &e.rigiva}}, s.CartellaDestinazione);
+}
+
+Genere genereDocumento(std::string_view tipo) {
+    static const std::map<std::string, Genere, std::less<>> generi = {
+        {A::DatiFattura::kFattura, Genere::Fattura},
+        {A::DatiFattura::kRicevuta, Genere::Ricevuta},
+        {A::DatiFattura::kFatturaAccredito, Genere::NotaFattura},
+        {"Fat. Accr. n.", Genere::NotaFattura},
+        {A::DatiFattura::kRicevutaAccredito, Genere::NotaRicevuta},
+        {"Ric. Accr. n.", Genere::NotaRicevuta}};
+    const auto it = generi.find(Trim(tipo));
+    return it == generi.end() ? Genere::Altro : it->second;
+}
+
+void scriviInsieme(const fs::path& cartella, const std::vector<FileUscita>& uscite, std::string_view descrizione) {
     std::vector<std::unique_ptr<files::AtomicFile>> file;
-    const char* inCorso = kTescon;
+    std::string inCorso;
     try {
-        for (const auto& [nome, righe] : uscite) {
-            inCorso = nome;
-            file.push_back(std::make_unique<files::AtomicFile>(files::resolve(cartella, nome)));
-            for (const std::string& r : *righe) file.back()->writeLine(r);
+        for (const FileUscita& u : uscite) {
+            inCorso = u.nome;
+            file.push_back(std::make_unique<files::AtomicFile>(files::resolve(cartella, u.nome)));
+            for (const std::string& r : *u.righe) file.back()->writeLine(r);
         }
     } catch (const files::Error& err) {
-        throw framework::RunError(std::string("Impossibile scrivere il file ") + inCorso + " in " +
-                                  s.CartellaDestinazione + ": " + err.what());
+        throw framework::RunError("Impossibile scrivere il file " + inCorso + " in " + std::string(descrizione) + ": " +
+                                  err.what());
     }
-    // All three are whole aside: only now do they replace the old ones. Should one of them
-    // fail to, those already put in place get their old content back.
+    // All are whole aside: only now do they replace the old ones. Should one of them fail
+    // to, those already put in place get their old content back.
     std::vector<std::optional<std::string>> vecchi;
     try {
-        for (const auto& u : uscite) {
-            inCorso = u.first;
-            const fs::path p = files::resolve(cartella, u.first);
+        for (const FileUscita& u : uscite) {
+            inCorso = u.nome;
+            const fs::path p = files::resolve(cartella, u.nome);
             vecchi.push_back(files::exists(p) && !files::isFolder(p) ? std::optional(files::readFile(p)) : std::nullopt);
         }
         for (size_t i = 0; i < file.size(); ++i) {
-            inCorso = uscite[i].first;
+            inCorso = uscite[i].nome;
             try {
                 file[i]->commit();
             } catch (const files::Error&) {
                 for (size_t j = 0; j < i; ++j) {
-                    const fs::path p = files::resolve(cartella, uscite[j].first);
+                    const fs::path p = files::resolve(cartella, uscite[j].nome);
                     try {
                         if (vecchi[j]) files::writeFile(p, *vecchi[j]);
                         else files::removeIfPresent(p);
@@ -453,8 +469,8 @@ void EsportaDati(const framework::RunLock& turno, Sorgente sorgente, std::string
             }
         }
     } catch (const files::Error& err) {
-        throw framework::RunError(std::string("Impossibile scrivere il file ") + inCorso + " in " +
-                                  s.CartellaDestinazione + ": " + err.what());
+        throw framework::RunError("Impossibile scrivere il file " + inCorso + " in " + std::string(descrizione) + ": " +
+                                  err.what());
     }
 }
 

@@ -48,3 +48,25 @@ void EsportaDati(const framework::RunLock& turno, Sorgente sorgente, std::string
                  const Impostazioni& s, const Avanzamento& avanzamento = {});
 
 } // namespace ledger
+
+namespace ledger {
+
+// The kinds of fiscal document the exports tell apart; the credit notes in either spelling
+// the front office writes ("Fatt.Accr.n." or "Fat. Accr. n.", "Ric.Accr.n." or "Ric. Accr. n.").
+enum class Genere { Fattura, Ricevuta, NotaFattura, NotaRicevuta, Altro };
+Genere genereDocumento(std::string_view tipo);
+
+// A file of an export: its name in the destination folder and its records, without line ends.
+struct FileUscita {
+    std::string nome;
+    const std::vector<std::string>* righe = nullptr;
+};
+
+// Writes each file into `cartella` through a swap file, CR LF after each record; they replace
+// the old ones only once all are written whole, and should one fail to, those already put in
+// place get their old content back. A failure is a RunError naming the file and `descrizione`
+// (the folder as the clerk typed it); the old files then stay.
+void scriviInsieme(const std::filesystem::path& cartella, const std::vector<FileUscita>& uscite,
+                   std::string_view descrizione);
+
+} // namespace ledger
