@@ -2,6 +2,7 @@
 // hotel's year, each case against hand-written SQLite doing the same work in the same run. The
 // bench fails when the two disagree. --folder keeps the hotel for the next run.
 #include "bench/ledger_bench/ledger_bench.h"
+#include "bench/ledger_bench/controlla_fatture.h"
 
 #include "bench/common/demo_folder.h"
 #include "bench/common/demo_options.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     uguali = ledger_bench::copiaCrediti(cartella.path, dal, al) && uguali;
     uguali = ledger_bench::esportaDati(cartella.path, dal, al) && uguali;
     uguali = ledger_bench::esportaEsa(cartella.path, dal, al) && uguali;
+    uguali = ledger_bench::controllaFatture(cartella.path, dal, al) && uguali;
     cartella.done();
     if (!uguali) {
         std::fprintf(stderr, "ledger_bench: la suite e le query non danno le stesse righe\n");

@@ -35,6 +35,7 @@
 #include "programs/MakeDemoArchives/demo_roomforecast.h"
 #include "programs/MakeDemoArchives/demo_takings.h"
 #include "programs/MakeDemoArchives/demo_voucheraudit.h"
+#include "programs/MakeDemoArchives/demo_invoiceaudit.h"
 #include "programs/MakeDemoArchives/demo_islandstats.h"
 #include "programs/MakeDemoArchives/demo_zur.h"
 #include "programs/MakeDemoArchives/demo_zaruzodor.h"
@@ -154,6 +155,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addDiningTill(folder, options);
     addCardAmounts(folder, options);
     addVouchers(folder, options);
+    addInvoiceAudit(folder, options);
     addDiningExchange(folder, options);
     makeIslandStatsFolder(folder);
     addZur(folder);
