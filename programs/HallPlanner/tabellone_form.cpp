@@ -196,7 +196,8 @@ void TabelloneForm::costruisci() {
         {"BtFattura", "&Fatturazione"},       {"BtElenco", "Ce&rca"},       {"Command3", "&ESCI"}};
     for (int k = 0; k < 6; ++k) {
         *comandi[k] = bottone(area, testi[k].first, testi[k].second);
-        (*comandi[k])->setGeometry(8 + k * 104, 376, 98, 44);
+        (*comandi[k])->setGeometry(6 + k * 104, 376, 100, 44);
+        (*comandi[k])->setFont(carattere("Liberation Sans", 10));
     }
     connect(command3_, &QPushButton::clicked, this, [this] { accept(); });
 }
