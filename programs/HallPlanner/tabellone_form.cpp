@@ -341,7 +341,7 @@ void TabelloneForm::DisegnaRighello() {
     for (int i = 1; i <= NumeroSale; ++i) {
         const std::string& sala = avvio_.NomiSale[static_cast<size_t>(i)];
         const Fascia f = FasciaSala(i, AltezzaFascia);
-        canvas_.text((M - canvas_.textWidth(sala)) / 2, Pixel(f.alto + (AltezzaFascia - altezzaM) / 2), sala, Qt::black);
+        canvas_.text(Pixel((M - canvas_.textWidth(sala)) / 2.0), Pixel(f.alto + (AltezzaFascia - altezzaM) / 2), sala, Qt::black);
         const int y = Pixel(f.alto + 1);
         canvas_.line(0, y, M, y, Qt::black);
         if (mFSale_->isChecked() && i % 2 == 0)
