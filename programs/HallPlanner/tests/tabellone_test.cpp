@@ -382,6 +382,18 @@ TEST_F(Tabellone, ABoardTooLargeIsRefusedAndTheLastThatFittedStays) {
     EXPECT_EQ(impostato(impostazione::ALTEZZA), "5000");
 }
 
+TEST_F(Tabellone, AStoredHeightTooTallAtTheFirstDrawingGivesTheAutomaticOne) {
+    sale({"BLU", "ROSSA", "VERDE"});
+    shell::saveSetting(shell::kApplication, kSezione, impostazione::ALTEZZA, "20000");
+    TabelloneForm t(avvio);
+    EXPECT_FLOAT_EQ(t.AltezzaFascia, 20000);
+    t.Form_Activate();
+    EXPECT_EQ(dialogs.texts(), Strings{kTroppoGrande});
+    EXPECT_FLOAT_EQ(t.AltezzaFascia, 75);
+    EXPECT_EQ(t.Picture1().height(), 262);
+    EXPECT_EQ(impostato(impostazione::ALTEZZA), "20000");
+}
+
 TEST_F(Tabellone, ClosedPeriodsNeverShowAndBilledBookingsHideWhenAsked) {
     sale({"BLU", "ROSSA"});
     prenotazione(1, "APERTA");
