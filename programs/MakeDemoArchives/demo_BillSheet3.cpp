@@ -9,6 +9,7 @@
 #include "platform/files/line_file.h"
 #include "platform/text/dates.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,8 @@ void addBillSheet3(const std::filesystem::path& folder, const Options& options) 
          "INSERT INTO TraduzioneVoci (NumeroHotel, Lingua, Codice, Descrizione) VALUES (?, ?, ?, ?)", rows);
 
     // A deposit received on every fourth booked room in house, credited to its first guest's
-    // main account; and deposits asked for, not yet received, on every fifth booking to come.
+    // main account; and deposits asked for on every fifth booking to come, every other one of
+    // them received already.
     rows.clear();
     long handOver = 0;
     {
@@ -97,10 +99,14 @@ void addBillSheet3(const std::filesystem::path& folder, const Options& options) 
             "TipoPrenotazione = 'C' AND DataArrivo > ? ORDER BY NumeroPrenotazione",
             db::RecordsetType::Snapshot, {db::Value(options.lastDay)});
         for (int i = 0; !rs.eof(); rs.moveNext(), ++i)
-            if (i % 5 == 0)
+            if (i % 5 == 0) {
+                const std::string arrival = rs.value("DataArrivo").toText();
+                const bool received = i % 10 == 0;
                 rows.push_back({hotel1(), rs.value("NumeroPrenotazione"), db::Value::longValue(0), db::Value::integer(1),
-                                Currency::fromUnits(150), Currency(), daysBefore(rs.value("DataArrivo").toText(), 15),
-                                " "});
+                                Currency::fromUnits(150), received ? Currency::fromUnits(150) : Currency(),
+                                daysBefore(arrival, 15),
+                                received ? std::min(daysBefore(arrival, 20), options.lastDay) : std::string(" ")});
+            }
     }
     fill(folder, F::CaparrePrenotazione,
          "INSERT INTO Caparre_Prenotazione (NumeroHotel, NumeroPrenotazione, CodiceCliente, NumeroConto, Importo, "

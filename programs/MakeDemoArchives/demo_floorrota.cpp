@@ -82,29 +82,26 @@ void writeFloorRota(const std::filesystem::path& folder, const Options& options)
                    db::Value(servizi[i].descrizione), db::Value(camere[i])});
     s.close();
 
-    // A reservation of the first section that leaves on the last day moves into a room nobody holds.
+    // A guest of the first section who leaves his room on the last day moves into one booked for
+    // him from that day, a reservation still to come.
     std::string lascia, entra;
     {
         db::Database lines = db::Database::open(F::CamerePrenotazione, folder, true);
         db::Recordset rs = lines.openRecordset(
-            "SELECT NumeroCamera FROM Camere_Prenotazione WHERE NumeroHotel = 1 AND DataPartenza = ? "
-            "AND TipoPrenotazione In ('C', 'O', 'D') AND NumeroPrenotazione In (SELECT NumeroPrenotazione "
-            "FROM Scheda_Prenotazione In 'Scheda_Prenotazione.mdb' WHERE TipoPrenotazione <> 'A') ORDER BY NumeroCamera",
+            "SELECT NumeroCamera FROM Camere_Prenotazione WHERE NumeroHotel = 1 AND DataArrivo = ? "
+            "AND TipoPrenotazione In ('C', 'D') AND NumeroPrenotazione In (SELECT NumeroPrenotazione "
+            "FROM Scheda_Prenotazione In 'Scheda_Prenotazione.mdb' WHERE TipoPrenotazione In ('C', 'D')) ORDER BY NumeroCamera",
             db::RecordsetType::Snapshot, {db::Value(last)});
-        for (; !rs.eof() && lascia.empty(); rs.moveNext())
+        for (; !rs.eof() && entra.empty(); rs.moveNext())
             for (const std::string& c : camere)
-                if (c == rs.value("NumeroCamera").toText()) lascia = c;
+                if (c == rs.value("NumeroCamera").toText()) entra = c;
         db::Database cards = db::Database::open(F::SchedaCliente, folder, true);
-        for (const std::string& c : camere) {
-            db::Recordset occupata = cards.openRecordset(
-                "SELECT NumeroProgressivo FROM Scheda_Cliente WHERE NumeroHotel = 1 AND NumeroCamera = ? "
-                "AND DataArrivo <= ? AND DataPartenza >= ?",
-                db::RecordsetType::Snapshot, {db::Value(c), db::Value(last), db::Value(last)});
-            if (occupata.eof() && c != lascia) {
-                entra = c;
-                break;
-            }
-        }
+        db::Recordset partenze = cards.openRecordset(
+            "SELECT NumeroCamera FROM Scheda_Cliente WHERE NumeroHotel = 1 AND DataPartenza = ? ORDER BY NumeroCamera",
+            db::RecordsetType::Snapshot, {db::Value(last)});
+        for (; !partenze.eof() && lascia.empty(); partenze.moveNext())
+            for (const std::string& c : camere)
+                if (c == partenze.value("NumeroCamera").toText() && c != entra) lascia = c;
     }
     if (lascia.empty() || entra.empty()) return;
     db::Database::open(F::CambioPrenotazione, folder)

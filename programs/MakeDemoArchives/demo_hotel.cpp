@@ -192,6 +192,7 @@ struct Stay {
     bool family = false;
     bool reserved = true;
     bool deposit = false;
+    bool toCome = false;  // booked for today, the guests not arrived yet
     long firstCard = 0;
     long booking = 0;
     std::uint64_t seed = 0;
@@ -562,9 +563,11 @@ private:
         std::stable_sort(all.begin(), all.end(), [](const Stay& a, const Stay& b) {
             return a.arrival != b.arrival ? a.arrival < b.arrival : a.room < b.room;
         });
+        int todays = 0;  // one in three of today's booked arrivals is still to come
         for (auto& s : all) {
             if (s.reserved) s.booking = ++bookings_;
-            if (s.arrival <= last_) { s.firstCard = cards_ + 1; cards_ += s.persons; }
+            s.toCome = s.reserved && s.arrival == last_ && todays++ % 3 == 0;
+            if (s.arrival <= last_ && !s.toCome) { s.firstCard = cards_ + 1; cards_ += s.persons; }
         }
         std::stable_sort(all.begin(), all.end(), [](const Stay& a, const Stay& b) {
             return a.departure != b.departure ? a.departure < b.departure : a.room < b.room;
@@ -586,8 +589,10 @@ private:
         const std::string arr = dayText(s.arrival), dep = dayText(s.departure);
         // The guest the room was booked for is the one who arrives.
         Person head = s.regular >= 0 ? regulars_[s.regular] : person(r);
-        if (s.reserved) reservation(s, r, s.arrival > last_ ? "C" : (s.agency >= 0 ? "D" : "C"), head.name);
-        if (s.arrival > last_) return;
+        // A reservation whose guests have arrived is taken up: their cards carry its number.
+        const bool arrived = s.arrival <= last_ && !s.toCome;
+        if (s.reserved) reservation(s, r, arrived ? "A" : s.arrival > last_ || s.agency < 0 ? "C" : "D", head.name);
+        if (!arrived) return;
 
         const bool inHouse = s.departure > last_;
         const bool recent = !inHouse && s.departure > last_ - 7;
@@ -885,6 +890,8 @@ private:
         const Party* agency = s.agency >= 0 ? &agencies_[s.agency] : nullptr;
         const Party* addr = firm ? firm : agency;
         const std::int64_t price = kListPrices[listOf(s, s.arrival)][0] * s.persons;
+        // An agency's booking taken up at check-in still names the allotment it drew on.
+        const bool drawn = std::string(type) == "D" || (std::string(type) == "A" && s.firstCard > 0 && s.agency >= 0);
         Row h(A::Scheda_Prenotazione::def());
         h.set("NumeroHotel", 1).set("NumeroPrenotazione", s.booking).set("DataRegistrazione", dayText(registered))
             .set("DataModifica", dayText(registered)).set("OraRegistrazione", digits(r.range(8, 19), 2) + digits(r.range(0, 59), 2))
@@ -898,7 +905,7 @@ private:
             .set("OraArrivo", r.range(12, 20)).set("TipoPrenotazione", type)
             .set("DataScadenza", std::string(type) == "O" ? dayText(std::min(s.arrival, last_ + r.range(3, 15))) : std::string(" "))
             .set("Commento", agency ? "<TO>" : firm ? "<AS>" : "<IND>").set("NVoucher", agency ? "V" + digits(s.booking, 6) : std::string(" "))
-            .set("CodiceAllotment", std::string(type) == "D" ? allotment(s.agency) : 0).set("Stato", "I").set("Nazione", "I")
+            .set("CodiceAllotment", drawn ? allotment(s.agency) : 0).set("Stato", "I").set("Nazione", "I")
             .set("IdUser", "MR").set("Pagamento", "S").set("TipoCliente", firm ? "AZI" : agency ? "AGE" : "IND");
         add(F::SchedaPrenotazione, h);
         const long nights = s.departure - s.arrival;
@@ -909,10 +916,10 @@ private:
             .set("DataModifica", dayText(registered)).set("OraRegistrazione", "1000").set("TipoPrenotazione", type)
             .set("Trattamento", board.sigla).set("NumeroPersone", s.persons).set("Note", firm ? firm->name : " ")
             .set("Prezzo", cents(price)).set("Totale", cents(price * nights)).set("GiorniTariffa", 1)
-            .set("CodiceAllotment", std::string(type) == "D" ? allotment(s.agency) : 0).set("Food", 1).set("Beverage", 1)
+            .set("CodiceAllotment", drawn ? allotment(s.agency) : 0).set("Food", 1).set("Beverage", 1)
             .set("OffertaS", offertaDellaRiga(s.booking));
         add(F::CamerePrenotazione, l);
-        if (s.arrival > last_) {  // a reservation not yet arrived keeps its own board lines
+        if (s.arrival > last_ || s.toCome) {  // a reservation not yet arrived keeps its own board lines
             for (int code : {1, board.boardItem}) {
                 if (!code) continue;
                 const int unit = kListPrices[listOf(s, s.arrival)][code - 1];

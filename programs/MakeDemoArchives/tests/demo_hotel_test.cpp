@@ -134,6 +134,37 @@ TEST(DemoHotel, CardsBearTheirReservationsName) {
     EXPECT_GT(checked, 0);
 }
 
+// A reservation whose guests have arrived is taken up ("A"): confirmed and drawn ones are
+// the guests still to come, a part of today's arrivals among them.
+TEST(DemoHotel, ArrivedReservationsAreTakenUpAndSomeOfTodaysAreToCome) {
+    MemorySink sink;
+    const Options o = larger();
+    makeHotel(o, sink);
+    std::set<std::int64_t> arrived;
+    for (const char* cards : {"Scheda_Cliente.mdb/Scheda_Cliente", "SchedaStoricoClienti.mdb/Scheda_Cliente"})
+        for (const Row& c : sink.of(cards))
+            if (whole(c, "NumeroPrenotazione") > 0) arrived.insert(whole(c, "NumeroPrenotazione"));
+    ASSERT_FALSE(arrived.empty());
+    std::map<std::int64_t, std::string> kind;
+    for (const Row& h : sink.of("Scheda_Prenotazione.mdb/Scheda_Prenotazione"))
+        kind[whole(h, "NumeroPrenotazione")] = textOf(h, "TipoPrenotazione");
+    int takenUpToday = 0, toComeToday = 0;
+    for (const Row& l : sink.of("Camere_Prenotazione.mdb/Camere_Prenotazione")) {
+        const std::int64_t n = whole(l, "NumeroPrenotazione");
+        const std::string type = textOf(l, "TipoPrenotazione"), arrival = textOf(l, "DataArrivo");
+        EXPECT_EQ(kind[n], type) << n;
+        if (arrived.count(n)) {
+            EXPECT_EQ(type, "A") << n;
+            takenUpToday += arrival == o.lastDay;
+        } else if (type == "C" || type == "D") {
+            EXPECT_GE(arrival, o.lastDay) << n;
+            toComeToday += arrival == o.lastDay;
+        }
+    }
+    EXPECT_GT(takenUpToday, 0);
+    EXPECT_GT(toComeToday, 0);
+}
+
 TEST(DemoHotel, SameOptionsSameHotel) {
     MemorySink a, b;
     Totals ta = makeHotel(small(), a), tb = makeHotel(small(), b);

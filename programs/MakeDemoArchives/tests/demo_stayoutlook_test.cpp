@@ -42,6 +42,9 @@ TEST(DemoStayOutlook, TheDeskForecastsTheDemoInBothViews) {
         paganti = paganti || p.paganti[k][0] > 0;
     }
     EXPECT_TRUE(presenze && piani && produzione && paganti);
+    // Up to today (the window's 21st day) each guest counts once, on his card.
+    for (size_t k = 0; k <= 20 && k < p.giorni.size(); ++k)
+        EXPECT_LE(p.giorni[k].presenze[0], text::Currency::fromUnits(p.capacita)) << k;
 
     testing_ui::ScriptedDialogs dialogs;
     framework::ProgramState state;
