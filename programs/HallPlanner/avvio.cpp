@@ -48,15 +48,19 @@ std::string Avvio::percorsoDatabase() const { return CartellaArchivi + "\\" + H:
 
 db::Database Avvio::apriDatabase() const { return db::Database::open(percorsoDatabase()); }
 
-void PreparaDatabase(const Avvio& avvio) {
+bool DatabaseMancante(const std::string& percorso) {
     try {
-        avvio.apriDatabase().close();
-        return;
+        db::Database::open(percorso).close();
+        return false;
     } catch (const db::Error& e) {
-        if (e.number() != db::err::kFileNotFoundDb) return;
+        return e.number() == db::err::kFileNotFoundDb;
     } catch (const std::exception&) {
-        return;
+        return false;
     }
+}
+
+void PreparaDatabase(const Avvio& avvio) {
+    if (!DatabaseMancante(avvio.percorsoDatabase())) return;
     // Made aside and put in place whole: a failure leaves no half-made file behind. A folder
     // that does not exist is not made: the counter repair then says the file is missing.
     try {

@@ -58,6 +58,9 @@ struct Avvio {
 // Creates HallPlanner.mdb whole when the file is missing; any other fault is passed over, for
 // the counter repair to meet. A file that lacks a table is left as it is.
 void PreparaDatabase(const Avvio& avvio);
+// True only when the engine answers that the database at `percorso` (a path as the settings
+// give it) does not exist; one that opens, or fails in any other way, gives false.
+bool DatabaseMancante(const std::string& percorso);
 // Gives the counter its row and moves it over the bookings stored right after it. Read and
 // written under the counter row's lock, so it never goes back below what another station
 // has just taken. Raises the database's error.
