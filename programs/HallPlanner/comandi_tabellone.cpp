@@ -13,7 +13,7 @@ namespace hallplanner {
 namespace {
 
 // The booking form on ProgrCorrente, for a new booking or a change of the picked one.
-bool prenotazione(Avvio& avvio, const Tabellone& t, bool registrata) {
+bool prenotazione(Avvio& avvio, const TabelloneComandi& t, bool registrata) {
     PrenotaForm f(avvio, t.form);
     f.PrenotazioneRegistrata = registrata;
     f.ModificaPeriodo = registrata;
@@ -23,12 +23,12 @@ bool prenotazione(Avvio& avvio, const Tabellone& t, bool registrata) {
 }
 
 // Nothing picked on the board: the clerk chooses in the search list.
-void scegli(Avvio& avvio, const Tabellone& t, bool sempre = false) {
+void scegli(Avvio& avvio, const TabelloneComandi& t, bool sempre = false) {
     if (avvio.PeriodoSelezionato && !sempre) return;
     MostraElenco(avvio, t.DataDal(), t.DataAl(), t.form);
 }
 
-void cancella(Avvio& avvio, const Tabellone& t) {
+void cancella(Avvio& avvio, const TabelloneComandi& t) {
     if (avvio.ProgrCorrente != 0 && t.connessione) {
         try {
             Cancella(*t.connessione, avvio.ProgrCorrente, avvio.NPCorrente);
@@ -41,7 +41,7 @@ void cancella(Avvio& avvio, const Tabellone& t) {
     if (t.RefreshBoard) t.RefreshBoard();
 }
 
-void fattura(Avvio& avvio, const Tabellone& t) {
+void fattura(Avvio& avvio, const TabelloneComandi& t) {
     if (avvio.ProgrCorrente != 0) {
         ApriFatturazione(avvio, t.form);
         if (t.form) t.form->activate();
@@ -51,12 +51,12 @@ void fattura(Avvio& avvio, const Tabellone& t) {
 
 } // namespace
 
-bool BtPrenota_Click(Avvio& avvio, const Tabellone& t) {
+bool BtPrenota_Click(Avvio& avvio, const TabelloneComandi& t) {
     avvio.ProgrCorrente = 0;
     return prenotazione(avvio, t, false);
 }
 
-bool BtModificaP_Click(Avvio& avvio, const Tabellone& t) {
+bool BtModificaP_Click(Avvio& avvio, const TabelloneComandi& t) {
     if (!t.DateOk()) return true;
     scegli(avvio, t);
     if (avvio.ProgrCorrente == 0) return true;
@@ -65,13 +65,13 @@ bool BtModificaP_Click(Avvio& avvio, const Tabellone& t) {
     return ok;
 }
 
-void BtCancellaP_Click(Avvio& avvio, const Tabellone& t) {
+void BtCancellaP_Click(Avvio& avvio, const TabelloneComandi& t) {
     if (!t.DateOk()) return;
     scegli(avvio, t);
     cancella(avvio, t);
 }
 
-void BtElenco_Click(Avvio& avvio, const Tabellone& t) {
+void BtElenco_Click(Avvio& avvio, const TabelloneComandi& t) {
     if (!t.DateOk()) return;
     scegli(avvio, t, true);
     if (avvio.PeriodoSelezionato && t.connessione) {
@@ -87,13 +87,13 @@ void BtElenco_Click(Avvio& avvio, const Tabellone& t) {
     avvio.PeriodoSelezionato = false;
 }
 
-void BtFattura_Click(Avvio& avvio, const Tabellone& t) {
+void BtFattura_Click(Avvio& avvio, const TabelloneComandi& t) {
     if (!t.DateOk()) return;
     scegli(avvio, t);
     fattura(avvio, t);
 }
 
-bool eseguiScelta(Avvio& avvio, const Tabellone& t, std::int16_t scelta) {
+bool eseguiScelta(Avvio& avvio, const TabelloneComandi& t, std::int16_t scelta) {
     switch (scelta) {
     case kSceltaCancella:
         BtCancellaP_Click(avvio, t);

@@ -14,7 +14,7 @@
 namespace hallplanner {
 
 // What the commands need of the board.
-struct Tabellone {
+struct TabelloneComandi {
     ui::Form* form = nullptr;                   // the board: the dialogs' parent, activated after them
     db::Database* connessione = nullptr;        // the board's own, for the deletes
     std::int16_t NumeroPostazione = 1;
@@ -25,15 +25,15 @@ struct Tabellone {
 };
 
 // False when the booking form's loading was answered with Abort: the program then ends.
-bool BtPrenota_Click(Avvio& avvio, const Tabellone& t);
-bool BtModificaP_Click(Avvio& avvio, const Tabellone& t);
-void BtCancellaP_Click(Avvio& avvio, const Tabellone& t);
-void BtElenco_Click(Avvio& avvio, const Tabellone& t);
-void BtFattura_Click(Avvio& avvio, const Tabellone& t);
+bool BtPrenota_Click(Avvio& avvio, const TabelloneComandi& t);
+bool BtModificaP_Click(Avvio& avvio, const TabelloneComandi& t);
+void BtCancellaP_Click(Avvio& avvio, const TabelloneComandi& t);
+void BtElenco_Click(Avvio& avvio, const TabelloneComandi& t);
+void BtFattura_Click(Avvio& avvio, const TabelloneComandi& t);
 
 // The right-click menu's entries, as they store their choice (0: none).
 inline constexpr std::int16_t kSceltaInformazioni = 1, kSceltaCancella = 2, kSceltaModifica = 3, kSceltaFattura = 4;
 // After the menu closed on `scelta`, for the period the right click picked.
-bool eseguiScelta(Avvio& avvio, const Tabellone& t, std::int16_t scelta);
+bool eseguiScelta(Avvio& avvio, const TabelloneComandi& t, std::int16_t scelta);
 
 } // namespace hallplanner

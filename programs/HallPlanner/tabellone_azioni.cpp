@@ -1,6 +1,7 @@
 #include "programs/HallPlanner/tabellone_azioni.h"
 
 #include "programs/HallPlanner/prenota_form.h"
+#include "programs/HallPlanner/tabellone_geometria.h"
 #include "programs/HallPlanner/transazione.h"
 
 #include "platform/db/jet/translate.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/dialogs.h"
 
 #include <climits>
-#include <cmath>
 
 namespace hallplanner {
 
@@ -24,34 +24,14 @@ Value np(std::int16_t n) { return Value::integer(n); }
 text::Date leggiData(const Value& v) { return v.isNull() ? text::Date() : text::Date::fromSerial(v.toDate()); }
 std::int16_t leggiIntero16(const Value& v) { return v.isNull() ? std::int16_t{0} : v.toInt(); }
 
-// A join names the booking number of both tables; they are equal, so either serves.
-std::string campoProgr(const db::Recordset& righe) {
-    for (const std::string& n : righe.fieldNames()) {
-        const size_t punto = n.rfind('.');
-        if (text::equalsNoCase(punto == std::string::npos ? n : n.substr(punto + 1), "Progr")) return n;
-    }
-    return "Progr";
-}
-
-bool haCampo(const db::Recordset& righe, std::string_view nome) {
-    for (const std::string& n : righe.fieldNames())
-        if (text::equalsNoCase(n, nome)) return true;
-    return false;
-}
-
 // A NULL the engine left in a Boolean reads as false, as a new row's does.
 constexpr const char kPeriodoAperto[] = "(Chiuso = False Or Chiuso Is Null)";
 constexpr const char kPrenotazioneAperta[] = "(Chiusa = False Or Chiusa Is Null)";
 
 } // namespace
 
-int fasciaSotto(double y, double scrollVerticale, double altezzaFascia) {
-    if (altezzaFascia == 0) return 0;
-    const double f = std::floor((scrollVerticale + y - kAltezzaRighello) / altezzaFascia) + 1;
-    return f < INT_MIN / 2 ? INT_MIN / 2 : f > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(f);
-}
-
-std::string GetSala(const Avvio& avvio, int fascia) {
+std::string GetSala(const Avvio& avvio, double y, float altezzaFascia) {
+    const int fascia = BandaDi(y, altezzaFascia);
     if (fascia <= 0 || static_cast<size_t>(fascia) >= avvio.NomiSale.size()) return "";
     return avvio.NomiSale[static_cast<size_t>(fascia)];
 }
@@ -60,13 +40,6 @@ int fasciaMouse(const Avvio& avvio, int fascia) {
     const int ultima = static_cast<int>(avvio.NomiSale.size()) - 1;
     if (fascia > ultima) return ultima;
     return fascia < 0 ? 0 : fascia;
-}
-
-text::Date istanteSotto(double x, double scrollOrizzontale, double margineSale, double larghezzaGiorno,
-                        text::Date dataDal) {
-    if (larghezzaGiorno == 0) return dataDal;
-    const double giorni = (scrollOrizzontale + x - margineSale) / larghezzaGiorno;
-    return dataDal.addSeconds(std::round(giorni * 86400.0));
 }
 
 CampoData DateOk(std::string_view daTxt, std::string_view aTxt, text::Date& dataDal, text::Date& dataAl) {
@@ -79,27 +52,11 @@ CampoData DateOk(std::string_view daTxt, std::string_view aTxt, text::Date& data
     return CampoData::Nessuno;
 }
 
-std::optional<PeriodoTabellone> TrovaPeriodo(db::Recordset& righe, std::string_view sala, text::Date istante) {
-    if (sala.empty() || (righe.bof() && righe.eof())) return std::nullopt;
-    const std::string campo = campoProgr(righe);
-    const bool conChiuso = haCampo(righe, "Chiuso");
-    for (righe.moveFirst(); !righe.eof(); righe.moveNext()) {
-        if (!text::equalsNoCase(righe.value("Sala").toText(), sala)) continue;
-        if (conChiuso && !righe.value("Chiuso").isNull() && righe.value("Chiuso").toBool()) continue;
-        const Value& da = righe.value("Da");
-        const Value& a = righe.value("A");
-        if (da.isNull() || a.isNull()) continue;
-        if (!(leggiData(da) <= istante && istante <= leggiData(a))) continue;
-        PeriodoTabellone p;
-        p.Progr = righe.value(campo).toLong();
-        p.NP = leggiIntero16(righe.value("NP"));
-        p.Denominazione = righe.value("Denominazione").toText();
-        p.Sala = righe.value("Sala").toText();
-        p.Da = leggiData(da);
-        p.A = leggiData(a);
-        p.SelBy = leggiIntero16(righe.value("SelBy"));
-        return p;
-    }
+std::optional<RigaTabellone> TrovaPeriodo(const std::vector<RigaTabellone>& righe, std::string_view sala,
+                                          text::Date istante) {
+    if (sala.empty()) return std::nullopt;
+    for (const RigaTabellone& r : righe)
+        if (!r.Chiuso && text::equalsNoCase(r.Sala, sala) && r.Da <= istante && istante <= r.A) return r;
     return std::nullopt;
 }
 
@@ -120,13 +77,14 @@ EsitoMarca CambiaMarca(db::Database& db, const Periodo& p, std::int16_t stazione
     });
 }
 
-std::optional<PeriodoTabellone> Premi(Avvio& avvio, db::Database& db, db::Recordset& righe, std::string_view sala,
-                                      text::Date istante, bool sinistro, bool soloCtrl, std::int16_t stazione) {
+std::optional<RigaTabellone> Premi(Avvio& avvio, db::Database& db, const std::vector<RigaTabellone>& righe,
+                                   std::string_view sala, text::Date istante, bool sinistro, bool soloCtrl,
+                                   std::int16_t stazione) {
     if (sinistro && !soloCtrl) {
         PulisciMarche(db, stazione);
         avvio.PeriodoSelezionato = false;
     }
-    std::optional<PeriodoTabellone> p = TrovaPeriodo(righe, sala, istante);
+    std::optional<RigaTabellone> p = TrovaPeriodo(righe, sala, istante);
     if (!p) return p;
     avvio.PeriodoSelezionato = true;
     avvio.ProgrSel = avvio.ProgrCorrente = p->Progr;

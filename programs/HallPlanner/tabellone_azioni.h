@@ -3,9 +3,9 @@
 // the pointer, the selection marks the stations share through Periodi.SelBy, the move to
 // another room, the deletes, and the search list's queries.
 #include "programs/HallPlanner/avvio.h"
+#include "programs/HallPlanner/tabellone_dati.h"
 
 #include "platform/db/database.h"
-#include "platform/db/recordset.h"
 #include "platform/text/dates.h"
 
 #include <cstdint>
@@ -16,38 +16,20 @@
 
 namespace hallplanner {
 
-// The height of the ruler above the first band.
-inline constexpr double kAltezzaRighello = 35;
-
-// The band under a vertical position of the viewport: 1 for the first room, 0 and less on the
-// ruler.
-int fasciaSotto(double y, double scrollVerticale, double altezzaFascia);
-// The room of band `fascia`, empty on the ruler and below the last band.
-std::string GetSala(const Avvio& avvio, int fascia);
+// The room whose band lies at canvas height `y`, empty on the ruler and below the last band.
+std::string GetSala(const Avvio& avvio, double y, float altezzaFascia);
 // The band the mouse acts on: below the last band the last room, above the first the ruler (0).
 int fasciaMouse(const Avvio& avvio, int fascia);
-// The instant under a horizontal position of the viewport, DataDal being the canvas's left edge
-// past the room column.
-text::Date istanteSotto(double x, double scrollOrizzontale, double margineSale, double larghezzaGiorno,
-                        text::Date dataDal);
 
 // DataDal from the text of the start field, then DataAl from the end field. The field that
 // holds no date, DataDal already taken when only the end is wrong.
 enum class CampoData { Nessuno, Da, A };
 CampoData DateOk(std::string_view daTxt, std::string_view aTxt, text::Date& dataDal, text::Date& dataAl);
 
-// A bar of the board: a period with its booking's company and its mark.
-struct PeriodoTabellone {
-    std::int32_t Progr = 0;
-    std::int16_t NP = 0;
-    std::string Denominazione, Sala;
-    text::Date Da, A;
-    std::int16_t SelBy = 0;
-};
-// The first open period of room `sala` among the board's rows (its join of Prenotazioni and
-// Periodi) that holds `istante`, ends included; the rows are left on it. Closed periods have
-// no bar and are never found.
-std::optional<PeriodoTabellone> TrovaPeriodo(db::Recordset& righe, std::string_view sala, text::Date istante);
+// The first open period of room `sala` among the board's rows that holds `istante`, ends
+// included. Closed periods have no bar and are never found.
+std::optional<RigaTabellone> TrovaPeriodo(const std::vector<RigaTabellone>& righe, std::string_view sala,
+                                          text::Date istante);
 
 // The marks: each station writes its own number into SelBy.
 inline constexpr const char kGiaSelezionato[] = "Periodo già selezionato dalla postazione n.";
@@ -67,8 +49,9 @@ EsitoMarca CambiaMarca(db::Database& db, const Periodo& p, std::int16_t stazione
 // A press on the board over room `sala` at `istante`: the left button without Ctrl alone first
 // clears this station's marks and the pick; a period found is picked into the state and its
 // mark changed (another station's mark is told, and stays). The period found, if any.
-std::optional<PeriodoTabellone> Premi(Avvio& avvio, db::Database& db, db::Recordset& righe, std::string_view sala,
-                                      text::Date istante, bool sinistro, bool soloCtrl, std::int16_t stazione);
+std::optional<RigaTabellone> Premi(Avvio& avvio, db::Database& db, const std::vector<RigaTabellone>& righe,
+                                   std::string_view sala, text::Date istante, bool sinistro, bool soloCtrl,
+                                   std::int16_t stazione);
 
 // The drop of the picked period (ProgrSel, NPSel, DenominazioneSel, SalaOrigine) onto room
 // `destinazione`: only the room changes, never the times. Asked first; the test and the write

@@ -16,13 +16,13 @@ using namespace hallplanner;
 using prova::at;
 using prova::Strings;
 
-class Comandi : public prova::Tabellone {
+class Comandi : public prova::Selezione {
 protected:
     int ridisegni = 0;
     std::optional<Finestra> finestra;
     bool dateOk = true;
     int elenchi = 0;
-    hallplanner::Tabellone tabellone{nullptr, &db, 1, [this] { return dateOk; }, [] { return at(10, 0); },
+    TabelloneComandi tabellone{nullptr, &db, 1, [this] { return dateOk; }, [] { return at(10, 0); },
                                      [] { return at(13, 0); }, [this](const Finestra& f) { finestra = f; },
                                      [this] { ++ridisegni; }};
 

@@ -19,7 +19,7 @@ using namespace hallplanner;
 using prova::at;
 using prova::Strings;
 
-class Elenco : public prova::Tabellone {
+class Elenco : public prova::Selezione {
 protected:
     std::unique_ptr<ElencoPrenotaForm> apri(text::Date dal = at(10, 0), text::Date al = at(13, 0)) {
         auto f = std::make_unique<ElencoPrenotaForm>(avvio, dal, al);

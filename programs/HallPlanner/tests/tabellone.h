@@ -4,6 +4,7 @@
 #include "programs/HallPlanner/tabellone_azioni.h"
 #include "programs/HallPlanner/tests/archivio.h"
 
+#include "platform/db/recordset.h"
 #include "testing/db_helpers.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ using Strings = std::vector<std::string>;
 
 inline text::Date at(int day, int hour, int minute = 0) { return *text::Date::fromParts(2026, 3, day, hour, minute); }
 
-class Tabellone : public Archivio {
+class Selezione : public Archivio {
 protected:
     void SetUp() override {
         avvio.NomiSale = {"", "BLU", "GIALLA", "ROSSA", "VERDE"};
@@ -44,11 +45,8 @@ protected:
                    {db::Value::longValue(progr), db::Value::integer(static_cast<std::int16_t>(np)), db::Value::date(da.serial()),
                     db::Value::date(a.serial()), db::Value(sala), db::Value::boolean(chiuso)});
     }
-    // The board's rows: the join it draws from.
-    db::Recordset tabellone() {
-        return db.openRecordset("select * from prenotazioni inner join periodi on prenotazioni.progr = periodi.progr",
-                                db::RecordsetType::Snapshot);
-    }
+    // The board's rows over the whole month, closed bookings included.
+    std::vector<RigaTabellone> tabellone() { return PeriodiFinestra(db, at(1, 0), at(31, 0), false); }
     Strings rows(const std::string& sql, const Strings& fields, const std::vector<db::Value>& valori = {}) {
         Strings out;
         for (db::Recordset rs = db.openRecordset(sql, db::RecordsetType::Snapshot, valori); !rs.eof(); rs.moveNext()) {

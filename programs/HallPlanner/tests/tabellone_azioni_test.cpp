@@ -1,6 +1,7 @@
 // The board's work without its window: the point under the pointer, the marks of two stations,
 // the move to another room, the deletes and the search list's queries.
 #include "programs/HallPlanner/tabellone_azioni.h"
+#include "programs/HallPlanner/tabellone_geometria.h"
 #include "programs/HallPlanner/tests/tabellone.h"
 
 #include <gtest/gtest.h>
@@ -13,31 +14,24 @@ using namespace hallplanner;
 using db::Value;
 using prova::at;
 using prova::Strings;
-using prova::Tabellone;
+using prova::Selezione;
 
-TEST_F(Tabellone, ThePointUnderThePointerGivesBandRoomAndInstant) {
+TEST_F(Selezione, TheRoomUnderThePointerAndTheBandTheMouseActsOn) {
     // Bands of 20 below the 35 of the ruler.
     struct Caso {
-        double y, scroll;
-        int fascia;
+        double y;
         const char* sala;
         int mouse;
-    } casi[] = {{10, 0, -1, "", 0}, {34.9, 0, 0, "", 0}, {35, 0, 1, "BLU", 1}, {54.9, 0, 1, "BLU", 1}, {55, 0, 2, "GIALLA", 2},
-                {10, 40, 1, "BLU", 1}, {114.9, 0, 4, "VERDE", 4}, {115, 0, 5, "", 4}, {300, 0, 14, "", 4},
-                {-100, 0, -6, "", 0}};
+    } casi[] = {{10, "", 0},        {34.9, "", 0},       {35, "BLU", 1}, {54.9, "BLU", 1}, {55, "GIALLA", 2},
+                {114.9, "VERDE", 4}, {115, "", 4}, {300, "", 4}, {-100, "", 0}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.y);
-        const int f = fasciaSotto(c.y, c.scroll, 20);
-        EXPECT_EQ(f, c.fascia);
-        EXPECT_EQ(GetSala(avvio, f), c.sala);
-        EXPECT_EQ(fasciaMouse(avvio, f), c.mouse);
+        EXPECT_EQ(GetSala(avvio, c.y, 20), c.sala);
+        EXPECT_EQ(fasciaMouse(avvio, BandaDi(c.y, 20)), c.mouse);
     }
-    // A day 240 wide after the room column of 100: 9:00 of the second day at 100 + 240 + 90.
-    EXPECT_EQ(istanteSotto(430, 0, 100, 240, at(10, 0)), at(11, 9));
-    EXPECT_EQ(istanteSotto(30, 400, 100, 240, at(10, 0)), at(11, 9));
 }
 
-TEST_F(Tabellone, DateOkTakesTheStartEvenWhenTheEndIsNoDate) {
+TEST_F(Selezione, DateOkTakesTheStartEvenWhenTheEndIsNoDate) {
     text::Date dal = at(1, 0), al = at(2, 0);
     EXPECT_EQ(DateOk("10/03/2026", "31/02/2026", dal, al), CampoData::A);
     EXPECT_EQ(dal, at(10, 0));
@@ -48,8 +42,8 @@ TEST_F(Tabellone, DateOkTakesTheStartEvenWhenTheEndIsNoDate) {
     EXPECT_EQ(al, at(12, 8, 30));
 }
 
-TEST_F(Tabellone, ThePeriodUnderThePointerHoldsTheInstantEndsIncluded) {
-    db::Recordset righe = tabellone();
+TEST_F(Selezione, ThePeriodUnderThePointerHoldsTheInstantEndsIncluded) {
+    const std::vector<RigaTabellone> righe = tabellone();
     struct Caso {
         const char* sala;
         text::Date t;
@@ -73,8 +67,8 @@ TEST_F(Tabellone, ThePeriodUnderThePointerHoldsTheInstantEndsIncluded) {
     EXPECT_EQ(p->A, at(10, 18));
 }
 
-TEST_F(Tabellone, EachStationMarksWithItsOwnNumberAndClearsOnlyItsOwn) {
-    db::Recordset righe = tabellone();
+TEST_F(Selezione, EachStationMarksWithItsOwnNumberAndClearsOnlyItsOwn) {
+    const std::vector<RigaTabellone> righe = tabellone();
     Avvio stazione2 = avvio;
     // Station 1 picks booking 5's period: marked 1.
     ASSERT_TRUE(Premi(avvio, db, righe, "BLU", at(10, 12), true, false, 1));
@@ -121,8 +115,8 @@ TEST_F(Tabellone, EachStationMarksWithItsOwnNumberAndClearsOnlyItsOwn) {
     EXPECT_EQ(CambiaMarca(db, {6, 9}, 1).marca, Marca::Nessuna);
 }
 
-TEST_F(Tabellone, ADropChangesTheRoomOnlyWhenNoOpenPeriodThereMeetsTheSpan) {
-    db::Recordset righe = tabellone();
+TEST_F(Selezione, ADropChangesTheRoomOnlyWhenNoOpenPeriodThereMeetsTheSpan) {
+    const std::vector<RigaTabellone> righe = tabellone();
     // Booking 6's period starts at 18:00, when booking 5's ends in BLU.
     Premi(avvio, db, righe, "ROSSA", at(10, 19), true, false, 1);
     const Strings prima = periodi();
@@ -160,8 +154,8 @@ TEST_F(Tabellone, ADropChangesTheRoomOnlyWhenNoOpenPeriodThereMeetsTheSpan) {
     EXPECT_EQ(dialogs.pending(), 0u);
 }
 
-TEST_F(Tabellone, ARoomTakenWhileTheClerkIsAskedIsToldAndNothingMoves) {
-    db::Recordset righe = tabellone();
+TEST_F(Selezione, ARoomTakenWhileTheClerkIsAskedIsToldAndNothingMoves) {
+    const std::vector<RigaTabellone> righe = tabellone();
     Premi(avvio, db, righe, "BLU", at(10, 12), true, false, 1);
     // The question is answered after another station booked GIALLA at the same hours.
     struct Altra : testing_ui::ScriptedDialogs {
@@ -181,7 +175,7 @@ TEST_F(Tabellone, ARoomTakenWhileTheClerkIsAskedIsToldAndNothingMoves) {
     EXPECT_EQ(rows("select Sala from Periodi where Progr = 5 and NP = 1", {"Sala"}), (Strings{"BLU"}));
 }
 
-TEST_F(Tabellone, DeletingAPeriodOrTheWholeBookingAsTheClerkAnswers) {
+TEST_F(Selezione, DeletingAPeriodOrTheWholeBookingAsTheClerkAnswers) {
     const auto servizi = [this] { return rows("select * from Servizi order by Progr, NP", {"Progr", "NP"}); };
     // No, then No: nothing.
     dialogs.answer(ui::Answer::No).answer(ui::Answer::No);
@@ -213,7 +207,7 @@ TEST_F(Tabellone, DeletingAPeriodOrTheWholeBookingAsTheClerkAnswers) {
     EXPECT_EQ(dialogs.pending(), 0u);
 }
 
-TEST_F(Tabellone, TheSearchCommandShowsAndMarksThePickedPeriod) {
+TEST_F(Selezione, TheSearchCommandShowsAndMarksThePickedPeriod) {
     db.execute("UPDATE Periodi SET SelBy = 1 WHERE Progr = 5 AND NP = 1");
     db.execute("UPDATE Periodi SET SelBy = 2 WHERE Progr = 6 AND NP = 1");
     db.execute("UPDATE Periodi SET SelBy = 2 WHERE Progr = 12 AND NP = 2");
@@ -230,7 +224,7 @@ TEST_F(Tabellone, TheSearchCommandShowsAndMarksThePickedPeriod) {
     EXPECT_EQ(marche(), (Strings{"6|1|2", "12|2|1"}));
 }
 
-TEST_F(Tabellone, TheListKeepsWhatItsFieldsAskFor) {
+TEST_F(Selezione, TheListKeepsWhatItsFieldsAskFor) {
     FiltriElenco tutti;
     tutti.da = at(10, 0);
     tutti.a = at(10, 0);
@@ -279,7 +273,7 @@ TEST_F(Tabellone, TheListKeepsWhatItsFieldsAskFor) {
     EXPECT_EQ(fineElenco(at(10, 8)), at(10, 8));
 }
 
-TEST_F(Tabellone, ThePrintTakesTheEndDateAsTypedAndGroupsByBookingAndPeriod) {
+TEST_F(Selezione, ThePrintTakesTheEndDateAsTypedAndGroupsByBookingAndPeriod) {
     testing_support::insertRows(db, "Servizi (Progr, NP, Voce, Descrizione, Quantità, Prezzo, Fatturato)",
                                 {"(12, 2, 4, 'Lavagna', 1, 10, False)", "(12, 1, 4, 'Lavagna', 1, 10, False)",
                                  "(5, 1, 4, 'Microfono', 2, 5, False)"});
