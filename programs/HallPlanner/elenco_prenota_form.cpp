@@ -115,7 +115,7 @@ void ElencoPrenotaForm::costruisci() {
     v->addLayout(campi);
     v->addWidget(GrigliaVisu, 1);
     v->addLayout(bottoni);
-    setFixedTwips(10500, 6000);
+    setFixedTwips(11700, 6000);
 
     for (ui::TextBox* t : {PrenoTxt, DenomTxt, SalaTxt, DaTxt, ATxt})
         connect(t, &QLineEdit::textChanged, this, [this] { Visualizza(); });
@@ -182,7 +182,7 @@ bool ElencoPrenotaForm::mostra(const Interrogazione& q) {
         GrigliaVisu->bind(nullptr);
         righe_ = std::move(righe);
         GrigliaVisu->bind(righe_.get(), {"Prenotaz.", "NP", "Prenotante", "Dal", "Al", "Sala", "Persone"});
-        const int larghezze[] = {65, 35, 150, 150, 150, 60, 60};
+        const int larghezze[] = {65, 35, 220, 150, 150, 65, 60};
         for (int c = 0; c < 7; ++c) GrigliaVisu->setColumnWidth(c, larghezze[c]);
         return true;
     } catch (const std::exception& e) {

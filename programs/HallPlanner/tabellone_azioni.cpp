@@ -173,7 +173,9 @@ std::optional<Finestra> SegnaScelto(const Avvio& avvio, db::Database& db, std::i
                                             db::RecordsetType::Snapshot,
                                             {progr(avvio.ProgrSel), np(static_cast<std::int16_t>(avvio.NPSel))});
         if (rs.eof()) return std::nullopt;
-        const Finestra f{leggiData(rs.value("Da")).addDays(-1), leggiData(rs.value("A")).addDays(1)};
+        // Whole days: a window starting at a time of day would draw every bar off its hours.
+        const Finestra f{leggiData(rs.value("Da")).datePart().addDays(-1),
+                         leggiData(rs.value("A")).datePart().addDays(1)};
         PulisciMarche(db, stazione);
         db.execute("UPDATE Periodi SET SelBy = ? WHERE Progr = ? AND NP = ?",
                    {np(stazione), progr(avvio.ProgrSel), np(static_cast<std::int16_t>(avvio.NPSel))});

@@ -72,7 +72,7 @@ inline constexpr const char kCancelloTutta[] =
 inline constexpr const char kCancelloPrenotazione[] = "Cancello i dati della prenotazione ?";
 
 // The search command's pick shown on the board: when the picked period is still open, the
-// window from its start less a day to its end plus a day, this station's marks cleared and the
+// window from the day before its start to the day after its end (whole days), this station's marks cleared and the
 // period marked for it. Nothing when the period is closed or gone.
 struct Finestra {
     text::Date dal, al;

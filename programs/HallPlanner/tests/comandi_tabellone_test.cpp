@@ -2,6 +2,7 @@
 // redraw, the search command's window and mark.
 #include "programs/HallPlanner/comandi_tabellone.h"
 #include "programs/HallPlanner/elenco_prenota_form.h"
+#include "programs/HallPlanner/prenota_form.h"
 #include "programs/HallPlanner/tests/tabellone.h"
 
 #include "testing/ui/modal.h"
@@ -107,8 +108,8 @@ TEST_F(Comandi, SearchShowsTheChosenPeriodMarkedForThisStation) {
     });
     BtElenco_Click(avvio, tabellone);
     ASSERT_TRUE(finestra);
-    EXPECT_EQ(finestra->dal, at(20, 9));
-    EXPECT_EQ(finestra->al, at(22, 18));
+    EXPECT_EQ(finestra->dal, at(20, 0));
+    EXPECT_EQ(finestra->al, at(22, 0));
     EXPECT_EQ(marche(), (Strings{"12|2|1"}));
     EXPECT_FALSE(avvio.PeriodoSelezionato);
     EXPECT_EQ(ridisegni, 1);
@@ -119,7 +120,7 @@ TEST_F(Comandi, SearchShowsTheChosenPeriodMarkedForThisStation) {
     nellElenco([](ElencoPrenotaForm& e) { e.BtAnnulla->click(); });
     BtElenco_Click(avvio, tabellone);
     ASSERT_TRUE(finestra);
-    EXPECT_EQ(finestra->dal, at(9, 18));
+    EXPECT_EQ(finestra->dal, at(9, 0));
     EXPECT_EQ(marche(), (Strings{"6|1|1"}));
     EXPECT_EQ(avvio.ProgrCorrente, 0);
 }
@@ -130,6 +131,42 @@ TEST_F(Comandi, BillingWithNothingChosenOpensNoBilling) {
     EXPECT_EQ(elenchi, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(dialogs.asked().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Comandi, NewAndChangeOpenTheBookingFormOnTheRightBooking) {
+    struct Visto {
+        std::int32_t progr;
+        bool registrata, modifica;
+    };
+    std::vector<Visto> visti;
+    archivi.add(archives::file::DitteAbituali, "DitteAbituali", {"Codice", "RagioneSociale"}, {});
+    auto guarda = [&] {
+        testing_ui::whenModal([&](QWidget& w) {
+            auto& p = dynamic_cast<PrenotaForm&>(w);
+            visti.push_back({avvio.ProgrCorrente, p.PrenotazioneRegistrata, p.ModificaPeriodo});
+            p.EsciBt().click();
+        });
+    };
+    picked(12, 2);
+    guarda();
+    EXPECT_TRUE(BtPrenota_Click(avvio, tabellone));
+    EXPECT_TRUE(avvio.PeriodoSelezionato);  // a new booking keeps the pick
+    guarda();
+    avvio.ProgrCorrente = 12;
+    EXPECT_TRUE(BtModificaP_Click(avvio, tabellone));
+    EXPECT_FALSE(avvio.PeriodoSelezionato);
+    guarda();
+    EXPECT_TRUE(eseguiScelta(avvio, tabellone, kSceltaModifica));
+    ASSERT_EQ(visti.size(), 3u);
+    EXPECT_EQ(visti[0].progr, 0);
+    EXPECT_FALSE(visti[0].registrata || visti[0].modifica);
+    EXPECT_EQ(visti[1].progr, 12);
+    EXPECT_TRUE(visti[1].registrata && visti[1].modifica);
+    EXPECT_TRUE(visti[2].registrata && visti[2].modifica);
 }
 
 } // namespace

@@ -215,8 +215,8 @@ TEST_F(Selezione, TheSearchCommandShowsAndMarksThePickedPeriod) {
     avvio.NPSel = 2;
     const auto f = SegnaScelto(avvio, db, 1);
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->dal, at(20, 9));
-    EXPECT_EQ(f->al, at(22, 18));
+    EXPECT_EQ(f->dal, at(20, 0));
+    EXPECT_EQ(f->al, at(22, 0));
     EXPECT_EQ(marche(), (Strings{"6|1|2", "12|2|1"}));
     // A closed period: nothing changes.
     avvio.NPSel = 3;
