@@ -2,6 +2,7 @@
 // 10,000 periods and 30,000 services), against hand-written SQLite giving the same lines in
 // the same run. Fails when a line differs, the list takes more than twice the baseline, or
 // a second or more. --folder keeps the planner's database there (made when missing).
+#include "bench/common/planner_rooms.h"
 #include "bench/common/sqlite_query.h"
 #include "bench/common/timing.h"
 #include "programs/HallBookingsList/elenco.h"
@@ -39,39 +40,32 @@ const text::Date kPrimo = *text::Date::fromParts(2025, 1, 1);
 // Seven room-days in ten are booked, each booking two days running of one room, with a hire,
 // a meal per person and two coffee breaks a day.
 void makePlanner(const fs::path& folder) {
-    db::Database db = archives::createArchive(archives::archive(H::kFile), folder);
-    db.beginTrans();
     int32_t progr = 0;
-    for (int s = 0; s < kSale; ++s) {
-        const std::string sala = "S" + std::to_string(s + 1);
-        db.execute("INSERT INTO Sale (Sala, Descrizione, SalaRif, Posti) VALUES (?, ?, '', 100)",
-                   {Value(sala), Value("SALA " + sala)});
-        int16_t np = 0;
-        for (int g = 0; g < kGiorni; ++g) {
-            if ((g * 7 + s * 3) % 10 >= 7) continue;
-            if (np == 0 || np == 2) {
-                ++progr;
-                np = 0;
-                db.execute("INSERT INTO Prenotazioni (Progr, CodiceAbituale, Denominazione, Note, Chiusa) "
-                           "VALUES (?, 0, ?, ?, False)",
-                           {Value::longValue(progr), Value("DITTA CONGRESSI NUMERO " + std::to_string(progr) + " S.P.A."),
-                            Value("Allestimento a platea, proiettore e microfoni")});
-            }
-            ++np;
-            const text::Date giorno = kPrimo.addDays(g);
-            const int16_t persone = static_cast<int16_t>(10 + (progr * 7) % 90);
-            db.execute("INSERT INTO Periodi VALUES (?, ?, ?, ?, ?, ?, False, 0, '')",
-                       {Value::longValue(progr), Value::integer(np), Value::date(giorno.addSeconds(9 * 3600).serial()),
-                        Value::date(giorno.addSeconds(18 * 3600).serial()), Value(sala), Value::integer(persone)});
-            const std::pair<int16_t, const char*> servizi[] = {{1, "180"}, {persone, "14,5"}, {2, "35,25"}};
-            for (const auto& [quantita, prezzo] : servizi)
-                db.execute("INSERT INTO Servizi (Progr, NP, Voce, Descrizione, Quantità, Prezzo, Fatturato, Note) "
-                           "VALUES (?, ?, 1, 'SERVIZIO', ?, ?, False, '')",
-                           {Value::longValue(progr), Value::integer(np), Value::integer(quantita),
-                            Value::currency(*text::Currency::parse(prezzo))});
+    int16_t np = 0;
+    std::string salaPrima;
+    bench::makeBookedPlanner(folder, kSale, kPrimo, kGiorni, [&](db::Database& db, const std::string& sala, int,
+                                                                 text::Date giorno) {
+        if (sala != salaPrima) np = 0, salaPrima = sala;
+        if (np == 0 || np == 2) {
+            ++progr;
+            np = 0;
+            db.execute("INSERT INTO Prenotazioni (Progr, CodiceAbituale, Denominazione, Note, Chiusa) "
+                       "VALUES (?, 0, ?, ?, False)",
+                       {Value::longValue(progr), Value("DITTA CONGRESSI NUMERO " + std::to_string(progr) + " S.P.A."),
+                        Value("Allestimento a platea, proiettore e microfoni")});
         }
-    }
-    db.commitTrans();
+        ++np;
+        const int16_t persone = static_cast<int16_t>(10 + (progr * 7) % 90);
+        db.execute("INSERT INTO Periodi VALUES (?, ?, ?, ?, ?, ?, False, 0, '')",
+                   {Value::longValue(progr), Value::integer(np), Value::date(giorno.addSeconds(9 * 3600).serial()),
+                    Value::date(giorno.addSeconds(18 * 3600).serial()), Value(sala), Value::integer(persone)});
+        const std::pair<int16_t, const char*> servizi[] = {{1, "180"}, {persone, "14,5"}, {2, "35,25"}};
+        for (const auto& [quantita, prezzo] : servizi)
+            db.execute("INSERT INTO Servizi (Progr, NP, Voce, Descrizione, Quantità, Prezzo, Fatturato, Note) "
+                       "VALUES (?, ?, 1, 'SERVIZIO', ?, ?, False, '')",
+                       {Value::longValue(progr), Value::integer(np), Value::integer(quantita),
+                        Value::currency(*text::Currency::parse(prezzo))});
+    });
 }
 
 // A statement on a plain connection; texts back as the report's Windows-1252 bytes.
@@ -138,16 +132,8 @@ std::vector<std::string> baseline(const fs::path& folder, const std::string& dal
 } // namespace
 
 int main(int argc, char** argv) {
-    fs::path folder;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::strcmp(argv[i], "--folder") == 0) folder = argv[i + 1];
-    const bool temporary = folder.empty();
-    if (temporary) folder = fs::temp_directory_path() / ("hallbookings_bench_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    if (!fs::exists(folder / H::kFile)) {
-        const double made = bench::seconds([&] { makePlanner(folder); });
-        std::printf("planner made in %.1f s\n", made);
-    }
+    const bench::PlannerFolder cartella = bench::plannerFolder(argc, argv, "hallbookings_bench", makePlanner);
+    const fs::path& folder = cartella.path;
     const text::Date oggi = *text::Date::fromParts(2026, 1, 10);
     const std::string dal = "01/01/2025", al = "31/12/2025";
     std::vector<std::string> lista, attese;
@@ -169,6 +155,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "too slow: at most twice the baseline and under 1 s\n");
         rc = 1;
     }
-    if (temporary) fs::remove_all(folder);
+    cartella.done();
     return rc;
 }

@@ -56,7 +56,22 @@ void Canvas::paint(const QColor& c, Mix mix, Draw draw) {
 }
 
 void Canvas::fill(int x1, int y1, int x2, int y2, const QColor& c, Mix mix) {
-    paint(c, mix, [&](QPainter& p) { p.fillRect(inclusive(x1, y1, x2, y2), c); });
+    // Straight on the pixels: a painter hands each large fill to a thread pool, whose wake-ups
+    // cost more than the fill itself on a board of thousands of rectangles.
+    const QRect r = inclusive(x1, y1, x2, y2).intersected(image_.rect());
+    if (r.isEmpty()) return;
+    const QRgb colour = c.rgb() & RGB_MASK;
+    const auto each = [&](auto op) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x) line[x] = op(line[x]) | ~RGB_MASK;
+        }
+    };
+    switch (mix) {
+    case Mix::Copy: each([&](QRgb) { return colour; }); break;
+    case Mix::Xor: each([&](QRgb d) { return (d ^ colour) & RGB_MASK; }); break;
+    case Mix::Or: each([&](QRgb d) { return d | colour; }); break;
+    }
 }
 
 void Canvas::outline(int x1, int y1, int x2, int y2, const QColor& c, Mix mix) {

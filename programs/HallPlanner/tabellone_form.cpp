@@ -197,7 +197,8 @@ void TabelloneForm::costruisci() {
         {"BtFattura", "&Fatturazione"},       {"BtElenco", "Ce&rca"},       {"Command3", "&ESCI"}};
     for (int k = 0; k < 6; ++k) {
         *comandi[k] = bottone(area, testi[k].first, testi[k].second);
-        (*comandi[k])->setGeometry(8 + k * 104, 376, 98, 44);
+        (*comandi[k])->setGeometry(6 + k * 104, 376, 100, 44);
+        (*comandi[k])->setFont(carattere("Liberation Sans", 10));
     }
     connect(command3_, &QPushButton::clicked, this, [this] { accept(); });
 }
@@ -341,7 +342,7 @@ void TabelloneForm::DisegnaRighello() {
     for (int i = 1; i <= NumeroSale; ++i) {
         const std::string& sala = avvio_.NomiSale[static_cast<size_t>(i)];
         const Fascia f = FasciaSala(i, AltezzaFascia);
-        canvas_.text((M - canvas_.textWidth(sala)) / 2, Pixel(f.alto + (AltezzaFascia - altezzaM) / 2), sala, Qt::black);
+        canvas_.text(Pixel((M - canvas_.textWidth(sala)) / 2.0), Pixel(f.alto + (AltezzaFascia - altezzaM) / 2), sala, Qt::black);
         const int y = Pixel(f.alto + 1);
         canvas_.line(0, y, M, y, Qt::black);
         if (mFSale_->isChecked() && i % 2 == 0)

@@ -189,4 +189,21 @@ TEST(BoardView, DemoFormScreenshot) {
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
+TEST(Canvas, AFillPartlyOffTheCanvasIsCutAtItsEdges) {
+    ui::Canvas c;
+    c.setBackground(QColor(10, 20, 30));
+    c.resize(30, 20);
+    c.fill(-50, 5, 1000, 7, Qt::white);
+    c.fill(25, -9, 40, 2, QColor(1, 2, 3), ui::Mix::Xor);
+    c.fill(-5, 18, 3, 99, QColor(0, 0, 255), ui::Mix::Or);
+    c.fill(40, 40, 50, 50, Qt::red);
+    EXPECT_EQ(c.pixel(0, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(c.pixel(29, 7), qRgb(255, 255, 255));
+    EXPECT_EQ(c.pixel(29, 8), qRgb(10, 20, 30));
+    EXPECT_EQ(c.pixel(29, 0), qRgb(10 ^ 1, 20 ^ 2, 30 ^ 3));
+    EXPECT_EQ(c.pixel(24, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(c.pixel(3, 19), qRgb(10, 20, 255));
+    EXPECT_EQ(c.pixel(4, 19), qRgb(10, 20, 30));
+}
+
 } // namespace

@@ -8,7 +8,11 @@
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/shell/settings.h"
+#include "programs/HallPlanner/impostazioni_form.h"
+#include "programs/HallPlanner/stampanti.h"
 #include "testing/temp_folder.h"
+#include "testing/ui/keys.h"
+#include "testing/ui/modal.h"
 #include "testing/ui/screenshot.h"
 #include "testing/ui/scripted_pickers.h"
 
@@ -268,6 +272,65 @@ TEST_F(Tabellone, AWrongDateOrAStartAfterTheEndDrawsNothing) {
     EXPECT_EQ(t.NumeroGiorni, 6);
 }
 
+TEST_F(Tabellone, AWrongDateFieldTakesTheFocusBackAndTheFieldsNeverHandItBackAndForth) {
+    TabelloneForm t(avvio);
+    testing_ui::showActive(t);
+    t.DaTxt().setFocus();
+    testing_ui::settle();
+    // Leaving a good field takes its date, with no redraw.
+    t.DaTxt().setValue("20/12/2026");
+    t.ATxt().setFocus();
+    testing_ui::settle();
+    EXPECT_EQ(t.DataDal, at(2026, 12, 20));
+    EXPECT_EQ(t.NumeroGiorni, 4);
+    t.ATxt().setValue("31/13/2026");
+    t.DaTxt().setFocus();
+    testing_ui::settle();
+    EXPECT_TRUE(t.ATxt().hasFocus());
+    // Both wrong: the focus stays in the field being left.
+    t.DaTxt().setValue("xx");
+    t.DaTxt().setFocus();
+    testing_ui::settle();
+    testing_ui::settle();
+    EXPECT_TRUE(t.ATxt().hasFocus());
+
+    // Enter with the start after the end: the end field gets the focus.
+    t.ATxt().setValue("24/12/2026");
+    testing_ui::enter(t, t.DaTxt(), "25/12/2026");
+    testing_ui::settle();
+    EXPECT_TRUE(t.ATxt().hasFocus());
+    EXPECT_EQ(t.NumeroGiorni, 4);
+    testing_ui::enter(t, t.DaTxt(), "21/12/2026");
+    EXPECT_EQ(t.NumeroGiorni, 4);
+    EXPECT_EQ(t.DataDal, at(2026, 12, 21));
+    EXPECT_TRUE(t.DaTxt().hasFocus());
+}
+
+TEST_F(Tabellone, TheRoomsSetUpLoadsTheRoomsAgainAndThePrinterChoiceOpens) {
+    sale({"BLU"});
+    TabelloneForm t(avvio);
+    finestra(t, "21/12/2026", "24/12/2026");
+    EXPECT_FLOAT_EQ(t.AltezzaFascia, 225);
+    bool impostazioni = false, stampanti = false;
+    testing_ui::whenModal([&](QWidget& w) {
+        impostazioni = dynamic_cast<ImpostazioniForm*>(&w) != nullptr;
+        sale({"ROSSA"});
+        static_cast<QDialog&>(w).done(0);
+    });
+    t.MenuSR_Click();
+    EXPECT_TRUE(impostazioni);
+    EXPECT_EQ(t.NumeroSale, 2);
+    EXPECT_EQ(t.avvio().NomiSale, (Strings{"", "BLU", "ROSSA"}));
+    EXPECT_FLOAT_EQ(t.AltezzaFascia, 112.5f);
+    EXPECT_EQ(t.Picture1().height(), 262);
+    testing_ui::whenModal([&](QWidget& w) {
+        stampanti = dynamic_cast<StampantiForm*>(&w) != nullptr;
+        static_cast<QDialog&>(w).done(0);
+    });
+    t.mnuStampante_Click();
+    EXPECT_TRUE(stampanti);
+}
+
 TEST_F(Tabellone, CancellingTheBandHeightStoresZeroAndGivesTheAutomaticHeight) {
     sale({"BLU", "ROSSA", "VERDE"});
     {
@@ -317,6 +380,18 @@ TEST_F(Tabellone, ABoardTooLargeIsRefusedAndTheLastThatFittedStays) {
     EXPECT_EQ(dialogs.texts().size(), 4u);
     EXPECT_EQ(dialogs.texts().back(), kDomandaAltezza);
     EXPECT_EQ(impostato(impostazione::ALTEZZA), "5000");
+}
+
+TEST_F(Tabellone, AStoredHeightTooTallAtTheFirstDrawingGivesTheAutomaticOne) {
+    sale({"BLU", "ROSSA", "VERDE"});
+    shell::saveSetting(shell::kApplication, kSezione, impostazione::ALTEZZA, "20000");
+    TabelloneForm t(avvio);
+    EXPECT_FLOAT_EQ(t.AltezzaFascia, 20000);
+    t.Form_Activate();
+    EXPECT_EQ(dialogs.texts(), Strings{kTroppoGrande});
+    EXPECT_FLOAT_EQ(t.AltezzaFascia, 75);
+    EXPECT_EQ(t.Picture1().height(), 262);
+    EXPECT_EQ(impostato(impostazione::ALTEZZA), "20000");
 }
 
 TEST_F(Tabellone, ClosedPeriodsNeverShowAndBilledBookingsHideWhenAsked) {
