@@ -175,6 +175,19 @@ TEST_F(Selezione, ARoomTakenWhileTheClerkIsAskedIsToldAndNothingMoves) {
     EXPECT_EQ(rows("select Sala from Periodi where Progr = 5 and NP = 1", {"Sala"}), (Strings{"BLU"}));
 }
 
+TEST_F(Selezione, AnotherStationsMarkStopsNeitherTheMoveNorTheDelete) {
+    const std::vector<RigaTabellone> righe = tabellone();
+    db.execute("UPDATE Periodi SET SelBy = 1 WHERE Progr = 5 AND NP = 1");
+    Premi(avvio, db, righe, "BLU", at(10, 12), true, false, 2);
+    EXPECT_EQ(dialogs.texts(), (Strings{"Periodo già selezionato dalla postazione n.1"}));
+    dialogs.answer(ui::Answer::Yes);
+    EXPECT_EQ(SpostaPeriodo(avvio, db, "GIALLA"), EsitoSposta::Spostata);
+    EXPECT_EQ(rows("select * from Periodi where Progr = 5 and NP = 1", {"Sala", "SelBy"}), (Strings{"GIALLA|1"}));
+    dialogs.answer(ui::Answer::Yes);
+    EXPECT_EQ(Cancella(db, avvio.ProgrCorrente, avvio.NPCorrente), EsitoCancella::Periodo);
+    EXPECT_EQ(marche(), Strings{});
+}
+
 TEST_F(Selezione, DeletingAPeriodOrTheWholeBookingAsTheClerkAnswers) {
     const auto servizi = [this] { return rows("select * from Servizi order by Progr, NP", {"Progr", "NP"}); };
     // No, then No: nothing.
