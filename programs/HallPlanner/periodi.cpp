@@ -1,4 +1,5 @@
 #include "programs/HallPlanner/periodi.h"
+#include "programs/HallPlanner/transazione.h"
 
 #include "archives/hall_planner.h"
 #include "platform/db/error.h"
@@ -31,19 +32,6 @@ std::optional<std::int16_t> intero(std::string_view t) {
     v = std::trunc(v);
     if (v < 0 || v > INT16_MAX) return std::nullopt;
     return static_cast<std::int16_t>(v);
-}
-
-// Runs `opera` in one transaction, undone when it throws.
-template <class F> auto inTransazione(db::Database& db, F&& opera) {
-    db.beginTrans();
-    try {
-        auto r = opera();
-        db.commitTrans();
-        return r;
-    } catch (...) {
-        if (db.isOpen() && db.transactionDepth() > 0) db.rollback();
-        throw;
-    }
 }
 
 Voce leggiVoce(db::Recordset& rs) {

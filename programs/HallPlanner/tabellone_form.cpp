@@ -88,6 +88,7 @@ std::int16_t NumeroPostazioneLocale() {
 TabelloneForm::TabelloneForm(Avvio& avvio, QWidget* parent) : ui::Form(parent, Frame::Sizable), avvio_(avvio) {
     setCaption(kTitoloTabellone);
     costruisci();
+    collegaSelezione();
     setOnActivate([this] { Form_Activate(); });
     Form_Load();
 }

@@ -123,12 +123,29 @@ public:
     // The canvas point shown at viewport point p below the ruler (the scroll positions added).
     QPointF PuntoCanvas(QPointF p) const;
 
+    // Picking, dragging and the commands (tabellone_selezione.cpp).
+    bool Trascinamento = false;  // a left press found a period and the button is still down
+    // The room whose band lies at canvas height `y`, "" on the ruler and below the last band.
+    std::string GetSala(double y) const;
+    // DataDal and DataAl from the date fields; false, with the focus on the wrong one, when a
+    // field holds no date.
+    bool DateOk();
+    bool Pic_MouseDown(const ui::BoardMouse& m);
+    void Pic_MouseMove(const ui::BoardMouse& m, bool trascinando);
+    void Pic_MouseUp(const ui::BoardMouse& m);
+    void BtPrenota_Click();
+    void BtModificaP_Click();
+    void BtCancellaP_Click();
+    void BtElenco_Click();
+    void BtFattura_Click();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Form_Load();
     void costruisci();
+    void collegaSelezione();
     bool CalcolaGrandezze();
     void mostraDate();
     void opzione(QAction& voce, const char* chiave);

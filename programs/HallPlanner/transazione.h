@@ -1,0 +1,20 @@
+#pragma once
+// Work on the planner's database that must land whole or not at all.
+#include "platform/db/database.h"
+
+namespace hallplanner {
+
+// Runs `opera` in one transaction, undone when it throws.
+template <class F> auto inTransazione(db::Database& db, F&& opera) {
+    db.beginTrans();
+    try {
+        auto r = opera();
+        db.commitTrans();
+        return r;
+    } catch (...) {
+        if (db.isOpen() && db.transactionDepth() > 0) db.rollback();
+        throw;
+    }
+}
+
+} // namespace hallplanner
