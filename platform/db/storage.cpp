@@ -217,6 +217,22 @@ template <class Cell> void readCell(Value& dst, const Cell& c, FieldType type, b
     }
 }
 
+struct HeldView {
+    const HeldCell& c;
+    const std::string& texts;
+    int type() const { return c.storage; }
+    int64_t int64() const { return c.n; }  // read only from an integer
+    double real() const {
+        if (c.storage == SQLITE_INTEGER) return static_cast<double>(c.n);  // as SQLite converts it
+        double d;
+        std::memcpy(&d, &c.n, sizeof d);
+        return d;
+    }
+    const char* text() const { return texts.data() + c.n; }
+    const void* blob() const { return c.bytes ? texts.data() + c.n : nullptr; }
+    size_t bytes() const { return c.bytes; }
+};
+
 // Where a value goes: a statement's parameter, or a function's result.
 struct ParameterSlot {
     sqlite3_stmt* st;
@@ -259,6 +275,38 @@ template <class Slot> void writeCell(const Slot& slot, const Value& v, std::stri
 
 void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
     readCell(dst, ColumnCell{st, col}, type, typeKnown);
+}
+
+bool holdCell(HeldCell& out, std::string& texts, sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
+    const bool bytesRead = typeKnown && (type == FieldType::Text || type == FieldType::Memo ||
+                                         type == FieldType::Binary || type == FieldType::LongBinary);
+    // The bytes are asked for after the text or blob, as SQLite wants.
+    auto keepBytes = [&](const void* p) {
+        out.n = static_cast<int64_t>(texts.size());
+        out.bytes = p ? static_cast<uint32_t>(sqlite3_column_bytes(st, col)) : 0;
+        if (p) texts.append(static_cast<const char*>(p), out.bytes);
+        return true;
+    };
+    out.storage = sqlite3_column_type(st, col);
+    switch (out.storage) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER:
+        out.n = sqlite3_column_int64(st, col);
+        return !bytesRead;
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(st, col);
+        std::memcpy(&out.n, &d, sizeof d);
+        return !bytesRead;
+    }
+    case SQLITE_TEXT: return keepBytes(sqlite3_column_text(st, col));
+    default:
+        if (!typeKnown || (type != FieldType::Binary && type != FieldType::LongBinary)) return false;
+        return keepBytes(sqlite3_column_blob(st, col));
+    }
+}
+
+void readHeld(Value& dst, const HeldCell& c, const std::string& texts, FieldType type, bool typeKnown) {
+    readCell(dst, HeldView{c, texts}, type, typeKnown);
 }
 
 void readArgument(Value& dst, sqlite3_value* v, FieldType type) { readCell(dst, ArgumentCell{v}, type, true); }
