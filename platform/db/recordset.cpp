@@ -14,6 +14,8 @@ namespace {
 // (each read is a statement and a read transaction of its own).
 constexpr size_t kFirstPage = 64;
 constexpr size_t kMaxPage = 2048;
+// The most a snapshot keeps of the rows it read at its open; past it, it reads them again.
+constexpr size_t kMaxHeldBytes = size_t{128} << 20;
 
 // Many one-row reads in one read transaction: each statement on its own would take and drop
 // the shared lock. It ends before the call that needed it returns.
@@ -59,6 +61,7 @@ struct Plan {
     std::string allSql;    // Keyset, not paged: every row, values included
     std::string keysSql;   // Ordered: every row id in order
     bool keysWithList = false;
+    std::string keysListSql;  // Ordered: every row id in order, values included
     std::string rangeSql;  // row ids :lo..:hi with values, in row id order
     std::string rowSql;    // one row by :key
     std::string findBase;  // SELECT "$rid" FROM (rows) WHERE
@@ -100,6 +103,18 @@ struct RecordsetState {
         return n;
     }
     uint64_t pageVersion = 0;
+    // A snapshot whose open reads every row keeps them as that pass gave them: its pages are
+    // made from memory, not by running the condition again, until this connection writes.
+    bool holding = false;
+    std::vector<HeldCell> held;  // ncols() a row, in row order
+    std::string heldTexts;
+    uint64_t heldVersion = 0;
+    void holdRow(sqlite3_stmt* st, int offset);
+    void dropHeld() {
+        holding = false;
+        std::vector<HeldCell>().swap(held);
+        std::string().swap(heldTexts);
+    }
 
     long pos = -1;
     bool bof = true, eof = true;
@@ -309,10 +324,11 @@ std::shared_ptr<const Plan> makePlan(DatabaseState& db, const std::string& sql) 
             std::string tail = where + " ORDER BY " + (sh.orderBy.empty() ? q + ".rowid" : sh.orderBy) +
                                (sh.limit.empty() ? "" : " LIMIT " + sh.limit);
             plan->keysSql = "SELECT " + q + ".rowid" + from + tail;
+            plan->keysListSql = "SELECT " + list + from + tail;
             if (sqlite3_stmt* t = db.tryPrepare(plan->keysSql)) {
                 sqlite3_finalize(t);
             } else {
-                plan->keysSql = "SELECT " + list + from + tail;  // ORDER BY names the list's aliases
+                plan->keysSql = plan->keysListSql;  // ORDER BY names the list's aliases
                 plan->keysWithList = true;
             }
         }
@@ -347,6 +363,21 @@ void RecordsetState::readRow(sqlite3_stmt* st, size_t slot, int offset) {
     pageHave[slot] = 1;
 }
 
+void RecordsetState::holdRow(sqlite3_stmt* st, int offset) {
+    const size_t at = held.size();
+    if (at * sizeof(HeldCell) + heldTexts.size() > kMaxHeldBytes) {
+        dropHeld();
+        return;
+    }
+    held.resize(at + ncols());
+    for (size_t c = 0; c < ncols(); ++c)
+        if (!holdCell(held[at + c], heldTexts, st, static_cast<int>(c) + offset, plan->cols[c].def.type,
+                      plan->cols[c].typeKnown)) {
+            dropHeld();  // read from the table as any other recordset
+            return;
+        }
+}
+
 void RecordsetState::start() {
     DatabaseState& d = live();
     keys.clear();
@@ -359,6 +390,7 @@ void RecordsetState::start() {
     pageRows = 0;
     pagesRead = 0;
     pageSize = kFirstPage;
+    dropHeld();
     size_t n = ncols();
     used.assign(n, 0);
     types.resize(n);
@@ -383,6 +415,26 @@ void RecordsetState::start() {
         break;
     }
     case Plan::Ordered: {
+        if (type == RecordsetType::Snapshot) {
+            // The values come in the same pass; a row whose values fail to read fails when it
+            // is reached, as it would be without them.
+            try {
+                holding = true;
+                heldVersion = d.version;
+                Stmt st = d.prepare(plan->keysListSql);
+                st.bindParams(params);
+                while (st.step()) {
+                    keys.push_back(sqlite3_column_int64(st, 0));
+                    if (holding) holdRow(st, 1);
+                }
+                complete = true;
+                break;
+            } catch (const Error& e) {
+                if (e.number() == err::kLocked) throw;
+                keys.clear();
+                dropHeld();
+            }
+        }
         Stmt st = d.prepare(plan->keysSql);
         st.bindParams(params, plan->keysWithList ? 0 : static_cast<size_t>(plan->shape.listParams));
         while (st.step()) keys.push_back(sqlite3_column_int64(st, 0));
@@ -432,10 +484,13 @@ void RecordsetState::fetchAll() {
     pageStart = 0;
     pageRows = 0;
     pageVersion = d.version;
+    holding = type == RecordsetType::Snapshot;
+    heldVersion = d.version;
     while (st.step()) {
         if (keys.empty()) inferTypes(st, 1);
         keys.push_back(sqlite3_column_int64(st, 0));
         if (pageRows < limit) readRow(st, pageRows++, 1);
+        if (holding) holdRow(st, 1);
     }
     if (!keys.empty()) lastKey = keys.back();
     complete = true;
@@ -484,6 +539,18 @@ void RecordsetState::fillPage(size_t start, size_t count) {
     pageRows = count;
     pageVersion = d.version;
     size_t end = start + count;
+    if (holding && (heldVersion != d.version || held.size() < end * ncols())) dropHeld();
+    if (holding) {
+        if (page.size() < count * ncols()) page.resize(count * ncols());
+        for (size_t i = start; i < end; ++i) {
+            Value* out = &page[(i - start) * ncols()];
+            for (size_t c = 0; c < ncols(); ++c)
+                if (pageCols[c])
+                    readHeld(out[c], held[i * ncols() + c], heldTexts, plan->cols[c].def.type, plan->cols[c].typeKnown);
+            pageHave[i - start] = 1;
+        }
+        return;
+    }
     if (count == 1 || static_cast<uint64_t>(keys[end - 1] - keys[start]) > 8 * count) {
         // Scattered rows: one by one.
         ReadTransaction txn(d);

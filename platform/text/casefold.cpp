@@ -65,17 +65,32 @@ std::string lower(std::string_view s) {
 }
 
 int collate(std::string_view a, std::string_view b) {
+    // Each byte's weights once: the order is compared for every key an index or a sort meets.
+    struct Weights {
+        std::array<int, 256> primary{};
+        std::array<unsigned char, 256> fold{};
+        Weights() {
+            for (int c = 0; c < 256; ++c) {
+                fold[c] = foldChar(static_cast<unsigned char>(c));
+                primary[c] = text::primary(fold[c]);
+            }
+        }
+    };
+    static const Weights w;
     size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
-        int x = primary(foldChar(static_cast<unsigned char>(a[i])));
-        int y = primary(foldChar(static_cast<unsigned char>(b[i])));
+    // Equal bytes weigh the same at both levels.
+    size_t same = 0;
+    while (same < n && a[same] == b[same]) ++same;
+    for (size_t i = same; i < n; ++i) {
+        int x = w.primary[static_cast<unsigned char>(a[i])];
+        int y = w.primary[static_cast<unsigned char>(b[i])];
         if (x != y) return x < y ? -1 : 1;
     }
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
     // Same letters: the unaccented one first; case never counts.
-    for (size_t i = 0; i < n; ++i) {
-        int x = foldChar(static_cast<unsigned char>(a[i]));
-        int y = foldChar(static_cast<unsigned char>(b[i]));
+    for (size_t i = same; i < n; ++i) {
+        int x = w.fold[static_cast<unsigned char>(a[i])];
+        int y = w.fold[static_cast<unsigned char>(b[i])];
         if (x != y) return x < y ? -1 : 1;
     }
     return 0;

@@ -48,6 +48,23 @@ Database rooms(std::initializer_list<std::tuple<int, const char*, const char*>> 
     return db;
 }
 
+// Rooms 1..count, Camera the number modulo 97, Nome (when `named`) a town with an accent except
+// on every seventh; in one transaction.
+void addRooms(Database& db, int count, bool named = false) {
+    db.beginTrans();
+    {
+        Recordset rs = db.openRecordset("Camere");
+        for (int i = 1; i <= count; ++i) {
+            rs.addNew();
+            rs["Numero"] = i;
+            rs["Camera"] = std::to_string(i % 97);
+            if (named && i % 7) rs["Nome"] = "Citt\xE0 " + std::to_string(i);
+            rs.update();
+        }
+    }
+    db.commitTrans();
+}
+
 } // namespace
 
 TEST(Value, JetConversionsAndNull) {
@@ -196,17 +213,7 @@ TEST_F(InTempFolder, DynasetMovesCountsAndBookmarks) {
 // walked either way over scattered and adjacent row ids with the right values.
 TEST_F(InTempFolder, DynasetOnAConditionHoldsItsRowsFromTheOpen) {
     Database db = rooms({});
-    db.beginTrans();
-    {
-        Recordset rs = db.openRecordset("Camere");
-        for (int i = 1; i <= 5000; ++i) {
-            rs.addNew();
-            rs["Numero"] = i;
-            rs["Camera"] = std::to_string(i % 97);
-            rs.update();
-        }
-    }
-    db.commitTrans();
+    addRooms(db, 5000);
     const char* sql = "SELECT Numero, Camera FROM Camere WHERE Numero Mod 13 = 0 Or Numero Between 2000 And 2999";
     auto wanted = [](int n) { return n % 13 == 0 || (n >= 2000 && n <= 2999); };
     Recordset rs = db.openRecordset(sql);
@@ -229,6 +236,49 @@ TEST_F(InTempFolder, DynasetOnAConditionHoldsItsRowsFromTheOpen) {
     rs.moveLast();
     EXPECT_EQ(rs.recordCount(), static_cast<long>(expected.size()) + 1);
     EXPECT_EQ(rs["Camera"].value(), Value("x"));
+}
+
+// A snapshot reads its rows once at the open; a write through its own connection makes it read
+// the table again. Either way it gives what a dynaset on the same query gives, past many pages.
+TEST_F(InTempFolder, ASnapshotGivesTheRowsADynasetGives) {
+    Database db = rooms({});
+    db.createTable({"Dati", {fd("Numero", FieldType::Long), fd("Dato", FieldType::Binary, 10)}});
+    addRooms(db, 3000, true);
+    // A number stored where bytes are read is read as the table gives it.
+    for (const char* v : {"5", "'ab'", "Null"})
+        db.execute(std::string("INSERT INTO Dati (Numero, Dato) VALUES (1, ") + v + ")");
+    struct Case {
+        const char* sql;
+        int writeAt;  // the row at which this connection changes rows still to come; -1 none
+    };
+    const Case cases[] = {
+        {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0", -1},
+        {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0", 500},
+        {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0 ORDER BY Camera, Numero DESC", -1},
+        {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0 ORDER BY Camera, Numero DESC", 500},
+        {"SELECT Numero, Dato FROM Dati WHERE Numero > 0", -1},
+        {"SELECT Numero, Dato FROM Dati WHERE Numero > 0 ORDER BY Numero DESC", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sql) + " " + std::to_string(c.writeAt));
+        Recordset snap = db.openRecordset(c.sql, RecordsetType::Snapshot);
+        Recordset dyn = db.openRecordset(c.sql);
+        EXPECT_EQ(snap.recordCount(), dyn.recordCount());
+        int row = 0, changed = 0;
+        for (; !snap.eof() && !dyn.eof(); snap.moveNext(), dyn.moveNext(), ++row) {
+            if (row == c.writeAt) db.execute("UPDATE Camere SET Nome = 'cambiato' WHERE Numero > 1500");
+            for (int f = 0; f < snap.fieldCount(); ++f) {
+                EXPECT_EQ(snap[f].value(), dyn[f].value()) << "row " << row << " field " << f;
+                EXPECT_EQ(snap[f].type(), dyn[f].type());
+            }
+            if (snap.fieldCount() == 3 && snap[2].value() == Value("cambiato")) ++changed;
+        }
+        EXPECT_TRUE(snap.eof());
+        EXPECT_TRUE(dyn.eof());
+        EXPECT_EQ(changed > 0, c.writeAt >= 0);
+        if (c.writeAt >= 0) db.execute("UPDATE Camere SET Nome = 'Citt\xE0 ' & Numero WHERE Numero Mod 7 <> 0");
+        if (c.writeAt >= 0) db.execute("UPDATE Camere SET Nome = Null WHERE Numero Mod 7 = 0");
+    }
 }
 
 TEST_F(InTempFolder, FindsSortsAndFilters) {
