@@ -720,6 +720,7 @@ Recordset Database::openRecordset(std::string_view source, RecordsetType type, c
 
 void Database::beginTrans() {
     DatabaseState& s = live(state_);
+    if (s.userDepth == 0) s.userBeganOuter = s.holders() == 0;
     if (s.holders() == 0) s.exec("BEGIN IMMEDIATE");
     s.exec("SAVEPOINT jet_trans" + std::to_string(s.userDepth));
     ++s.userDepth;
@@ -759,7 +760,8 @@ void Database::rollback() {
     std::string sp = "jet_trans" + std::to_string(s.userDepth);
     s.exec("ROLLBACK TO " + sp);
     s.exec("RELEASE " + sp);
-    if (s.holders() == 0) s.exec("COMMIT");
+    // An empty COMMIT would still bump the file's change counter: a rolled-back archive keeps its bytes.
+    if (s.holders() == 0) s.exec(s.userBeganOuter ? "ROLLBACK" : "COMMIT");
     s.schemaChanged();
 }
 

@@ -111,6 +111,9 @@ public:
     int busyTimeout = 10000;
     int userDepth = 0;
     int editHolders = 0;
+    // The outer transaction was begun by the first BeginTrans, so nothing of it lies outside
+    // that level's savepoint: rolling the level back may end it with ROLLBACK.
+    bool userBeganOuter = false;
     uint64_t txnGeneration = 0;
     // updateFields: its SQL function, made once per connection, and the call it serves.
     bool fieldMapMade = false;

@@ -518,6 +518,35 @@ TEST_F(InTempFolder, TransactionsNestAndRollBack) {
     EXPECT_EQ(errorOf([&] { db.commitTrans(); }), 3034);
 }
 
+// A rolled-back transaction leaves the archive's file as it was, byte for byte; one begun while a
+// recordset's edit held the archive still keeps that edit's row.
+TEST_F(InTempFolder, ARollbackLeavesTheFileAsItWas) {
+    Database db = rooms({{1, "101", "Rossi"}});
+    const auto bytes = [] {
+        std::ifstream in("Camere.mdb", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    db.beginTrans();
+    db.execute("UPDATE Camere SET Nome = 'A'");
+    db.beginTrans();
+    db.execute("DELETE FROM Camere");
+    db.rollback();
+    db.rollback();
+    EXPECT_EQ(bytes(), before);
+
+    // An edit holds the archive; a statement run meanwhile lies outside the transaction's level.
+    Recordset rs = db.openRecordset("Camere", RecordsetType::Dynaset);
+    rs.edit();
+    rs["Nome"] = "Verdi";
+    db.execute("INSERT INTO Camere VALUES (2, '102', 'Bianchi')");
+    db.beginTrans();
+    rs.update();
+    db.rollback();
+    EXPECT_EQ(column(Database::open("Camere.mdb").openRecordset("SELECT * FROM Camere ORDER BY Numero"), "Nome"),
+              (std::vector<std::string>{"Rossi", "Bianchi"}));
+}
+
 // updateFields: every chosen field of the rows the criteria pick, through the caller's map, in
 // one statement; a failure of the map midway leaves every row as it was.
 TEST_F(InTempFolder, UpdateFieldsMapsTheChosenRowsInOneStatement) {
