@@ -51,12 +51,34 @@ struct Fattura {
     RigaElenco titolare;  // the holder as the invoice writes it
 };
 
+// A stable sort of rows that are dear to move: sorted by place, each row then moved once.
+template <class T, class Prima>
+void ordinaSpostando(std::vector<T>& righe, Prima prima) {
+    std::vector<T*> posti;
+    posti.reserve(righe.size());
+    for (T& r : righe) posti.push_back(&r);
+    std::stable_sort(posti.begin(), posti.end(), [&](const T* a, const T* b) { return prima(*a, *b); });
+    std::vector<T> ordinate;
+    ordinate.reserve(righe.size());
+    for (T* r : posti) ordinate.push_back(std::move(*r));
+    righe = std::move(ordinate);
+}
+
 struct Somme {
     Currency imponibile, iva10, iva20;
 };
 
 // A document as the VAT lines find it: hotel, kind (case-blind, as the engine compares), date, number.
 using ChiaveDocumento = std::tuple<int16_t, std::string, std::string, int32_t>;
+struct HashDocumento {
+    size_t operator()(const ChiaveDocumento& k) const {
+        size_t h = std::hash<std::string>{}(std::get<1>(k));
+        h = h * 31 + std::hash<std::string>{}(std::get<2>(k));
+        return h * 31 + (static_cast<size_t>(static_cast<uint16_t>(std::get<0>(k))) << 32 ^
+                         static_cast<uint32_t>(std::get<3>(k)));
+    }
+};
+using SommeDocumenti = std::unordered_map<ChiaveDocumento, Somme, HashDocumento>;
 
 const char kSelezioneFatture[] =
     "SELECT NumeroHotel, DataEmissione, TipoDocumento, NDocumento, RiepAcc, Totale, CodiceDitta, NomeDitta, "
@@ -90,7 +112,7 @@ std::vector<Fattura> leggiFatture(const std::filesystem::path& folder, const std
             out.push_back(std::move(f));
         }
     });
-    std::stable_sort(out.begin(), out.end(), [](const Fattura& a, const Fattura& b) {
+    ordinaSpostando(out, [](const Fattura& a, const Fattura& b) {
         return std::tie(a.DataEmissione, a.NDocumento) < std::tie(b.DataEmissione, b.NDocumento);
     });
     return out;
@@ -98,8 +120,8 @@ std::vector<Fattura> leggiFatture(const std::filesystem::path& folder, const std
 
 // Each document's sums over its VAT lines; a credit note's lines count with a minus sign
 // once the invoice says it is one, so here they are kept as they are.
-std::map<ChiaveDocumento, Somme> leggiIva(const std::filesystem::path& folder, const std::vector<db::Value>& parametri) {
-    std::map<ChiaveDocumento, Somme> out;
+SommeDocumenti leggiIva(const std::filesystem::path& folder, const std::vector<db::Value>& parametri) {
+    SommeDocumenti out;
     framework::readArchive(folder, F::Fatture, [&](db::Database& d) {
         db::Recordset rs = d.openRecordset(kSelezioneIva, db::RecordsetType::Snapshot, parametri);
         for (; !rs.eof(); rs.moveNext()) {
@@ -148,9 +170,16 @@ bool estera(const RigaElenco& r) {
 constexpr size_t kNome = 57, kCodice = 16, kLuogo = 58, kLocalita = 30, kImporto = 16;
 
 // Two decimals, half a cent to even, the regional comma.
+// Written digit by digit, as Format "0.00" writes it: this runs for every figure of the report.
 std::string dueDecimali(Currency c) {
     const int64_t centesimi = text::divRoundHalfEven(c.raw(), 100);
-    return text::Format(Currency::fromRaw(centesimi * 100), "0.00");
+    const uint64_t a = centesimi < 0 ? 0 - static_cast<uint64_t>(centesimi) : static_cast<uint64_t>(centesimi);
+    std::string t = centesimi < 0 ? "-" : "";
+    t += std::to_string(a / 100);
+    t += ',';
+    t += static_cast<char>('0' + a / 10 % 10);
+    t += static_cast<char>('0' + a % 10);
+    return t;
 }
 std::string importo(Currency c, size_t larghezza) { return framework::print::figure(dueDecimali(c), larghezza); }
 
@@ -234,7 +263,7 @@ std::vector<RigaElenco> RigheElenco(const std::filesystem::path& folder, const s
                                     const Avanzamento& avanzamento) {
     const std::vector<db::Value> parametri{db::Value(hotel), db::Value(chiaveData(dal)), db::Value(chiaveData(al))};
     const std::vector<Fattura> fatture = leggiFatture(folder, parametri);
-    const std::map<ChiaveDocumento, Somme> iva = leggiIva(folder, parametri);
+    const SommeDocumenti iva = leggiIva(folder, parametri);
     const std::unordered_map<int32_t, RigaElenco> schede = leggiSchede(folder, hotel);
 
     std::vector<RigaElenco> righe;
@@ -262,9 +291,8 @@ std::vector<RigaElenco> RigheElenco(const std::filesystem::path& folder, const s
                 continue;
             }
         }
-        RigaElenco r = f.titolare;
-        if (f.CodiceDitta)
-            if (auto c = schede.find(*f.CodiceDitta); c != schede.end()) r = c->second;
+        const auto scheda = f.CodiceDitta ? schede.find(*f.CodiceDitta) : schede.end();
+        RigaElenco r = scheda != schede.end() ? scheda->second : f.titolare;
         if (dettaglio) {
             r.DataEmissione = f.DataEmissione;
             r.TipoDocumento = f.TipoDocumento;
@@ -283,7 +311,7 @@ std::vector<RigaElenco> RigheElenco(const std::filesystem::path& folder, const s
 }
 
 void ordina(std::vector<RigaElenco>& righe) {
-    std::stable_sort(righe.begin(), righe.end(), [](const RigaElenco& a, const RigaElenco& b) {
+    ordinaSpostando(righe, [](const RigaElenco& a, const RigaElenco& b) {
         if (int c = confronta(a.RagioneSociale, b.RagioneSociale); c != 0) return c < 0;
         if (int c = text::collate(a.DataEmissione, b.DataEmissione); c != 0) return c < 0;
         return a.NDocumento < b.NDocumento;
@@ -315,23 +343,25 @@ std::vector<std::string> rapportoElenco(const std::vector<RigaElenco>& righe, bo
     } else {
         // A block is one company: a new name or a new VAT number begins the next, so two
         // companies of one name keep their own documents and totals.
-        std::vector<RigaElenco> ordinate = righe;
-        std::stable_sort(ordinate.begin(), ordinate.end(), [](const RigaElenco& a, const RigaElenco& b) {
-            if (int c = confronta(a.RagioneSociale, b.RagioneSociale); c != 0) return c < 0;
-            return confronta(a.PartitaIVA, b.PartitaIVA) < 0;
+        std::vector<const RigaElenco*> ordinate;
+        ordinate.reserve(righe.size());
+        for (const RigaElenco& r : righe) ordinate.push_back(&r);
+        std::stable_sort(ordinate.begin(), ordinate.end(), [](const RigaElenco* a, const RigaElenco* b) {
+            if (int c = confronta(a->RagioneSociale, b->RagioneSociale); c != 0) return c < 0;
+            return confronta(a->PartitaIVA, b->PartitaIVA) < 0;
         });
         for (size_t i = 0; i < ordinate.size();) {
             size_t fine = i + 1;
-            while (fine < ordinate.size() && stessaDitta(ordinate[i], ordinate[fine])) ++fine;
-            const RigaElenco& prima = ordinate[i];
+            while (fine < ordinate.size() && stessaDitta(*ordinate[i], *ordinate[fine])) ++fine;
+            const RigaElenco& prima = *ordinate[i];
             if (i > 0) out.giunta();
             out.nome(prima);
             out.indirizzo(prima);
             Somme t;
             for (size_t j = i; j < fine; ++j) {
-                t.imponibile += ordinate[j].Imponibile;
-                t.iva10 += ordinate[j].Imposta10;
-                t.iva20 += ordinate[j].Imposta20;
+                t.imponibile += ordinate[j]->Imponibile;
+                t.iva10 += ordinate[j]->Imposta10;
+                t.iva20 += ordinate[j]->Imposta20;
             }
             if (t.imponibile > Currency()) {
                 out.luogo(prima, t.imponibile);
@@ -341,7 +371,7 @@ std::vector<std::string> rapportoElenco(const std::vector<RigaElenco>& righe, bo
                 out.luogo(prima, std::nullopt);
             }
             out.vuota();
-            for (size_t j = i; j < fine; ++j) out.documento(ordinate[j]);
+            for (size_t j = i; j < fine; ++j) out.documento(*ordinate[j]);
             i = fine;
         }
     }
