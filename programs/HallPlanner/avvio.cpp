@@ -1,5 +1,7 @@
 #include "programs/HallPlanner/avvio.h"
 
+#include "programs/HallPlanner/transazione.h"
+
 #include "archives/create.h"
 #include "archives/hall_planner.h"
 #include "framework/input_normaliser.h"
@@ -73,8 +75,7 @@ void PreparaDatabase(const Avvio& avvio) {
 void RiparaContatore(const Avvio& avvio) {
     namespace U = H::UltimaPrenotazione;
     db::Database db = avvio.apriDatabase();
-    db.beginTrans();
-    try {
+    inTransazione(db, [&] {
         db::Recordset contatore = db.openRecordset(U::kTable);
         if (contatore.eof()) {
             contatore.addNew();
@@ -96,11 +97,7 @@ void RiparaContatore(const Avvio& avvio) {
         }
         contatore[U::UltimaPr] = db::Value::longValue(static_cast<std::int32_t>(n));
         contatore.update();
-        db.commitTrans();
-    } catch (...) {
-        if (db.isOpen() && db.transactionDepth() > 0) db.rollback();
-        throw;
-    }
+    });
 }
 
 bool SalaLibera(db::Database& db, text::Date da, text::Date a, std::string_view sala, std::optional<Periodo> escluso) {

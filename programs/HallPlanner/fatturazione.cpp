@@ -1,5 +1,7 @@
 #include "programs/HallPlanner/fatturazione.h"
 
+#include "programs/HallPlanner/transazione.h"
+
 #include "archives/definitions.h"
 #include "archives/hall_planner.h"
 #include "archives/outside_handover.h"
@@ -28,10 +30,6 @@ std::string testo(const db::Value& v) { return v.isNull() ? std::string() : v.to
 std::string periodiAperti(std::int32_t progr) {
     return std::string("SELECT * FROM Periodi WHERE ") + kPeriodoAperto + " AND Progr = " + std::to_string(progr) +
            " ORDER BY NP";
-}
-
-void rinuncia(db::Database& db) {
-    if (db.isOpen() && db.transactionDepth() > 0) db.rollback();
 }
 
 // A holder from the current row of `rs`, its fields named in OutsideHolder's order; a missing
@@ -155,8 +153,7 @@ void InserisciNelConto(db::Database& db, std::int32_t progr, db::Recordset& serv
     const db::Value quantità = s.value("Quantità");
     const text::Currency prezzo = s.value("Prezzo").isNull() ? text::Currency() : s.value("Prezzo").toCurrency();
     const std::int64_t q = quantità.isNull() ? 0 : quantità.toLong();
-    db.beginTrans();
-    try {
+    inTransazione(db, [&] {
         db::Recordset a = db.openRecordset(archives::SaleCongressi::Addebiti::kTable);
         a.addNew();
         a["ns"] = db::Value::longValue(ns);
@@ -177,11 +174,7 @@ void InserisciNelConto(db::Database& db, std::int32_t progr, db::Recordset& serv
         s.edit();
         s["Fatturato"] = db::Value::boolean(true);
         s.update();
-        db.commitTrans();
-    } catch (...) {
-        rinuncia(db);
-        throw;
-    }
+    });
 }
 
 bool TogliDalConto(db::Database& db, db::Recordset& conto) {
@@ -189,19 +182,14 @@ bool TogliDalConto(db::Database& db, db::Recordset& conto) {
                                        {conto.value("VoceAddebito"), conto.value("ns")});
     const bool trovato = !s.eof();
     if (!trovato) ui::dialogs().message("Errore !");
-    db.beginTrans();
-    try {
+    inTransazione(db, [&] {
         if (trovato) {
             s.edit();
             s["Fatturato"] = db::Value::boolean(false);
             s.update();
         }
         conto.remove();
-        db.commitTrans();
-    } catch (...) {
-        rinuncia(db);
-        throw;
-    }
+    });
     return trovato;
 }
 
@@ -279,8 +267,7 @@ bool Registra(db::Database& db, std::int32_t progr, const std::string& SalaConto
                               "ancora in esecuzione ! Procedo ugualmente ?",
                           "ATTENZIONE !", ui::Buttons::YesNo) != ui::Answer::Yes)
         return false;
-    db.beginTrans();
-    try {
+    inTransazione(db, [&] {
         db.execute("DELETE FROM Addebiti WHERE CodiceCliente = ?", {progrValue(progr)});
         const bool restano =
             !db.openRecordset(std::string("SELECT ns FROM Servizi WHERE Progr = ? AND ") + kNonFatturato,
@@ -290,11 +277,7 @@ bool Registra(db::Database& db, std::int32_t progr, const std::string& SalaConto
             db.execute("UPDATE Periodi SET Chiuso = True WHERE Progr = ?", {progrValue(progr)});
             db.execute("UPDATE Prenotazioni SET Chiusa = True WHERE Progr = ?", {progrValue(progr)});
         }
-        db.commitTrans();
-    } catch (...) {
-        rinuncia(db);
-        throw;
-    }
+    });
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "programs/HallPlanner/prenotazione.h"
 
+#include "programs/HallPlanner/transazione.h"
+
 #include "archives/definitions.h"
 #include "archives/hall_planner.h"
 #include "archives/tables.h"
@@ -187,8 +189,7 @@ std::optional<std::int32_t> CopiaInAbituali(db::Database& ditte, std::int32_t co
     }
     // The highest code is read and the company added under it plus one inside one transaction:
     // no other station can take that code in between.
-    ditte.beginTrans();
-    try {
+    return inTransazione(ditte, [&] {
         db::Recordset massimo =
             ditte.openRecordset("select Max(Codice) as M from DitteAbituali", db::RecordsetType::Snapshot);
         const db::Value& m = massimo.value("M");
@@ -198,12 +199,8 @@ std::optional<std::int32_t> CopiaInAbituali(db::Database& ditte, std::int32_t co
         tabella.addNew();
         scriviAbituale(tabella, static_cast<std::int32_t>(nuovo), d);
         tabella.update();
-        ditte.commitTrans();
         return static_cast<std::int32_t>(nuovo);
-    } catch (...) {
-        if (ditte.isOpen() && ditte.transactionDepth() > 0) ditte.rollback();
-        throw;
-    }
+    });
 }
 
 db::Recordset righeServizi(db::Database& db, std::int32_t progr) {
