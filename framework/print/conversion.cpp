@@ -2,7 +2,6 @@
 
 #include "platform/text/box_codes.h"
 
-#include <algorithm>
 #include <array>
 
 namespace framework::print {
@@ -90,17 +89,21 @@ char convertedByte(unsigned char code, Conversione form) { return of(form).rules
 
 std::string& converti(std::string& Riga, Conversione form) {
     const Form& f = of(form);
-    const auto box = [](char c) { return text::isBoxCode(static_cast<unsigned char>(c)); };
-    if (std::none_of(Riga.begin(), Riga.end(), box)) return Riga;
-    const std::string line = Riga;  // the roles are read on the line as written
-    for (size_t i = 0; i < line.size(); ++i) {
-        const auto c = static_cast<unsigned char>(line[i]);
-        if (f.rules[c] == line[i]) continue;  // a code the form leaves alone stays, frame or not
-        switch (text::boxRole(line, i)) {
-        case text::BoxRole::Frame: Riga[i] = f.frame[c]; break;
-        case text::BoxRole::Text: Riga[i] = f.letter[c]; break;
-        default: Riga[i] = f.rules[c]; break;
+    // Left to right in place: the byte before is kept as it was written, so every byte's role
+    // is read on the line as written.
+    int before = -1;
+    for (size_t i = 0; i < Riga.size(); ++i) {
+        const auto c = static_cast<unsigned char>(Riga[i]);
+        const int here = c;
+        if (f.rules[c] != Riga[i]) {  // a code the form leaves alone stays, frame or not
+            const int after = i + 1 < Riga.size() ? static_cast<unsigned char>(Riga[i + 1]) : -1;
+            switch (text::boxRole(before, c, after)) {
+            case text::BoxRole::Frame: Riga[i] = f.frame[c]; break;
+            case text::BoxRole::Text: Riga[i] = f.letter[c]; break;
+            default: Riga[i] = f.rules[c]; break;
+            }
         }
+        before = here;
     }
     return Riga;
 }

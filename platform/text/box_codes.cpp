@@ -35,16 +35,14 @@ bool isLetter(unsigned char c) {
 
 } // namespace
 
-BoxRole boxRole(std::string_view line, size_t i) {
-    const auto c = static_cast<unsigned char>(line[i]);
+BoxRole boxRole(int left, unsigned char c, int right) {
     if (!isBoxCode(c)) return BoxRole::NotBox;
     const unsigned char a = arms(c);
     if (a == 0) return BoxRole::Unknown;
-    const bool hasLeft = i > 0, hasRight = i + 1 < line.size();
-    const auto left = hasLeft ? static_cast<unsigned char>(line[i - 1]) : 0;
-    const auto right = hasRight ? static_cast<unsigned char>(line[i + 1]) : 0;
-    if (((a & kLeft) && (arms(left) & kRight)) || ((a & kRight) && (arms(right) & kLeft))) return BoxRole::Frame;
-    if ((hasLeft && isLetter(left)) || (hasRight && isLetter(right))) return BoxRole::Text;
+    const auto armsOf = [](int b) { return b < 0 ? 0 : arms(static_cast<unsigned char>(b)); };
+    if (((a & kLeft) && (armsOf(left) & kRight)) || ((a & kRight) && (armsOf(right) & kLeft))) return BoxRole::Frame;
+    const auto letter = [](int b) { return b >= 0 && isLetter(static_cast<unsigned char>(b)); };
+    if (letter(left) || letter(right)) return BoxRole::Text;
     return BoxRole::Unknown;
 }
 

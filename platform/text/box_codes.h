@@ -16,8 +16,14 @@ enum class BoxRole {
     Unknown,  // nothing around it tells: the plain verticals, a piece alone between blanks
 };
 
+// What the byte `c` is between `left` and `right`, the bytes beside it (-1 at a line's end).
+BoxRole boxRole(int left, unsigned char c, int right);
 // What byte `i` of `line` is.
-BoxRole boxRole(std::string_view line, size_t i);
+inline BoxRole boxRole(std::string_view line, size_t i) {
+    const int left = i > 0 ? static_cast<unsigned char>(line[i - 1]) : -1;
+    const int right = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : -1;
+    return boxRole(left, static_cast<unsigned char>(line[i]), right);
+}
 
 // Whether a byte is a box code at all (179-218).
 inline bool isBoxCode(unsigned char c) { return c >= 179 && c <= 218; }
