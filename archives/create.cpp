@@ -68,7 +68,26 @@ db::Database createWhole(std::string_view file, const std::vector<const db::Tabl
     const std::filesystem::path dir = where(folder);
     if (files::exists(files::resolve(dir, file)))
         throw db::Error(db::err::kDatabaseExists, "L'archivio '" + std::string(file) + "' esiste già");
-    return buildAside(file, tables, dir, fill, [](const auto& made, const auto& target) { files::rename(made, target); });
+    return buildAside(file, tables, dir, fill, [&](const auto& made, const std::filesystem::path& target) {
+        try {
+            files::rename(made, target);
+        } catch (const files::Error&) {
+            // Made meanwhile by another workstation: its file stays, as the look above would have found it.
+            if (files::exists(target))
+                throw db::Error(db::err::kDatabaseExists, "L'archivio '" + std::string(file) + "' esiste già");
+            throw;
+        }
+    });
+}
+
+void createWholeIfMissing(std::string_view file, const std::vector<const db::TableDef*>& tables,
+                          const std::filesystem::path& folder) {
+    if (files::exists(files::resolve(where(folder), file))) return;
+    try {
+        createWhole(file, tables, folder).close();
+    } catch (const db::Error& e) {
+        if (e.number() != db::err::kDatabaseExists) throw;
+    }
 }
 
 db::Database replaceWhole(std::string_view file, const std::vector<const db::TableDef*>& tables,

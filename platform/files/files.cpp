@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -215,9 +216,15 @@ void rename(const fs::path& from, const fs::path& to) {
     struct stat a, b;
     if (::lstat(from.c_str(), &a) != 0) detail::fail("Impossibile rinominare", from, errno);
     // The same file under another case is a change of case, not a clash.
-    if (::lstat(to.c_str(), &b) == 0 && !(a.st_dev == b.st_dev && a.st_ino == b.st_ino))
+    const bool caso = ::lstat(to.c_str(), &b) == 0;
+    if (caso && !(a.st_dev == b.st_dev && a.st_ino == b.st_ino))
         detail::fail(58, "Impossibile rinominare in", to, "esiste già");
-    if (::rename(from.c_str(), to.c_str()) != 0) detail::fail("Impossibile rinominare", from, errno);
+    // The target's absence is checked by the rename itself: another workstation may make the
+    // same name between the look and the move, and its file must not be replaced.
+    int r = caso ? ::rename(from.c_str(), to.c_str()) : ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (r != 0 && !caso && (errno == EINVAL || errno == ENOSYS)) r = ::rename(from.c_str(), to.c_str());  // no such rename here
+    if (r != 0 && errno == EEXIST) detail::fail(58, "Impossibile rinominare in", to, "esiste già");
+    if (r != 0) detail::fail("Impossibile rinominare", from, errno);
     detail::syncFolder(to.parent_path());
 }
 

@@ -1,0 +1,27 @@
+// One workstation's channel desk saving the new room type DBL and the new rate EST in the
+// current folder, the database made first when missing, as the desk does when it opens.
+#include "programs/ChannelFeed/bol.h"
+
+#include "testing/gate.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+int main() {
+    try {
+        using namespace channelfeed;
+        const std::filesystem::path qui = std::filesystem::current_path();
+        testing_support::atGate();
+        creaSeManca(qui);
+        db::Database d = apri(qui);
+        d.setBusyTimeout(60000);  // a loaded machine may keep the other desk long
+        salvaTipo(d, {"DBL", "doppia", "12", "2", "3", "  3 - Doppia 2 letti"});
+        salvaTariffa(d, {"EST", "estate", "BB - Camera e Colazione", "01/06/2025", "31/08/2025", "DBL", "85",
+                         "C  - Camere", "I  - Inserimento"});
+        return 0;
+    } catch (const std::exception& x) {
+        std::fprintf(stderr, "%s\n", x.what());
+        return 1;
+    }
+}

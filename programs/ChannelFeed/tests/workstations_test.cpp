@@ -1,0 +1,30 @@
+// Channel desks of several workstations saving the same new room type and rate at once, on
+// a folder without the feed's database yet: one database, one row of each code.
+#include "programs/ChannelFeed/bol.h"
+
+#include "testing/archives/archive_folder.h"
+#include "testing/workstations.h"
+
+#include <gtest/gtest.h>
+
+namespace channelfeed {
+namespace {
+
+const std::filesystem::path kDriver = SALVA_DRIVER;
+
+class FeedWorkstations : public testing_support::InArchivesFolder {};
+
+TEST_F(FeedWorkstations, ThreeDesksSavingTheSameNewCodesMakeOneRowEach) {
+    const auto ends = testing_support::runTogether(folder.path(), testing_support::workstations(3, {kDriver, {}, {}}),
+                                                   {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 3) << ends[0].errors << ends[1].errors << ends[2].errors;
+    EXPECT_EQ(archives.rowsAsText(kArchivio, "SELECT * FROM TipiCamere", {"Sigla", "MaxCam"}),
+              std::vector<std::string>{"DBL 12"});
+    EXPECT_EQ(archives.rowsAsText(kArchivio, "SELECT * FROM Tariffe", {"Sigla", "NumPax"}),
+              std::vector<std::string>{"EST 2"});
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
+} // namespace
+} // namespace channelfeed
