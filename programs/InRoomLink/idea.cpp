@@ -209,7 +209,13 @@ void Idea::ricevuti() {
         avvisoUnaVolta(std::string("Cartella dei dati in entrata: ") + e.what());
         return;
     }
-    for (const files::DirEntry& e : lista) ricevuto(e.path, e.name);
+    // Each file handled and deleted under one lock, if still there: the link of another
+    // workstation may have taken it meanwhile, and a request is answered, a message stored once.
+    for (const files::DirEntry& e : lista) {
+        files::NamedLock blocco(contesto.archivi.empty() ? files::archivesFolder() : contesto.archivi, "IdeaRicevuti");
+        if (!framework::takeShortLock(blocco, contesto.attesa)) return;  // the rest waits for the next cycle
+        if (files::exists(e.path)) ricevuto(e.path, e.name);
+    }
 }
 
 void Idea::ricevuto(const fs::path& file, const std::string& nome) {

@@ -21,8 +21,11 @@ TEST_F(FeedWorkstations, ThreeDesksSavingTheSameNewCodesMakeOneRowEach) {
     EXPECT_EQ(testing_support::endedWith(ends, 0), 3) << ends[0].errors << ends[1].errors << ends[2].errors;
     EXPECT_EQ(archives.rowsAsText(kArchivio, "SELECT * FROM TipiCamere", {"Sigla", "MaxCam"}),
               std::vector<std::string>{"DBL 12"});
-    EXPECT_EQ(archives.rowsAsText(kArchivio, "SELECT * FROM Tariffe", {"Sigla", "NumPax"}),
-              std::vector<std::string>{"EST 2"});
+    std::vector<std::string> attese;
+    for (int i = 1; i <= 40; ++i) attese.push_back("EST" + std::to_string(i) + " 2");
+    const std::vector<std::string> tariffe = archives.rowsAsText(kArchivio, "SELECT * FROM Tariffe", {"Sigla", "NumPax"});
+    EXPECT_TRUE(testing_support::noneDoubled(tariffe));
+    EXPECT_TRUE(testing_support::noneLost(attese, tariffe));
     EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 

@@ -24,7 +24,7 @@ TEST_F(LinkWorkstations, ThreeLinksOnTheSameSignalsNumberEachEventOnce) {
     fs::create_directories(folder.path() / "out");
     fs::create_directories(folder.path() / "in");
     folder.write("IdeaSetup.txt", "out\\\r\n0\r\nin\\\r\n0\r\n");
-    const int n = 6;
+    const int n = 60;
     for (int camera = 11; camera < 11 + n; ++camera) folder.write("CKI" + std::to_string(camera), " \r\n");
     const auto ends = testing_support::runTogether(folder.path(), testing_support::workstations(3, {kDriver, {}, {}}),
                                                    {.gateInProgram = true});

@@ -16,7 +16,7 @@ int main() {
     c.attesa = std::chrono::minutes(1);  // a loaded machine may keep the other link long
     keycardlink::Perseo p(c, [](const std::string& r) { std::fprintf(stderr, "%s\n", r.c_str()); });
     testing_support::atGate();
-    for (int i = 0; i < 100 && !archives::room_signals::list(archives::room_signals::Kind::CheckIn, c.archivi).empty(); ++i)
+    for (int i = 0; i < 1000 && !archives::room_signals::list(archives::room_signals::Kind::CheckIn, c.archivi).empty(); ++i)
         p.Ciclo();
     return archives::room_signals::list(archives::room_signals::Kind::CheckIn, c.archivi).empty() ? 0 : 1;
 }

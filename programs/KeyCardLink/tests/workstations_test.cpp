@@ -20,7 +20,7 @@ class LinkWorkstations : public testing_support::InArchivesFolder {};
 TEST_F(LinkWorkstations, ThreeLinksOnTheSameCheckInsSendEachOnce) {
     testing_support::Rows schede;
     std::vector<std::string> attesi;
-    for (int camera = 101; camera <= 108; ++camera) {
+    for (int camera = 101; camera <= 180; ++camera) {
         schede.push_back({1, camera, std::to_string(camera), 1, "N", "OSPITE " + std::to_string(camera), "20030301",
                           "20030305"});
         folder.write("CKI" + std::to_string(camera), " \r\n");

@@ -21,7 +21,7 @@ TEST_F(LinkWorkstations, ThreeLinksOnTheSameSignalsWriteEachRecordOnce) {
                   "DataArrivo", "DataPartenza"},
                  {{1, 7, "105", 1, "N", "ALFA BETA", "20030301", "20030305"}});
     std::vector<std::string> attesi;
-    for (int camera = 101; camera <= 108; ++camera) {
+    for (int camera = 101; camera <= 180; ++camera) {
         const std::string c = std::to_string(camera);
         folder.write("CKI" + c, " \r\n");
         folder.write("CKO" + c, " \r\n");

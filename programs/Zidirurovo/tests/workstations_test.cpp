@@ -24,7 +24,7 @@ TEST_F(LinkWorkstations, ThreeLinksAppendingAtOnceLoseNoRecord) {
     std::vector<std::string> records, expected;
     for (size_t i = 0; i < dat.size(); i += 80) records.push_back(dat.substr(i, 6));  // the extension
     for (const char* interno : {"201   ", "202   ", "203   "})
-        for (int i = 0; i < 20; ++i) expected.push_back(interno);
+        for (int i = 0; i < 200; ++i) expected.push_back(interno);
     EXPECT_EQ(records.size(), expected.size());
     EXPECT_TRUE(testing_support::noneLost(expected, records));
     EXPECT_EQ(folder.read("TELESEM").substr(0, 4), "A \r\n");
