@@ -74,6 +74,32 @@ TEST_F(CreateArchives, OpenOrCreateAddsOnlyWhatIsMissing) {
 }
 
 // Two rows with the same key and values 10 and 5 read as 15; a key without rows reads 0.
+// A file made while this one was being built stays as it is: its rows are never replaced by an
+// empty file, and the maker that came second is told the archive exists.
+TEST_F(CreateArchives, AFileMadeMeanwhileIsNeverReplaced) {
+    const db::TableDef t{"Righe", {{"Numero", db::FieldType::Long}}};
+    createWholeIfMissing("Lavoro.mdb", {&t}, folder.path());
+    db::Database d = db::Database::open("Lavoro.mdb", folder.path());
+    d.execute("INSERT INTO Righe (Numero) VALUES (7)");
+    d.close();
+    createWholeIfMissing("Lavoro.mdb", {&t}, folder.path());
+    try {
+        // Made aside, then found taken when it is put in place, as by another workstation.
+        createWhole("Altro.mdb", {&t}, folder.path(), [&](db::Database&) {
+            db::Database altro = db::Database::create("Altro.mdb", kLocale, 0, folder.path());
+            altro.createTable(t);
+            altro.execute("INSERT INTO Righe (Numero) VALUES (8)");
+        });
+        FAIL() << "replaced";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::kDatabaseExists);
+    }
+    EXPECT_EQ(testing_support::ArchivesFolder(folder.path()).rowsAsText("Lavoro.mdb", "SELECT * FROM Righe", {"Numero"}),
+              std::vector<std::string>{"7"});
+    EXPECT_EQ(testing_support::ArchivesFolder(folder.path()).rowsAsText("Altro.mdb", "SELECT * FROM Righe", {"Numero"}),
+              std::vector<std::string>{"8"});
+}
+
 TEST_F(CreateArchives, StatisticsSumEveryRowOfAKey) {
     archives.add("Dettaglio.mdb", "Dettaglio", {"Tipo", "Dettaglio", "DataInserimento", "Valore"},
                  {{"Presenze", "Generale", "20240310", 10},
