@@ -59,6 +59,9 @@ struct HandOverResult {
     } kind = Kind::NumberOnly;
     long number = 0;
     std::string room;  // the room of the card found open, for AlreadyOpen of a numbered hand-over
+    // A numbered hand-over's texts cut to the outside archives' fields: each field with its size,
+    // "Descrizione (30 caratteri)".
+    std::vector<std::string> tagliati;
 };
 
 // The outside card's room text: "-" and the room.
@@ -108,9 +111,10 @@ struct NumberedHandOver {
 // A card of the number held by another client (another NomeCliente): a HandOverError, nothing
 // written, nothing started. Otherwise card, lines and holder go in one transaction over the three
 // attached archives: the number's departed card is reopened under the room (Added) and keeps its
-// one holder, brought up to date; else a new card (Opened). A text too long for the card, a line
-// or the holder is found before anything is written; any other refusal undoes all of it. Either
-// way the HandOverError names what was refused.
+// one holder, brought up to date; else a new card (Opened). A room or a date too long for the
+// card, a line or the holder is found before anything is written; any other refusal undoes all
+// of it. Either way the HandOverError names what was refused. The client's name, a line's
+// description and the holder's texts are cut to their fields, and the result names them.
 HandOverResult handOverNumbered(const NumberedHandOver& h, const std::filesystem::path& folder,
                                 const std::filesystem::path& programFolder, int hotel = 1);
 
