@@ -57,4 +57,14 @@ std::filesystem::path sourceDir() {
     return SUITE_SOURCE_DIR_DEFAULT;
 }
 
+OutsideFile jetTestFile(const std::string& name) {
+    const std::filesystem::path folder = SUITE_JET_TESTDATA;
+    std::error_code ec;
+    if (!folder.empty() && std::filesystem::is_regular_file(folder / name, ec)) return {folder / name, {}};
+    const std::string where = folder.empty() ? std::string("no folder") : "'" + folder.string() + "'";
+    return {{},
+            "needs the sample Jet file " + name + ", not in " + where +
+                ": set the CMake cache entry SUITE_JET_TESTDATA to the folder that holds it"};
+}
+
 } // namespace testing_support
