@@ -29,8 +29,8 @@ function(suite_library name)
 endfunction()
 
 # add_suite_module(name SOURCES ... DEPS ...): a loadable module, name.so beside the programs in
-# ${PROJECT_BINARY_DIR}/bin, installed in lib/. It exports only what its sources mark visible, and links against
-# no SQLite: every symbol resolves inside it or in the C++ runtime.
+# ${PROJECT_BINARY_DIR}/bin, installed in lib/. It exports only what its sources mark visible,
+# and links against no SQLite: every symbol resolves inside it or in the C++ runtime.
 function(add_suite_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} MODULE ${ARG_SOURCES})
