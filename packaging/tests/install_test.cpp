@@ -19,7 +19,7 @@ using testing_support::TempFolder;
 
 class Installed : public ::testing::Test {
 protected:
-    // The build's programs carry their debug information, gigabytes of it: the installation
+    // The build's programs carry their debug information, over a gigabyte: the installation
     // links to the build's files instead of copying them, by the same rules.
     static void SetUpTestSuite() {
         root_ = std::make_unique<TempFolder>();
