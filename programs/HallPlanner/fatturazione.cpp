@@ -5,6 +5,7 @@
 #include "archives/definitions.h"
 #include "archives/hall_planner.h"
 #include "archives/outside_handover.h"
+#include "archives/rules.h"
 #include "platform/files/windows_path.h"
 #include "platform/shell/program_folder.h"
 #include "platform/text/vb.h"
@@ -277,6 +278,12 @@ std::optional<std::string> Fatturazione(db::Database& db, std::int32_t progr, co
         ui::dialogs().message("La sala " + r.room + " è già in fatturazione. Liberarla prima di procedere.",
                               "IMPOSSIBILE PROCEDERE CON LA FATTURAZIONE");
         return std::nullopt;
+    }
+    if (!r.tagliati.empty()) {
+        std::string campi;
+        for (const std::string& t : r.tagliati) campi += (campi.empty() ? "" : ", ") + t;
+        ui::dialogs().message("Addebiti passati alla fatturazione.\r\n" + std::string(A::kTestiTagliati) + campi + ".",
+                              "FATTURAZIONE", ui::Icon::Information);
     }
     return h.room;
 }

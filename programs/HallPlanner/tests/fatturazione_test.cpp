@@ -220,19 +220,46 @@ TEST_F(Billing, NothingReachesTheOutsideArchivesWhenTheCompanyOrALineIsRefused) 
     EXPECT_EQ(dialogs.asked().back().title, "IMPOSSIBILE CONTINUARE");
     EXPECT_EQ(bytesEsterni(), prima);
 
-    // An account whose description takes 10 characters refuses "Videoproiettore".
+    // An account whose room takes 2 characters refuses the hall "BLU".
     db::TableDef conto = archives.open("ContoEsterni.mdb").tableDef("Conto_Cliente");
     for (db::FieldDef& f : conto.fields)
-        if (f.name == "Descrizione") f.size = 10;
+        if (f.name == "NumeroCamera") f.size = 2;
     std::filesystem::remove(folder.path() / "ContoEsterni.mdb");
     db::Database::create("ContoEsterni.mdb", {}, 0, folder.path()).createTable(conto);
     const Strings stretto = bytesEsterni();
     EXPECT_EQ(Fatturazione(db, 7, LeggiDitta(db, 7), luoghi), std::nullopt);
     EXPECT_TRUE(dialogs.texts().back().starts_with(
-        "Il conto esterno non accetta l'addebito \"Videoproiettore\" del 12/03/2026"))
+        "Il conto esterno non accetta l'addebito \"Videoproiettore\" del 12/03/2026 (NumeroCamera \"BLU\" supera i 2"))
         << dialogs.texts().back();
     EXPECT_EQ(bytesEsterni(), stretto);
     EXPECT_TRUE(shell.lines().empty());
+}
+
+TEST_F(Billing, ADescriptionOrANameLongerThanItsOutsideFieldIsCutAndTheClerkIsTold) {
+    tuttoNelConto(7);
+    // Descriptions of 10 characters on the outside account, names of 8 on its cards.
+    auto stretta = [&](const char* file, const char* tabella, const char* campo, int size) {
+        db::TableDef t = archives.open(file).tableDef(tabella);
+        for (db::FieldDef& f : t.fields)
+            if (f.name == campo) f.size = size;
+        std::filesystem::remove(folder.path() / file);
+        db::Database::create(file, {}, 0, folder.path()).createTable(t);
+    };
+    stretta("ContoEsterni.mdb", "Conto_Cliente", "Descrizione", 10);
+    stretta("ClientiEsterni.mdb", "Scheda_Cliente", "NomeCliente", 8);
+    ASSERT_EQ(Fatturazione(db, 7, LeggiDitta(db, 7), luoghi), "BLU");
+    EXPECT_EQ(schede(), Strings{"1 7 BLU ROSSI SP N " + oggi() + "    "});
+    EXPECT_EQ(righe(), (Strings{"7 BLU 20260312 1 4 4 Videoproie 37.5 12.5 3 N  ",
+                                "7 BLU 20260312 1 4 4 Videoproie 45 45 1 N  ",
+                                "7 VERDE 20260312 1 5 5 Coffee bre 135 4.5 30 N  "}));
+    EXPECT_EQ(dialogs.texts(), Strings{"Addebiti passati alla fatturazione.\r\nTesti pi\xF9 lunghi del loro campo, "
+                                       "tagliati: NomeCliente (8 caratteri), Descrizione (10 caratteri)."});
+    EXPECT_EQ(dialogs.asked().back().icon, ui::Icon::Information);
+    EXPECT_EQ(shell.lines(), Strings{avvioCorvano()});
+    // Once invoiced, the booking's next hand-over finds its card under the name as cut.
+    archives.open("ClientiEsterni.mdb").execute("UPDATE Scheda_Cliente SET Partito = 'S'");
+    EXPECT_EQ(Fatturazione(db, 7, LeggiDitta(db, 7), luoghi), "BLU") << dialogs.texts().back();
+    EXPECT_EQ(schede(), Strings{"1 7 BLU ROSSI SP N " + oggi() + "    "});
 }
 
 TEST_F(Billing, ASecondHandOverAddsToTheBookingsCardAndAnotherClientsNumberStopsIt) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -113,10 +114,10 @@ TEST_F(Run, WritesTheStatementsPriceAndTheOffersFreeNightsAndLeavesTheRestAlone)
     EXPECT_EQ(shown, (std::vector<int>{7, 8}));
 
     const auto after = prices();
-    // Three nights: 80 + 120 + 120 lodging and 7 + 9 + 9 extras; Totale untouched.
-    EXPECT_EQ(after.at("101"), "345 123");
-    // Fourteen nights at 100 with nights 6 and 13 free.
-    EXPECT_EQ(after.at("202"), "1200 123");
+    // Three nights: 80 + 120 + 120 lodging and 7 + 9 + 9 extras in Totale, a third of it a night.
+    EXPECT_EQ(after.at("101"), "115 345");
+    // Fourteen nights at 100 with nights 6 and 13 free: 1200, a night 85.714... to the cent.
+    EXPECT_EQ(after.at("202"), "85.71 1200");
     // Allotment, cancelled and waiting reservations keep their prices.
     for (const char* r : {"303", "404", "505"}) EXPECT_EQ(after.at(r), "50 123") << r;
     // The headers' prices stay.
@@ -146,11 +147,37 @@ TEST_F(Run, AgreesWithTheReservationStatement) {
     ASSERT_EQ(statement.size(), 2u);
 
     EXPECT_EQ(RicalcolaPrezzi(folder.path()).ricalcolate, 2);
+    // The stay's figure in Totale; 102's two nights have one rate, so Prezzo is exactly half.
     db::Database rooms = archives.open(F::CamerePrenotazione);
     db::Recordset rs = rooms.openRecordset("Camere_Prenotazione", db::RecordsetType::Snapshot);
-    for (; !rs.eof(); rs.moveNext())
-        EXPECT_EQ(rs.value("Prezzo").toCurrency(), statement.at(rs.value("NumeroCamera").toText()))
-            << rs.value("NumeroCamera").toText();
+    for (; !rs.eof(); rs.moveNext()) {
+        const std::string room = rs.value("NumeroCamera").toText();
+        EXPECT_EQ(rs.value("Totale").toCurrency(), statement.at(room)) << room;
+        if (room == "102") {
+            EXPECT_EQ(rs.value("Prezzo").toCurrency() * 2, statement.at(room));
+        }
+    }
+}
+
+TEST(NightPrice, TheStaysFigureOverItsNights) {
+    const struct {
+        const char* arrivo;
+        const char* partenza;
+        double soggiorno;
+        std::optional<PrezziRiga> attesi;
+    } cases[] = {
+        {"20240701", "20240704", 405, PrezziRiga{euro(135), euro(405)}},
+        {"20241230", "20250102", 100, PrezziRiga{euro(33.33), euro(100)}},  // across the year, to the cent
+        {"20240701", "20240703", 0.05, PrezziRiga{euro(0.02), euro(0.05)}},  // half a cent: to even
+        {"20240701", "20240701", 0, std::nullopt},                            // no night
+        {"20240704", "20240701", 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        RigaCamera r;
+        r.DataArrivo = c.arrivo;
+        r.DataPartenza = c.partenza;
+        EXPECT_EQ(prezziRiga(euro(c.soggiorno), r), c.attesi) << c.arrivo << " " << c.soggiorno;
+    }
 }
 
 TEST_F(Run, AFailureHalfwayLeavesEveryPriceAsItWas) {
@@ -202,7 +229,7 @@ TEST_F(Run, ALineOnItsOwnNightlyPriceKeepsItAndASecondRunChangesNothing) {
     const auto once = prices();
     EXPECT_EQ(once.at("606"), "50 123");
     EXPECT_EQ(once.at("707"), "50 123");
-    EXPECT_EQ(once.at("101"), "345 123");
+    EXPECT_EQ(once.at("101"), "115 345");
 
     const Esito second = RicalcolaPrezzi(folder.path());
     EXPECT_EQ(second.ricalcolate, 2);
