@@ -1,9 +1,11 @@
 // One planner station in the current archives folder, for the tests of several stations at once:
 //   stazione sposta <booking> <period> <from room> <to room>   the board's drop, answered Yes
 //   stazione conto <booking> <ns>                               the service into the account
+//   stazione servizio <booking> <period> <item> <quantity>      a service added within the stock
 // Every box shown is written on the standard error; exit 0 when the write was made, 1 when refused.
 #include "programs/HallPlanner/avvio.h"
 #include "programs/HallPlanner/fatturazione.h"
+#include "programs/HallPlanner/periodi.h"
 #include "programs/HallPlanner/tabellone_azioni.h"
 
 #include "platform/db/recordset.h"
@@ -20,7 +22,8 @@
 int main(int argc, char** argv) {
     using namespace hallplanner;
     const std::string cosa = argc > 1 ? argv[1] : "";
-    if (!((cosa == "sposta" && argc == 6) || (cosa == "conto" && argc == 4))) return 2;
+    if (!((cosa == "sposta" && argc == 6) || (cosa == "conto" && argc == 4) || (cosa == "servizio" && argc == 6)))
+        return 2;
     Avvio avvio;
     avvio.CartellaArchivi = files::fromPath(std::filesystem::current_path());
     testing_ui::ScriptedDialogs dialogs;
@@ -37,6 +40,20 @@ int main(int argc, char** argv) {
             dialogs.answer(ui::Answer::Yes);
             testing_support::atGate();
             fatto = SpostaPeriodo(avvio, db, argv[5]) == EsitoSposta::Spostata;
+        } else if (cosa == "servizio") {
+            const DatiServizio s{.Progr = std::atoi(argv[2]),
+                                 .NP = static_cast<std::int16_t>(std::atoi(argv[3])),
+                                 .Voce = std::atoi(argv[4]),
+                                 .Descrizione = "STAZIONE",
+                                 .Quantita = static_cast<std::int16_t>(std::atoi(argv[5]))};
+            db::Recordset p = db.openRecordset("SELECT Da, A FROM Periodi WHERE Progr = ? AND NP = ?",
+                                               db::RecordsetType::Snapshot,
+                                               {db::Value::longValue(s.Progr), db::Value::integer(s.NP)});
+            if (p.eof()) return 2;
+            const text::Date da = text::Date::fromSerial(p.value("Da").toDate());
+            const text::Date a = text::Date::fromSerial(p.value("A").toDate());
+            testing_support::atGate();
+            fatto = AggiungiServizioDisponibile(db, s, da, a, false);
         } else {
             const std::int32_t progr = std::atoi(argv[2]);
             db::Recordset servizi = db.openRecordset(QueryServizi(progr, kTutta));

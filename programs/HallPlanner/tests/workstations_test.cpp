@@ -1,5 +1,6 @@
 // Two stations of the planner doing one write at the same moment on one archives folder.
 #include "programs/HallPlanner/fatturazione.h"
+#include "programs/HallPlanner/periodi.h"
 #include "programs/HallPlanner/tests/tabellone.h"
 
 #include "testing/workstations.h"
@@ -9,6 +10,7 @@
 namespace {
 
 using namespace hallplanner;
+using prova::at;
 using prova::Selezione;
 using prova::Strings;
 using testing_support::runTogether;
@@ -48,6 +50,23 @@ TEST_F(Selezione, TwoStationsPuttingOneServiceIntoTheAccountAtOnceChargeItOnce) 
     EXPECT_TRUE(testing_support::noneDoubled(addebiti));
     EXPECT_EQ(addebiti, (Strings{ns[0] + "|5|BLU|40"}));
     EXPECT_EQ(rows("select * from Servizi where ns = " + ns[0], {"Fatturato"}), (Strings{"True"}));
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
+// Two stations adding the one projector left over booking 5's period at once: one gets it,
+// the other writes nothing and is to ask its clerk afresh.
+TEST_F(Selezione, TwoStationsTakingTheLastUnitOfAnItemAtOnceTakeItOnce) {
+    db.execute("INSERT INTO Risorse (Codice, Descrizione, Numero, Note) VALUES (4, 'Videoproiettore', 3, '')");
+    ASSERT_EQ(QuantitaLibera(db, 4, at(10, 9), at(10, 18)), 1);
+    const auto ends = runTogether(
+        folder.path(), testing_support::workstations(2, {HALLPLANNER_STAZIONE, {"servizio", "5", "1", "4", "1"}, {}}),
+        {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::endedWith(ends, 1), 1);
+    EXPECT_EQ(rows("select * from Servizi where Descrizione = 'STAZIONE'", {"Progr", "NP", "Voce"}),
+              (Strings{"5|1|4"}));
+    EXPECT_EQ(QuantitaLibera(db, 4, at(10, 9), at(10, 18)), 0);
     EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
