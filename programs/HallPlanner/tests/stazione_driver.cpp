@@ -2,6 +2,7 @@
 //   stazione sposta <booking> <period> <from room> <to room>   the board's drop, answered Yes
 //   stazione conto <booking> <ns>                               the service into the account
 //   stazione servizio <booking> <period> <item> <quantity>      a service added within the stock
+//   stazione fattura <booking>                                  the hand-over of the booking's account
 // Every box shown is written on the standard error; exit 0 when the write was made, 1 when refused.
 #include "programs/HallPlanner/avvio.h"
 #include "programs/HallPlanner/fatturazione.h"
@@ -12,6 +13,7 @@
 #include "platform/files/files.h"
 #include "testing/gate.h"
 #include "testing/ui/scripted_dialogs.h"
+#include "testing/ui/shell_recorder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +24,8 @@
 int main(int argc, char** argv) {
     using namespace hallplanner;
     const std::string cosa = argc > 1 ? argv[1] : "";
-    if (!((cosa == "sposta" && argc == 6) || (cosa == "conto" && argc == 4) || (cosa == "servizio" && argc == 6)))
+    if (!((cosa == "sposta" && argc == 6) || (cosa == "conto" && argc == 4) || (cosa == "servizio" && argc == 6) ||
+          (cosa == "fattura" && argc == 3)))
         return 2;
     Avvio avvio;
     avvio.CartellaArchivi = files::fromPath(std::filesystem::current_path());
@@ -40,6 +43,16 @@ int main(int argc, char** argv) {
             dialogs.answer(ui::Answer::Yes);
             testing_support::atGate();
             fatto = SpostaPeriodo(avvio, db, argv[5]) == EsitoSposta::Spostata;
+        } else if (cosa == "fattura") {
+            // The outside program is recorded, never started.
+            testing_ui::ShellRecorder shell;
+            const std::int32_t progr = std::atoi(argv[2]);
+            const Luoghi luoghi{std::filesystem::current_path(), std::filesystem::current_path() / "prog"};
+            const DittaConto ditta = LeggiDitta(db, progr);
+            testing_support::atGate();
+            const std::optional<std::string> sala = Fatturazione(db, progr, ditta, luoghi);
+            fatto = sala.has_value();
+            if (sala) std::fprintf(stderr, "consegnata %s\n", sala->c_str());
         } else if (cosa == "servizio") {
             const DatiServizio s{.Progr = std::atoi(argv[2]),
                                  .NP = static_cast<std::int16_t>(std::atoi(argv[3])),
