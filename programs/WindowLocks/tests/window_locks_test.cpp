@@ -99,6 +99,22 @@ TEST_F(WindowLocks, TwoWorkstationsSettingOneWindowsPasswordAtOnceKeepOneRow) {
     EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
+// The desk's press on a window another workstation changed since it was listed: told, and the
+// list shows the window as it is now.
+TEST_F(WindowLocks, TheDeskTellsOfAWindowChangedElsewhere) {
+    rows({{"frmConto", "Conto", "VECCHIA"}});
+    WLDeskTop desk(folder.path(), granted());
+    testing_ui::showActive(desk);
+    ASSERT_EQ(desk.List1->count(), 1);
+    Registra(folder.path(), stored(), "altrove");
+    desk.List1->setSelected(0, true);
+    desk.Text1(2).setValue("chiave");
+    desk.Tasto(0).click();
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{finestraCambiata({"frmConto", "Conto", "VECCHIA"})}));
+    EXPECT_EQ(stored(), (std::vector<Finestra>{{"frmConto", "Conto", "ALTROVE"}}));
+    EXPECT_NE(desk.List1->item(0).find("ALTROVE"), std::string::npos);
+}
+
 TEST_F(WindowLocks, ARefusedPasswordEndsTheProgramBeforeTheArchive) {
     framework::StartupOptions refused;
     refused.prompt = [](framework::ProgramState& s) { s.AccessoDirezione = "N"; };
