@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace archives;
 using testing_support::InArchivesFolder;
@@ -73,33 +74,41 @@ TEST_F(CreateArchives, OpenOrCreateAddsOnlyWhatIsMissing) {
     EXPECT_THROW(createArchive(archive("Fatture.mdb"), folder.path()), db::Error);
 }
 
-// Two rows with the same key and values 10 and 5 read as 15; a key without rows reads 0.
-// A file made while this one was being built stays as it is: its rows are never replaced by an
-// empty file, and the maker that came second is told the archive exists.
-TEST_F(CreateArchives, AFileMadeMeanwhileIsNeverReplaced) {
+// Another workstation puts its archive in place while this one is making its own: this one is
+// refused with the error of an existing archive, and the other's archive and rows stay.
+TEST_F(CreateArchives, AnArchiveAnotherWorkstationMadeMeanwhileStaysAndTheSecondIsRefused) {
+    const db::TableDef& def = DatiFattura::def();
+    try {
+        createWhole("Fatture.mdb", {&def}, folder.path(), [&](db::Database&) {
+            db::Database altra = db::Database::create("Fatture.mdb", kLocale, 0, folder.path());
+            altra.createTable(def);
+            altra.execute("INSERT INTO DatiFattura (NumeroHotel, NDocumento) VALUES (1, 7)");
+        });
+        FAIL() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::kDatabaseExists) << e.what();
+    }
+    db::Database db = db::Database::open("Fatture.mdb", folder.path());
+    db::Recordset rs = db.openRecordset("DatiFattura");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value("NDocumento").toLong(), 7);
+    for (const auto& f : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(f.path().filename().string().find(".nuovo"), std::string::npos) << f.path();
+}
+
+// Made when missing, left as it is when there: its rows are never replaced by an empty file.
+TEST_F(CreateArchives, CreateIfMissingLeavesAnExistingFileAsItIs) {
     const db::TableDef t{"Righe", {{"Numero", db::FieldType::Long}}};
     createWholeIfMissing("Lavoro.mdb", {&t}, folder.path());
     db::Database d = db::Database::open("Lavoro.mdb", folder.path());
     d.execute("INSERT INTO Righe (Numero) VALUES (7)");
     d.close();
     createWholeIfMissing("Lavoro.mdb", {&t}, folder.path());
-    try {
-        // Made aside, then found taken when it is put in place, as by another workstation.
-        createWhole("Altro.mdb", {&t}, folder.path(), [&](db::Database&) {
-            db::Database altro = db::Database::create("Altro.mdb", kLocale, 0, folder.path());
-            altro.createTable(t);
-            altro.execute("INSERT INTO Righe (Numero) VALUES (8)");
-        });
-        FAIL() << "replaced";
-    } catch (const db::Error& e) {
-        EXPECT_EQ(e.number(), db::err::kDatabaseExists);
-    }
     EXPECT_EQ(testing_support::ArchivesFolder(folder.path()).rowsAsText("Lavoro.mdb", "SELECT * FROM Righe", {"Numero"}),
               std::vector<std::string>{"7"});
-    EXPECT_EQ(testing_support::ArchivesFolder(folder.path()).rowsAsText("Altro.mdb", "SELECT * FROM Righe", {"Numero"}),
-              std::vector<std::string>{"8"});
 }
 
+// Two rows with the same key and values 10 and 5 read as 15; a key without rows reads 0.
 TEST_F(CreateArchives, StatisticsSumEveryRowOfAKey) {
     archives.add("Dettaglio.mdb", "Dettaglio", {"Tipo", "Dettaglio", "DataInserimento", "Valore"},
                  {{"Presenze", "Generale", "20240310", 10},

@@ -38,12 +38,14 @@ RigaCamera rigaCamera(db::Recordset& rs) {
 
 } // namespace
 
-std::vector<Testata> testate(const fs::path& folder) {
+namespace {
+
+// The headers of `tabella` (the table, or the table in its archive) as `d` reads them.
+std::vector<Testata> leggiTestate(db::Database& d, const std::string& tabella) {
     std::vector<Testata> out;
-    db::Database d = db::Database::open(F::SchedaPrenotazione, folder, true);
     db::Recordset rs = d.openRecordset(
         "SELECT NumeroPrenotazione, Calendario, Listino, TipoPrenotazione, NomeCliente, Ditta, Prezzo "
-        "FROM Scheda_Prenotazione WHERE NumeroHotel = ?",
+        "FROM " + tabella + " WHERE NumeroHotel = ?",
         db::RecordsetType::Snapshot, {db::Value(kHotel)});
     for (; !rs.eof(); rs.moveNext()) {
         Testata t;
@@ -58,6 +60,13 @@ std::vector<Testata> testate(const fs::path& folder) {
         out.push_back(std::move(t));
     }
     return out;
+}
+
+} // namespace
+
+std::vector<Testata> testate(const fs::path& folder) {
+    db::Database d = db::Database::open(F::SchedaPrenotazione, folder, true);
+    return leggiTestate(d, "Scheda_Prenotazione");
 }
 
 bool daRicalcolare(const Testata& t) {
@@ -101,9 +110,13 @@ Esito RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
     Esito esito;
     db::Database camere;
     try {
-        const std::vector<Testata> elenco = testate(folder);
         camere = db::Database::open(F::CamerePrenotazione, folder);
+        camere.attach(F::SchedaPrenotazione);  // before the transaction, which an attach cannot join
         camere.beginTrans();
+        // The headers read under the same lock as the lines: a reservation another workstation
+        // cancels or moves to another list meanwhile is priced as it stands now.
+        const std::vector<Testata> elenco =
+            leggiTestate(camere, std::string("Scheda_Prenotazione IN '") + F::SchedaPrenotazione + "'");
         // Every room line of the hotel read once, by reservation: the lines have no index to be
         // found by, and a query for each reservation would read the whole table each time.
         // Only the fields the pricing takes: each edit reads its row again.

@@ -15,6 +15,7 @@
 #include "testing/ui/screenshot.h"
 #include "testing/ui/scripted_dialogs.h"
 #include "testing/ui/shell_recorder.h"
+#include "testing/workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,23 @@ TEST_F(Billing, AHandOverWritesOneCardOneLinePerChargeOfThisBookingAndTheHolder)
     EXPECT_EQ(dialogs.asked().back().title, "IMPOSSIBILE PROCEDERE CON LA FATTURAZIONE");
     EXPECT_EQ(righe().size(), 3u);
     EXPECT_EQ(shell.lines(), (Strings{avvioCorvano(), avvioCorvano()}));
+}
+
+// Two stations handing one booking's account over at once: one card and its lines once; the
+// other is told the room is being billed.
+TEST_F(Billing, TwoStationsHandingOneAccountOverAtOnceWriteOneCard) {
+    tuttoNelConto(7);
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(2, {HALLPLANNER_STAZIONE, {"fattura", "7"}, {}}),
+        {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::saying(ends, "consegnata BLU"), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "La sala BLU è già in fatturazione. Liberarla prima di procedere."), 1);
+    EXPECT_EQ(schede(), Strings{"1 7 BLU ROSSI SPA N " + oggi() + "    "});
+    EXPECT_TRUE(testing_support::noneDoubled(righe()));
+    EXPECT_EQ(righe().size(), 3u);
+    EXPECT_EQ(intestatarie().size(), 1u);
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
 TEST_F(Billing, WithoutOpenPeriodsTheCardGoesUnder128AndTheHolderComesFromTheBooking) {

@@ -8,6 +8,7 @@
 #include "platform/files/named_lock.h"
 #include "programs/BookingSheet/estratto.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,28 @@ TEST_F(Run, OneRunPerArchivesFolder) {
     EXPECT_EQ(prices(), before);
     other.unlock();
     EXPECT_EQ(RicalcolaPrezzi(folder.path()).ricalcolate, 2);
+}
+
+// Two workstations starting the run at once: one runs while the other is told at once, or,
+// when the first has ended already, the second runs too and changes nothing more. Either
+// way every line holds the one run's price and none is doubled.
+TEST_F(Run, TwoWorkstationsRecalculatingAtOnceLeaveTheOneRunsPrices) {
+    hotel();
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(2, {RATERECALC_DRIVER, {}, {}}), {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    const int fatti = testing_support::saying(ends, "Ricalcolo terminato: 2 righe ricalcolate.");
+    EXPECT_GE(fatti, 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(fatti + testing_support::saying(ends, "Un altro ricalcolo delle prenotazioni"), 2)
+        << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::endedWith(ends, 0), fatti);
+    const auto after = prices();
+    EXPECT_EQ(after.at("101"), "345 123");
+    EXPECT_EQ(after.at("202"), "1200 123");
+    for (const char* r : {"303", "404", "505"}) EXPECT_EQ(after.at(r), "50 123") << r;
+    EXPECT_TRUE(testing_support::noneDoubled(archives.rowsAsText(
+        F::CamerePrenotazione, "SELECT * FROM Camere_Prenotazione", {"NumeroPrenotazione", "NumeroCamera"})));
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
 TEST_F(Run, ALineOnItsOwnNightlyPriceKeepsItAndASecondRunChangesNothing) {
