@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -129,8 +130,21 @@ void Form::resizeEvent(QResizeEvent* e) {
     if (layOut_) layOut_(width(), height());
 }
 
+int captionWidth(const QString& title) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    constexpr int kIconAndButtons = 120;
+    return QFontMetrics(bold).horizontalAdvance(title) + kIconAndButtons;
+}
+
 void Form::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // A fixed window narrower than its caption would have it cut by the window manager.
+    if (captionFits_ && minimumWidth() == maximumWidth() && !(windowState() & Qt::WindowMaximized)) {
+        int needed = captionWidth(windowTitle());
+        if (QScreen* s = screen()) needed = std::min(needed, s->availableGeometry().width());
+        if (needed > width()) setFixedWidth(needed);
+    }
     if (centred_) centre();
     if (layOut_) layOut_(width(), height());
     // Each show by the program (Show after Hide too), not the window system's restoring it.

@@ -64,6 +64,7 @@ TEST_F(SaleDisp, ASharedEndTakesTheRoomAMinuteLaterFreesIt) {
     EXPECT_EQ(ui::text(f.NoteLabel()), f.ListaGrid().cell(f.ListaGrid().rowCount() - 1, 2));
     EXPECT_FALSE(ui::text(f.NoteLabel()).empty());
     testing_ui::showActive(f);
+    EXPECT_GE(f.width(), ui::captionWidth(f.windowTitle())) << "the caption is not cut";
     testing_ui::saveScreenshot(f, "issue-106-sale-disponibili");
 }
 
