@@ -1,10 +1,10 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -130,18 +130,11 @@ void Form::resizeEvent(QResizeEvent* e) {
     if (layOut_) layOut_(width(), height());
 }
 
-int captionWidth(const QString& title) {
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    constexpr int kIconAndButtons = 120;
-    return QFontMetrics(bold).horizontalAdvance(title) + kIconAndButtons;
-}
-
 void Form::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     // A fixed window narrower than its caption would have it cut by the window manager.
     if (captionFits_ && minimumWidth() == maximumWidth() && !(windowState() & Qt::WindowMaximized)) {
-        int needed = captionWidth(windowTitle());
+        int needed = titleBarWidth(windowTitle());
         if (QScreen* s = screen()) needed = std::min(needed, s->availableGeometry().width());
         if (needed > width()) setFixedWidth(needed);
     }

@@ -108,10 +108,6 @@ private:
     LayOut layOut_;
 };
 
-// The width a window needs for the window manager to show `title` whole in its title bar:
-// the title in a bold face, with room for the icon and the buttons.
-int captionWidth(const QString& title);
-
 // The hourglass for the life of the scope, for long work.
 class Hourglass {
 public:
