@@ -47,6 +47,9 @@ void checkArchive(const fs::path& p) {
         throw Error(err::kNotAnArchive, "Il file '" + name +
                                             "' è un archivio nel vecchio formato Jet: va convertito con "
                                             "ArchiveUpgrade prima di poterlo usare");
+    case FileKind::Empty:
+        // Never taken for a new empty archive: only the routines that create archives make them.
+        throw Error(err::kNotAnArchive, "Il file '" + name + "' è vuoto (0 byte): non è un archivio");
     case FileKind::Other:
         throw Error(err::kNotAnArchive, "Il file '" + name + "' non è un archivio riconosciuto");
     default: break;
