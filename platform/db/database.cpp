@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -86,12 +87,32 @@ Error fileNotFound(const fs::path& p) {
     return Error(err::kFileNotFoundDb, "Impossibile trovare il file '" + files::fromPath(p) + "'");
 }
 
+// SQLite says only "unable to open" when the archive or its journal cannot be made; the
+// system's reason tells a read-only folder and a full disk from a missing file.
+Error cannotOpen(const fs::path& p, int systemErrno) {
+    const std::string file = files::fromPath(p.filename());
+    const std::string folder = files::fromPath(p.parent_path());
+    switch (systemErrno) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Error(err::kNotUpdatable, "Impossibile scrivere l'archivio '" + file + "': la cartella '" + folder +
+                                             "' è di sola lettura o non si ha il permesso di scriverci");
+    case ENOSPC:
+    case EDQUOT:
+        return Error(err::kGeneric, "Disco pieno: impossibile scrivere l'archivio '" + file + "' nella cartella '" +
+                                        folder + "'");
+    default: return fileNotFound(p);
+    }
+}
+
 sqlite3* connect(const fs::path& p, int flags, DatabaseState& st) {
     sqlite3* conn = nullptr;
     int rc = sqlite3_open_v2(p.c_str(), &conn, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
+        const int systemErrno = conn ? sqlite3_system_errno(conn) : 0;
         sqlite3_close_v2(conn);
-        if (rc == SQLITE_CANTOPEN) throw fileNotFound(p);
+        if ((rc & 0xFF) == SQLITE_CANTOPEN) throw cannotOpen(p, systemErrno);
         throw Error(err::kGeneric, "Impossibile aprire l'archivio '" + files::fromPath(p) + "'");
     }
     st.conn = conn;
@@ -289,8 +310,9 @@ void DatabaseState::fail(int rc, std::string_view sql) const {
         throw Error(err::kGeneric, "Vincolo non rispettato (" + msg + "): la modifica non è stata fatta");
     case SQLITE_NOTADB:
         throw Error(err::kNotAnArchive, "Il file '" + file + "' non è un archivio riconosciuto");
-    case SQLITE_CANTOPEN: throw fileNotFound(path);
+    case SQLITE_CANTOPEN: throw cannotOpen(path, conn ? sqlite3_system_errno(conn) : 0);
     case SQLITE_READONLY:
+        if (rc == SQLITE_READONLY_DIRECTORY) throw cannotOpen(path, EROFS);
         throw Error(err::kNotUpdatable, "Impossibile aggiornare: l'archivio '" + file + "' è di sola lettura");
     case SQLITE_FULL: throw Error(err::kGeneric, "Disco pieno: l'archivio '" + file + "' non è stato modificato");
     case SQLITE_IOERR:
