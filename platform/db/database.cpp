@@ -283,7 +283,6 @@ void DatabaseState::exec(std::string_view sql) {
 void DatabaseState::fail(int rc, std::string_view sql) const {
     std::string msg = conn ? toCp1252(sqlite3_errmsg(conn)) : std::string();
     std::string file = files::fromPath(path.filename());
-    std::string inSql = sql.empty() ? std::string() : " in '" + std::string(sql) + "'";
     auto has = [&](const char* s) { return msg.find(s) != std::string::npos; };
     auto after = [&](const char* s) {
         size_t p = msg.find(s);
@@ -323,17 +322,24 @@ void DatabaseState::fail(int rc, std::string_view sql) const {
     if (has("parser stack overflow") || has("Expression tree is too large"))
         throw Error(err::kTooComplex, "Query troppo complessa per SQLite (" + msg + ") in '" +
                                           std::string(sql.substr(0, 200)) + (sql.size() > 200 ? "...'" : "'"));
-    if (has("no such table: ")) throw Error(err::kTableNotFound, "Tabella o query '" + after("no such table: ") + "' non trovata" + inSql);
+    if (has("no such table: ")) {
+        // The schema the layer names attached archives by is no name a program knows.
+        std::string table = after("no such table: ");
+        if (const size_t dot = table.find('.'); dot != std::string::npos &&
+                                                (table.rfind("main.", 0) == 0 || table.rfind("jet", 0) == 0))
+            table.erase(0, dot + 1);
+        throw Error(err::kTableNotFound, "Tabella o query '" + table + "' non trovata", sql);
+    }
     if (has("no such column: "))
-        throw Error(err::kTooFewParameters, "Nome sconosciuto '" + after("no such column: ") + "'" + inSql);
+        throw Error(err::kTooFewParameters, "Nome sconosciuto '" + after("no such column: ") + "'", sql);
     if (has("no such function: "))
-        throw Error(err::kUnknownFunction, "Funzione '" + after("no such function: ") + "' non definita nell'espressione" + inSql);
-    if (has("already exists")) throw Error(err::kTableExists, "L'oggetto esiste già (" + msg + ")" + inSql);
+        throw Error(err::kUnknownFunction, "Funzione '" + after("no such function: ") + "' non definita nell'espressione", sql);
+    if (has("already exists")) throw Error(err::kTableExists, "L'oggetto esiste già (" + msg + ")", sql);
     if (has("duplicate column name: "))
-        throw Error(err::kFieldExists, "Il campo '" + after("duplicate column name: ") + "' esiste già" + inSql);
+        throw Error(err::kFieldExists, "Il campo '" + after("duplicate column name: ") + "' esiste già", sql);
     if (has("syntax error") || has("incomplete input") || has("unrecognized token"))
-        throw Error(err::kSyntaxError, "Errore di sintassi (" + msg + ")" + inSql);
-    throw Error(err::kGeneric, msg + inSql);
+        throw Error(err::kSyntaxError, "Errore di sintassi (" + msg + ")", sql);
+    throw Error(err::kGeneric, msg, sql);
 }
 
 const jet::Statement& DatabaseState::translate(std::string_view jetSql) {
