@@ -26,7 +26,7 @@ ARCHIVES_SALE_CONGRESSI_TABLES(ARCHIVES_SALE_CONGRESSI_TABLE)
 const std::vector<const db::TableDef*>& tabelle() {
     static const std::vector<const db::TableDef*> list{&UltimaPrenotazione::def(), &Sale::def(),   &Risorse::def(),
                                                        &Prenotazioni::def(),       &Periodi::def(), &Servizi::def(),
-                                                       &Addebiti::def()};
+                                                       &Addebiti::def(),           &ContiEsterni::def()};
     return list;
 }
 

@@ -82,6 +82,12 @@ inline constexpr int kTestoSenzaMisura = 255;
     F(DataFattura, Text, 8, Nessuno)                                                   \
     F(ns, Long, 0, Nessuno)
 
+// The outside client a booking was handed over to, when that is not the booking's own number
+// (another outside client held it): the completion and the next hand-over find the same card.
+#define ARCHIVES_CONTI_ESTERNI(F)                                                      \
+    F(Progr, Long, 0, Nessuno)                                                         \
+    F(NumeroProgressivo, Long, 0, Nessuno)
+
 #define ARCHIVES_SALE_CONGRESSI_TABLES(T)                                              \
     T(UltimaPrenotazione, ARCHIVES_ULTIMA_PRENOTAZIONE)                                \
     T(Sale, ARCHIVES_SALE)                                                             \
@@ -89,7 +95,8 @@ inline constexpr int kTestoSenzaMisura = 255;
     T(Prenotazioni, ARCHIVES_PRENOTAZIONI)                                             \
     T(Periodi, ARCHIVES_PERIODI)                                                       \
     T(Servizi, ARCHIVES_SERVIZI)                                                       \
-    T(Addebiti, ARCHIVES_ADDEBITI)
+    T(Addebiti, ARCHIVES_ADDEBITI)                                                     \
+    T(ContiEsterni, ARCHIVES_CONTI_ESTERNI)
 
 #define ARCHIVES_SALE_CONGRESSI_NAME(name, type, size, attribute) inline constexpr const char name[] = #name;
 #define ARCHIVES_SALE_CONGRESSI_TABLE(table, fields)                                   \

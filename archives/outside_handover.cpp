@@ -65,6 +65,15 @@ long valore(const std::string& riga) {
     return static_cast<long>(v);
 }
 
+// Takes the next outside number of the counter `percorso` and writes it back, every other byte
+// of the file kept; the caller holds the "esterni" lock.
+long prendiNumero(const fs::path& percorso) {
+    const Contatore c = dividi(files::readFile(percorso));
+    const long n = valore(c.numero) + 1;
+    files::writeFile(percorso, c.prima + text::PrintText(static_cast<double>(n)) + kCrLf + c.resto);
+    return n;
+}
+
 void avvia(const fs::path& dir) {
     shell::launcher().start(shell::Command{kProgrammaEsterni, {}, files::fromPath(dir), shell::WindowStyle::Normal});
 }
@@ -126,9 +135,7 @@ HandOverResult handOverToOutsideAccounts(const std::optional<OutsideHandOver>& h
         if (h->note) d.attach(file::NoteEsterni);
     }
 
-    const Contatore c = dividi(files::readFile(percorso));
-    const long n = valore(c.numero) + 1;
-    files::writeFile(percorso, c.prima + text::PrintText(static_cast<double>(n)) + kCrLf + c.resto);
+    const long n = prendiNumero(percorso);
 
     if (h) {
         try {
@@ -241,7 +248,8 @@ HandOverResult handOverNumbered(const NumberedHandOver& h, const fs::path& folde
                                 int hotel) {
     const fs::path dir = cartella(folder);
     const db::Value albergo = db::Value::integer(static_cast<std::int16_t>(hotel));
-    const db::Value numero = db::Value::longValue(h.number);
+    std::int32_t usato = h.number;
+    db::Value numero = db::Value::longValue(usato);
     const db::Value stanza(h.room);
     files::NamedLock turno(dir, kLock);
     turno.lock();
@@ -249,6 +257,7 @@ HandOverResult handOverNumbered(const NumberedHandOver& h, const fs::path& folde
     db::Database d = db::Database::open(file::ClientiEsterni, dir);
     d.attach(file::ContoEsterni);
     d.attach(file::DittaEsterni);
+    if (h.record && !h.recordArchive.empty()) d.attach(files::fromPath(h.recordArchive));
 
     auto giaAperta = [&](std::string room) {
         turno.unlock();
@@ -262,22 +271,32 @@ HandOverResult handOverNumbered(const NumberedHandOver& h, const fs::path& folde
             db::RecordsetType::Snapshot, {albergo, stanza});
         if (!aperte.eof()) return giaAperta(h.room);
     }
-    bool esiste = false;
-    {
-        db::Recordset sua = d.openRecordset(
+    auto schede = [&](const db::Value& n) {
+        return d.openRecordset(
             "SELECT NomeCliente, NumeroCamera, Partito FROM Scheda_Cliente WHERE NumeroHotel = ? AND NumeroProgressivo = ?",
-            db::RecordsetType::Snapshot, {albergo, numero});
-        for (; !sua.eof(); sua.moveNext()) {
-            const std::string nome = text::Trim(sua.value("NomeCliente").toText());
-            if (nome != text::Trim(h.NomeCliente))
-                throw HandOverError("Il cliente esterno n. " + std::to_string(h.number) + " è già la scheda di \"" +
-                                    nome + "\": nessun addebito passato.");
-            if (sua.value("Partito").toText() != kSi) return giaAperta(text::Trim(sua.value("NumeroCamera").toText()));
-            esiste = true;
+            db::RecordsetType::Snapshot, {albergo, n});
+    };
+    bool esiste = false;
+    bool altrui = false;
+    for (db::Recordset sua = schede(numero); !sua.eof(); sua.moveNext()) {
+        if (text::Trim(sua.value("NomeCliente").toText()) != text::Trim(h.NomeCliente)) {
+            altrui = true;
+            break;
         }
+        if (sua.value("Partito").toText() != kSi) return giaAperta(text::Trim(sua.value("NumeroCamera").toText()));
+        esiste = true;
     }
+    if (altrui) esiste = false;
 
     if (const std::string r = primoRifiuto(h, dir); !r.empty()) throw HandOverError(r + ": nessun addebito passato.");
+    if (altrui) {
+        // The number is another client's: the next one of the counter that no card holds.
+        const fs::path percorso = contatore(dir);
+        do {
+            usato = static_cast<std::int32_t>(prendiNumero(percorso));
+            numero = db::Value::longValue(usato);
+        } while (!schede(numero).eof());
+    }
 
     d.beginTrans();
     try {
@@ -313,15 +332,22 @@ HandOverResult handOverNumbered(const NumberedHandOver& h, const fs::path& folde
     }
     try {
         intestataria(d, h, albergo, numero);
-        d.commitTrans();
     } catch (const std::exception& e) {
         if (d.transactionDepth() > 0) d.rollback();
         throw HandOverError("La ditta intestataria \"" + h.holder.RagioneSociale + "\" non è stata scritta (" +
                             e.what() + "): nessun addebito passato.");
     }
+    try {
+        if (h.record) h.record(d, usato);
+        d.commitTrans();
+    } catch (const std::exception& e) {
+        if (d.transactionDepth() > 0) d.rollback();
+        throw HandOverError(std::string("Il conto esterno n. ") + std::to_string(usato) + " non è stato registrato (" +
+                            e.what() + "): nessun addebito passato.");
+    }
     turno.unlock();
     startOutsideBilling(programFolder);
-    return {esiste ? HandOverResult::Kind::Added : HandOverResult::Kind::Opened, h.number, h.room};
+    return {esiste ? HandOverResult::Kind::Added : HandOverResult::Kind::Opened, usato, h.room};
 }
 
 } // namespace archives

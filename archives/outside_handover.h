@@ -8,11 +8,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace db {
+class Database;
+}
 
 namespace archives {
 
@@ -94,23 +99,30 @@ struct RoomCharge {
 };
 
 struct NumberedHandOver {
-    std::int32_t number = 0;  // the card's NumeroProgressivo, the lines' and holder's CodiceCliente
+    std::int32_t number = 0;  // asked for: the card's NumeroProgressivo, the lines' and holder's CodiceCliente
     std::string room;         // NumeroCamera of the card and the holder, as it stands
     std::string NomeCliente;
     std::string DataArrivo;   // yyyymmdd
     std::vector<RoomCharge> charges;
     OutsideHolder holder;
+    // Where the caller keeps the number the card got: the archive attached (a full path or a
+    // name of the folder) and the write, run in the hand-over's own transaction so that the
+    // card and its record go in together or not at all. None: nothing recorded.
+    std::filesystem::path recordArchive;
+    std::function<void(db::Database&, std::int32_t number)> record;
 };
 
 // Hands `h` over under the folder's "esterni" lock, then starts CORVANO.exe of `programFolder`
 // with that folder as its working folder. An open card (Partito not "S") of the room, or the
 // number's own card open under another room: AlreadyOpen, nothing written, the program started.
-// A card of the number held by another client (another NomeCliente): a HandOverError, nothing
-// written, nothing started. Otherwise card, lines and holder go in one transaction over the three
-// attached archives: the number's departed card is reopened under the room (Added) and keeps its
-// one holder, brought up to date; else a new card (Opened). A text too long for the card, a line
-// or the holder is found before anything is written; any other refusal undoes all of it. Either
-// way the HandOverError names what was refused.
+// A card of the number held by another client (another NomeCliente) leaves that number to it:
+// the card takes the next free number of esterni.txt, as every other outside client does
+// (a missing counter is a HandOverError, nothing written). Card, lines, holder and the caller's
+// record go in one transaction over the attached archives: the number's departed card is
+// reopened under the room (Added) and keeps its one holder, brought up to date; else a new card
+// (Opened). A text too long for the card, a line or the holder is found before anything is
+// written; any other refusal undoes all of it (a number taken from the counter stays spent).
+// Either way the HandOverError names what was refused. The result carries the number used.
 HandOverResult handOverNumbered(const NumberedHandOver& h, const std::filesystem::path& folder,
                                 const std::filesystem::path& programFolder, int hotel = 1);
 

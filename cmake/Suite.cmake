@@ -72,6 +72,12 @@ function(add_suite_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
+# add_suite_driver(name SOURCES ... DEPS ...): a small program the tests start as a workstation
+# (testing/workstations.h), calling one work routine; it lands beside the test programs.
+function(add_suite_driver name)
+  _suite_executable(${name} tests ${ARGN})
+endfunction()
+
 # add_suite_bench(name SOURCES ... DEPS ...): built with everything, never run by the tests;
 # the programs land in build/benchmarks (build/bench holds their folders).
 function(add_suite_bench name)

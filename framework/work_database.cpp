@@ -6,12 +6,14 @@
 
 namespace framework {
 
+bool takeShortLock(files::NamedLock& lock, std::chrono::milliseconds wait) { return lock.lock(wait); }
+
 RunLock::RunLock(std::string_view name, std::string busyMessage, const std::filesystem::path& folder,
                  std::chrono::milliseconds wait)
     : name_(name), folder_(folder.empty() ? files::archivesFolder() : folder) {
     try {
         lock_ = std::make_unique<files::NamedLock>(folder_, name_);
-        if (!lock_->lock(wait)) throw RunBusy(busyMessage);
+        if (!takeShortLock(*lock_, wait)) throw RunBusy(busyMessage);
     } catch (const files::Error& e) {
         throw RunError("Impossibile riservare gli archivi di " + files::fromPath(folder_) + ": " + e.what());
     }

@@ -32,6 +32,11 @@ public:
 // How long a run waits for another workstation's run to end before it gives up.
 inline constexpr std::chrono::milliseconds kRunLockWait{5000};
 
+// Takes `lock` for a short write of a desk (a registration, a closing), waiting at most `wait`
+// for another workstation's own short write to end; false when it still holds the lock then.
+// A lock held for a long run or a program's life is taken with tryLock: the clerk is told at once.
+bool takeShortLock(files::NamedLock& lock, std::chrono::milliseconds wait = kRunLockWait);
+
 // The run lock `name` of `folder` (default: the archives folder), held for the object's life.
 class RunLock {
 public:

@@ -12,13 +12,14 @@
 
 namespace testing_support {
 
-ProgramEnd runProgram(const std::filesystem::path& exe, const std::filesystem::path& folder,
-                      const std::vector<std::pair<std::string, std::string>>& env,
-                      std::chrono::milliseconds timeout, const std::vector<std::string>& args) {
-    ProgramEnd end;
+StartedProgram startProgram(const std::filesystem::path& exe, const std::filesystem::path& folder,
+                            const std::vector<std::pair<std::string, std::string>>& env,
+                            const std::vector<std::string>& args, const std::function<void()>& inChild) {
+    StartedProgram p;
     char errName[] = "/tmp/suite-program-errXXXXXX";
     int errFd = ::mkstemp(errName);
-    if (errFd < 0) return end;
+    if (errFd < 0) return p;
+    p.errorsFile = errName;
     // Made before the fork: the child only execs.
     std::vector<char*> argv{const_cast<char*>(exe.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -35,34 +36,49 @@ ProgramEnd runProgram(const std::filesystem::path& exe, const std::filesystem::p
             if (value.empty()) ::unsetenv(name.c_str());
             else ::setenv(name.c_str(), value.c_str(), 1);
         }
+        if (inChild) inChild();
         ::execv(exe.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(errFd);
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    p.pid = child;
+    return p;
+}
+
+ProgramEnd finishProgram(StartedProgram& p, std::chrono::steady_clock::time_point deadline) {
+    ProgramEnd end;
+    if (p.pid <= 0) return end;
     int status = 0;
     while (true) {
-        pid_t done = ::waitpid(child, &status, WNOHANG);
-        if (done == child) break;
+        pid_t done = ::waitpid(p.pid, &status, WNOHANG);
+        if (done == p.pid) break;
         if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
+            ::kill(p.pid, SIGKILL);
+            ::waitpid(p.pid, &status, 0);
             end.timedOut = true;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    p.pid = -1;
     if (!end.timedOut) {
         end.exited = WIFEXITED(status);
         if (end.exited) end.code = WEXITSTATUS(status);
         if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
     }
-    std::ifstream err(errName, std::ios::binary);
+    std::ifstream err(p.errorsFile, std::ios::binary);
     std::ostringstream text;
     text << err.rdbuf();
     end.errors = text.str();
-    ::unlink(errName);
+    ::unlink(p.errorsFile.c_str());
     return end;
+}
+
+ProgramEnd runProgram(const std::filesystem::path& exe, const std::filesystem::path& folder,
+                      const std::vector<std::pair<std::string, std::string>>& env,
+                      std::chrono::milliseconds timeout, const std::vector<std::string>& args) {
+    StartedProgram p = startProgram(exe, folder, env, args);
+    return finishProgram(p, std::chrono::steady_clock::now() + timeout);
 }
 
 } // namespace testing_support

@@ -3,6 +3,7 @@
 // need the executable itself: how it ends, and what a crash at a write leaves behind.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,5 +24,18 @@ ProgramEnd runProgram(const std::filesystem::path& exe, const std::filesystem::p
                       const std::vector<std::pair<std::string, std::string>>& env = {},
                       std::chrono::milliseconds timeout = std::chrono::seconds(60),
                       const std::vector<std::string>& args = {});
+
+// A program started and not yet waited for (the parts of runProgram, for the runs of several
+// workstations at once).
+struct StartedProgram {
+    int pid = -1;
+    std::string errorsFile;
+};
+// Starts it as runProgram does; `inChild` runs in the child just before the exec.
+StartedProgram startProgram(const std::filesystem::path& exe, const std::filesystem::path& folder,
+                            const std::vector<std::pair<std::string, std::string>>& env = {},
+                            const std::vector<std::string>& args = {}, const std::function<void()>& inChild = {});
+// Waits for it until `deadline`, then kills it (timedOut).
+ProgramEnd finishProgram(StartedProgram& p, std::chrono::steady_clock::time_point deadline);
 
 } // namespace testing_support

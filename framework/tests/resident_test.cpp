@@ -2,13 +2,17 @@
 
 #include "platform/db/error.h"
 #include "platform/files/files.h"
+#include "testing/ui/modal.h"
 #include "testing/ui/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <stdexcept>
+#include <utility>
 
 namespace framework {
 namespace {
@@ -48,7 +52,7 @@ TEST(ResidentForm, TheCycleRunsAloneAndKeepsItsInterval) {
     EXPECT_TRUE(f.tick());
     EXPECT_EQ(cycles, 1);
     EXPECT_EQ(f.Timer1.interval(), kIntervalloCiclo);
-    // A transfer still running (its print menu open) keeps the tick from starting a cycle.
+    // A transfer still at work keeps the tick from starting a cycle.
     bool inner = true;
     EXPECT_TRUE(f.esclusivo([&] {
         f.tick();
@@ -57,6 +61,39 @@ TEST(ResidentForm, TheCycleRunsAloneAndKeepsItsInterval) {
     EXPECT_EQ(cycles, 1);
     EXPECT_FALSE(inner);
     EXPECT_TRUE(f.esclusivo([] {}));
+}
+
+// A box the cycle did not raise stops no cycle: the refusal left open, or the error of an
+// earlier cycle, which is shown once that cycle has ended. Real boxes, held open while it ticks.
+TEST(ResidentForm, ABoxLeftOpenStopsNoCycle) {
+    ResidentForm f;
+    int cycles = 0;
+    bool fallisce = true;
+    f.setCycle([&] {
+        ++cycles;
+        if (std::exchange(fallisce, false)) mostraErrore(db::Error(3024, "Impossibile trovare il file 'POS.mdb'."));
+    });
+    int sottoRifiuto = 0, sottoErrore = 0;
+    QEventLoop fine;
+    testing_ui::whenModal([&](QWidget& rifiuto) {
+        EXPECT_EQ(rifiuto.windowTitle(), QString("Chiusura"));
+        for (int i = 0; i < 3; ++i) sottoRifiuto += f.tick() ? 1 : 0;
+        EXPECT_EQ(cycles, 3) << "the first cycle's error waits for that cycle to end";
+        // Then the error shows from the event loop, and the cycle goes on under it too.
+        testing_ui::whenModal([&](QWidget& errore) {
+            EXPECT_EQ(errore.windowTitle(), QString("3024"));
+            for (int i = 0; i < 2; ++i) sottoErrore += f.tick() ? 1 : 0;
+            errore.close();
+            fine.quit();
+        });
+        rifiuto.close();
+    });
+    f.rifiutaChiusura();
+    QTimer::singleShot(20000, &fine, &QEventLoop::quit);  // a hang fails, never a slow machine
+    if (sottoErrore == 0) fine.exec();
+    EXPECT_EQ(sottoRifiuto, 3);
+    EXPECT_EQ(sottoErrore, 2);
+    EXPECT_EQ(cycles, 5);
 }
 
 // A failed start-up skips the rest of the load, shows the failure and asks to close, refused.

@@ -213,7 +213,7 @@ void Timer::restart() {
 }
 
 bool Timer::tick() {
-    if (running_ || messageBoxOpen() || !handler_) return false;
+    if (running_ || (skipsUnderBoxes_ && messageBoxOpen()) || !handler_) return false;
     running_ = true;
     struct Reset {
         bool& flag;

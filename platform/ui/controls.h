@@ -109,6 +109,9 @@ public:
     // True while ticks come: enabled with an interval above 0.
     bool ticking() const { return timer_.isActive(); }
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+    // Ticks are skipped while a message box is open unless told otherwise (a resident link's
+    // cycle runs on time whatever box the clerk leaves open); never inside the handler itself.
+    void setSkipsUnderBoxes(bool skips) { skipsUnderBoxes_ = skips; }
     // Runs the handler as a tick would (skipped under the same conditions); tests call it.
     bool tick();
 
@@ -116,6 +119,7 @@ private:
     QTimer timer_;
     std::function<void()> handler_;
     bool running_ = false;
+    bool skipsUnderBoxes_ = true;
     bool enabled_ = false;
     int interval_ = 0;
     void restart();

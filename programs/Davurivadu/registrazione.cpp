@@ -3,6 +3,7 @@
 #include "archives/allotments.h"
 #include "archives/definitions.h"
 #include "framework/registry.h"
+#include "framework/work_database.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/named_lock.h"
@@ -105,9 +106,10 @@ struct Ora {
     }
 };
 
-// The folder's lock over the allotments, taken at once: a second workstation is told.
-void prendiBlocco(files::NamedLock& blocco, const char* titolo) {
-    if (!blocco.tryLock())
+// The folder's lock over the allotments: another desk's registration takes a moment, so it is
+// waited for; one that still holds it is told.
+void prendiBlocco(files::NamedLock& blocco, const char* titolo, const Ambiente& a) {
+    if (!framework::takeShortLock(blocco, a.attesaAllotment))
         throw Interruzione{titolo, "Un'altra postazione sta registrando o cancellando un allotment.\r\n"
                                    "Riprovare fra qualche istante: nulla è stato modificato."};
 }
@@ -204,19 +206,33 @@ EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const
                                               return Rilascio{dal, al, r.Giorni};
                                           });
         files::NamedLock blocco(a.cartella.empty() ? files::archivesFolder() : a.cartella, kBloccoAllotment);
-        prendiBlocco(blocco, kTitoloRegistra);
+        prendiBlocco(blocco, kTitoloRegistra, a);
         archives::CreaAllotments(a.cartella);
 
-        // A number once handed out is never handed out again, even when the rest fails.
+        Lavoro l(stato, a, kTitoloRegistra);
+        db::Database& d = l.db();
+        // The desk found no allotment for the holder when it was picked; another desk may have
+        // registered one since.
         const bool nuovo = stato.NumeroAllotment == 0;
+        if (nuovo) {
+            const bool ditta = chi == Intestatario::Ditta;
+            db::Recordset gia = d.openRecordset(
+                std::string("SELECT NumeroPrenotazione FROM Scheda_Prenotazione WHERE NumeroHotel = ? AND "
+                            "TipoPrenotazione = ? AND ") + (ditta ? "CodiceDitta" : "CodiceAgenzia") + " = ?",
+                db::RecordsetType::Snapshot, {Value(hotel), Value(archives::Scheda_Prenotazione::kAllotment), Value(codice)});
+            if (!gia.eof())
+                throw Interruzione{kTitoloRegistra, std::string("Un'altra postazione ha già registrato l'allotment ") +
+                                                        (ditta ? "di questa ditta" : "di questa agenzia") + " (n. " +
+                                                        gia.value("NumeroPrenotazione").toText() +
+                                                        ").\r\nRichiamarlo dall'elenco per modificarlo: nulla è "
+                                                        "stato modificato."};
+        }
+        // A number once handed out is never handed out again, even when the rest fails.
         const int32_t numero = nuovo ? framework::nextCounter("PrenotazioniHotel", hotel, a.cartella)
                                      : stato.NumeroAllotment;
         const std::string tipoDitta = chi == Intestatario::Ditta ? "D" : "A";
         const int32_t codiceRiserva = chi == Intestatario::Ditta ? codice : 0;
         const Ora ora = Ora::adesso();
-
-        Lavoro l(stato, a, kTitoloRegistra);
-        db::Database& d = l.db();
         const std::vector<Value> chiave{Value(hotel), Value(numero)};
         if (nuovo)
             d.execute("UPDATE CamereAssegnate SET NumeroPrenotazione = ? WHERE NumeroHotel = ? AND NumeroPrenotazione = 0",
@@ -323,7 +339,7 @@ EsitoAllotment CancellaAllotment(StatoDavurivadu& stato, const Ambiente& a) {
         // An allotment never registered has nothing stored.
         if (numero == 0) return;
         files::NamedLock blocco(a.cartella.empty() ? files::archivesFolder() : a.cartella, kBloccoAllotment);
-        prendiBlocco(blocco, kTitoloCancella);
+        prendiBlocco(blocco, kTitoloCancella, a);
         archives::CreaAllotments(a.cartella);
         Lavoro l(stato, a, kTitoloCancella);
         l.togliCamereRiservate(numero);

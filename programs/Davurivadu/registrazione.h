@@ -6,6 +6,8 @@
 #include "programs/Davurivadu/allotment.h"
 #include "programs/Davurivadu/stato.h"
 
+#include "framework/work_database.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -21,6 +23,8 @@ struct Ambiente {
     std::string postazione;          // PCLocal; empty: the workstation's own
     // How long to wait for the availability database held by another writer.
     std::chrono::milliseconds attesa = std::chrono::seconds(30);
+    // How long to wait for another desk's registration or cancellation.
+    std::chrono::milliseconds attesaAllotment = framework::kRunLockWait;
 };
 
 struct EsitoAllotment {
@@ -31,7 +35,9 @@ struct EsitoAllotment {
 // Stores the desk's lists as the allotment of the company or agency `stato.CodiceDittaAllotment`
 // of `stato.NumeroHotel`, numbering it when `stato.NumeroAllotment` is 0 (and setting it), and
 // puts it back into availability. Refused before anything is written when no company or agency
-// is picked or a line holds a date that is not valid.
+// is picked, a line holds a date that is not valid, or (for a new one) the holder's allotment
+// was registered meanwhile by another desk: that is read again under the lock, in the write's
+// own transaction.
 EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const std::vector<RigaPeriodo>& periodi,
                                  const std::vector<RigaRilascio>& rilasci, const Ambiente& a = {});
 

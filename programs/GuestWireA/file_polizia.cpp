@@ -1,6 +1,7 @@
 #include "programs/GuestWireA/file_polizia.h"
 
 #include "archives/definitions.h"
+#include "framework/work_database.h"
 #include "platform/db/database.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
@@ -107,9 +108,10 @@ Esito PreparaFile(const fs::path& folder, const std::string& DataDal, const std:
     }
     try {
         const fs::path polizia = guestwire::filePolizia(folder, *setup, kSetup);
-        // The three outputs have fixed names: one run at a time per folder writes them.
+        // The three outputs have fixed names: one run at a time per folder writes them (another
+        // workstation's run of a moment is waited for).
         files::NamedLock lock(folder, "GuestWireA");
-        if (!lock.tryLock())
+        if (!framework::takeShortLock(lock))
             throw Errore("Un'altra postazione sta preparando il file per la Questura: riprovare quando avrà finito.");
         const std::string dal = text::ddmmyyyyToYyyymmdd(DataDal), al = text::ddmmyyyyToYyyymmdd(DataAl);
         const guestwire::Codici codici(folder);

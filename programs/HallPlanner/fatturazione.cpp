@@ -69,6 +69,19 @@ std::optional<A::OutsideHolder> intestataria(db::Database& db, std::int32_t prog
     return dalla(rs, {"CodiceAbituale", "Denominazione", "Indirizzo", "CAP", "Località", "Provincia", "PIVA", nullptr});
 }
 
+namespace CE = archives::SaleCongressi::ContiEsterni;
+
+// A planner database made before the hand-over kept its outside numbers gains their table; two
+// stations making it at once are both served by the one made.
+void assicuraContiEsterni(db::Database& db) {
+    if (db.hasTable(CE::kTable)) return;
+    try {
+        db.createTable(CE::def());
+    } catch (const db::Error& e) {
+        if (!db.hasTable(CE::kTable)) throw;
+    }
+}
+
 bool apertiEsterni(const std::filesystem::path& archivi, const char* file, const std::string& sql,
                    const std::vector<db::Value>& valori) {
     db::Database d = db::Database::open(file, archivi, true);
@@ -193,6 +206,14 @@ bool TogliDalConto(db::Database& db, db::Recordset& conto) {
     return trovato;
 }
 
+std::int32_t NumeroEsterno(db::Database& db, std::int32_t progr) {
+    if (!db.hasTable(CE::kTable)) return progr;
+    db::Recordset rs = db.openRecordset("SELECT NumeroProgressivo FROM ContiEsterni WHERE Progr = ?",
+                                        db::RecordsetType::Snapshot, {progrValue(progr)});
+    if (rs.eof() || rs.value(CE::NumeroProgressivo).isNull()) return progr;
+    return static_cast<std::int32_t>(rs.value(CE::NumeroProgressivo).toLong());
+}
+
 Luoghi LuoghiDi(const Avvio& avvio) {
     return {files::filePath(avvio.CartellaArchivi), shell::programFolder(kSezione)};
 }
@@ -233,7 +254,16 @@ std::optional<std::string> Fatturazione(db::Database& db, std::int32_t progr, co
         return std::nullopt;
     }
     h.holder = *holder;
-    h.number = progr;
+    assicuraContiEsterni(db);
+    h.number = NumeroEsterno(db, progr);
+    // The number the card got goes with the booking in the hand-over's own transaction.
+    h.recordArchive = db.path();
+    h.record = [progr](db::Database& d, std::int32_t numero) {
+        d.execute("DELETE FROM ContiEsterni WHERE Progr = ?", {progrValue(progr)});
+        if (numero != progr)
+            d.execute("INSERT INTO ContiEsterni (Progr, NumeroProgressivo) VALUES (?, ?)",
+                      {progrValue(progr), db::Value::longValue(numero)});
+    };
     h.NomeCliente = ditta.DittaConto;
     h.DataArrivo = text::toYyyymmdd(text::Date::now());
     A::HandOverResult r;
@@ -254,7 +284,7 @@ std::optional<std::string> Fatturazione(db::Database& db, std::int32_t progr, co
 bool Registra(db::Database& db, std::int32_t progr, const std::string& SalaConto, const Luoghi& luoghi) {
     if (apertiEsterni(luoghi.archivi, A::file::ContoEsterni,
                       "SELECT * FROM Conto_Cliente WHERE CodiceCliente = ? AND (Fatturato Is Null OR Fatturato <> 'S')",
-                      {progrValue(progr)}) &&
+                      {db::Value::longValue(NumeroEsterno(db, progr))}) &&
         ui::dialogs().ask("Alcuni addebiti sono ancora nel conto. Controllare che il programma di Fatturazione non "
                           "sia ancora aperto ! Procedo comunque ?",
                           "ATTENZIONE !", ui::Buttons::YesNo) != ui::Answer::Yes)
@@ -276,6 +306,7 @@ bool Registra(db::Database& db, std::int32_t progr, const std::string& SalaConto
         if (!restano) {
             db.execute("UPDATE Periodi SET Chiuso = True WHERE Progr = ?", {progrValue(progr)});
             db.execute("UPDATE Prenotazioni SET Chiusa = True WHERE Progr = ?", {progrValue(progr)});
+            if (db.hasTable(CE::kTable)) db.execute("DELETE FROM ContiEsterni WHERE Progr = ?", {progrValue(progr)});
         }
     });
     return true;

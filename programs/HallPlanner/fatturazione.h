@@ -64,6 +64,10 @@ void InserisciNelConto(db::Database& db, std::int32_t progr, db::Recordset& serv
 // is removed all the same.
 bool TogliDalConto(db::Database& db, db::Recordset& conto);
 
+// The outside client number of booking `progr`'s account: the one its hand-over recorded, else
+// the booking's own number.
+std::int32_t NumeroEsterno(db::Database& db, std::int32_t progr);
+
 // Where the hand-over looks and starts the outside program.
 struct Luoghi {
     std::filesystem::path archivi;   // the outside archives and DitteAbituali.mdb

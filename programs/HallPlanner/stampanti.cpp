@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace hallplanner {
 
 namespace I = impostazione;
@@ -91,10 +93,12 @@ std::string stampanteNonTrovata(const std::string& nome) {
 
 bool SelezionaStampante() {
     print::Printers& stampanti = print::printers();
-    // With none the form could never save one, nor anything print: say so once instead of
-    // showing the form for ever.
+    // With none the form could never save one, nor anything print: say so once a start
+    // instead of showing the form for ever (the booking form adds up through here at every
+    // activation).
     if (stampanti.names().empty()) {
-        ui::dialogs().message(kNessunaStampante, kProgramma, ui::Icon::Warning);
+        static bool detto = false;
+        if (!std::exchange(detto, true)) ui::dialogs().message(kNessunaStampante, kProgramma, ui::Icon::Warning);
         return false;
     }
     std::string nome = leggiImpostazione(I::STAMPANTE);

@@ -3,6 +3,7 @@
 #include "programs/VUVA/riepilogo.h"
 
 #include "framework/print/menu_stampa.h"
+#include "framework/work_database.h"
 #include "platform/files/named_lock.h"
 #include "platform/files/windows_path.h"
 #include "platform/text/vb.h"
@@ -170,7 +171,7 @@ void NDeskTop::Chiusura() {
     state_.NumeroHotel = static_cast<int16_t>(numero);
 
     files::NamedLock blocco(files::archivesFolder(), kBloccoChiusura);
-    if (!blocco.tryLock()) {
+    if (!framework::takeShortLock(blocco)) {
         avviso("Un'altra postazione sta eseguendo la chiusura dei passanti.\r\nRiprovare al termine.");
         return;
     }

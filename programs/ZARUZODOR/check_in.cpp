@@ -28,7 +28,7 @@ bool eseguiCheckIn(ContrDT& desk) {
         },
         ambiente);
     attesa.reset();
-    if (e.tipo == EsitoCheckIn::Tipo::Fallito) {
+    if (e.tipo == EsitoCheckIn::Tipo::Fallito || e.tipo == EsitoCheckIn::Tipo::GiaEffettuato) {
         ui::dialogs().message(e.messaggio, e.titolo, ui::Icon::Warning);
         return false;
     }

@@ -414,7 +414,8 @@ void ContrDT::checkIn() {
         ui::dialogs().message("Check-In gia' effettuato!", "Check-In", ui::Icon::Warning);
         return;
     }
-    if (seams_.checkIn && seams_.checkIn(*this)) segnaRegistrato(c_.ContrattoCorrente, folder_);
+    // The check-in marks the contract itself, in its own transaction.
+    if (seams_.checkIn) seams_.checkIn(*this);
 }
 
 void ContrDT::stampa() {

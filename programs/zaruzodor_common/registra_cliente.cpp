@@ -27,6 +27,7 @@ using Tipo = EsitoCheckIn::Tipo;
 
 constexpr const char kTitolo[] = "Check-In";
 constexpr const char kTitoloAbituale[] = "Aggiorna Scheda Anagrafica";
+constexpr const char kGiaEffettuato[] = "Check-In gia' effettuato!";
 constexpr const char kNessunCambio[] = "\r\nNessun archivio è stato cambiato.";
 
 // N(box): trimmed, upper-cased, the apostrophe an acute accent, one blank when empty.
@@ -349,7 +350,7 @@ EsitoCheckIn RegistraCliente(Contratto& c, const Chiedi& chiedi, const AmbienteC
     }
 
     try {
-        std::vector<std::string> allegati{F::Contatori, F::SchedaCliente, F::DittaIntestataria};
+        std::vector<std::string> allegati{kArchivio, F::Contatori, F::SchedaCliente, F::DittaIntestataria};
         if (l.cliente.azione != Azione::Niente) allegati.emplace_back(F::ClientiAbituali);
         if (l.ditta.azione != Azione::Niente) allegati.emplace_back(F::DitteAbituali);
         disponibilita::Contesto contesto;
@@ -359,6 +360,17 @@ EsitoCheckIn RegistraCliente(Contratto& c, const Chiedi& chiedi, const AmbienteC
         contesto.attesa = ambiente.attesa;
         disponibilita::Sessione s(dir, ambiente.attesa, allegati);
         db::Database& d = s.db();
+        const std::vector<db::Value> contratto{db::Value::integer(kHotel), lungo(c.ContrattoCorrente)};
+        {
+            db::Recordset rs = d.openRecordset(
+                std::string("SELECT Registrato FROM ") + kTabella + " WHERE NumeroHotel = ? AND NumeroProgressivo = ?",
+                db::RecordsetType::Snapshot, contratto);
+            if (rs.eof())
+                return fallito(kTitolo, "Il contratto n. " + std::to_string(c.ContrattoCorrente) +
+                                            " non è più in archivio: Check-In non eseguito." + kNessunCambio);
+            const db::Value& segno = rs.value("Registrato");
+            if (!segno.isNull() && segno.toInt() != 0) return {Tipo::GiaEffettuato, 0, kTitolo, kGiaEffettuato};
+        }
 
         namespace SC = archives::Scheda_Cliente;
         const long scheda = numeroLibero(d, "ClientiCasa", SC::kTable, F::SchedaCliente, SC::NumeroProgressivo);
@@ -368,6 +380,8 @@ EsitoCheckIn RegistraCliente(Contratto& c, const Chiedi& chiedi, const AmbienteC
         scriviIntestataria(d, l, scheda);
         const disponibilita::Esito e = disponibilita::AggiornaDisponibilita(s, contesto, scheda);
         if (!e.ok()) return fallito(e.titolo, "Check-In non eseguito: " + e.messaggio + kNessunCambio);
+        d.execute(std::string("UPDATE ") + kTabella + " SET Registrato = 1 WHERE NumeroHotel = ? AND NumeroProgressivo = ?",
+                  contratto);
         s.conferma();
         c.ClienteAbitualeCorrente = l.cliente.codice;
         c.DittaAbitualeCorrente = l.ditta.codice;

@@ -29,6 +29,7 @@ struct EsitoCheckIn {
         Registrato,  // every archive written: the contract may be marked as checked in
         Rinuncia,    // the arrival date was not confirmed: nothing written
         Fallito,     // nothing written; `messaggio` says why
+        GiaEffettuato,  // checked in meanwhile (another workstation): nothing written
     };
     Tipo tipo = Tipo::Registrato;
     long scheda = 0;  // the card number, once registered
@@ -43,7 +44,10 @@ struct AmbienteCheckIn {
     std::chrono::milliseconds attesa = std::chrono::seconds(30);  // for another writer of the availability
 };
 
-// RegistraCliente: checks in contract `c` from its boxes as they stand. On success the
+// RegistraCliente: checks in contract `c` from its boxes as they stand. The contract's mark
+// `Registrato` is read again under the availability lock in the check-in's own transaction and
+// set to 1 in it: a contract checked in meanwhile is refused (GiaEffettuato, "Check-In gia'
+// effettuato!") and a crash leaves the card and the mark both or neither. On success the
 // regular codes it settled on are left in `c` (the next save stores them); otherwise `c`
 // is unchanged.
 EsitoCheckIn RegistraCliente(Contratto& c, const Chiedi& chiedi, const AmbienteCheckIn& ambiente = {});

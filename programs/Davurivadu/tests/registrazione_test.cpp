@@ -13,6 +13,7 @@
 #include "testing/archives/archive_folder.h"
 #include "testing/lock_holder.h"
 #include "testing/temp_folder.h"
+#include "testing/workstations.h"
 #include "testing/ui/keys.h"
 #include "testing/ui/modal_clerk.h"
 #include "testing/ui/pdf_pages.h"
@@ -248,6 +249,47 @@ TEST_F(Registrazione, AFailureAfterTheTakeOutLeavesEveryArchiveAsItWas) {
     EXPECT_NE(esito.messaggio.find("Nessun archivio è stato modificato."), std::string::npos) << esito.messaggio;
     EXPECT_EQ(tutto(), prima);
     EXPECT_EQ(stato.NumeroAllotment, 101);
+}
+
+// The other desk picked the same holders while they had no allotment and registers after this
+// one: it is refused, no number is drawn and the rooms stay counted once.
+TEST_F(Registrazione, AHoldersAllotmentRegisteredMeanwhileRefusesTheSecondDesksNewOne) {
+    for (Intestatario chi : {Intestatario::Ditta, Intestatario::Agenzia}) {
+        stato.NumeroAllotment = 0;
+        stato.CodiceDittaAllotment = chi == Intestatario::Ditta ? 7 : 3;
+        StatoDavurivadu altra = stato;
+        ASSERT_TRUE(registra({kMarzo}, {}, chi));
+        const auto dopo = tutto();
+        const long numero = stato.NumeroAllotment;
+        const EsitoAllotment e = RegistraAllotment(altra, chi, {kMarzo}, {}, a);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.titolo, "Registra");
+        EXPECT_EQ(e.messaggio, std::string("Un'altra postazione ha già registrato l'allotment ") +
+                                   (chi == Intestatario::Ditta ? "di questa ditta" : "di questa agenzia") + " (n. " +
+                                   std::to_string(numero) + ").\r\nRichiamarlo dall'elenco per modificarlo: nulla è "
+                                   "stato modificato.");
+        EXPECT_EQ(altra.NumeroAllotment, 0);
+        EXPECT_EQ(tutto(), dopo);
+        EXPECT_EQ(contatore(), numero);
+    }
+    EXPECT_EQ(tipi("202403DBL", "Allotment").substr(0, 20), "    4    4    4    0");
+}
+
+// Two desks that picked the company while it had no allotment register at the same moment.
+TEST_F(Registrazione, TwoDesksRegisteringACompanysFirstAllotmentAtOnceStoreOne) {
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(2, {DAVURIVADU_DRIVER, {}, {}}), {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "allotment 101"), 1);
+    EXPECT_EQ(testing_support::saying(ends, "Un'altra postazione ha già registrato l'allotment di questa ditta (n. 101)"), 1);
+    EXPECT_EQ(archives.rowsAsText(F::SchedaPrenotazione, "SELECT * FROM Scheda_Prenotazione", {"NumeroPrenotazione"}),
+              std::vector<std::string>{"101"});
+    EXPECT_EQ(contatore(), 101);
+    EXPECT_TRUE(testing_support::noneDoubled(
+        archives.rowsAsText(F::Davurivadu, "SELECT * FROM Riserva", {"DataAllotments", "TipoCamere"})));
+    EXPECT_EQ(tipi("202403DBL", "Allotment"), volte("    2", 3) + volte("    0", 28));
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
 TEST_F(Registrazione, AMissingArchiveRefusesTheCancellationWhole) {

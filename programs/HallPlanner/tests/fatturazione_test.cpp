@@ -263,14 +263,67 @@ TEST_F(Billing, ASecondHandOverAddsToTheBookingsCardAndAnotherClientsNumberStops
     EXPECT_EQ(rows("SELECT Chiuso FROM Periodi WHERE Progr = 7", {"Chiuso"}), (Strings{"True", "True", "True"}));
     EXPECT_EQ(rows("SELECT Chiusa FROM Prenotazioni WHERE Progr = 7", {"Chiusa"}), Strings{"True"});
 
-    // Number 8 already belongs to another outside client.
-    archives.add("ClientiEsterni.mdb", "Scheda_Cliente", {"NumeroProgressivo", "NumeroCamera", "NomeCliente", "Partito"},
-                 {{8, "-12", "VERDI ANNA", "S"}});
+}
+
+TEST_F(Billing, ABookingWhoseNumberAnotherOutsideClientHoldsIsBilledUnderTheCountersNextFreeNumber) {
+    // Number 8 belongs to another outside client; 41 to yet another, just past the counter.
+    archives.add("ClientiEsterni.mdb", "Scheda_Cliente",
+                 {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "NomeCliente", "Partito"},
+                 {{1, 8, "-12", "VERDI ANNA", "S"}, {1, 41, "E02", "NERI LUCA", "S"}});
     tuttoNelConto(8);
     const Strings prima = bytesEsterni();
-    EXPECT_EQ(Fatturazione(db, 8, LeggiDitta(db, 8), luoghi), std::nullopt);
-    EXPECT_EQ(dialogs.texts().back(), "Il cliente esterno n. 8 è già la scheda di \"VERDI ANNA\": nessun addebito passato.");
+    EXPECT_EQ(Fatturazione(db, 8, LeggiDitta(db, 8), luoghi), std::nullopt) << "no counter to draw from";
+    EXPECT_EQ(dialogs.texts().back(),
+              "Manca il file esterni.txt (il contatore dei clienti esterni): nessun conto aperto.");
     EXPECT_EQ(bytesEsterni(), prima);
+    EXPECT_EQ(NumeroEsterno(db, 8), 8);
+
+    files::writeFile(folder.path() / "esterni.txt", "CORVANO\r\n40\r\n");
+    ASSERT_EQ(Fatturazione(db, 8, LeggiDitta(db, 8), luoghi), "VERDE");
+    EXPECT_EQ(files::readFile(folder.path() / "esterni.txt"), "CORVANO\r\n 42 \r\n") << "41 is held: 42, written as the counter writes";
+    EXPECT_EQ(NumeroEsterno(db, 8), 42);
+    EXPECT_EQ(schede(), (Strings{"1 8 -12 VERDI ANNA S      ", "1 41 E02 NERI LUCA S      ",
+                                 "1 42 VERDE BIANCHI SRL N " + oggi() + "    "}));
+    EXPECT_EQ(righe(), Strings{"42 VERDE 20260312 1 6 6 Lavagna 10 10 1 N  "});
+    EXPECT_EQ(intestatarie(), Strings{"1 42 VERDE 40 BIANCHI SRL     COMO CO    "});
+
+    // The completion looks at the card's own lines: still open, it asks.
+    dialogs.answer(ui::Answer::No);
+    EXPECT_FALSE(Registra(db, 8, "VERDE", luoghi));
+    EXPECT_EQ(dialogs.texts().back().substr(0, 36), "Alcuni addebiti sono ancora nel cont");
+    archives.open("ContoEsterni.mdb").execute("UPDATE Conto_Cliente SET Fatturato = 'S' WHERE CodiceCliente = 42");
+    archives.open("ClientiEsterni.mdb").execute("UPDATE Scheda_Cliente SET Partito = 'S' WHERE NumeroProgressivo = 42");
+    const size_t chiesto = dialogs.asked().size();
+    ASSERT_TRUE(Registra(db, 8, "VERDE", luoghi));
+    EXPECT_EQ(dialogs.asked().size(), chiesto) << "invoiced and released: nothing to ask";
+    EXPECT_EQ(rows("SELECT Chiusa FROM Prenotazioni WHERE Progr = 8", {"Chiusa"}), Strings{"True"});
+    EXPECT_TRUE(rows("SELECT * FROM Addebiti WHERE CodiceCliente = 8", {"ns"}).empty());
+}
+
+TEST_F(Billing, ABookingBilledInTwoGoesBackToTheCardItsFirstHandOverGot) {
+    archives.add("ClientiEsterni.mdb", "Scheda_Cliente",
+                 {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "NomeCliente", "Partito"},
+                 {{1, 7, "-3", "VERDI ANNA", "S"}});
+    files::writeFile(folder.path() / "esterni.txt", "CORVANO\r\n99\r\n");
+    db::Recordset s = db.openRecordset(QueryServizi(7, 1));
+    InserisciNelConto(db, 7, s, at(12, 0));
+    ASSERT_EQ(Fatturazione(db, 7, LeggiDitta(db, 7), luoghi), "BLU");
+    archives.open("ContoEsterni.mdb").execute("UPDATE Conto_Cliente SET Fatturato = 'S'");
+    archives.open("ClientiEsterni.mdb").execute("UPDATE Scheda_Cliente SET Partito = 'S'");
+    ASSERT_TRUE(Registra(db, 7, "BLU", luoghi));
+    EXPECT_EQ(NumeroEsterno(db, 7), 100) << "the booking stays open with its number";
+
+    tuttoNelConto(7);
+    ASSERT_EQ(Fatturazione(db, 7, LeggiDitta(db, 7), luoghi), "BLU");
+    EXPECT_EQ(files::readFile(folder.path() / "esterni.txt"), "CORVANO\r\n 100 \r\n") << "no second number";
+    EXPECT_EQ(schede().back(), "1 100 BLU ROSSI SPA N " + oggi() + "    ");
+    EXPECT_EQ(intestatarie().size(), 1u);
+    for (const std::string& r : righe()) EXPECT_EQ(r.substr(0, 4), "100 ");
+    archives.open("ContoEsterni.mdb").execute("UPDATE Conto_Cliente SET Fatturato = 'S'");
+    archives.open("ClientiEsterni.mdb").execute("UPDATE Scheda_Cliente SET Partito = 'S'");
+    ASSERT_TRUE(Registra(db, 7, "BLU", luoghi));
+    EXPECT_EQ(rows("SELECT Chiusa FROM Prenotazioni WHERE Progr = 7", {"Chiusa"}), Strings{"True"});
+    EXPECT_EQ(NumeroEsterno(db, 7), 7) << "a closed booking's record goes";
 }
 
 TEST_F(Billing, TheCompletionAsksWhileTheAccountIsOpenAndYesToBothEmptiesThisBookingsCharges) {
@@ -294,6 +347,11 @@ TEST_F(Billing, TheCompletionAsksWhileTheAccountIsOpenAndYesToBothEmptiesThisBoo
 TEST_F(Billing, TheFormMovesServicesKeepsTheGridOnTheNewLastRowAndHandsOver) {
     avvio.ProgrCorrente = 7;
     avvio.NPCorrente = 1;
+    // Number 7 is another outside client's: the desk bills under the counter's next number.
+    archives.add("ClientiEsterni.mdb", "Scheda_Cliente",
+                 {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "NomeCliente", "Partito"},
+                 {{1, 7, "-12", "VERDI ANNA", "S"}});
+    files::writeFile(folder.path() / "esterni.txt", "CORVANO\r\n187\r\n");
     bool visto = false;
     testing_ui::whenModal([&](QWidget& w) {
         auto& f = dynamic_cast<FatturazioneForm&>(w);
@@ -339,6 +397,10 @@ TEST_F(Billing, TheFormMovesServicesKeepsTheGridOnTheNewLastRowAndHandsOver) {
         EXPECT_TRUE(f.BtOK->isHidden());
         EXPECT_FALSE(f.BtPostFatt->isHidden());
         EXPECT_EQ(f.SalaConto, "BLU");
+        EXPECT_EQ(NumeroEsterno(db, 7), 188);
+        EXPECT_EQ(righe().size(), 3u);
+        for (const std::string& r : righe()) EXPECT_EQ(r.substr(0, 4), "188 ");
+        EXPECT_EQ(intestatarie().at(0).substr(0, 6), "1 188 ");
         archives.open("ContoEsterni.mdb").execute("UPDATE Conto_Cliente SET Fatturato = 'S'");
         archives.open("ClientiEsterni.mdb").execute("UPDATE Scheda_Cliente SET Partito = 'S'");
         f.BtPostFatt->click();

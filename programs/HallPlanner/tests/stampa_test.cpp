@@ -226,6 +226,10 @@ TEST_F(Sheet, WithNoPrinterInstalledItSaysSoOnceAndStillAddsUp) {
     db::Recordset rs = righe();
     EXPECT_EQ(StampaPrenotazione(rs, true), Currency::fromDouble(282.25));
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kNessunaStampante});
+    // The booking form adds up at every activation: no second word.
+    rs.requery();
+    EXPECT_EQ(StampaPrenotazione(rs, false), Currency::fromDouble(282.25));
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kNessunaStampante});
 }
 
 TEST_F(Sheet, ABookingWithoutServicesPrintsNothingAtAll) {

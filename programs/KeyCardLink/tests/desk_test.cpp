@@ -2,7 +2,9 @@
 #include "programs/KeyCardLink/keycardlink_dt.h"
 
 #include "testing/archives/archive_folder.h"
+#include "testing/ui/modal.h"
 #include "testing/ui/scripted_dialogs.h"
+#include "platform/ui/text.h"
 #include "testing/ui/screenshot.h"
 
 #include <QApplication>
@@ -62,6 +64,27 @@ TEST_F(Desk, TheFolderComesFromItsFileAndDirectoryRewritesIt) {
     EXPECT_EQ(d.asked().size(), 2u);
     EXPECT_EQ(d.asked()[0].defaultText, "perseo\\");
     EXPECT_EQ(folder.read("KCLSetup.txt"), ".\\\r\n");
+}
+
+// The refusal box left open on the screen stops no key card: the front office's duplicate
+// key is handled at the next tick under it.
+TEST_F(Desk, TheCycleRunsOnTimeWithTheRefusalBoxLeftOpen) {
+    folder.write("KCLSetup.txt", ".\\\r\n");
+    KeyCardLinkDeskTop desk(folder.path());
+    desk.show();
+    QApplication::processEvents();
+    bool sotto = false;
+    testing_ui::whenModal([&](QWidget& box) {
+        EXPECT_EQ(ui::cp(box.windowTitle()), framework::kTitoloChiusura);
+        folder.write("CKD105", " \r\n");
+        sotto = desk.tick();
+        EXPECT_FALSE(fs::exists(folder.path() / "CKD105"));
+        EXPECT_TRUE(fs::exists(folder.path() / "FILE.INP"));
+        box.close();
+    });
+    desk.T(0).click();  // "&Esci": refused, with its box
+    EXPECT_TRUE(sotto);
+    EXPECT_TRUE(desk.isVisible());
 }
 
 TEST_F(Desk, DuplicaWritesTheFileOfAKnownRoomOnly) {

@@ -68,6 +68,9 @@ protected:
         archives.add(F::TipiCamere, "TipiCamere", {"Sigla", "Quantita"}, {{"APP", 12}});
         archives.create(F::Colori);
         archives::apriDisponibilita(folder.path()).close();
+        CreaArchivioZaruzodor(folder.path());
+        db::Database::open(kArchivio, folder.path())
+            .execute("INSERT INTO Zaruzodor (NumeroHotel, NumeroProgressivo, Registrato) VALUES (1, 7, 0)");
         c.ContrattoCorrente = 7;
         c.Text1[0] = "Rossi";
         c.Text1[18] = "201";
@@ -243,6 +246,28 @@ TEST_F(CheckIn, AnotherWriterOfTheAvailabilityIsToldAndNothingIsWritten) {
     EXPECT_EQ(e.messaggio, "Check-In non eseguito: La disponibilità è in aggiornamento su un'altra postazione. "
                            "Riprovare più tardi.\r\nNessun archivio è stato cambiato.");
     EXPECT_EQ(dump(folder.path()), prima);
+}
+
+// The mark is read again at the write and set with the card: a second check-in of the
+// contract, as another workstation would run it after the first, writes nothing.
+TEST_F(CheckIn, TheContractIsMarkedWithItsCardAndASecondCheckInOrAMissingContractWritesNothing) {
+    risposte = {false};
+    ASSERT_EQ(registra().tipo, EsitoCheckIn::Tipo::Registrato);
+    EXPECT_EQ(registrato(7, folder.path()), 1);
+    const std::string dopo = dump(folder.path());
+    risposte = {false};  // the questions come before the write
+    const EsitoCheckIn e = registra();
+    EXPECT_EQ(e.tipo, EsitoCheckIn::Tipo::GiaEffettuato);
+    EXPECT_EQ(e.titolo, "Check-In");
+    EXPECT_EQ(e.messaggio, "Check-In gia' effettuato!");
+    EXPECT_EQ(dump(folder.path()), dopo);
+
+    c.ContrattoCorrente = 8;  // deleted by another workstation since the desk loaded it
+    risposte = {false};
+    const EsitoCheckIn m = registra();
+    EXPECT_EQ(m.tipo, EsitoCheckIn::Tipo::Fallito);
+    EXPECT_EQ(m.messaggio, "Il contratto n. 8 non è più in archivio: Check-In non eseguito.\r\nNessun archivio è stato cambiato.");
+    EXPECT_EQ(dump(folder.path()), dopo);
 }
 
 TEST_F(CheckIn, DatesThatCannotBeWalkedAreRefusedBeforeAnyQuestion) {
