@@ -81,7 +81,16 @@ db::Database createWhole(std::string_view file, const std::vector<const db::Tabl
     const std::filesystem::path dir = where(folder);
     if (files::exists(files::resolve(dir, file)))
         throw db::Error(db::err::kDatabaseExists, "L'archivio '" + std::string(file) + "' esiste già");
-    return buildAside(file, tables, dir, fill, [](const auto& made, const auto& target) { files::rename(made, target); });
+    return buildAside(file, tables, dir, fill, [file](const auto& made, const std::filesystem::path& target) {
+        try {
+            files::rename(made, target);
+        } catch (const files::Error&) {
+            // Another workstation put its own in place meanwhile: that one stays.
+            if (files::exists(target))
+                throw db::Error(db::err::kDatabaseExists, "L'archivio '" + std::string(file) + "' esiste già");
+            throw;
+        }
+    });
 }
 
 db::Database replaceWhole(std::string_view file, const std::vector<const db::TableDef*>& tables,
@@ -104,7 +113,13 @@ db::Database createArchive(const ArchiveDef& def, const std::filesystem::path& f
 
 db::Database openOrCreate(const ArchiveDef& def, const std::filesystem::path& folder) {
     const std::filesystem::path dir = where(folder);
-    if (!files::exists(files::resolve(dir, def.file))) return createArchive(def, dir);
+    if (!files::exists(files::resolve(dir, def.file))) {
+        try {
+            return createArchive(def, dir);
+        } catch (const db::Error& e) {
+            if (e.number() != db::err::kDatabaseExists) throw;  // another workstation made it meanwhile
+        }
+    }
     db::Database db = db::Database::open(def.file, dir);
     addMissingTables(db, def);
     return db;

@@ -2,6 +2,7 @@
 
 #include "archives/definitions.h"
 #include "archives/room_cards.h"
+#include "archives/rules.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
@@ -190,50 +191,59 @@ void intestataria(db::Database& d, const NumberedHandOver& h, const db::Value& a
               nuovi);
 }
 
-// The size of text field `campo` of `t`; 0 when it has none.
-int misura(const db::TableDef& t, std::string_view campo) {
-    for (const db::FieldDef& f : t.fields)
-        if (text::equalsNoCase(f.name, campo) && f.type == db::FieldType::Text) return f.size;
-    return 0;
-}
-
-// Why `t` would refuse the texts (field, value) as a row, "" when it takes them. Looked at
+// Why `t` would refuse a key or a date (field, value) as a row, "" when it takes them. Looked at
 // before anything is written, so that a refusal leaves the archives as they were, byte for byte.
 std::string rifiuto(const db::TableDef& t, std::initializer_list<std::pair<const char*, std::string_view>> testi) {
     for (const auto& [campo, valore] : testi) {
-        const int m = misura(t, campo);
-        if (m > 0 && static_cast<int>(valore.size()) > m)
-            return std::string(campo) + " \"" + std::string(valore) + "\" supera i " + std::to_string(m) + " caratteri";
+        const db::FieldDef* f = fieldOf(t, campo);
+        std::string v(valore);
+        if (f && cutToField(v, *f))
+            return std::string(campo) + " \"" + std::string(valore) + "\" supera i " + std::to_string(textCapacity(*f)) +
+                   " caratteri";
     }
     return "";
+}
+
+// The free texts of the hand-over cut to their fields, each cut told by its field.
+void taglia(const db::TableDef& t, std::initializer_list<std::pair<const char*, std::string*>> testi,
+            std::vector<std::string>& tagliati) {
+    for (const auto& [campo, valore] : testi)
+        if (const db::FieldDef* f = fieldOf(t, campo); f && cutToField(*valore, *f))
+            tagliati.push_back(std::string(campo) + " (" + std::to_string(textCapacity(*f)) + " caratteri)");
 }
 
 db::TableDef definizione(const char* file, const char* tabella, const fs::path& dir) {
     return db::Database::open(file, dir, true).tableDef(tabella);
 }
 
-// The first refusal of the card, a line or the holder, as the clerk reads it; "" for none.
-std::string primoRifiuto(const NumberedHandOver& h, const fs::path& dir) {
+// The hand-over as the outside archives take it: a room or a date longer than its field
+// refuses it, as the clerk reads it (the first refusal; "" for none); a name, a description or
+// one of the holder's texts is cut to its field and named in `tagliati`.
+std::string adatta(NumberedHandOver& h, const fs::path& dir, std::vector<std::string>& tagliati) {
     const db::TableDef carta = definizione(file::ClientiEsterni, "Scheda_Cliente", dir);
-    if (std::string r = rifiuto(carta, {{"NumeroCamera", h.room}, {"NomeCliente", h.NomeCliente}, {"DataArrivo", h.DataArrivo}});
-        !r.empty())
+    if (std::string r = rifiuto(carta, {{"NumeroCamera", h.room}, {"DataArrivo", h.DataArrivo}}); !r.empty())
         return "La scheda del cliente esterno non è accettata (" + r + ")";
     const db::TableDef conto = definizione(file::ContoEsterni, "Conto_Cliente", dir);
     for (const RoomCharge& c : h.charges)
-        if (std::string r = rifiuto(conto, {{"NumeroCamera", c.NumeroCamera},
-                                            {"DataAddebito", c.charge.DataAddebito},
-                                            {"Descrizione", c.charge.Descrizione}});
+        if (std::string r = rifiuto(conto, {{"NumeroCamera", c.NumeroCamera}, {"DataAddebito", c.charge.DataAddebito}});
             !r.empty())
             return "Il conto esterno non accetta l'addebito \"" + text::Trim(c.charge.Descrizione) + "\" del " +
                    giorno(c.charge.DataAddebito) + " (" + r + ")";
     const db::TableDef ditta = definizione(file::DittaEsterni, "Ditta_Intestataria", dir);
-    const OutsideHolder& t = h.holder;
-    if (std::string r = rifiuto(ditta, {{"NumeroCamera", h.room}, {"RagioneSociale", t.RagioneSociale},
-                                        {"Indirizzo", t.Indirizzo}, {"CAP", t.CAP}, {"Località", t.Località},
-                                        {"Provincia", t.Provincia}, {"PartitaIva", t.PartitaIVA},
-                                        {"CodiceFiscale", t.CodiceFiscale}});
-        !r.empty())
+    if (std::string r = rifiuto(ditta, {{"NumeroCamera", h.room}}); !r.empty())
         return "La ditta intestataria non è accettata (" + r + ")";
+    taglia(carta, {{"NomeCliente", &h.NomeCliente}}, tagliati);
+    const size_t primaDegliAddebiti = tagliati.size();
+    for (RoomCharge& c : h.charges) {
+        std::vector<std::string> questo;
+        taglia(conto, {{"Descrizione", &c.charge.Descrizione}}, questo);
+        if (!questo.empty() && tagliati.size() == primaDegliAddebiti) tagliati.push_back(questo.front());
+    }
+    OutsideHolder& t = h.holder;
+    taglia(ditta,
+           {{"RagioneSociale", &t.RagioneSociale}, {"Indirizzo", &t.Indirizzo}, {"CAP", &t.CAP}, {"Località", &t.Località},
+            {"Provincia", &t.Provincia}, {"PartitaIva", &t.PartitaIVA}, {"CodiceFiscale", &t.CodiceFiscale}},
+           tagliati);
     return "";
 }
 
@@ -244,9 +254,10 @@ void startOutsideBilling(const fs::path& programFolder) {
                                            files::fromPath(programFolder), shell::WindowStyle::Normal});
 }
 
-HandOverResult handOverNumbered(const NumberedHandOver& h, const fs::path& folder, const fs::path& programFolder,
-                                int hotel) {
+HandOverResult handOverNumbered(const NumberedHandOver& consegnato, const fs::path& folder,
+                                const fs::path& programFolder, int hotel) {
     const fs::path dir = cartella(folder);
+    NumberedHandOver h = consegnato;
     const db::Value albergo = db::Value::integer(static_cast<std::int16_t>(hotel));
     std::int32_t usato = h.number;
     db::Value numero = db::Value::longValue(usato);
@@ -258,6 +269,9 @@ HandOverResult handOverNumbered(const NumberedHandOver& h, const fs::path& folde
     d.attach(file::ContoEsterni);
     d.attach(file::DittaEsterni);
     if (h.record && !h.recordArchive.empty()) d.attach(files::fromPath(h.recordArchive));
+    // Cut before the client's own card is compared with it, which holds the name as cut.
+    std::vector<std::string> tagliati;
+    const std::string rifiutato = adatta(h, dir, tagliati);
 
     auto giaAperta = [&](std::string room) {
         turno.unlock();
@@ -288,7 +302,7 @@ HandOverResult handOverNumbered(const NumberedHandOver& h, const fs::path& folde
     }
     if (altrui) esiste = false;
 
-    if (const std::string r = primoRifiuto(h, dir); !r.empty()) throw HandOverError(r + ": nessun addebito passato.");
+    if (!rifiutato.empty()) throw HandOverError(rifiutato + ": nessun addebito passato.");
     if (altrui) {
         // The number is another client's: the next one of the counter that no card holds.
         const fs::path percorso = contatore(dir);
@@ -347,7 +361,7 @@ HandOverResult handOverNumbered(const NumberedHandOver& h, const fs::path& folde
     }
     turno.unlock();
     startOutsideBilling(programFolder);
-    return {esiste ? HandOverResult::Kind::Added : HandOverResult::Kind::Opened, usato, h.room};
+    return {esiste ? HandOverResult::Kind::Added : HandOverResult::Kind::Opened, usato, h.room, std::move(tagliati)};
 }
 
 } // namespace archives

@@ -64,6 +64,9 @@ struct HandOverResult {
     } kind = Kind::NumberOnly;
     long number = 0;
     std::string room;  // the room of the card found open, for AlreadyOpen of a numbered hand-over
+    // A numbered hand-over's texts cut to the outside archives' fields: each field with its size,
+    // "Descrizione (30 caratteri)".
+    std::vector<std::string> tagliati;
 };
 
 // The outside card's room text: "-" and the room.
@@ -120,9 +123,11 @@ struct NumberedHandOver {
 // (a missing counter is a HandOverError, nothing written). Card, lines, holder and the caller's
 // record go in one transaction over the attached archives: the number's departed card is
 // reopened under the room (Added) and keeps its one holder, brought up to date; else a new card
-// (Opened). A text too long for the card, a line or the holder is found before anything is
-// written; any other refusal undoes all of it (a number taken from the counter stays spent).
-// Either way the HandOverError names what was refused. The result carries the number used.
+// (Opened). A room or a date too long for the card, a line or the holder is found before
+// anything is written; any other refusal undoes all of it (a number taken from the counter
+// stays spent). Either way the HandOverError names what was refused. The client's name, a
+// line's description and the holder's texts are cut to their fields. The result carries the
+// number used and names the texts cut.
 HandOverResult handOverNumbered(const NumberedHandOver& h, const std::filesystem::path& folder,
                                 const std::filesystem::path& programFolder, int hotel = 1);
 

@@ -3,6 +3,7 @@
 #include "platform/files/environment.h"
 #include "platform/files/files.h"
 #include "platform/files/windows_path.h"
+#include "platform/text/casefold.h"
 
 #include <limits>
 
@@ -10,6 +11,25 @@ namespace archives {
 
 bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+int textCapacity(const db::FieldDef& field) {
+    constexpr int kTestoSenzaMisura = 255;
+    if (field.type != db::FieldType::Text) return 0;
+    return field.size > 0 ? field.size : kTestoSenzaMisura;
+}
+
+bool cutToField(std::string& text, const db::FieldDef& field) {
+    const int n = textCapacity(field);
+    if (n <= 0 || text.size() <= static_cast<size_t>(n)) return false;
+    text.resize(static_cast<size_t>(n));
+    return true;
+}
+
+const db::FieldDef* fieldOf(const db::TableDef& table, std::string_view name) {
+    for (const db::FieldDef& f : table.fields)
+        if (text::equalsNoCase(f.name, name)) return &f;
+    return nullptr;
 }
 
 int arrivalYear(std::string_view dataArrivo) {

@@ -1,5 +1,6 @@
 #pragma once
 // The rules that tie the shared archives together, as every reader applies them.
+#include "platform/db/field_type.h"
 #include "platform/text/currency.h"
 
 #include <cstdint>
@@ -14,6 +15,19 @@ namespace archives {
 // ---------------------------------------------------------------- empty values
 // An empty text field holds one blank; a Null or "" reads the same.
 bool isBlank(std::string_view text);
+
+// ---------------------------------------------------------------- texts and their fields
+// The characters a text field holds: its size, or the engine's 255 when it names none; 0 for a
+// field that is no text.
+int textCapacity(const db::FieldDef& field);
+// A text that another program or a file hands over is cut to the text field it goes into, as
+// a clerk's text box takes no more; true when it was cut. A field that is no text is left to
+// the engine.
+bool cutToField(std::string& text, const db::FieldDef& field);
+// How a closing message says that texts were cut, before their count or their fields.
+inline constexpr char kTestiTagliati[] = "Testi più lunghi del loro campo, tagliati: ";
+// The field of `table` by name (case-blind), or nullptr.
+const db::FieldDef* fieldOf(const db::TableDef& table, std::string_view name);
 
 // ---------------------------------------------------------------- history card numbers
 // The two-digit year of an arrival date: characters 3-4 read as a number (0 when none).

@@ -29,8 +29,8 @@ function(suite_library name)
 endfunction()
 
 # add_suite_module(name SOURCES ... DEPS ...): a loadable module, name.so beside the programs in
-# ${PROJECT_BINARY_DIR}/bin. It exports only what its sources mark visible, and links against
-# no SQLite: every symbol resolves inside it or in the C++ runtime.
+# ${PROJECT_BINARY_DIR}/bin, installed in lib/. It exports only what its sources mark visible,
+# and links against no SQLite: every symbol resolves inside it or in the C++ runtime.
 function(add_suite_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} MODULE ${ARG_SOURCES})
@@ -40,6 +40,9 @@ function(add_suite_module name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # Installed where the sqlite3 shell and outside programs find it by name (.load jetsql).
+  install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  set_property(GLOBAL APPEND PROPERTY SUITE_MODULES ${name})
 endfunction()
 
 # One executable of ours, its binary in ${PROJECT_BINARY_DIR}/<outdir>.
@@ -52,16 +55,27 @@ function(_suite_executable name outdir)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${outdir})
 endfunction()
 
-# add_suite_program(Name SOURCES ... DEPS ...): one deliverable, named exactly as it ships.
-function(add_suite_program name)
-  _suite_executable(${name} bin ${ARGN})
-  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
-  # The data files the program ships (report layouts) go beside the programs, in install/<name>.
+# suite_ship_files(name): the data files of the current folder's install/ (report layouts,
+# settings samples), beside the programs in bin/install/<name> and, installed, in
+# ${SUITE_INSTALL_DATADIR}/<name>.
+function(suite_ship_files name)
   file(GLOB _shipped CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/install/*)
   foreach(_file ${_shipped})
     get_filename_component(_base ${_file} NAME)
     configure_file(${_file} ${PROJECT_BINARY_DIR}/bin/install/${name}/${_base} COPYONLY)
+    set_property(GLOBAL APPEND PROPERTY SUITE_SHIPPED_FILES ${name}/${_base})
   endforeach()
+  if(_shipped)
+    install(FILES ${_shipped} DESTINATION ${SUITE_INSTALL_DATADIR}/${name})
+  endif()
+endfunction()
+
+# add_suite_program(Name SOURCES ... DEPS ...): one deliverable, named exactly as it ships.
+function(add_suite_program name)
+  _suite_executable(${name} bin ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  suite_ship_files(${name})
 endfunction()
 
 # add_suite_test(name SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.

@@ -57,4 +57,15 @@ std::filesystem::path sourceDir() {
     return SUITE_SOURCE_DIR_DEFAULT;
 }
 
+OutsideFile jetTestFile(const std::string& name) {
+    const std::filesystem::path folder = SUITE_JET_TESTDATA;
+    std::error_code ec;
+    if (!folder.empty() && std::filesystem::is_regular_file(folder / name, ec)) return {folder / name, {}};
+    const std::string where = folder.empty() ? std::string("names no folder")
+                                             : "names '" + folder.string() + "', which does not hold it";
+    return {{},
+            "needs the sample Jet file " + name + ", which the repository does not carry: the CMake cache entry "
+            "SUITE_JET_TESTDATA " + where + "; set it to the folder that holds the file"};
+}
+
 } // namespace testing_support

@@ -46,4 +46,13 @@ private:
 // The source tree, for tests that read checked-in fixtures.
 std::filesystem::path sourceDir();
 
+// A sample Jet file the repository does not carry (kept outside it as its owners publish it),
+// from the folder the CMake cache entry SUITE_JET_TESTDATA names. A test that needs it skips
+// without it: `if (f.path.empty()) GTEST_SKIP() << f.missing;`.
+struct OutsideFile {
+    std::filesystem::path path;  // empty when the file is not there
+    std::string missing;         // why not, naming the file and the setting
+};
+OutsideFile jetTestFile(const std::string& name);
+
 } // namespace testing_support

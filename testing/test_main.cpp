@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     fs::path home = fs::temp_directory_path() / ("suite-home-" + std::to_string(::getpid()));
     fs::create_directories(home);
-    ::setenv("SUITE_DRIVE_ROOT", (home / "drives").c_str(), 0);
-    ::setenv("SUITE_SETTINGS_DIR", (home / "settings").c_str(), 0);
+    // Whatever the machine sets: no test reaches its drive roots, settings or network shares.
+    ::setenv("SUITE_DRIVE_ROOT", (home / "drives").c_str(), 1);
+    ::setenv("SUITE_SETTINGS_DIR", (home / "settings").c_str(), 1);
+    ::unsetenv("SUITE_SHARE_ROOT");
     int rc;
     {
         QApplication app(argc, argv);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace archives;
 using testing_support::InArchivesFolder;
@@ -71,6 +72,28 @@ TEST_F(CreateArchives, OpenOrCreateAddsOnlyWhatIsMissing) {
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.value("NDocumento").toLong(), 7);
     EXPECT_THROW(createArchive(archive("Fatture.mdb"), folder.path()), db::Error);
+}
+
+// Another workstation puts its archive in place while this one is making its own: this one is
+// refused with the error of an existing archive, and the other's archive and rows stay.
+TEST_F(CreateArchives, AnArchiveAnotherWorkstationMadeMeanwhileStaysAndTheSecondIsRefused) {
+    const db::TableDef& def = DatiFattura::def();
+    try {
+        createWhole("Fatture.mdb", {&def}, folder.path(), [&](db::Database&) {
+            db::Database altra = db::Database::create("Fatture.mdb", kLocale, 0, folder.path());
+            altra.createTable(def);
+            altra.execute("INSERT INTO DatiFattura (NumeroHotel, NDocumento) VALUES (1, 7)");
+        });
+        FAIL() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::kDatabaseExists) << e.what();
+    }
+    db::Database db = db::Database::open("Fatture.mdb", folder.path());
+    db::Recordset rs = db.openRecordset("DatiFattura");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value("NDocumento").toLong(), 7);
+    for (const auto& f : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(f.path().filename().string().find(".nuovo"), std::string::npos) << f.path();
 }
 
 // Two rows with the same key and values 10 and 5 read as 15; a key without rows reads 0.

@@ -160,3 +160,33 @@ TEST_F(DirovTest, FindsTheFolderAndTheArchiveInIt) {
     unsetenv("DIROV");
     EXPECT_EQ(archiveLocation("Dettaglio.mdb", false).filename(), "Dettaglio.mdb");
 }
+
+TEST(CutToField, AHandedOverTextTakesNoMoreThanItsField) {
+    using db::FieldType;
+    const struct {
+        db::FieldDef field;
+        const char* text;
+        const char* kept;
+        bool cut;
+    } cases[] = {
+        {{"NPratica", FieldType::Text, 20}, "ALBERGHI RIUNITI DEL LAGO SPA", "ALBERGHI RIUNITI DEL", true},
+        {{"NPratica", FieldType::Text, 20}, "ALBERGHI RIUNITI DEL", "ALBERGHI RIUNITI DEL", false},  // just fits
+        {{"Note", FieldType::Text, 0}, "", "", false},
+        {{"Mail", FieldType::Memo, 0}, "una mail lunga", "una mail lunga", false},  // no text field: the engine's
+        {{"Codice", FieldType::Long, 0}, "123456789012", "123456789012", false},
+    };
+    for (const auto& c : cases) {
+        std::string t = c.text;
+        EXPECT_EQ(cutToField(t, c.field), c.cut) << c.text;
+        EXPECT_EQ(t, c.kept);
+    }
+    // A text field of no size holds the engine's 255.
+    std::string lungo(300, 'x');
+    EXPECT_TRUE(cutToField(lungo, {"Note", FieldType::Text, 0}));
+    EXPECT_EQ(lungo.size(), 255u);
+
+    const db::TableDef t{"MailLog", {{"NPratica", FieldType::Text, 20}, {"Oggetto", FieldType::Text, 100}}};
+    ASSERT_NE(fieldOf(t, "oggetto"), nullptr);
+    EXPECT_EQ(fieldOf(t, "oggetto")->size, 100);
+    EXPECT_EQ(fieldOf(t, "Mail"), nullptr);
+}

@@ -71,10 +71,10 @@ Anteprima::Anteprima(const AnteprimaForm& form, Conversione conversion, const st
 
     switch (form_.look) {
     case AnteprimaForm::Look::LaidOut:
-        setMaximised(kDesignedWidth, form_.designedHeight, [this](int width, int height) { layOut(width, height); });
-        break;
     case AnteprimaForm::Look::Plain:
-        setMaximised(kDesignedWidth, form_.designedHeight);
+        // A maximised window is laid out from the size it is given: else its text and buttons
+        // keep their designed place in a corner of the screen.
+        setMaximised(kDesignedWidth, form_.designedHeight, [this](int width, int height) { layOut(width, height); });
         break;
     case AnteprimaForm::Look::Designed:
         setFixedTwips(kDesignedWidth, form_.designedHeight);

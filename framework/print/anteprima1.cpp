@@ -35,12 +35,6 @@ Anteprima1::Anteprima1(ProgramState& state, const Anteprima1Form& form, Conversi
       conversion_(conversion),
       folder_(folder.empty() ? files::archivesFolder() : folder) {
     setCaption("Anteprima di Stampa");
-    if (form_.maximised) {
-        setMaximised(kWidth, kHeight);
-        setMinimumSize(size());
-    } else {
-        setFixedTwips(kWidth, kHeight);
-    }
 
     List1 = new ui::ListBox(this);
     List1->lines().setFont(courier(7.8));
@@ -48,20 +42,15 @@ Anteprima1::Anteprima1(ProgramState& state, const Anteprima1Form& form, Conversi
     pal.setColor(QPalette::Base, QColor(255, 255, 192));
     pal.setColor(QPalette::Text, Qt::black);
     List1->lines().setPalette(pal);
-    List1->setGeometry(twips(kLeft), twips(120), twips(kInner), twips(kListHeight));
 
     Text1 = new ui::TextBox(this);
     Text1->setFont(courier(7.8));
-    Text1->setGeometry(twips(kLeft), twips(6000), twips(kInner), twips(300));
     Text1->setOnEnter([this](ui::TextBox&) { return enterInText1(); });
 
-    const int row = 6420, buttons = 6870, bh = 375;
     Label1.add(1, new QLabel(this));
     ui::setText(Label1(1), "Stampante ......:");
-    Label1(1).setGeometry(twips(kLeft), twips(row + 45), twips(1500), twips(285));
     Combo1 = new QComboBox(this);
     Combo1->setEditable(false);
-    Combo1->setGeometry(twips(1680), twips(row), twips(3300), twips(bh));
     Chk = new QCheckBox(this);
     ui::setText(*Chk, form_.compressCaption);
     Chk->setChecked(true);
@@ -71,22 +60,20 @@ Anteprima1::Anteprima1(ProgramState& state, const Anteprima1Form& form, Conversi
     Chk1 = new QCheckBox(this);
     ui::setText(*Chk1, "e-mail");
     Chk1->setVisible(form_.emailBox);
-    int x = 5160;
-    for (QCheckBox* c : {Chk, Chk2, Chk1}) {
-        if (c != Chk && c->isHidden()) continue;
-        const int w = c == Chk && std::string(form_.compressCaption).size() > 8 ? 2100 : 1100;
-        c->setGeometry(twips(x), twips(row), twips(w), twips(bh));
-        x += w + 60;
-    }
 
     struct B { int index; const char* caption; };
     const B bs[] = {{1, "&Riduci"}, {2, "E&spandi"}, {3, "&Aggiungi Riga"}, {5, "&Stampa"}, {0, "&Esci"}};
-    x = kLeft;
-    for (const B& b : bs) {
-        const int width = b.index == 0 ? kLeft + kInner - x : 1800;
-        addButton(*this, Tasto, b.index, b.caption).setGeometry(twips(x), twips(buttons), twips(width), twips(bh));
-        x += width + 60;
+    for (const B& b : bs) addButton(*this, Tasto, b.index, b.caption);
+
+    if (form_.maximised) {
+        // Laid out from the size the window manager gives, not the designed one.
+        setMaximised(kWidth, kHeight, [this](int width, int height) { layOut(width, height); });
+        setMinimumSize(size());
+    } else {
+        setFixedTwips(kWidth, kHeight);
     }
+    layOut(twips(kWidth), twips(kHeight));
+
     Tasto.on(&QPushButton::clicked, [this](int i) {
         switch (i) {
         case 0: done(0); break;
@@ -159,14 +146,41 @@ std::vector<std::string> Anteprima1::lines() const {
 
 double Anteprima1::fontSize() const { return List1->lines().font().pointSizeF(); }
 
+void Anteprima1::layOut(int width, int height) {
+    // What the window has beyond its designed size goes to the list, across and down; the
+    // rows under it keep their distance from the bottom edge.
+    const int dw = std::max(0, width - twips(kWidth)), dh = std::max(0, height - twips(kHeight));
+    const int inner = twips(kInner) + dw;
+    listHeight_ = twips(kListHeight) + dh;
+    List1->setGeometry(twips(kLeft), twips(120), inner, listHeight_);
+    Text1->setGeometry(twips(kLeft), twips(6000) + dh, inner, twips(300));
+    const int row = twips(6420) + dh, buttons = twips(6870) + dh, bh = twips(375);
+    Label1(1).setGeometry(twips(kLeft), row + twips(45), twips(1500), twips(285));
+    Combo1->setGeometry(twips(1680), row, twips(3300), bh);
+    int x = 5160;
+    for (QCheckBox* c : {Chk, Chk2, Chk1}) {
+        if (c != Chk && c->isHidden()) continue;
+        const int w = c == Chk && std::string(form_.compressCaption).size() > 8 ? 2100 : 1100;
+        c->setGeometry(twips(x), row, twips(w), bh);
+        x += w + 60;
+    }
+    // "&Esci" reaches the list's right edge.
+    int left = twips(kLeft);
+    for (int index : {1, 2, 3, 5, 0}) {
+        const int w = index == 0 ? std::max(twips(1800), twips(kLeft) + inner - left) : twips(1800);
+        Tasto(index).setGeometry(left, buttons, w, bh);
+        left += w + twips(60);
+    }
+}
+
 void Anteprima1::Riduci() {
     if (fontSize() > 1) List1->lines().setFont(courier(std::max(1.0, fontSize() - 1)));
-    List1->resize(List1->width(), twips(kListHeight));
+    List1->resize(List1->width(), listHeight_);
 }
 
 void Anteprima1::Espandi() {
     List1->lines().setFont(courier(fontSize() + 1));
-    List1->resize(List1->width(), twips(kListHeight));
+    List1->resize(List1->width(), listHeight_);
 }
 
 void Anteprima1::AggiungiRiga() { List1->addItem(" "); }

@@ -23,7 +23,7 @@ namespace framework::print {
 
 class Anteprima1 : public ui::Form {
 public:
-    static constexpr int kListHeight = 5808;  // twips, set again after every font change
+    static constexpr int kListHeight = 5808;  // twips at the designed size, set again after every font change
 
     Anteprima1(ProgramState& state, const Anteprima1Form& form, Conversione conversion,
                const std::filesystem::path& folder = {}, QWidget* parent = nullptr);
@@ -48,6 +48,7 @@ public:
     void InviaEMail();
 
 private:
+    void layOut(int width, int height);
     void onActivate();
     bool enterInText1();
 
@@ -56,6 +57,7 @@ private:
     Conversione conversion_;
     std::filesystem::path folder_;
     std::string letters_;
+    int listHeight_ = 0;  // pixels, as laid out
 };
 
 } // namespace framework::print

@@ -1,5 +1,7 @@
 #include "framework/print/conversion.h"
 
+#include "platform/text/box_codes.h"
+
 #include <array>
 
 namespace framework::print {
@@ -25,23 +27,49 @@ Table bordi() {
     return t;
 }
 
-// The accented capitals are tested before the box rules, so they never become "|" or "-".
-Table riga(bool acute) {
-    Table t = identity();
-    set(t, {179, 180, 183, 186, 195}, '|');
-    set(t, {187, 188, 191, 193, 194, 196, 197, 202, 203, 206, 218}, '-');
+// The accented capitals, to lower case.
+void lowerCapitals(Table& t) {
     set(t, {192}, '\xE0');  // À -> à
     set(t, {200}, '\xE8');  // È -> è
     set(t, {201}, '\xE9');  // É -> é
     set(t, {204}, '\xEC');  // Ì -> ì
     set(t, {217}, '\xF9');  // Ù -> ù
     set(t, {210}, '\xF2');  // Ò -> ò
+}
+
+// The accented capitals are tested before the box rules, so they never become "|" or "-".
+Table riga(bool acute) {
+    Table t = identity();
+    set(t, {179, 180, 183, 186, 195}, '|');
+    set(t, {187, 188, 191, 193, 194, 196, 197, 202, 203, 206, 218}, '-');
+    lowerCapitals(t);
     if (acute) set(t, {180}, '\'');
     return t;
 }
 
-const Table& table(Conversione form) {
-    static const Table r = riga(false), a = riga(true), b = bordi();
+// A piece of a drawn frame: the box rules, the corners and junctions among them too.
+Table frames() {
+    Table t = bordi();
+    set(t, {210}, '-');
+    return t;
+}
+
+// A letter of the text: the apostrophe the normaliser stored as "´" prints as one.
+Table letters(bool lower) {
+    Table t = identity();
+    if (lower) lowerCapitals(t);
+    set(t, {180}, '\'');
+    return t;
+}
+
+struct Form {
+    Table rules, frame, letter;
+};
+
+const Form& of(Conversione form) {
+    static const Form r{riga(false), frames(), letters(true)};
+    static const Form a{riga(true), frames(), letters(true)};
+    static const Form b{bordi(), frames(), letters(false)};
     switch (form) {
     case Conversione::Riga: return r;
     case Conversione::RigaAcuto: return a;
@@ -50,18 +78,38 @@ const Table& table(Conversione form) {
     return r;
 }
 
-} // namespace
-
-char convertedByte(unsigned char code, Conversione form) { return table(form)[code]; }
-
-std::string& converti(std::string& Riga, Conversione form) {
-    const Table& t = table(form);
+std::string& byRules(std::string& Riga, const Table& t) {
     for (char& c : Riga) c = t[static_cast<unsigned char>(c)];
     return Riga;
 }
 
-std::string& ConvertiRiga(std::string& Riga) { return converti(Riga, Conversione::Riga); }
-std::string& ConvertiRigaAcuto(std::string& Riga) { return converti(Riga, Conversione::RigaAcuto); }
-std::string& ConvertiBordi(std::string& Riga) { return converti(Riga, Conversione::Bordi); }
+} // namespace
+
+char convertedByte(unsigned char code, Conversione form) { return of(form).rules[code]; }
+
+std::string& converti(std::string& Riga, Conversione form) {
+    const Form& f = of(form);
+    // Left to right in place: the byte before is kept as it was written, so every byte's role
+    // is read on the line as written.
+    int before = -1;
+    for (size_t i = 0; i < Riga.size(); ++i) {
+        const auto c = static_cast<unsigned char>(Riga[i]);
+        const int here = c;
+        if (f.rules[c] != Riga[i]) {  // a code the form leaves alone stays, frame or not
+            const int after = i + 1 < Riga.size() ? static_cast<unsigned char>(Riga[i + 1]) : -1;
+            switch (text::boxRole(before, c, after)) {
+            case text::BoxRole::Frame: Riga[i] = f.frame[c]; break;
+            case text::BoxRole::Text: Riga[i] = f.letter[c]; break;
+            default: Riga[i] = f.rules[c]; break;
+            }
+        }
+        before = here;
+    }
+    return Riga;
+}
+
+std::string& ConvertiRiga(std::string& Riga) { return byRules(Riga, of(Conversione::Riga).rules); }
+std::string& ConvertiRigaAcuto(std::string& Riga) { return byRules(Riga, of(Conversione::RigaAcuto).rules); }
+std::string& ConvertiBordi(std::string& Riga) { return byRules(Riga, of(Conversione::Bordi).rules); }
 
 } // namespace framework::print

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -215,8 +216,20 @@ void rename(const fs::path& from, const fs::path& to) {
     struct stat a, b;
     if (::lstat(from.c_str(), &a) != 0) detail::fail("Impossibile rinominare", from, errno);
     // The same file under another case is a change of case, not a clash.
-    if (::lstat(to.c_str(), &b) == 0 && !(a.st_dev == b.st_dev && a.st_ino == b.st_ino))
-        detail::fail(58, "Impossibile rinominare in", to, "esiste già");
+    const bool stesso = ::lstat(to.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    if (!stesso) {
+        // The test and the rename in one step: another process renaming onto the same name at
+        // the same moment must be refused, never have its file replaced.
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            detail::syncFolder(to.parent_path());
+            return;
+        }
+        if (errno == EEXIST) detail::fail(58, "Impossibile rinominare in", to, "esiste già");
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            detail::fail("Impossibile rinominare", from, errno);
+        // A file system without the no-replace rename: the test, then the rename.
+        if (::lstat(to.c_str(), &b) == 0) detail::fail(58, "Impossibile rinominare in", to, "esiste già");
+    }
     if (::rename(from.c_str(), to.c_str()) != 0) detail::fail("Impossibile rinominare", from, errno);
     detail::syncFolder(to.parent_path());
 }

@@ -1,5 +1,6 @@
 #include "platform/print/printer.h"
 
+#include "platform/text/box_codes.h"
 #include "platform/text/cp1252.h"
 
 #include <QFileInfo>
@@ -31,7 +32,9 @@ QString withBoxes(const std::string& s) {
     if (static_cast<size_t>(out.size()) != s.size()) return out;  // one unit a byte, always
     for (qsizetype i = 0; i < out.size(); ++i) {
         const auto code = static_cast<unsigned char>(s[static_cast<size_t>(i)]);
-        if (code >= 179 && code <= 218) out[i] = QChar(kBoxCodes[code - 179]);
+        // A letter of a name keeps its Windows-1252 face ("D´AMERICA", "CITTÀ").
+        const text::BoxRole role = text::boxRole(s, static_cast<size_t>(i));
+        if (role != text::BoxRole::NotBox && role != text::BoxRole::Text) out[i] = QChar(kBoxCodes[code - 179]);
     }
     return out;
 }

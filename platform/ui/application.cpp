@@ -3,6 +3,10 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <cstdlib>
 #include <exception>
 
@@ -22,6 +26,18 @@ void (*fatalHandler)(const std::string&) = &showAndEnd;
 
 Application::Application(int& argc, char** argv, const std::string& programName) : QApplication(argc, argv) {
     setApplicationName(qs(programName));
+    installItalianTranslations(*this);
+}
+
+bool installItalianTranslations(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    // "qt" gathers the catalogues of every Qt module installed (qtbase among them).
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return app.installTranslator(translator);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

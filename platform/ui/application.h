@@ -20,6 +20,11 @@ public:
     static void fatal(const std::string& text);
 };
 
+// Qt's own dialogs (print, page set-up, files, colours), buttons and context menus in Italian,
+// from the translations Qt ships; false when they are not installed (they stay in English).
+// Application runs it at every program's start.
+bool installItalianTranslations(QCoreApplication& app);
+
 // Runs `deliver`; a failure it raises goes to Application::fatal instead of leaving.
 bool trapped(const std::function<bool()>& deliver);
 

@@ -88,6 +88,16 @@ void Canvas::text(int x, int y, std::string_view cp1252, const QColor& c, Mix mi
     paint(c, mix, [&](QPainter& p) { p.drawText(x, y + QFontMetrics(font_).ascent(), qs(cp1252)); });
 }
 
+void Canvas::text(int x, int y, int maxWidth, std::string_view cp1252, const QColor& c, Mix mix) {
+    const QFontMetrics fm(font_);
+    const QString shown = fm.elidedText(qs(cp1252), Qt::ElideRight, maxWidth);
+    if (maxWidth <= 0 || shown.isEmpty()) return;
+    paint(c, mix, [&](QPainter& p) {
+        p.setClipRect(QRect(x, y, maxWidth, fm.height()));
+        p.drawText(x, y + fm.ascent(), shown);
+    });
+}
+
 void Canvas::setFont(const QFont& f) {
     font_ = f;
     font_.setStyleStrategy(QFont::NoAntialias);

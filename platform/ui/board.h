@@ -34,6 +34,9 @@ public:
     void line(int x1, int y1, int x2, int y2, const QColor& c, Mix mix = Mix::Copy);
     // Text with its top-left corner at (x, y), drawn without smoothing so that XOR undoes.
     void text(int x, int y, std::string_view cp1252, const QColor& c, Mix mix = Mix::Copy);
+    // The same kept inside `maxWidth` pixels from x: a longer text ends in "…", no pixel of it
+    // beyond; less than a letter's room draws nothing.
+    void text(int x, int y, int maxWidth, std::string_view cp1252, const QColor& c, Mix mix = Mix::Copy);
     void setFont(const QFont& f);
     const QFont& font() const { return font_; }
     int textWidth(std::string_view cp1252) const;

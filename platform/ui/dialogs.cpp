@@ -3,6 +3,8 @@
 #include "platform/ui/text.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -149,6 +151,25 @@ Dialogs* setDialogs(Dialogs* d) { return std::exchange(installed, d); }
 
 bool messageBoxOpen() { return openBoxes > 0; }
 
+int titleBarWidth(const QString& title) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    // The icon on the left, three buttons on the right, the frame: ten lines' height.
+    return fm.horizontalAdvance(title) + 10 * fm.height();
+}
+
+void fitTitle(QDialog& box) {
+    const int wanted = titleBarWidth(box.windowTitle());
+    // A message box fixes its own size from its layout at each show: the width goes in there.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid && qobject_cast<QMessageBox*>(&box)) {
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+        return;
+    }
+    box.setMinimumWidth(wanted);
+}
+
 Answer QtDialogs::show(const Message& m) {
     BoxOpen open;
     QMessageBox box(iconOf(m.icon), titleOr(m.title), lines(m.text), QMessageBox::NoButton, QApplication::activeWindow());
@@ -161,6 +182,7 @@ Answer QtDialogs::show(const Message& m) {
     }
     box.setDefaultButton(standardOf(defaultAnswer(m.buttons, m.defaultButton)));
     box.setEscapeButton(standardOf(escapeAnswer(m.buttons)));
+    fitTitle(box);
     box.exec();
     for (auto& [button, answer] : made)
         if (box.clickedButton() == button) return answer;
@@ -176,6 +198,7 @@ std::string QtDialogs::input(const InputRequest& r) {
     box.setTextValue(qs(r.defaultText));
     box.setOkButtonText(qs(captionOf(Answer::Ok)));
     box.setCancelButtonText(qs(captionOf(Answer::Cancel)));
+    fitTitle(box);
     return box.exec() == QDialog::Accepted ? cp(box.textValue()) : std::string();
 }
 

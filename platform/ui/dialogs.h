@@ -3,6 +3,9 @@
 // tests can put a scripted double in place of Qt's boxes.
 #include <string>
 
+class QDialog;
+class QString;
+
 namespace ui {
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore, RetryCancel };
@@ -53,6 +56,13 @@ Dialogs* setDialogs(Dialogs* d);
 
 // True while a message or input box is open; timers skip their ticks meanwhile.
 bool messageBoxOpen();
+
+// The width a window needs for a window manager to show its whole title: the title in a bold
+// face and room for the title bar's icon and buttons.
+int titleBarWidth(const QString& title);
+// Makes a message or input box at least titleBarWidth of its title wide, so that a long title
+// is not cut short by the window manager.
+void fitTitle(QDialog& box);
 
 class QtDialogs : public Dialogs {
 public:

@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
 
 #include <QApplication>
@@ -131,6 +132,12 @@ void Form::resizeEvent(QResizeEvent* e) {
 
 void Form::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // A fixed window narrower than its caption would have it cut by the window manager.
+    if (captionFits_ && minimumWidth() == maximumWidth() && !(windowState() & Qt::WindowMaximized)) {
+        int needed = titleBarWidth(windowTitle());
+        if (QScreen* s = screen()) needed = std::min(needed, s->availableGeometry().width());
+        if (needed > width()) setFixedWidth(needed);
+    }
     if (centred_) centre();
     if (layOut_) layOut_(width(), height());
     // Each show by the program (Show after Hide too), not the window system's restoring it.

@@ -82,6 +82,9 @@ public:
     // Sizes and positions in twips, as the forms were laid out (15 twips a pixel).
     static int twips(int t);
     void setFixedTwips(int width, int height);
+    // A fixed window whose caption is wider than itself is widened at show, so that the window
+    // manager shows the caption whole (a caption that carries dates, as "Sale disponibili dal ...").
+    void setCaptionFits(bool on) { captionFits_ = on; }
 
     // Opens maximised, not centred. Until the window system maximises it (and where none does)
     // the form has its designed size in twips; `layOut`, when given, places the controls from
@@ -98,6 +101,7 @@ protected:
 private:
     QPointer<QPushButton> defaultButton_;
     bool centred_ = true;
+    bool captionFits_ = false;
     std::function<void()> onActivate_;
     std::function<void()> onEscape_;
     std::function<bool()> canClose_;

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
+#include <algorithm>
+
 namespace ui {
 
 class RecordGrid::Model : public QAbstractTableModel {
@@ -153,6 +155,7 @@ void RecordGrid::bind(db::Recordset* rs, std::vector<std::string> headings) {
     model_->rs = rs;
     model_->headings = std::move(headings);
     model_->reset();
+    fitColumns();
 }
 
 void RecordGrid::setReadOnly(bool on) {
@@ -163,6 +166,23 @@ void RecordGrid::setReadOnly(bool on) {
 void RecordGrid::refresh() {
     model_->save();
     model_->reset();
+    fitColumns();
+}
+
+void RecordGrid::setColumnsFitText(bool on) {
+    fitText_ = on;
+    fitColumns();
+}
+
+void RecordGrid::fitColumns() {
+    if (!fitText_ || !model_->rs) return;
+    // The rows on show and a few pages more are enough to size by; a large dynaset is not read whole.
+    horizontalHeader()->setResizeContentsPrecision(200);
+    resizeColumnsToContents();
+    // The window's size is set before its first show, the view's only after.
+    const int most = std::max(60, std::max(viewport()->width(), window()->width() - 40));
+    for (int c = 0; c < model_->columnCount({}); ++c)
+        if (columnWidth(c) > most) setColumnWidth(c, most);
 }
 
 bool RecordGrid::save() { return model_->save(); }

@@ -33,6 +33,9 @@ public:
     // Shows column `column` through `format` (as VB's Format patterns, "Yes/No"); an edit still
     // starts from the stored value.
     void setColumnFormat(int column, std::string format);
+    // Each column as wide as its heading and texts need, none wider than the window, at
+    // every bind and refresh.
+    void setColumnsFitText(bool on);
 
     int rowCount() const;
     std::string cell(int row, int column) const;
@@ -41,6 +44,8 @@ private:
     class Model;
     std::unique_ptr<Model> model_;
     std::function<void()> onRowChange_;
+    bool fitText_ = false;
+    void fitColumns();
 };
 
 } // namespace ui

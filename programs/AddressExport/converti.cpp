@@ -2,6 +2,7 @@
 
 #include "programs/AddressExport/indirizzi.h"
 
+#include "archives/rules.h"
 #include "platform/files/files.h"
 #include "platform/text/format.h"
 #include "platform/ui/dialogs.h"
@@ -32,7 +33,7 @@ std::unique_ptr<framework::filtered::Stampa> Converti(framework::ProgramState& s
             }
             std::string text = "Esportati " + std::to_string(e.copiati) + " clienti in Indirizzi.mdb.";
             if (e.tagliati > 0)
-                text += "\r\nTesti più lunghi del loro campo, tagliati: " + std::to_string(e.tagliati) + ".";
+                text += "\r\n" + std::string(archives::kTestiTagliati) + std::to_string(e.tagliati) + ".";
             ui::dialogs().message(text, kCaption);
         }};
     auto form = std::make_unique<framework::filtered::Stampa>(state, std::move(selezione), where);

@@ -2,6 +2,7 @@
 
 #include "archives/create.h"
 #include "archives/definitions.h"
+#include "archives/rules.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
@@ -151,10 +152,7 @@ Esito esporta(const std::filesystem::path& folder, const std::string& criteria,
                 if (f->type == FieldType::Text && !v.isNull()) {
                     std::string t = v.toText();
                     if (convertito(name)) t = maiuscoleMinuscole(t);
-                    if (t.size() > static_cast<size_t>(f->size)) {
-                        t.resize(static_cast<size_t>(f->size));
-                        ++e.tagliati;
-                    }
+                    if (archives::cutToField(t, *f)) ++e.tagliati;
                     v = db::Value(t);
                 }
                 out[f->name] = v;

@@ -1,6 +1,7 @@
 #include "programs/ArchiveMigrate/frame.h"
 
 #include "archives/create.h"
+#include "archives/rules.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "platform/text/casefold.h"
@@ -49,7 +50,8 @@ std::string elenco(const std::vector<long>& righe, long tutte) {
 
 // ---------------------------------------------------------------- Tabella
 
-Tabella::Tabella(std::string nome, db::Recordset rs) : nome_(std::move(nome)), rs_(std::move(rs)) {
+Tabella::Tabella(std::string nome, db::Recordset rs, Taglio taglio)
+    : nome_(std::move(nome)), rs_(std::move(rs)), taglio_(std::move(taglio)) {
     const int n = rs_.fieldCount();
     rs_.addNew();
     for (int i = 0; i < n; ++i) {
@@ -85,7 +87,17 @@ void Tabella::nuova() {
 void Tabella::set(int campo, const db::Value& v) {
     db::Field& f = campi_.at(static_cast<size_t>(campo));
     try {
-        f.setValue(v);
+        if (v.type() == db::ValueType::Text) {
+            std::string t = v.toText();
+            if (archives::cutToField(t, {f.name(), f.type(), f.size()})) {
+                f.setValue(db::Value(t));
+                if (taglio_) taglio_(f.name());
+            } else {
+                f.setValue(v);
+            }
+        } else {
+            f.setValue(v);
+        }
     } catch (const std::exception& e) {
         throw ErroreCampo(f.name(), e.what());
     }
@@ -254,7 +266,9 @@ public:
             for (size_t i = 0; i < imp_.scrive.size(); ++i)
                 for (const std::string& t : imp_.scrive[i].tabelle) {
                     const std::string sql = i == 0 ? t : "SELECT * FROM [" + t + "] IN '" + imp_.scrive[i].file + "'";
-                    contesto_.tabelle_.push_back(std::make_unique<Tabella>(t, db.openRecordset(sql)));
+                    contesto_.tabelle_.push_back(std::make_unique<Tabella>(t, db.openRecordset(sql), [this, t](const std::string& campo) {
+                        contesto_.avvisa(t + "." + campo + " più lungo del campo, tagliato");
+                    }));
                 }
             std::unique_ptr<Lavoro> lavoro = imp_.lavoro();
             lavoro->inizia(contesto_);

@@ -35,13 +35,16 @@ private:
 // A table an import appends to, and the row it is building.
 class Tabella {
 public:
-    Tabella(std::string nome, db::Recordset rs);
+    // Told of each text that `set` cut to its field, by the field's name.
+    using Taglio = std::function<void(const std::string& campo)>;
+    Tabella(std::string nome, db::Recordset rs, Taglio taglio = {});
     const std::string& nome() const { return nome_; }
     // The index of a field (without regard to case); std::invalid_argument when missing.
     int campo(std::string_view nome) const;
     // Begins a row. Fields left unset are stored with the archives' empty values, one blank
     // or 0, and NumeroHotel 1.
     void nuova();
+    // A text longer than its field is cut to it, as the suite stores what it is handed.
     void set(int campo, const db::Value& v);
     void set(std::string_view nome, const db::Value& v) { set(campo(nome), v); }
     // The value the row being built holds (Null until set).
@@ -56,6 +59,7 @@ private:
     std::vector<db::Value> vuoti_;
     std::vector<char> impostati_;
     long registrate_ = 0;
+    Taglio taglio_;
 };
 
 // How an old field becomes an archive value (see conversions.h).

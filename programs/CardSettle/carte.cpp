@@ -8,6 +8,7 @@
 #include "platform/text/vb.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cardsettle {
 
@@ -109,9 +110,14 @@ Cambio alterna(db::Database& carte, const RigaElenco& riga, std::string_view ogg
     db::Recordset rs = tabella(carte);
     rs.findFirst(riga.chiave.criterio());
     if (rs.noMatch()) return Cambio::Mancante;
-    rs.edit();
-    const Currency totale = importo(rs, C::Importo) + importo(rs, C::ImportoPagato);
+    rs.edit();  // reads the row again under the lock
     const bool rientro = riga.importo != Currency();
+    // What the list showed must still hold: another station may have changed the row since.
+    if ((rs.value(C::Pagato).toText() == C::kAperto) != rientro) {
+        rs.cancelUpdate();
+        return Cambio::GiaCambiata;
+    }
+    const Currency totale = importo(rs, C::Importo) + importo(rs, C::ImportoPagato);
     rs[C::Pagato] = db::Value(rientro ? C::kRientrato : C::kAperto);
     rs[C::Importo] = db::Value::currency(rientro ? Currency() : totale);
     rs[C::ImportoPagato] = db::Value::currency(rientro ? totale : Currency());
@@ -129,8 +135,16 @@ EsitoSaldo saldo(db::Database& carte, int16_t hotel, std::string_view sigla, con
         .compare(C::DataEmissione, ">=", periodo.dal)
         .compare(C::DataEmissione, "<=", periodo.al)
         .equals(C::Sigla, sigla);
-    db::Recordset rs = tabella(carte);
     carte.beginTrans();
+    // Opened under the lock: the open rows are the ones stored now.
+    std::optional<db::Recordset> tutte;
+    try {
+        tutte.emplace(tabella(carte));
+    } catch (...) {
+        carte.rollback();
+        throw;
+    }
+    db::Recordset& rs = *tutte;
     try {
         for (rs.findFirst(c.text()); !rs.noMatch() && esito.avanzo > Currency(); rs.findNext(c.text())) {
             if (rs.value(C::Pagato).toText() != C::kAperto) continue;

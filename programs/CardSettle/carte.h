@@ -77,10 +77,13 @@ struct Elenco {
 // The rows of the selection in record order. `keepDuplicates`: the option letter "L".
 Elenco elenco(db::Database& carte, const Selezione& s, const framework::Colonne& colonne, bool keepDuplicates);
 
-enum class Cambio { Rientrata, Riaperta, Mancante };
+enum class Cambio { Rientrata, Riaperta, Mancante, GiaCambiata };
+inline constexpr const char kGiaCambiata[] =
+    "La riga è già stata cambiata da un'altra postazione: nulla è stato modificato.";
 
 // The click on a line: an open amount shown credits the row in full today; none shown opens
-// it again. The row is found by its key; one no longer there changes nothing.
+// it again. The row is found by its key; one no longer there changes nothing, nor one whose
+// stored state is no longer the one shown (GiaCambiata).
 Cambio alterna(db::Database& carte, const RigaElenco& riga, std::string_view oggi);
 
 struct EsitoSaldo {

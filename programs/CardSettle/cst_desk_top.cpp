@@ -229,7 +229,8 @@ void CStDeskTop::nonPagati() {
 void CStDeskTop::List1_Click(int line) {
     if (line < 0 || line >= static_cast<int>(righe_.size()) || text::Trim(List1->item(line)).empty()) return;
     try {
-        alterna(carte_, righe_[static_cast<size_t>(line)], oggi());
+        if (alterna(carte_, righe_[static_cast<size_t>(line)], oggi()) == Cambio::GiaCambiata)
+            ui::dialogs().message(kGiaCambiata, "Gestione Carte di Credito", ui::Icon::Warning);
     } catch (const db::Error& e) {
         ui::dialogs().message(std::string("La riga non è stata cambiata: ") + e.description(),
                               "Gestione Carte di Credito", ui::Icon::Critical);

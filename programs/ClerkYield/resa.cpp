@@ -244,7 +244,9 @@ struct Passata {
 };
 
 // The first guest `s` on the operator's rate-list rows. An item's charges count once, on the
-// first of the guest's lines with that item.
+// first of the guest's lines with that item. A line with no rate list has its row as any other
+// (printed under a blank rate list); a line whose rate list finds the hundred rows taken by
+// others is not counted.
 void accredita(std::vector<RigaTariffario>& righe, const Scheda& s, const Passata& p) {
     auto linee = p.righe.find(s.progressivo);
     if (linee == p.righe.end()) return;
@@ -259,7 +261,7 @@ void accredita(std::vector<RigaTariffario>& righe, const Scheda& s, const Passat
         auto r = std::find_if(righe.begin(), righe.end(),
                               [&](const RigaTariffario& x) { return x.codice == l.tariffario; });
         if (r == righe.end()) {
-            righe.push_back({l.tariffario, l.quantita, 1, l.importoTotale, addebitato});
+            if (righe.size() < kRighe) righe.push_back({l.tariffario, l.quantita, 1, l.importoTotale, addebitato});
         } else {
             if (primaInAttesa) {
                 r->persone += l.quantita;
@@ -310,17 +312,13 @@ std::vector<std::string> StampaPerTariffario(const std::filesystem::path& folder
                 accredita(righe, s, p);
             }
         }
-        // Rate lists past the hundredth, and lines with no rate list, count in the totals only.
+        // The totals are the printed rows'.
         RigaTariffario operatore;
-        size_t stampate = 0;
         for (const RigaTariffario& r : righe) {
             operatore += r;
-            if (!r.codice.empty() && stampate < kRighe) {
-                out.push_back(rigaTariffario(o.descrizione, r));
-                ++stampate;
-            }
+            out.push_back(rigaTariffario(o.descrizione, r));
         }
-        if (stampate == 0) out.push_back(rigaTariffario(o.descrizione, {}));
+        if (righe.empty()) out.push_back(rigaTariffario(o.descrizione, {}));
         out.push_back(rigaTariffario("", operatore));
         out.push_back(f.separator());
         totale += operatore;

@@ -93,9 +93,9 @@ const db::TableDef& nuoviSospesi() {
     return def;
 }
 
-framework::RunLock prendiTurno(const fs::path& folder) {
+framework::RunLock prendiTurno(const fs::path& folder, std::chrono::milliseconds wait) {
     return framework::RunLock("CreditMove", "Un'altra postazione sta convertendo i crediti sospesi: riprovare fra poco.",
-                              folder);
+                              folder, wait);
 }
 
 void CreaNuoviSospesi(const framework::RunLock& turno) {

@@ -6,6 +6,7 @@
 #include "platform/db/field_type.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,7 +21,8 @@ inline constexpr const char kDidascalia[] = "Conversione Crediti Sospesi";
 const db::TableDef& nuoviSospesi();
 
 // The run lock every writer of NuoviSospesi.mdb takes.
-framework::RunLock prendiTurno(const std::filesystem::path& folder = {});
+framework::RunLock prendiTurno(const std::filesystem::path& folder = {},
+                               std::chrono::milliseconds wait = framework::kRunLockWait);
 
 // Makes NuoviSospesi.mdb anew and empty. A database that cannot be replaced is a RunError
 // naming it, and the old one stays as it was.

@@ -116,9 +116,9 @@ const db::TableDef& dbsPagamenti() {
     return def;
 }
 
-framework::RunLock prendiTurno(const fs::path& folder) {
+framework::RunLock prendiTurno(const fs::path& folder, std::chrono::milliseconds wait) {
     return framework::RunLock("CreditStore", "Un'altra postazione sta creando il database dei sospesi: riprovare fra poco.",
-                              folder);
+                              folder, wait);
 }
 
 void PreparaDBS(const framework::RunLock& turno) {

@@ -5,6 +5,7 @@
 #include "framework/work_database.h"
 #include "platform/db/field_type.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,7 +22,8 @@ const db::TableDef& dbsSospesi();
 const db::TableDef& dbsPagamenti();
 
 // The run lock every writer of DBS.mdb takes.
-framework::RunLock prendiTurno(const std::filesystem::path& folder = {});
+framework::RunLock prendiTurno(const std::filesystem::path& folder = {},
+                               std::chrono::milliseconds wait = framework::kRunLockWait);
 
 // Creates DBS.mdb with its two empty tables when the file is missing; an existing one stays.
 void PreparaDBS(const framework::RunLock& turno);

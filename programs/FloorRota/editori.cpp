@@ -34,11 +34,20 @@ std::string quotato(const std::string& s) {
     return "'" + out + "'";
 }
 
-// Opens `database` for writing for the length of `write`.
+// Opens `database` for writing for the length of `write`, run in one transaction: the row
+// looked for and the one added or changed are under one lock, so two stations registering
+// one key at once never store it twice.
 void scriviArchivio(const std::filesystem::path& folder, const char* database,
                     const std::function<void(db::Database&)>& write) {
     db::Database d = db::Database::open(database, folder);
-    write(d);
+    d.beginTrans();
+    try {
+        write(d);
+        d.commitTrans();
+    } catch (...) {
+        d.rollback();
+        throw;
+    }
     d.close();
 }
 

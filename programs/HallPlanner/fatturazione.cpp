@@ -5,6 +5,7 @@
 #include "archives/definitions.h"
 #include "archives/hall_planner.h"
 #include "archives/outside_handover.h"
+#include "archives/rules.h"
 #include "platform/files/windows_path.h"
 #include "platform/shell/program_folder.h"
 #include "platform/text/vb.h"
@@ -156,17 +157,25 @@ std::string SalaPeriodo(db::Database& db, std::int32_t progr, std::int32_t np) {
     return testo(rs.value("Sala"));
 }
 
-void InserisciNelConto(db::Database& db, std::int32_t progr, db::Recordset& servizi, text::Date data) {
+bool InserisciNelConto(db::Database& db, std::int32_t progr, db::Recordset& servizi, text::Date data) {
     const std::int32_t ns = static_cast<std::int32_t>(servizi.value("ns").toLong());
-    db::Recordset s = db.openRecordset("SELECT * FROM Servizi WHERE ns = ?", db::RecordsetType::Dynaset,
-                                       {db::Value::longValue(ns)});
-    if (s.eof()) return;
-    const std::string sala = SalaPeriodo(db, progr, static_cast<std::int32_t>(s.value("NP").toLong()));
-    const db::Value voce = s.value("Voce");
-    const db::Value quantità = s.value("Quantità");
-    const text::Currency prezzo = s.value("Prezzo").isNull() ? text::Currency() : s.value("Prezzo").toCurrency();
-    const std::int64_t q = quantità.isNull() ? 0 : quantità.toLong();
-    inTransazione(db, [&] {
+    std::optional<std::int32_t> np;
+    {
+        db::Recordset s = db.openRecordset("SELECT NP FROM Servizi WHERE ns = ?", db::RecordsetType::Snapshot,
+                                           {db::Value::longValue(ns)});
+        if (s.eof()) return false;
+        np = static_cast<std::int32_t>(s.value("NP").toLong());
+    }
+    const std::string sala = SalaPeriodo(db, progr, *np);
+    return inTransazione(db, [&] {
+        // Read again under the write's lock: another station may have billed it meanwhile.
+        db::Recordset s = db.openRecordset(std::string("SELECT * FROM Servizi WHERE ns = ? AND ") + kNonFatturato,
+                                           db::RecordsetType::Dynaset, {db::Value::longValue(ns)});
+        if (s.eof()) return false;
+        const db::Value voce = s.value("Voce");
+        const db::Value quantità = s.value("Quantità");
+        const text::Currency prezzo = s.value("Prezzo").isNull() ? text::Currency() : s.value("Prezzo").toCurrency();
+        const std::int64_t q = quantità.isNull() ? 0 : quantità.toLong();
         db::Recordset a = db.openRecordset(archives::SaleCongressi::Addebiti::kTable);
         a.addNew();
         a["ns"] = db::Value::longValue(ns);
@@ -187,6 +196,7 @@ void InserisciNelConto(db::Database& db, std::int32_t progr, db::Recordset& serv
         s.edit();
         s["Fatturato"] = db::Value::boolean(true);
         s.update();
+        return true;
     });
 }
 
@@ -277,6 +287,12 @@ std::optional<std::string> Fatturazione(db::Database& db, std::int32_t progr, co
         ui::dialogs().message("La sala " + r.room + " è già in fatturazione. Liberarla prima di procedere.",
                               "IMPOSSIBILE PROCEDERE CON LA FATTURAZIONE");
         return std::nullopt;
+    }
+    if (!r.tagliati.empty()) {
+        std::string campi;
+        for (const std::string& t : r.tagliati) campi += (campi.empty() ? "" : ", ") + t;
+        ui::dialogs().message("Addebiti passati alla fatturazione.\r\n" + std::string(A::kTestiTagliati) + campi + ".",
+                              "FATTURAZIONE", ui::Icon::Information);
     }
     return h.room;
 }

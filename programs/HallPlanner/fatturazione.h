@@ -57,8 +57,10 @@ text::Date DataProposta(db::Database& db, std::int32_t progr, bool unSoloPeriodo
 std::string SalaPeriodo(db::Database& db, std::int32_t progr, std::int32_t np);
 
 // The service at the current row of `servizi` (QueryServizi) becomes a charge of booking
-// `progr` dated `data` and is marked billed, both or neither.
-void InserisciNelConto(db::Database& db, std::int32_t progr, db::Recordset& servizi, text::Date data);
+// `progr` dated `data` and is marked billed, both or neither. False, with nothing written, when
+// the service is gone or already billed (another station moved it meanwhile).
+inline constexpr const char kGiaNelConto[] = "Il servizio è già stato inserito nel conto da un'altra postazione.";
+bool InserisciNelConto(db::Database& db, std::int32_t progr, db::Recordset& servizi, text::Date data);
 // The charge at the current row of `conto` (QueryConto) leaves the account; its service, found
 // by Voce and ns, is unbilled again. False after "Errore !" when the service is gone: the charge
 // is removed all the same.

@@ -175,7 +175,7 @@ void FatturazioneForm::ToContoBt_Click() {
     if (GrigliaServizi->rowCount() == 0 || servizi_.eof() || servizi_.bof()) return;
     GrigliaServizi->save();
     const int riga = GrigliaServizi->currentIndex().row();
-    InserisciNelConto(db_, progr(), servizi_, *data);
+    if (!InserisciNelConto(db_, progr(), servizi_, *data)) ui::dialogs().message(kGiaNelConto);
     ricaricaConto();
     ricaricaServizi();
     tornaA(*GrigliaServizi, riga);

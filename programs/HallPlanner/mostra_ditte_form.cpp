@@ -19,6 +19,7 @@ MostraDitteForm::MostraDitteForm(const Avvio& avvio, std::string testoRicerca, P
     grid_->setReadOnly(true);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setColumnsFitText(true);
     v->addWidget(grid_, 1);
     auto* b = new QHBoxLayout;
     registra_ = new QPushButton(this);

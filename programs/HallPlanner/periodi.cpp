@@ -213,6 +213,17 @@ void AggiungiServizio(db::Database& db, const DatiServizio& s) {
     rs.update();
 }
 
+bool AggiungiServizioDisponibile(db::Database& db, const DatiServizio& s, text::Date da, text::Date a, bool oltre) {
+    return inTransazione(db, [&] {
+        if (!oltre) {
+            const std::optional<long> libera = QuantitaLibera(db, s.Voce, da, a);
+            if (libera && *libera - s.Quantita < 0) return false;
+        }
+        AggiungiServizio(db, s);
+        return true;
+    });
+}
+
 void EliminaServizio(db::Database& db, std::int32_t ns) {
     db.execute("delete from Servizi where ns = ?", {Value::longValue(ns)});
 }

@@ -93,6 +93,11 @@ std::optional<text::Currency> leggiPrezzo(std::string_view testo);
 // A message when a text does not fit its field, empty when all fit.
 std::string servizioTroppoLungo(const DatiServizio& s);
 void AggiungiServizio(db::Database& db, const DatiServizio& s);
+// The service added only while its equipment still fits the span from `da` to `a`, read again
+// in the write's own transaction, unless the clerk has accepted going beyond the stock
+// (`oltre`). False, nothing written, when another station took the units meanwhile: the
+// clerk is to be asked afresh.
+bool AggiungiServizioDisponibile(db::Database& db, const DatiServizio& s, text::Date da, text::Date a, bool oltre);
 void EliminaServizio(db::Database& db, std::int32_t ns);
 
 struct DatiSala {

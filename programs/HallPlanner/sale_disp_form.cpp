@@ -16,6 +16,7 @@ namespace hallplanner {
 SaleDispForm::SaleDispForm(const Avvio& avvio, QWidget* parent) : ui::Form(parent, Frame::FixedDialog), avvio_(avvio) {
     setObjectName("SaleDispForm");
     setCaption("SALE DISPONIBILI:");
+    setCaptionFits(true);
     auto* v = new QVBoxLayout(this);
     grid_ = new ui::TextGrid(this);
     grid_->setObjectName("ListaGrid");
@@ -84,7 +85,7 @@ bool SaleDispForm::Form_Load() {
         grid_->setCell(r, 1, sale[i].Sala);
         grid_->setCell(r, 2, sale[i].Descrizione);
     }
-    grid_->setColumnWidth(0, twips(500));
+    grid_->setColumnWidth(0, std::max(twips(500), grid_->horizontalHeader()->sectionSizeHint(0)));
     grid_->setColumnWidth(1, std::max(twips(500), grid_->viewport()->width() - twips(700)));
     grid_->setColumnHidden(2, true);
     grid_->horizontalHeader()->setStretchLastSection(true);

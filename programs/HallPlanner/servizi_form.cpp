@@ -188,19 +188,24 @@ void ServiziForm::BtIn_Click() {
         return;
     }
     try {
-        if (const std::optional<long> libera = QuantitaLibera(*db_, s.Voce, periodo_.Da, periodo_.A)) {
-            const std::string avviso = avvisoDisponibilita(*libera, s.Quantita, s.Descrizione, periodo_.Da, periodo_.A);
-            if (!avviso.empty()) {
-                if (ui::dialogs().ask(avviso, "ATTENZIONE !", ui::Buttons::YesNo) != ui::Answer::Yes) return;
-                note_->setValue(note_->value() + kOverbooked);
-                s.Note += kOverbooked;
+        // Asked again when another station took the units between the question and the write.
+        for (bool oltre = false;;) {
+            if (const std::optional<long> libera = QuantitaLibera(*db_, s.Voce, periodo_.Da, periodo_.A)) {
+                const std::string avviso =
+                    avvisoDisponibilita(*libera, s.Quantita, s.Descrizione, periodo_.Da, periodo_.A);
+                if (!avviso.empty() && !oltre) {
+                    if (ui::dialogs().ask(avviso, "ATTENZIONE !", ui::Buttons::YesNo) != ui::Answer::Yes) return;
+                    note_->setValue(note_->value() + kOverbooked);
+                    s.Note += kOverbooked;
+                    oltre = true;
+                }
             }
+            if (const std::string m = servizioTroppoLungo(s); !m.empty()) {
+                ui::dialogs().message(m, "ATTENZIONE !", ui::Icon::Warning);
+                return;
+            }
+            if (AggiungiServizioDisponibile(*db_, s, periodo_.Da, periodo_.A, oltre)) break;
         }
-        if (const std::string m = servizioTroppoLungo(s); !m.empty()) {
-            ui::dialogs().message(m, "ATTENZIONE !", ui::Icon::Warning);
-            return;
-        }
-        AggiungiServizio(*db_, s);
         servizi_->requery();
         grid_->refresh();
         if (grid_->rowCount() > 0) grid_->selectRow(grid_->rowCount() - 1);

@@ -312,7 +312,8 @@ bool TabelloneForm::RefreshBoard() {
 
 bool TabelloneForm::CalcolaGrandezze() {
     const std::optional<Grandezze> g = hallplanner::CalcolaGrandezze(
-        DataDal, DataAl, GiorniVisibili, NumeroSale, AltezzaFascia, pic_->size(), QFontMetrics(fontPiccolo_).horizontalAdvance(" 24"));
+        DataDal, DataAl, GiorniVisibili, NumeroSale, AltezzaFascia, pic_->size(),
+        SpazioEtichettaOra(QFontMetrics(fontSans_).horizontalAdvance(" 24"), QFontMetrics(fontPiccolo_).horizontalAdvance("24")));
     if (!g || !canvas_.resize(g->canvas.width(), g->canvas.height())) return false;
     NumeroGiorni = g->NumeroGiorni;
     GiorniVisibili = g->GiorniVisibili;
@@ -391,7 +392,8 @@ void TabelloneForm::Bar(int sala, text::Date da, text::Date a, std::string_view 
     const Barra b = RettangoloBarra(DataDal, LarghezzaGiorno, AltezzaFascia, sala, da, a, canvas_.textHeight("m"));
     canvas_.fill(b.x1, b.alto, b.x1 + b.larghezza, b.basso, ui::colourOf(colore));
     canvas_.outline(b.x1, b.alto, b.x1 + b.larghezza, b.basso, Qt::black);
-    canvas_.text(b.testoX, b.testoY, testo, Qt::black);
+    // The name stays inside its bar, short of the outline; the whole of it is in the tooltip.
+    canvas_.text(b.testoX, b.testoY, b.x1 + b.larghezza - b.testoX, testo, Qt::black);
 }
 
 void TabelloneForm::Visualizza(int verticale, int orizzontale, int modo) {

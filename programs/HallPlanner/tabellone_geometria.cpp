@@ -97,6 +97,8 @@ std::vector<EtichettaOra> EtichetteOra(float LarghezzaGiorno, float EtichetteOre
     return out;
 }
 
+int SpazioEtichettaOra(int larghezza24, int larghezzaEtichetta) { return std::max(larghezza24, 2 * larghezzaEtichetta); }
+
 std::string EtichettaData(text::Date giorno, const std::array<std::string, 7>& NomiGiorni, float LarghezzaGiorno,
                           const LarghezzaTesto& larghezza) {
     const std::string data = text::toDdmmyyyy(giorno);

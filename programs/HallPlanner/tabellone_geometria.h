@@ -75,6 +75,11 @@ struct EtichettaOra {
     float x = 0;
 };
 std::vector<EtichettaOra> EtichetteOra(float LarghezzaGiorno, float EtichetteOre);
+// The room one hour label takes, the `larghezza24` of CalcolaGrandezze: " 24" in the
+// viewport's font, and at least twice the width of a label in the font it is drawn in. So
+// the labels, however many the rounding of EtichetteOre lets stand, keep apart and inside
+// their day.
+int SpazioEtichettaOra(int larghezza24, int larghezzaEtichetta);
 
 // A day's date label: weekday name and date, shortened until it fits the day ("dd" at last).
 std::string EtichettaData(text::Date giorno, const std::array<std::string, 7>& NomiGiorni, float LarghezzaGiorno,

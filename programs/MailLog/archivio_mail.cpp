@@ -2,6 +2,7 @@
 
 #include "archives/create.h"
 #include "archives/definitions.h"
+#include "archives/rules.h"
 #include "framework/date_helpers.h"
 #include "framework/input_normaliser.h"
 #include "platform/db/database.h"
@@ -73,6 +74,9 @@ std::string dataDaAvvio(const std::vector<std::string>& righe, size_t i) {
 
 // A date field expanded as typed dates are, in dd/mm/yyyy when it was one.
 std::string espansa(std::string_view campo) { return framework::SistemaData(framework::Sistema(campo, 0)); }
+
+// `testo` cut to the field `campo` of MailLog; true when it was cut.
+bool taglia(std::string& testo, const char* campo) { return archives::cutToField(testo, *archives::fieldOf(F::def(), campo)); }
 
 // Blanks only; a mail's text of empty lines is no text either.
 bool vuoto(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
@@ -168,7 +172,13 @@ Elenco cercaMail(Ricerca per, std::string_view valore, const fs::path& folder) {
     std::string criterio;
     db::Value v{std::string(valore)};
     switch (per) {
-    case Ricerca::Ditta: criterio = "NPratica = ?"; break;
+    case Ricerca::Ditta: {
+        std::string ditta(valore);
+        taglia(ditta, F::NPratica);  // as it was registered
+        criterio = "NPratica = ?";
+        v = db::Value(ditta);
+        break;
+    }
     case Ricerca::Prenotazione:
         criterio = "NPrenotazione = ?";
         v = db::Value(text::Val(valore));
@@ -254,7 +264,9 @@ std::optional<ChiaveMail> chiaveDaCampi(const CampiMail& c) {
     if (vuoto(c.Testo) || vuoto(c.Ditta) || vuoto(c.Referente) || vuoto(c.DataMail)) return std::nullopt;
     const auto numero = intero<int16_t>(c.NumeroMail);
     if (!numero || *numero == 0) return std::nullopt;
-    return ChiaveMail{framework::Sistema(c.Ditta, 0), *numero, text::ddmmyyyyToYyyymmdd(espansa(c.DataMail))};
+    std::string ditta = framework::Sistema(c.Ditta, 0);
+    taglia(ditta, F::NPratica);
+    return ChiaveMail{ditta, *numero, text::ddmmyyyyToYyyymmdd(espansa(c.DataMail))};
 }
 
 MailDaCampi mailDaCampi(const CampiMail& c, framework::MonthTable& mesi) {
@@ -282,6 +294,10 @@ MailDaCampi mailDaCampi(const CampiMail& c, framework::MonthTable& mesi) {
     out.mail.DataPartenza = *partenza;
     out.mail.Testo = c.Testo;
     out.mail.Oggetto = framework::Sistema(c.Oggetto, 0);
+    std::string ditta = framework::Sistema(c.Ditta, 0);
+    if (taglia(ditta, F::NPratica)) out.tagliati.push_back(F::NPratica);
+    if (taglia(out.mail.NomeCliente, F::NomeCliente)) out.tagliati.push_back(F::NomeCliente);
+    if (taglia(out.mail.Oggetto, F::Oggetto)) out.tagliati.push_back(F::Oggetto);
     return out;
 }
 

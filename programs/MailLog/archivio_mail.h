@@ -98,19 +98,21 @@ struct CampiMail {
     std::string Ditta, Prenotazione, Referente, NumeroMail, DataMail, Arrivo, Partenza, Oggetto, Testo;
 };
 
-// The key the fields name: the company normalised, the number's whole value and the date
-// expanded and turned into yyyymmdd (not checked); nothing when the mail is incomplete: no
-// text, company, contact or date, or a number that is 0.
+// The key the fields name: the company normalised and cut to its field, the number's whole
+// value and the date expanded and turned into yyyymmdd (not checked); nothing when the mail
+// is incomplete: no text, company, contact or date, or a number that is 0.
 std::optional<ChiaveMail> chiaveDaCampi(const CampiMail& campi);
 
 enum class Controllo { Valida, Incompleta, DataMailErrata, ArrivoErrato, PartenzaErrata, PrenotazioneErrata };
 struct MailDaCampi {
     Controllo esito = Controllo::Incompleta;
-    Mail mail;  // when Valida
+    Mail mail;                          // when Valida
+    std::vector<std::string> tagliati;  // the archive's fields whose text was cut to them
 };
 // The mail to register from the fields: complete, its date a real one, and the arrival and
 // departure either empty or real dates, so that no mail is stored under a date it cannot be
-// found by. `mesi` is the program's month table.
+// found by. A text longer than its field (a company handed over by the front office) is cut
+// to it. `mesi` is the program's month table.
 MailDaCampi mailDaCampi(const CampiMail& campi, framework::MonthTable& mesi);
 
 // An archive date (yyyymmdd) as a date field shows it; one blank shows as nothing.

@@ -1,5 +1,7 @@
 #include "programs/MailLog/dt_mail.h"
 
+#include "archives/definitions.h"
+#include "archives/rules.h"
 #include "framework/date_helpers.h"
 #include "framework/input_normaliser.h"
 #include "platform/text/cp1252.h"
@@ -9,6 +11,8 @@
 #include "platform/ui/text.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace maillog {
 
@@ -72,6 +76,21 @@ int rigaNonArchiviabile(const QString& s) {
 }
 
 std::string tolto(const std::string& didascalia) { return text::Trim(didascalia); }
+
+// "Mail registrata." and the fields whose text was cut, by their labels, with their sizes.
+std::string avvisoTagli(const std::vector<std::string>& campi) {
+    const std::pair<const char*, int> desk[] = {{archives::MailLog::NPratica, 0},
+                                                {archives::MailLog::NomeCliente, 2},
+                                                {archives::MailLog::Oggetto, 7}};
+    std::string elenco;
+    for (const std::string& c : campi)
+        for (const auto& [campo, i] : desk)
+            if (c == campo)
+                elenco += (elenco.empty() ? "" : ", ") + tolto(kCampi[i].didascalia) + " (" +
+                          std::to_string(archives::textCapacity(*archives::fieldOf(archives::MailLog::def(), campo))) +
+                          " caratteri)";
+    return "Mail registrata.\r\n" + std::string(archives::kTestiTagliati) + elenco + ".";
+}
 
 } // namespace
 
@@ -328,7 +347,10 @@ void DTMail::registra() {
         registraMail(m.mail, folder_);
     } catch (const std::exception& e) {
         ui::dialogs().message(std::string("Mail non registrata: ") + e.what(), kTitolo, ui::Icon::Critical);
+        return;
     }
+    // A save is not confirmed, but a text stored shorter than the desk shows it is said.
+    if (!m.tagliati.empty()) ui::dialogs().message(avvisoTagli(m.tagliati), kTitolo, ui::Icon::Information);
 }
 
 void DTMail::cancella() {

@@ -13,11 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// install/<Program>/ beside the programs: the builder lies in bin/, its tests in tests/.
+// In the build folder, install/<Program>/ beside the programs: the builder lies in bin/, its
+// tests in tests/. Installed, <prefix>/share/hotel-suite/<Program>/, the builder in <prefix>/bin.
 fs::path installFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    for (const fs::path& p : {exe.parent_path() / "install", exe.parent_path().parent_path() / "bin" / "install"})
+    const fs::path up = exe.parent_path().parent_path();
+    for (const fs::path& p : {exe.parent_path() / "install", up / "bin" / "install", up / SUITE_INSTALL_DATADIR})
         if (fs::is_directory(p, ec)) return p;
     return {};
 }

@@ -1,5 +1,7 @@
 #include "programs/MakeDemoArchives/demo_rows.h"
 
+#include "archives/rules.h"
+
 #include <stdexcept>
 
 namespace demo {
@@ -31,9 +33,9 @@ Row& Row::set(std::string_view field, std::string_view v) {
     size_t i = index(field);
     if (v.empty()) v = " ";
     // As a clerk's text box does, a made-up text never exceeds its field.
-    const db::FieldDef& def = table_->fields[i];
-    if (def.type == db::FieldType::Text && def.size > 0 && v.size() > static_cast<size_t>(def.size)) v = v.substr(0, def.size);
-    cells_[i] = std::string(v);
+    std::string t(v);
+    archives::cutToField(t, table_->fields[i]);
+    cells_[i] = std::move(t);
     return *this;
 }
 

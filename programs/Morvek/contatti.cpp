@@ -1,6 +1,7 @@
 #include "programs/Morvek/contatti.h"
 
 #include "archives/create.h"
+#include "archives/rules.h"
 #include "framework/input_normaliser.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -28,10 +29,7 @@ std::string normale(const std::string& s) { return framework::Sistema(std::strin
 // Each value to its field's size; `cut` counts what did not fit.
 void scrivi(db::Recordset& rs, const db::FieldDef& f, const std::string& value, long& cut) {
     std::string v = value;
-    if (f.type == FieldType::Text && f.size > 0 && v.size() > static_cast<size_t>(f.size)) {
-        v.resize(static_cast<size_t>(f.size));
-        ++cut;
-    }
+    if (archives::cutToField(v, f)) ++cut;
     rs[f.name] = v;
 }
 
@@ -216,7 +214,7 @@ std::string messaggioFinale(const Esito& e) {
     if (e.dateNonValide > 0)
         s += "\r\nDate dell'evento non valide, lasciate vuote: " + std::to_string(e.dateNonValide) + ".";
     if (e.testiTagliati > 0)
-        s += "\r\nTesti più lunghi del loro campo, tagliati: " + std::to_string(e.testiTagliati) + ".";
+        s += "\r\n" + std::string(archives::kTestiTagliati) + std::to_string(e.testiTagliati) + ".";
     return s;
 }
 

@@ -32,17 +32,20 @@ RigaCamera rigaCamera(db::Recordset& rs) {
     const db::Value& g = rs.value("GiorniTariffa");
     r.GiorniTariffa = g.isNull() ? 0 : g.toInt();
     r.Prezzo = importo(rs.value("Prezzo"));
+    r.Totale = importo(rs.value("Totale"));
     return r;
 }
 
 } // namespace
 
-std::vector<Testata> testate(const fs::path& folder) {
+namespace {
+
+// The headers of `tabella` (the table, or the table in its archive) as `d` reads them.
+std::vector<Testata> leggiTestate(db::Database& d, const std::string& tabella) {
     std::vector<Testata> out;
-    db::Database d = db::Database::open(F::SchedaPrenotazione, folder, true);
     db::Recordset rs = d.openRecordset(
         "SELECT NumeroPrenotazione, Calendario, Listino, TipoPrenotazione, NomeCliente, Ditta, Prezzo "
-        "FROM Scheda_Prenotazione WHERE NumeroHotel = ?",
+        "FROM " + tabella + " WHERE NumeroHotel = ?",
         db::RecordsetType::Snapshot, {db::Value(kHotel)});
     for (; !rs.eof(); rs.moveNext()) {
         Testata t;
@@ -57,6 +60,13 @@ std::vector<Testata> testate(const fs::path& folder) {
         out.push_back(std::move(t));
     }
     return out;
+}
+
+} // namespace
+
+std::vector<Testata> testate(const fs::path& folder) {
+    db::Database d = db::Database::open(F::SchedaPrenotazione, folder, true);
+    return leggiTestate(d, "Scheda_Prenotazione");
 }
 
 bool daRicalcolare(const Testata& t) {
@@ -82,6 +92,16 @@ std::optional<Currency> prezzoRiga(archives::ReservationPrices& prezzi, const Te
     return totale;
 }
 
+std::optional<PrezziRiga> prezziRiga(Currency soggiorno, const RigaCamera& r) {
+    const auto arrivo = text::parseYyyymmdd(r.DataArrivo), partenza = text::parseYyyymmdd(r.DataPartenza);
+    if (!arrivo || !partenza) return std::nullopt;
+    const long notti = text::daysBetween(*arrivo, *partenza);
+    if (notti <= 0) return std::nullopt;
+    constexpr std::int64_t kCent = Currency::kScale / 100;
+    const Currency notte = Currency::fromRaw(text::divRoundHalfEven(soggiorno.raw(), text::Int128(notti) * kCent) * kCent);
+    return PrezziRiga{notte, soggiorno};
+}
+
 Esito RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
     files::NamedLock lock(folder, kNomeBlocco);
     if (!lock.tryLock())
@@ -90,14 +110,19 @@ Esito RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
     Esito esito;
     db::Database camere;
     try {
-        const std::vector<Testata> elenco = testate(folder);
         camere = db::Database::open(F::CamerePrenotazione, folder);
+        camere.attach(F::SchedaPrenotazione);  // before the transaction, which an attach cannot join
         camere.beginTrans();
+        // The headers read under the same lock as the lines: a reservation another workstation
+        // cancels or moves to another list meanwhile is priced as it stands now.
+        const std::vector<Testata> elenco =
+            leggiTestate(camere, std::string("Scheda_Prenotazione IN '") + F::SchedaPrenotazione + "'");
         // Every room line of the hotel read once, by reservation: the lines have no index to be
         // found by, and a query for each reservation would read the whole table each time.
         // Only the fields the pricing takes: each edit reads its row again.
         db::Recordset rs = camere.openRecordset(
-            "SELECT NumeroPrenotazione, DataArrivo, DataPartenza, NumeroCamera, Trattamento, GiorniTariffa, Prezzo "
+            "SELECT NumeroPrenotazione, DataArrivo, DataPartenza, NumeroCamera, Trattamento, GiorniTariffa, Prezzo, "
+            "Totale "
             "FROM Camere_Prenotazione WHERE NumeroHotel = ?",
             db::RecordsetType::Dynaset, {db::Value(kHotel)});
         std::unordered_map<std::int32_t, std::vector<std::pair<db::Bookmark, RigaCamera>>> righeDi;
@@ -110,41 +135,38 @@ Esito RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
         // connection of its own, which would keep the writes from taking the archive.
         struct Nuovo {
             db::Bookmark segno;
-            Currency prezzo;
-            bool cambia;
+            PrezziRiga prezzi;
         };
-        std::vector<std::pair<const Testata*, std::vector<Nuovo>>> lavoro;
+        std::vector<Nuovo> lavoro;
         {
             archives::ReservationPrices prezzi(folder);
             for (const Testata& t : elenco) {
                 if (!daRicalcolare(t)) continue;
                 auto it = righeDi.find(t.NumeroPrenotazione);
                 if (it == righeDi.end()) continue;
-                std::vector<Nuovo> nuovi;
                 for (const auto& [segno, r] : it->second) {
                     const std::optional<Currency> p = prezzoRiga(prezzi, t, r);
-                    if (!p) {
+                    const std::optional<PrezziRiga> nuovi = p ? prezziRiga(*p, r) : std::nullopt;
+                    if (!nuovi) {
                         ++esito.mantenute;
                         continue;
                     }
                     ++esito.ricalcolate;
-                    // A price that stays needs no write.
-                    nuovi.push_back({segno, *p, *p != r.Prezzo});
+                    // Prices that stay need no write.
+                    if (*nuovi != PrezziRiga{r.Prezzo, r.Totale}) lavoro.push_back({segno, *nuovi});
                 }
-                lavoro.emplace_back(&t, std::move(nuovi));
                 // A number that two headers share has its lines priced once.
                 righeDi.erase(it);
+                // Shown while the pricing goes on, the slow part of the run.
+                if (progresso) progresso(t);
             }
         }
-        for (const auto& [t, nuovi] : lavoro) {
-            for (const Nuovo& n : nuovi) {
-                if (!n.cambia) continue;
-                rs.setBookmark(n.segno);
-                rs.edit();
-                rs["Prezzo"] = db::Value(n.prezzo);
-                rs.update();
-            }
-            if (progresso) progresso(*t);
+        for (const Nuovo& n : lavoro) {
+            rs.setBookmark(n.segno);
+            rs.edit();
+            rs["Prezzo"] = db::Value(n.prezzi.Prezzo);
+            rs["Totale"] = db::Value(n.prezzi.Totale);
+            rs.update();
         }
         rs.close();
         camere.commitTrans();

@@ -1,7 +1,7 @@
 #pragma once
-// The repricing of the reservations of hotel 1: each room line's Prezzo from the reservation
-// price engine, as the reservation statement prices it, in one transaction. Works without a
-// window.
+// The repricing of the reservations of hotel 1: each room line's Totale from the reservation
+// price engine, as the reservation statement prices the stay, and its Prezzo the night's price
+// that goes with it, in one transaction. Works without a window.
 #include "archives/reservation_prices.h"
 #include "platform/text/currency.h"
 
@@ -37,7 +37,8 @@ struct RigaCamera {
     std::string DataArrivo, DataPartenza;  // yyyymmdd
     std::string NumeroCamera, Trattamento;
     std::int16_t GiorniTariffa = 0;
-    text::Currency Prezzo;
+    text::Currency Prezzo;  // a night's
+    text::Currency Totale;  // the stay's
 };
 
 // The headers of hotel 1 in archive order.
@@ -46,21 +47,32 @@ std::vector<Testata> testate(const fs::path& folder);
 bool daRicalcolare(const Testata& t);
 // A room line's price for the stay: its lodging plus its extras, each priced from the line's
 // stored price as the statement does. Nothing when some night takes the stored price itself
-// (an item no rate list prices): that price is the clerk's nightly one, and a stay total in
-// its place would be multiplied by the nights again at the next run.
+// (an item no rate list prices): that price is the clerk's nightly one, and the line keeps
+// both its prices, since a night's price worked out from the stay would price those nights
+// differently at the next run.
 std::optional<text::Currency> prezzoRiga(archives::ReservationPrices& prezzi, const Testata& t,
                                          const RigaCamera& r);
 
-// Told of each reservation once its lines are repriced (the header as it stands).
+// The prices a repriced line stores: the stay's in Totale, and in Prezzo the night's, Totale
+// over the nights rounded to the cent, so that Prezzo times the nights gives Totale whenever
+// every night costs the same. Nothing for a line of no night.
+struct PrezziRiga {
+    text::Currency Prezzo, Totale;
+    friend bool operator==(const PrezziRiga&, const PrezziRiga&) = default;
+};
+std::optional<PrezziRiga> prezziRiga(text::Currency soggiorno, const RigaCamera& r);
+
+// Told of each reservation once its lines are priced (the header as it stands), while the run
+// goes on.
 using Progresso = std::function<void(const Testata&)>;
 
 struct Esito {
     long ricalcolate = 0;  // lines given the stay's price
-    long mantenute = 0;    // lines that keep their own price (see prezzoRiga)
+    long mantenute = 0;    // lines that keep their own prices (see prezzoRiga), or have no night
 };
 
-// The whole run: every room line of the reservations to reprice gets its new Prezzo, or, on
-// any failure (including one thrown by `progresso`), none does.
+// The whole run: every room line of the reservations to reprice gets its new Prezzo and Totale,
+// or, on any failure (including one thrown by `progresso`), none does.
 Esito RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso = {});
 
 // The closing message of a run.

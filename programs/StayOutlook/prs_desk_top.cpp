@@ -35,6 +35,7 @@ occupancy::SerieOccupazione serieGrafico(const Previsione& p) {
     occupancy::SerieOccupazione s;
     s.capacita = p.capacita;
     s.camere.assign(occupancy::kPianiAI, {});
+    s.tipiCamera = {"CC", "MP", "PC", "AI"};  // the legend's names of the board plans
     for (const occupancy::GiornoPrevisione& g : p.giorni) {
         s.presenze.push_back(g.presenze[0]);
         for (size_t i = 0; i < occupancy::kPianiAI; ++i) s.camere[i].push_back(g.presenze[i + 1]);

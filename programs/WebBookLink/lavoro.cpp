@@ -4,6 +4,7 @@
 
 #include "archives/create.h"
 #include "archives/definitions.h"
+#include "archives/rules.h"
 #include "framework/registry.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -62,11 +63,11 @@ void inserisci(db::Database& d, const char* file, const char* tabella,
         nomi += (nomi.empty() ? "" : ", ") + std::string(nome);
         segni += segni.empty() ? "?" : ", ?";
         db::Value v = valore;
-        if (def && v.type() == db::ValueType::Text)
-            for (const db::FieldDef& f : def->fields)
-                if (text::UCase(f.name) == text::UCase(nome) && f.type == db::FieldType::Text && f.size > 0 &&
-                    static_cast<int>(v.toText().size()) > f.size)
-                    v = db::Value(v.toText().substr(0, static_cast<size_t>(f.size)));
+        const db::FieldDef* f = def ? archives::fieldOf(*def, nome) : nullptr;
+        if (f && v.type() == db::ValueType::Text) {
+            std::string t = v.toText();
+            if (archives::cutToField(t, *f)) v = db::Value(t);
+        }
         valori.push_back(std::move(v));
     }
     d.execute(std::string("INSERT INTO ") + tabella + " (" + nomi + ") VALUES (" + segni + ")", valori);

@@ -82,9 +82,18 @@ std::string passwordMemorizzata(std::string_view typed) {
     return framework::Sistema(typed, 0, framework::SistemaForm::modesToThree());
 }
 
-void Registra(const fs::path& folder, const std::vector<Finestra>& selezionate, std::string_view password) {
+std::optional<Finestra> Registra(const fs::path& folder, const std::vector<Finestra>& selezionate,
+                                 std::string_view password) {
     const std::string codice = passwordMemorizzata(password);
+    std::optional<Finestra> cambiata;
     inUnaTransazione(folder, [&](db::Database& d) {
+        // Each window as the list showed it, read again under the write's lock: one another
+        // workstation changed meanwhile would otherwise get a second row.
+        for (const Finestra& f : selezionate)
+            if (trova(d, f).eof()) {
+                cambiata = f;
+                return;
+            }
         for (const Finestra& f : selezionate) {
             db::Recordset rs = trova(d, f);
             if (rs.eof()) {
@@ -97,6 +106,12 @@ void Registra(const fs::path& folder, const std::vector<Finestra>& selezionate, 
             }
         }
     });
+    return cambiata;
+}
+
+std::string finestraCambiata(const Finestra& f) {
+    return "La finestra \"" + f.TitoloFrm + "\" è stata cambiata da un'altra postazione: nessuna password è stata "
+           "registrata.";
 }
 
 void Cancella(const fs::path& folder, const Finestra& finestra) {

@@ -4,6 +4,7 @@
 #include "framework/lists.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +38,12 @@ Lista leggiLista(const fs::path& folder);
 std::string passwordMemorizzata(std::string_view typed);
 
 // Each window of `selezionate` gets `password`: the first row with its name, title and
-// password is edited, or a row is added when none has them.
-void Registra(const fs::path& folder, const std::vector<Finestra>& selezionate, std::string_view password);
+// password is edited, or a row is added when none has them. When a window is no longer as
+// listed (another workstation changed it), nothing is written and that window is returned.
+std::optional<Finestra> Registra(const fs::path& folder, const std::vector<Finestra>& selezionate, std::string_view password);
 // Deletes the first row with that name, title and password; none found, nothing.
+// The message for a window Registra found changed.
+std::string finestraCambiata(const Finestra& f);
 void Cancella(const fs::path& folder, const Finestra& finestra);
 // Adds a row of hotel 1 for the window with `password`.
 void Aggiungi(const fs::path& folder, std::string_view nome, std::string_view titolo, std::string_view password);

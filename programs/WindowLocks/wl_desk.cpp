@@ -121,7 +121,8 @@ void WLDeskTop::registra() {
     std::vector<Finestra> scelte;
     for (int i = 0; i < List1->count(); ++i)
         if (List1->selected(i)) scelte.push_back(rigaDi(i));
-    Registra(folder_, scelte, Text1(2).value());
+    if (const std::optional<Finestra> cambiata = Registra(folder_, scelte, Text1(2).value()))
+        ui::dialogs().message(finestraCambiata(*cambiata), kTitolo, ui::Icon::Warning);
     riempi();
 }
 

@@ -121,7 +121,8 @@ TrovaCont::TrovaCont(long& ContrattoDaCaricare, std::string CodiceAssistenza, fs
     Label1.add(4, &list_->header());
     list_->lines().setFont(courier());
     list_->header().setFont(courier());
-    list_->header().setStyleSheet("background-color: #c0c0c0; color: yellow;");
+    // Grey and yellow, as the form had them: a dark grey, on which the yellow reads (7.5 : 1).
+    list_->header().setStyleSheet("background-color: #505050; color: #ffff00;");
     list_->header().setAutoFillBackground(true);
     list_->header().setVisible(true);
     // The headings over the columns: the list's frame and the line's own margin before them.

@@ -41,6 +41,14 @@ desk::DeskLayout layoutOf(framework::ProgramState& state, TabAPT* self) {
 
 } // namespace
 
+std::vector<std::string> anniElenco(const text::Date& oggi) {
+    constexpr int kPrimoAnno = 2006;
+    const int ultimo = oggi.year() + (oggi.month() == 12 ? 1 : 0);
+    std::vector<std::string> out;
+    for (int y = kPrimoAnno; y <= ultimo; ++y) out.push_back(std::to_string(y));
+    return out;
+}
+
 TabAPT::TabAPT(framework::ProgramState& state, const std::filesystem::path& folder)
     : Desk(layoutOf(state, this), state), folder_(folder) {
     QWidget* frame = &SSFrame1();
@@ -59,7 +67,7 @@ TabAPT::TabAPT(framework::ProgramState& state, const std::filesystem::path& fold
         grid.addWidget(c, 0, i * 2 + 1);
     }
     for (int m = 1; m <= 12; ++m) Combo1(0).addItem(QString("%1").arg(m, 2, 10, QChar('0')));
-    for (int y = 2006; y <= 2012; ++y) Combo1(1).addItem(QString::number(y));
+    for (const std::string& y : anniElenco(text::Date::now())) Combo1(1).addItem(ui::qs(y));
     Combo1(0).setCurrentIndex(0);
     Combo1(1).setCurrentIndex(0);
 

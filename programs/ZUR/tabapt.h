@@ -3,14 +3,21 @@
 // and the progress label Label2.
 #include "framework/desk/desk.h"
 #include "framework/program_state.h"
+#include "platform/text/dates.h"
 #include "platform/ui/control_array.h"
 
 #include <QComboBox>
 #include <QLabel>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zur {
+
+// The years the window offers on `oggi`: from 2006 to this one, and in December the next one
+// too.
+std::vector<std::string> anniElenco(const text::Date& oggi);
 
 class TabAPT : public framework::desk::Desk {
 public:

@@ -2,6 +2,8 @@
 
 #include "platform/ui/form.h"
 
+#include <algorithm>
+
 
 namespace occupancy {
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr int kColoreCursore = 1;
 constexpr int kColoreGiorni = 2;
+constexpr const char kNomePresenze[] = "Presenze";
 
 // The day of the month, two digits.
 std::string etichetta(const Finestra& f, int punto) { return text::toDdmmyyyy(f.giorno(punto)).substr(0, 2); }
@@ -35,6 +38,7 @@ void DisegnaGrafico(ui::Chart& grafico, const SerieOccupazione& serie, const Fin
     if (vista == Vista::Presenze) {
         grafico.setTitle(titoloGrafico(titoli.presenze, finestra, finestra.inizio));
         grafico.setSize(1, n);
+        grafico.setSeriesName(1, kNomePresenze);
         grafico.setPointColour(1, kColoreCursore);
         for (int i = 1; i <= n; ++i)
             grafico.setValue(1, i, serie.presenze[static_cast<size_t>(i - 1)].toDouble());
@@ -45,6 +49,8 @@ void DisegnaGrafico(ui::Chart& grafico, const SerieOccupazione& serie, const Fin
         grafico.setTitle(titoloGrafico(titoli.camere, finestra, finestra.inizio));
         const int tipi = static_cast<int>(serie.camere.size());
         grafico.setSize(tipi, n);
+        const int nomi = std::min(tipi, static_cast<int>(serie.tipiCamera.size()));
+        for (int t = 1; t <= nomi; ++t) grafico.setSeriesName(t, serie.tipiCamera[static_cast<size_t>(t - 1)]);
         grafico.setPointColour(1, kColoreCursore);
         for (int i = 1; i <= n; ++i) {
             grafico.setLabel(i, etichetta(finestra, i));

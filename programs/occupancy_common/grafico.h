@@ -33,7 +33,8 @@ struct TitoliGrafico {
     const std::string& di(Vista v) const { return v == Vista::Presenze ? presenze : camere; }
 };
 
-// DisegnaGrafico under titles of its own; view 2 draws one series per element of `serie.camere`.
+// DisegnaGrafico under titles of its own; view 2 draws one series per element of `serie.camere`,
+// named in the legend by the element of `serie.tipiCamera` at the same place.
 void DisegnaGrafico(ui::Chart& grafico, const SerieOccupazione& serie, const Finestra& finestra, Vista vista,
                     const TitoliGrafico& titoli);
 

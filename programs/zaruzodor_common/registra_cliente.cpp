@@ -3,6 +3,7 @@
 #include "programs/availability_common/aggiornamenti.h"
 
 #include "archives/definitions.h"
+#include "archives/rules.h"
 #include "framework/date_helpers.h"
 #include "framework/input_normaliser.h"
 #include "framework/registry.h"
@@ -44,8 +45,8 @@ class Riga {
 public:
     explicit Riga(db::Recordset& rs) : rs_(rs) {}
     void testo(const char* campo, std::string v) {
-        const int size = rs_.field(campo).size();
-        if (size > 0 && static_cast<int>(v.size()) > size) v.resize(static_cast<size_t>(size));
+        const db::Field f = rs_.field(campo);
+        archives::cutToField(v, {f.name(), f.type(), f.size()});
         rs_[campo] = db::Value(v);
     }
     void numero(const char* campo, long n) { rs_[campo] = lungo(n); }

@@ -167,6 +167,23 @@ void expectLaidOut(const Anteprima& a, const char* when) {
     EXPECT_EQ(esci.right(), a.width() - ui::Form::twips(150) - 1);
 }
 
+// The maximised editable preview: the list across the window and down to the edit box, the
+// rows under it at their distance from the bottom edge, "&Esci" reaching the list's right edge.
+int listHeight = 0;
+void expectEditableLaidOut(const Anteprima1& e, const char* when) {
+    SCOPED_TRACE(when);
+    const QRect list = e.List1->geometry(), text = e.Text1->geometry(), esci = e.Tasto(0).geometry();
+    EXPECT_EQ(list.left(), ui::Form::twips(120));
+    EXPECT_EQ(list.width(), e.width() - ui::Form::twips(11445) + ui::Form::twips(11205));
+    EXPECT_EQ(text.width(), list.width());
+    EXPECT_GT(text.top(), list.bottom());
+    EXPECT_EQ(e.height() - esci.bottom() - 1, ui::Form::twips(7425) - ui::Form::twips(6870) - ui::Form::twips(375));
+    EXPECT_EQ(esci.right(), list.right());
+    EXPECT_GT(e.Combo1->geometry().top(), text.bottom());
+    EXPECT_GT(esci.top(), e.Combo1->geometry().bottom());
+    listHeight = list.height();
+}
+
 TEST_F(Preview, MaximisedPreviewsFollowTheirWindow) {
     folder.write("fd1", report(10, 80));
     auto a = readOnly();
@@ -180,7 +197,7 @@ TEST_F(Preview, MaximisedPreviewsFollowTheirWindow) {
     QApplication::sendEvent(a.get(), &stale);
     expectLaidOut(*a, "after a resize event with a stale size");
 
-    // The older form is maximised at its designed layout; the designed one keeps its size.
+    // The older form, maximised too, fills its window as well; the designed one keeps its size.
     Workstation w("01");
     folder.write("fd01", "riga\r\n");
     AnteprimaForm older;
@@ -188,13 +205,15 @@ TEST_F(Preview, MaximisedPreviewsFollowTheirWindow) {
     older.naming = ReportName::Text;
     auto plain = readOnly(older);
     EXPECT_TRUE(plain->isMaximized());
-    EXPECT_EQ(plain->Text1->width(), ui::Form::twips(9516) - ui::Form::twips(200));
+    EXPECT_GT(plain->width(), ui::Form::twips(9516));
+    expectLaidOut(*plain, "older form, maximised");
     AnteprimaForm designed;
     designed.look = AnteprimaForm::Look::Designed;
     designed.naming = ReportName::Text;
     auto fixed = readOnly(designed);
     EXPECT_FALSE(fixed->isMaximized());
     EXPECT_EQ(fixed->size(), QSize(ui::Form::twips(9516), ui::Form::twips(6864)));
+    print_tests::printTables(archives, "");  // a destination, so that the editable one stays open
     Anteprima1Form editableOlder;
     editableOlder.maximised = true;
     auto e = std::make_unique<Anteprima1>(state, editableOlder, Conversione::Riga, folder.path());
@@ -202,6 +221,13 @@ TEST_F(Preview, MaximisedPreviewsFollowTheirWindow) {
     e->show();
     settle();
     EXPECT_TRUE(e->isMaximized());
+    ASSERT_TRUE(e->isVisible());
+    expectEditableLaidOut(*e, "maximised");
+    e->resize(1000, 760);
+    settle();
+    expectEditableLaidOut(*e, "resized");
+    e->Tasto(2).click();
+    EXPECT_EQ(e->List1->height(), listHeight) << "a change of font keeps the list's laid-out height";
 }
 
 TEST_F(Preview, EditablePreviewLoadsConvertedLinesAndEdits) {

@@ -115,7 +115,8 @@ TEST_F(PortFile, AFileDestinationHoldsExactlyTheBytes) {
     PrintJob j = job(0, 66, 1, false);
     j.line = "USCITA.PRN";  // the existing file, whatever its case
     printOnPort(j, &src);
-    EXPECT_EQ(folder.read("uscita.prn"), kControl + " \r\n---\r\n| Località |\r\n\x0C \r\nà-ù\r\n\x0C");
+    // The bottom corners 192 and 217 are joined to the rule between them: frame, not "à-ù".
+    EXPECT_EQ(folder.read("uscita.prn"), kControl + " \r\n---\r\n| Località |\r\n\x0C \r\n---\r\n\x0C");
 }
 
 TEST_F(PortFile, APortThatCannotOpenIsAClearErrorAndTheReportStays) {

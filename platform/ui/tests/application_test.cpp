@@ -1,5 +1,7 @@
 #include "platform/ui/application.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -19,4 +21,14 @@ TEST(Application, AFailureLeavingAHandlerIsShownNotLost) {
     EXPECT_FALSE(ui::trapped([]() -> bool { throw 42; }));
     EXPECT_EQ(lastFatal, "Errore imprevisto.");
     ui::Application::setFatalHandler(nullptr);
+}
+
+TEST(Application, QtsOwnDialogsSpeakItalian) {
+    ASSERT_TRUE(ui::installItalianTranslations(*QCoreApplication::instance()));
+    struct Case { const char* context; const char* english; const char* italian; } cases[] = {
+        {"QPrintDialog", "Print", "Stampa"},
+        {"QPlatformTheme", "Cancel", "Annulla"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.english), QString::fromUtf8(c.italian)) << c.english;
 }

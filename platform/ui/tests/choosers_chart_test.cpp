@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QBarCategoryAxis>
+#include <QLegend>
 #include <QChart>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -87,17 +87,126 @@ TEST(Chart, PointsLabelsColoursAndUserScale) {
     ASSERT_NE(series, nullptr);
     EXPECT_EQ(series->count(), 10);
     EXPECT_EQ(series->at(9).y(), 50);
-    EXPECT_EQ(series->pointConfiguration(0).value(QXYSeries::PointConfiguration::Color).value<QColor>(),
-              ui::Chart::paletteColour(1));
+    EXPECT_EQ(chart.pointColour(1), 1);
+    EXPECT_EQ(chart.pointColour(2), 2);
     auto* y = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).at(0));
     EXPECT_EQ(y->max(), 60);
-    auto* x = qobject_cast<QBarCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).at(0));
-    EXPECT_EQ(x->at(9), QString("10"));
+    EXPECT_EQ(chart.label(10), "10");
     EXPECT_EQ(ui::cp(chart.chart()->title()), chart.title());
     chart.clear();
     EXPECT_EQ(chart.value(1, 5), 0);
     EXPECT_THROW(chart.setValue(2, 1, 0), std::out_of_range);
+    EXPECT_THROW(chart.setSeriesName(2, "x"), std::out_of_range);
     testing_ui::saveScreenshot(chart, "ui_chart");
+}
+
+// A chart as large as the occupancy desks draw theirs, one label per day ("dd").
+void dayChart(ui::Chart& chart, int days) {
+    chart.resize(760, 360);
+    chart.setSize(1, days);
+    for (int d = 1; d <= days; ++d) {
+        chart.setValue(1, d, d % 40);
+        chart.setLabel(d, (d % 31 + 1 < 10 ? "0" : "") + std::to_string(d % 31 + 1));
+    }
+    chart.setYScale(0, 40);
+    chart.redraw();
+    testing_ui::showActive(chart);
+    testing_ui::settle();
+}
+
+TEST(Chart, DayLabelsStandWholeAndApartAtEverySpan) {
+    struct Case { int days; int fewest; } cases[] = {{2, 2}, {7, 7}, {30, 30}, {60, 20}, {90, 20}, {99, 20}, {180, 20}, {366, 20}};
+    for (const Case& c : cases) {
+        ui::Chart chart;
+        dayChart(chart, c.days);
+        const std::vector<ui::Chart::ShownLabel> shown = chart.shownLabels();
+        ASSERT_GE(static_cast<int>(shown.size()), c.fewest) << c.days;
+        EXPECT_EQ(shown.front().point, 1) << c.days;
+        const QRectF plot = chart.chart()->plotArea();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const ui::Chart::ShownLabel& l = shown[i];
+            EXPECT_EQ(ui::cp(l.text), chart.label(l.point)) << c.days << " day " << l.point;  // whole, never elided
+            EXPECT_GE(l.box.top(), plot.bottom()) << c.days;
+            EXPECT_LE(l.box.bottom(), chart.height()) << c.days;
+            EXPECT_GE(l.box.left(), 0) << c.days;
+            EXPECT_LE(l.box.right(), chart.width()) << c.days;
+            if (i > 0) {
+                EXPECT_GE(l.box.left() - shown[i - 1].box.right(), 2) << c.days << " day " << l.point;
+            }
+        }
+        if (c.days == 30 || c.days == 366)
+            testing_ui::saveScreenshot(chart, "ui_chart_days_" + std::to_string(c.days));
+    }
+}
+
+TEST(Chart, LabelsTurnUprightOnlyWhenThatShowsMore) {
+    struct Case { int points; double plot; int width, height; ui::Chart::LabelPlan plan; } cases[] = {
+        {30, 700, 14, 13, {1, false}},   // room for every one
+        {366, 700, 14, 13, {9, true}},   // 1.9 pixels a day: upright every 9th, flat every 10th
+        {366, 700, 40, 13, {9, true}},   // long labels: upright, not every 24th
+        {100, 700, 10, 13, {2, false}},  // narrower than tall: flat
+        {1, 700, 14, 13, {1, false}},
+        {50, 0, 14, 13, {50, false}},    // no plot yet: the first alone
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::Chart::planLabels(c.points, c.plot, c.width, c.height), c.plan) << c.points << " " << c.width;
+}
+
+TEST(Chart, EverySeriesItsOwnColourNamedInTheLegend) {
+    ui::Chart chart;
+    chart.resize(760, 360);
+    chart.setSize(4, 30);
+    const char* names[] = {"CC", "MP", "PC", "AI"};
+    for (int s = 1; s <= 4; ++s) {
+        chart.setSeriesName(s, names[s - 1]);
+        for (int p = 1; p <= 30; ++p) chart.setValue(s, p, s * 5 + p % 3);
+    }
+    chart.setPointColour(1, 1);  // the cursor's colour number does not paint another series' markers
+    chart.redraw();
+    EXPECT_TRUE(chart.chart()->legend()->isVisible());
+    const QList<QAbstractSeries*> all = chart.chart()->series();
+    ASSERT_EQ(all.size(), 4);
+    for (int s = 0; s < 4; ++s) {
+        auto* line = qobject_cast<QLineSeries*>(all.at(s));
+        EXPECT_EQ(line->name(), QString(names[s]));
+        EXPECT_EQ(line->pen().color(), ui::Chart::seriesPen(s + 1).color());
+        EXPECT_TRUE(line->pointConfiguration(0).isEmpty());
+    }
+    // Forty room types still differ in colour or line, and none fades into the white plot.
+    for (int a = 1; a <= 40; ++a) {
+        const QPen pa = ui::Chart::seriesPen(a);
+        EXPECT_LT(pa.color().lightness(), 200) << a;
+        for (int b = a + 1; b <= 40; ++b) {
+            const QPen pb = ui::Chart::seriesPen(b);
+            EXPECT_FALSE(pa.color() == pb.color() && pa.style() == pb.style()) << a << " " << b;
+        }
+    }
+    testing_ui::saveScreenshot(chart, "ui_chart_series");
+
+    // Series without names: no legend.
+    chart.setSize(1, 30);
+    chart.redraw();
+    EXPECT_FALSE(chart.chart()->legend()->isVisible());
+}
+
+TEST(Chart, TheVerticalAxisMarksWholeNumbersOnly) {
+    struct Case { double lo, hi; std::vector<double> ticks; } cases[] = {
+        {0, 1, {0, 1}},                          // the empty chart: not 1, 0, 0, 0, 0
+        {0, 3, {0, 1, 2, 3}},
+        {0, 40, {0, 10, 20, 30, 40}},
+        {0, 105, {0, 20, 40, 60, 80, 100}},
+        {0, 366, {0, 100, 200, 300}},
+        {-0.5, 2.5, {0, 1, 2}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ui::Chart::wholeTicks(c.lo, c.hi), c.ticks) << c.lo << " " << c.hi;
+
+    ui::Chart empty;
+    empty.setSize(1, 30);
+    empty.redraw();
+    EXPECT_EQ(empty.yTicks(), (std::vector<double>{0, 1}));
+    auto* y = qobject_cast<QValueAxis*>(empty.chart()->axes(Qt::Vertical).at(0));
+    EXPECT_EQ(y->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(y->tickInterval(), 1);
 }
 
 } // namespace

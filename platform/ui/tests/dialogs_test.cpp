@@ -2,6 +2,7 @@
 #include "testing/ui/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -79,6 +80,34 @@ TEST(QtDialogs, ButtonsReadAsOnAnItalianWindows) {
     EXPECT_EQ(qt.input(ui::InputRequest{"Nome:", "Ricerca", "Rossi", false}), "Rossi");
     seen.sort();
     EXPECT_EQ(seen, (QStringList{"Annulla", "OK"}));
+}
+
+// A title longer than the text gives the box the width to show it; a short one changes nothing.
+TEST(QtDialogs, ABoxIsAsWideAsItsTitle) {
+    ui::QtDialogs qt;
+    struct Case { const char* title; const char* text; } cases[] = {
+        {"Preparazione database", "Caricamento completato!"},
+        {"Ditte/Agenzie Abituali - ricerca per ragione sociale", "Trovata?"},
+        {"Prova", "Un testo che da solo fa la scatola larga quanto basta per il titolo breve."},
+    };
+    for (const Case& c : cases) {
+        int width = 0, natural = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            QMessageBox plain(QMessageBox::NoIcon, box->windowTitle(), QString::fromLatin1(c.text));
+            plain.show();
+            natural = plain.width();
+            for (QPushButton* b : box->findChildren<QPushButton*>()) b->click();
+        });
+        qt.message(c.text, c.title);
+        EXPECT_GE(width, ui::titleBarWidth(QString::fromLatin1(c.title))) << c.title;
+        EXPECT_GE(width, natural) << c.title;
+        if (natural >= ui::titleBarWidth(QString::fromLatin1(c.title))) {
+            EXPECT_EQ(width, natural) << c.title;
+        }
+    }
 }
 
 } // namespace

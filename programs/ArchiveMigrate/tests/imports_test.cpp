@@ -317,18 +317,24 @@ TEST_F(Imports, AFailureAtThe500thRecordLeavesTheArchivesAsBefore) {
     EXPECT_TRUE(e.registrate.empty());
 }
 
-// The front office's own archive may define a field shorter than the old one.
-TEST_F(Imports, AValueLongerThanItsFieldStopsTheImport) {
+// The front office's own archive may define a field shorter than the old one: the text is
+// cut to it, and the account names the lines.
+TEST_F(Imports, AValueLongerThanItsFieldIsCutToItAndSaid) {
     std::filesystem::remove(folder.path() / F::ClientiAbituali);
     db::TableDef corta = archives::ClientiAbituali::def();
     for (auto& f : corta.fields)
         if (f.name == "CognomeNome") f.size = 10;
     archives::createWhole(F::ClientiAbituali, {&corta}, folder.path());
-    files::writeLines(folder.path() / "vfhabi01.dat", {clienteRiga(1, "CORTO"), clienteRiga(2, "UN NOME BEN PIU LUNGO")});
+    files::writeLines(folder.path() / "vfhabi01.dat", {clienteRiga(1, "CORTO"), clienteRiga(2, "UN NOME BEN PIU LUNGO"),
+                                                       clienteRiga(3, "DIECI LETT")});
     const Esito e = run(tasto::ClientiAbituali);
-    EXPECT_EQ(e.stato, Esito::Stato::Interrotta);
-    EXPECT_EQ(e.errore.rfind("vfhabi01.dat, riga 2, campo CognomeNome: ", 0), 0u) << e.errore;
-    EXPECT_EQ(righe(F::ClientiAbituali, "ClientiAbituali"), 0);
+    ASSERT_EQ(e.stato, Esito::Stato::Completata) << messaggio(e);
+    EXPECT_EQ(leggi(F::ClientiAbituali, "SELECT CognomeNome FROM ClientiAbituali"),
+              (std::vector<std::vector<std::string>>{{"CORTO"}, {"UN NOME BE"}, {"DIECI LETT"}}));
+    EXPECT_FALSE(e.pulita());
+    EXPECT_NE(messaggio(e).find("\r\n1 riga (ClientiAbituali.CognomeNome pi\xF9 lungo del campo, tagliato): 2."),
+              std::string::npos)
+        << messaggio(e);
 }
 
 TEST_F(Imports, TruncatedLinesAndLettersInNumbers) {

@@ -150,7 +150,9 @@ TEST_F(Rebuild, ThePreparedCopyFillsEmptyValuesAndCutsIdUser) {
 }
 
 TEST(RebuildJet, AJetTableWithoutNumeroHotelIsRefusedNamingItsLine) {
-    const fs::path jet = testing_support::sourceDir() / ".." / "shared" / "testdata" / "jet";
+    const testing_support::OutsideFile sample = testing_support::jetTestFile("DateTestDatabase.mdb");
+    if (sample.path.empty()) GTEST_SKIP() << sample.missing;
+    const fs::path jet = sample.path.parent_path();
     try {
         verificaDescrizione(leggiDescrizione("[DateTestDatabase.mdb]\r\nDateTest,IDCol,4,4,\r\n"), jet);
         ADD_FAILURE() << "accepted";

@@ -16,7 +16,12 @@ using T = db::FieldType;
 
 namespace {
 
-fs::path jetFolder() { return testing_support::sourceDir() / ".." / "shared" / "testdata" / "jet"; }
+// The sample Jet file, which the repository does not carry.
+const testing_support::OutsideFile& dateTest() {
+    static const testing_support::OutsideFile f = testing_support::jetTestFile("DateTestDatabase.mdb");
+    return f;
+}
+fs::path jetFolder() { return dateTest().path.parent_path(); }
 
 std::string campo(const std::string& name, const std::string& type, int size) {
     std::string line = "       Campo : " + name;
@@ -27,6 +32,7 @@ std::string campo(const std::string& name, const std::string& type, int size) {
 }
 
 TEST(Structure, TheJetTestFileListsItsTableFieldsAndTypeNames) {
+    if (dateTest().path.empty()) GTEST_SKIP() << dateTest().missing;
     const std::vector<std::string> expected = {
         "Database : DateTestDatabase.mdb",  "   Tabella : DateTest",       campo("IDCol", "Long", 4),
         campo("DateTimeCol", "Date", 8),    campo("DateCol", "Date", 8),   campo("TimeCol", "Date", 8),
@@ -65,12 +71,13 @@ protected:
 };
 
 TEST_F(Export, TheJetTestFileExportsAndReadsBack) {
+    if (dateTest().path.empty()) GTEST_SKIP() << dateTest().missing;
     EXPECT_EQ(ConvertiAscii(jetFolder(), "DateTestDatabase.mdb", quiet, path()), std::vector<std::string>{"DateTest.txt"});
     const auto rows = readExport(folder.read("DateTest.txt"));
     const std::vector<std::string> header = {"IDCol", "DateTimeCol", "DateCol", "TimeCol", "LongTextCol", "ShortTextCol"};
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_EQ(rows[0], header);
-    jetfile::JetFile jet = jetfile::JetFile::open(jetFolder() / "DateTestDatabase.mdb");
+    jetfile::JetFile jet = jetfile::JetFile::open(dateTest().path);
     size_t i = 1;
     jet.forEachRow("DateTest", [&](const std::vector<db::Value>& r) {
         std::vector<std::string> texts;

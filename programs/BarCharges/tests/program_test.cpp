@@ -8,6 +8,7 @@
 #include "platform/files/files.h"
 #include "testing/archives/archive_folder.h"
 #include "testing/program_run.h"
+#include "testing/workstations.h"
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,43 @@ TEST_F(ProgramTest, AClosingKilledAtAnyWritePostsTheAccountOnceOrNotAtAll) {
             }
         }
     }
+}
+
+// Two stations closing the one working table at once: its lines are posted once, by one of
+// them; the other finds nothing left to close.
+TEST_F(ProgramTest, TwoStationsClosingOneAccountAtOncePostItOnce) {
+    preparaConto(folder.path());
+    const auto ends = testing_support::runTogether(folder.path(), testing_support::workstations(2, {CHIUSURA_RUN, {}, {}}),
+                                                   {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "nessuna riga"), 1);
+    const Stato s = statoDi(folder.path());
+    EXPECT_EQ(s.lavoro, 0);
+    EXPECT_EQ(s.conto, 2);
+    EXPECT_TRUE(testing_support::noneDoubled(testing_support::ArchivesFolder(folder.path())
+                                                 .rowsAsText(archives::file::ContoCliente, "SELECT * FROM Conto_Cliente",
+                                                             {"NumeroCamera", "VoceAddebito", "Quantità"})));
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
+// The held rows of one room and item posted from two check forms at once go to the account once.
+TEST_F(ProgramTest, TwoCheckFormsPostingOneHeldRowAtOnceChargeItOnce) {
+    preparaConto(folder.path());
+    const testing_support::ProgramEnd tenuto =
+        testing_support::runProgram(CHIUSURA_RUN, folder.path(), {}, std::chrono::seconds(60), {"--appoggio"});
+    ASSERT_TRUE(tenuto.exited && tenuto.code == 0) << tenuto.errors;
+    ASSERT_EQ(statoDi(folder.path()).appoggio, 2);
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(2, {CHIUSURA_RUN, {"--addebita", "102", "12"}, {}}),
+        {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::saying(ends, "addebitati 1"), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "addebitati 0"), 1);
+    const Stato s = statoDi(folder.path());
+    EXPECT_EQ(s.conto, 1);
+    EXPECT_EQ(s.appoggio, 1) << "the other item stays held";
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
 } // namespace

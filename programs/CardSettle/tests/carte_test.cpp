@@ -1,6 +1,8 @@
 #include "programs/CardSettle/carte.h"
 #include "programs/CardSettle/tests/fixture.h"
 
+#include "testing/workstations.h"
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -152,6 +154,61 @@ TEST_F(Carte, TheShownAmountDecidesTheToggle) {
     RigaElenco sparita = e.righe[0];
     sparita.chiave.NDocumento = 99;
     EXPECT_EQ(alterna(d, sparita, kOggi), Cambio::Mancante);
+}
+
+// A row the other desk changed after this one listed it is left as the other desk left it.
+TEST_F(Carte, AClickOnALineAnotherDeskChangedSinceChangesNothing) {
+    cards({{1, "F", 1, "20250105", "CAR", euro("40"), "N", euro("0"), " "},
+           {1, "R", 3, "20250107", "BAN", euro("0"), "S", euro("50"), "20250202"}});
+    const Elenco e = list({1, "", {"00000000", "29991231"}, Opzione::Tutti});
+    db::Database d = open();
+    ASSERT_EQ(alterna(d, e.righe[0], kOggi), Cambio::Rientrata);
+    ASSERT_EQ(alterna(d, e.righe[1], kOggi), Cambio::Riaperta);
+    const std::vector<Riga> dopo = rows();
+    EXPECT_EQ(alterna(d, e.righe[0], kOggi), Cambio::GiaCambiata);
+    EXPECT_EQ(alterna(d, e.righe[1], kOggi), Cambio::GiaCambiata);
+    const std::vector<Riga> ora = rows();
+    ASSERT_EQ(ora.size(), dopo.size());
+    for (size_t i = 0; i < ora.size(); ++i) {
+        EXPECT_EQ(ora[i].Pagato, dopo[i].Pagato) << i;
+        EXPECT_EQ(ora[i].Importo, dopo[i].Importo) << i;
+        EXPECT_EQ(ora[i].ImportoPagato, dopo[i].ImportoPagato) << i;
+    }
+}
+
+// Two desks clicking one open line at once: it is credited once, not credited and opened again.
+TEST_F(Carte, TwoDesksClickingOneLineAtOnceCreditItOnce) {
+    cards({{1, "F", 1, "20250105", "CAR", euro("40"), "N", euro("0"), " "}});
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(2, {CARDSETTLE_DRIVER, {"alterna", "1"}, {}}),
+        {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::saying(ends, "rientrata"), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, kGiaCambiata), 1);
+    const Riga r = rows().at(0);
+    EXPECT_EQ(r.Pagato, "S");
+    EXPECT_EQ(r.Importo, euro("0"));
+    EXPECT_EQ(r.ImportoPagato, euro("40"));
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
+// Two desks spreading 30 each over the same open rows at once: 60 credited in all, no row
+// beyond its amount.
+TEST_F(Carte, TwoDesksSpreadingAmountsAtOnceCreditTheirSum) {
+    cards({{1, "F", 1, "20250105", "CAR", euro("40"), "N", euro("0"), " "},
+           {1, "F", 2, "20250106", "CAR", euro("20"), "N", euro("0"), " "},
+           {1, "F", 3, "20250107", "CAR", euro("15"), "N", euro("0"), " "}});
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(2, {CARDSETTLE_DRIVER, {"saldo", "CAR", "30"}, {}}),
+        {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 2) << ends[0].errors << ends[1].errors;
+    const std::vector<Riga> r = rows();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(sums(r), (std::vector<Currency>{euro("40"), euro("20"), euro("15")}));
+    EXPECT_EQ(r[0].ImportoPagato + r[1].ImportoPagato + r[2].ImportoPagato, euro("60"));
+    EXPECT_EQ(r[2].Importo, euro("15")) << "the third row keeps what the two amounts left";
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
 TEST_F(Carte, LongCodesAndNumbersToggleTheirOwnRow) {

@@ -124,6 +124,26 @@ TEST_F(Desk, ClickingAPaidRowReopensItAndShowsTheOpenRows) {
     EXPECT_EQ(listed(), (std::vector<long>{1, 2, 4}));
 }
 
+// Another desk credited the row after this one listed it: the click tells so, leaves the row
+// as the other desk left it and lists the open rows as they are now.
+TEST_F(Desk, ClickingARowAnotherDeskChangedSinceTellsSoAndChangesNothing) {
+    start();
+    desk->Opt(1).click();
+    ASSERT_EQ(listed(), (std::vector<long>{1, 2, 4}));
+    {
+        db::Database d = archives.open(archives::file::CarteCredito);
+        d.execute("UPDATE Carte_Credito SET Pagato = 'S', ImportoPagato = 40, Importo = 0, DataPagamento = '20250314' "
+                  "WHERE NDocumento = 1");
+    }
+    desk->List1_Click(0);
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{kGiaCambiata}));
+    const auto r = rows()[0];
+    EXPECT_EQ(r.Pagato, "S");
+    EXPECT_EQ(r.ImportoPagato, euro("40"));
+    EXPECT_EQ(r.DataPagamento, "20250314");
+    EXPECT_EQ(listed(), (std::vector<long>{2, 4}));
+}
+
 TEST_F(Desk, SaldoSpreadsTheAmountEmptiesTheFieldsAndTellsWhatIsLeftOver) {
     start();
     chooseCard("CAR");

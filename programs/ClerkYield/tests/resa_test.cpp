@@ -197,7 +197,7 @@ TEST_F(DueOperatori, EmptyBoxesSelectNoStay) {
     EXPECT_EQ(tableCells(l[l.size() - 2])[1], "           0");
 }
 
-TEST_F(DueOperatori, RateListsPastTheHundredthCountInTheTotalsOnly) {
+TEST_F(DueOperatori, ARateListPastTheHundredthIsNotCountedAndTheTotalsAreThePrintedRows) {
     testing_support::Rows card, lines;
     for (int i = 0; i < 101; ++i) {
         card.push_back({1, i + 1, std::to_string(1000 + i), 1, "AA", 0, "20250305", "20250306", " "});
@@ -208,7 +208,29 @@ TEST_F(DueOperatori, RateListsPastTheHundredthCountInTheTotalsOnly) {
     const std::vector<Cells> c = corpo(tariffario());
     ASSERT_EQ(c.size(), 3u + 100u + 2u);
     EXPECT_EQ(c[3 + 99][1], "T99       ");
-    EXPECT_EQ(c[3 + 100][3], "       101");
+    EXPECT_EQ(c[3 + 100], (Cells{std::string(30, ' '), std::string(10, ' '), "       100", "       100",
+                                 "         100,00", "           0,00"}));
+}
+
+TEST_F(DueOperatori, LinesWithNoRateListArePrintedUnderABlankOneAndCountInTheTotals) {
+    // Guest 1: a blank rate list first, then STD; guest 2 (room 102) on a blank one only, which
+    // falls on the row guest 1 opened; guest 3 on STD.
+    schede(F::SchedaCliente, {{1, 1, "101", 1, "AA", 0, "20250305", "20250308", " "},
+                              {1, 2, "102", 1, "AA", 0, "20250305", "20250308", " "},
+                              {1, 3, "103", 1, "AA", 0, "20250305", "20250308", " "}});
+    arrangiamento(F::Arrangiamento, {{1, " ", "BB", 2, 100, 1},
+                                     {1, "STD", "BB", 2, 10, 2},
+                                     {2, "", "BB", 3, 50, 1},
+                                     {3, "STD", "BB", 1, 40, 1}});
+    conto(F::ContoCliente, {{1, 1, 30, 1, "20250306"}, {2, 1, 20, 1, "20250306"}});
+    const std::vector<Cells> c = corpo(tariffario());
+    ASSERT_EQ(c.size(), 3u + 4u);
+    EXPECT_EQ(c[3], (Cells{"Anna" + std::string(26, ' '), std::string(10, ' '), "         5", "         2",
+                           "         150,00", "          50,00"}));
+    EXPECT_EQ(c[4], (Cells{"Anna" + std::string(26, ' '), "STD       ", "         3", "         2",
+                           "          50,00", "           0,00"}));
+    EXPECT_EQ(c[5], (Cells{std::string(30, ' '), std::string(10, ' '), "         8", "         4",
+                           "         200,00", "          50,00"}));
 }
 
 TEST_F(DueOperatori, TheListGivesGroupsAToEAndTheYieldPerBoard) {

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,25 @@ protected:
         return archives.rowsAsText(kNuoviSospesi, "SELECT * FROM NuoviSospesi", campi);
     }
 };
+
+// Two stations converting at once: each in its turn rebuilds the work database, which holds
+// every credit of the range once.
+TEST_F(Conversione, TwoStationsConvertingAtOnceLeaveEachCreditOnce) {
+    sospesi({{1, "20260310", "Fattura n.", 5, 0, 10, "ALFA SPA", 7, "Rossi", 40, 60},
+             {1, "20260301", "Ricevuta n.", 6, 1, 0, " ", 8, "Bianchi", 0, 25},
+             {1, "20260315", "Fattura n.", 7, 0, 10, "ALFA SPA", 9, "Verdi", 100, 0},
+             {1, "20260401", "Fattura n.", 10, 0, 10, "ALFA SPA", 9, "Aprile", 0, 70}});
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(2, {CREDITMOVE_DRIVER, {}, {}}), {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 2) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "copiati 2"), 2);
+    const Strings righe = copiati({"TipoDocumento", "NDocumento", "Totale"});
+    EXPECT_TRUE(testing_support::noneDoubled(righe));
+    EXPECT_TRUE(testing_support::noneLost({"Fattura n. 5 100", "Ricevuta n. 6 25"}, righe));
+    EXPECT_EQ(righe.size(), 2u) << "the credit paid in full is not open";
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
 
 TEST_F(Conversione, OpenCreditsOfHotelOneAreCopiedWithTheirTotalAndCompany) {
     sospesi({

@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,28 @@ protected:
         return archives.rowsAsText(kDBS, std::string("SELECT * FROM ") + tabella, campi);
     }
 };
+
+// Two stations rebuilding DBS.mdb at once: each in its turn, every credit and payment once.
+TEST_F(Estrazione, TwoStationsRebuildingAtOnceLeaveEachCreditOnce) {
+    archives.add("Sospesi.mdb", "Sospesi", kSospeso,
+                 {{1, "20260305", "Fattura n.", 45, 0, 123, "ALFA SPA", 7, "Rossi", 100, 0},
+                  {2, "20260306", "Fattura n.", 47, 0, 124, "BETA", 8, "Bianchi", 0, 50},
+                  {1, "20260401", "Fattura n.", 50, 0, 123, "ALFA SPA", 9, "Aprile", 0, 30}});
+    archives.add("Sospesi.mdb", "Pagamenti", kPagamento,
+                 {{1, "20260305", "Fattura n.", 45, 0, "20260310", "0900", "CON", 60},
+                  {1, "20260305", "Fattura n.", 45, 0, "20260320", "1000", "CC", 40}});
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(2, {CREDITSTORE_DRIVER, {}, {}}), {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 2) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "sospesi 2 pagamenti 2"), 2);
+    const Strings sospesi = righe("Sospesi", {"Chiave"}), pagamenti = righe("Pagamenti", {"Chiave", "DataPagamento"});
+    EXPECT_TRUE(testing_support::noneDoubled(sospesi));
+    EXPECT_TRUE(testing_support::noneDoubled(pagamenti));
+    EXPECT_EQ(sospesi.size(), 2u);
+    EXPECT_EQ(pagamenti.size(), 2u);
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
 
 TEST_F(Estrazione, TheKeyHasTwentyCharactersOrTheRunNamesTheCredit) {
     EXPECT_EQ(chiave(123, "20260305", "Fattura n.", 45, 0), "  12320260305F   450");

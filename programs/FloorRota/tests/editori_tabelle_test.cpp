@@ -9,6 +9,7 @@
 #include "testing/ui/keys.h"
 #include "testing/ui/modal.h"
 #include "testing/ui/screenshot.h"
+#include "testing/workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,19 @@ TEST_F(Tabelle, ArchTempiRRegistersTheBoxesAsTheyStandAndRefusesMinutesThatAreNo
         EXPECT_EQ(dialogs.asked().back().text, "Scrivere i minuti come numero intero.");
         EXPECT_TRUE(e.Text1(r.box).hasFocus());
     }
+}
+
+// Two stations registering the times of one new type at once store one row.
+TEST_F(Tabelle, TwoStationsRegisteringOneNewTypeAtOnceStoreOneRow) {
+    inserisci(kCameriere, "TempiRiassetto", {"(1, 'SGL', 20, 30)"});
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(3, {FLOORROTA_TEMPI_DRIVER, {}, {}}), {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 3) << ends[0].errors << ends[1].errors << ends[2].errors;
+    const V t = tempi();
+    EXPECT_TRUE(testing_support::noneDoubled(t));
+    EXPECT_EQ(t, (V{"1|DBL|20|30", "1|SGL|20|30"}));
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
 TEST_F(Tabelle, ArchTempiRDeletesOnlyTheRowWhoseStaysMinutesTheBoxHolds) {

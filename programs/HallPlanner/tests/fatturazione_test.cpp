@@ -15,6 +15,7 @@
 #include "testing/ui/screenshot.h"
 #include "testing/ui/scripted_dialogs.h"
 #include "testing/ui/shell_recorder.h"
+#include "testing/workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,23 @@ TEST_F(Billing, AHandOverWritesOneCardOneLinePerChargeOfThisBookingAndTheHolder)
     EXPECT_EQ(shell.lines(), (Strings{avvioCorvano(), avvioCorvano()}));
 }
 
+// Two stations handing one booking's account over at once: one card and its lines once; the
+// other is told the room is being billed.
+TEST_F(Billing, TwoStationsHandingOneAccountOverAtOnceWriteOneCard) {
+    tuttoNelConto(7);
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(2, {HALLPLANNER_STAZIONE, {"fattura", "7"}, {}}),
+        {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::saying(ends, "consegnata BLU"), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "La sala BLU è già in fatturazione. Liberarla prima di procedere."), 1);
+    EXPECT_EQ(schede(), Strings{"1 7 BLU ROSSI SPA N " + oggi() + "    "});
+    EXPECT_TRUE(testing_support::noneDoubled(righe()));
+    EXPECT_EQ(righe().size(), 3u);
+    EXPECT_EQ(intestatarie().size(), 1u);
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
 TEST_F(Billing, WithoutOpenPeriodsTheCardGoesUnder128AndTheHolderComesFromTheBooking) {
     tuttoNelConto(8);
     db.execute("UPDATE Periodi SET Chiuso = True WHERE Progr = 8");
@@ -220,19 +238,46 @@ TEST_F(Billing, NothingReachesTheOutsideArchivesWhenTheCompanyOrALineIsRefused) 
     EXPECT_EQ(dialogs.asked().back().title, "IMPOSSIBILE CONTINUARE");
     EXPECT_EQ(bytesEsterni(), prima);
 
-    // An account whose description takes 10 characters refuses "Videoproiettore".
+    // An account whose room takes 2 characters refuses the hall "BLU".
     db::TableDef conto = archives.open("ContoEsterni.mdb").tableDef("Conto_Cliente");
     for (db::FieldDef& f : conto.fields)
-        if (f.name == "Descrizione") f.size = 10;
+        if (f.name == "NumeroCamera") f.size = 2;
     std::filesystem::remove(folder.path() / "ContoEsterni.mdb");
     db::Database::create("ContoEsterni.mdb", {}, 0, folder.path()).createTable(conto);
     const Strings stretto = bytesEsterni();
     EXPECT_EQ(Fatturazione(db, 7, LeggiDitta(db, 7), luoghi), std::nullopt);
     EXPECT_TRUE(dialogs.texts().back().starts_with(
-        "Il conto esterno non accetta l'addebito \"Videoproiettore\" del 12/03/2026"))
+        "Il conto esterno non accetta l'addebito \"Videoproiettore\" del 12/03/2026 (NumeroCamera \"BLU\" supera i 2"))
         << dialogs.texts().back();
     EXPECT_EQ(bytesEsterni(), stretto);
     EXPECT_TRUE(shell.lines().empty());
+}
+
+TEST_F(Billing, ADescriptionOrANameLongerThanItsOutsideFieldIsCutAndTheClerkIsTold) {
+    tuttoNelConto(7);
+    // Descriptions of 10 characters on the outside account, names of 8 on its cards.
+    auto stretta = [&](const char* file, const char* tabella, const char* campo, int size) {
+        db::TableDef t = archives.open(file).tableDef(tabella);
+        for (db::FieldDef& f : t.fields)
+            if (f.name == campo) f.size = size;
+        std::filesystem::remove(folder.path() / file);
+        db::Database::create(file, {}, 0, folder.path()).createTable(t);
+    };
+    stretta("ContoEsterni.mdb", "Conto_Cliente", "Descrizione", 10);
+    stretta("ClientiEsterni.mdb", "Scheda_Cliente", "NomeCliente", 8);
+    ASSERT_EQ(Fatturazione(db, 7, LeggiDitta(db, 7), luoghi), "BLU");
+    EXPECT_EQ(schede(), Strings{"1 7 BLU ROSSI SP N " + oggi() + "    "});
+    EXPECT_EQ(righe(), (Strings{"7 BLU 20260312 1 4 4 Videoproie 37.5 12.5 3 N  ",
+                                "7 BLU 20260312 1 4 4 Videoproie 45 45 1 N  ",
+                                "7 VERDE 20260312 1 5 5 Coffee bre 135 4.5 30 N  "}));
+    EXPECT_EQ(dialogs.texts(), Strings{"Addebiti passati alla fatturazione.\r\nTesti pi\xF9 lunghi del loro campo, "
+                                       "tagliati: NomeCliente (8 caratteri), Descrizione (10 caratteri)."});
+    EXPECT_EQ(dialogs.asked().back().icon, ui::Icon::Information);
+    EXPECT_EQ(shell.lines(), Strings{avvioCorvano()});
+    // Once invoiced, the booking's next hand-over finds its card under the name as cut.
+    archives.open("ClientiEsterni.mdb").execute("UPDATE Scheda_Cliente SET Partito = 'S'");
+    EXPECT_EQ(Fatturazione(db, 7, LeggiDitta(db, 7), luoghi), "BLU") << dialogs.texts().back();
+    EXPECT_EQ(schede(), Strings{"1 7 BLU ROSSI SP N " + oggi() + "    "});
 }
 
 TEST_F(Billing, ASecondHandOverAddsToTheBookingsCardAndAnotherClientsNumberStopsIt) {

@@ -542,7 +542,15 @@ TEST_F(Prenota, TheFormAsTheClerkSeesIt) {
     f->NotePrenoTxt().setValue("COFFEE BREAK ALLE 11");
     f->DenomTxt().setFocus();
     testing_ui::saveScreenshot(*f, "hallplanner-prenota");
+    // A company's whole name is seen in the picker.
+    archivi.add(archives::file::DitteAbituali, "DitteAbituali", {"Codice", "RagioneSociale", "CAP"},
+                {{11, "ROSSINI ARREDAMENTI CONTRACT SRL", "20100"}});
     MostraDitteForm p(avvio, "RO", [](const DittaAbituale&) {});
+    testing_ui::showActive(p);
+    ASSERT_EQ(p.DBGrid1().cell(2, 1), "ROSSINI ARREDAMENTI CONTRACT SRL");
+    EXPECT_GE(p.DBGrid1().columnWidth(1),
+              p.DBGrid1().fontMetrics().horizontalAdvance("ROSSINI ARREDAMENTI CONTRACT SRL"));
+    EXPECT_LT(p.DBGrid1().columnWidth(3), p.DBGrid1().columnWidth(1)) << "a CAP keeps a CAP's width";
     testing_ui::saveScreenshot(p, "hallplanner-mostra-ditte");
 }
 

@@ -4,6 +4,7 @@
 #include "programs/HallPlanner/tests/archivio.h"
 
 #include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
 #include "testing/ui/keys.h"
 #include "testing/ui/modal.h"
@@ -64,6 +65,7 @@ TEST_F(SaleDisp, ASharedEndTakesTheRoomAMinuteLaterFreesIt) {
     EXPECT_EQ(ui::text(f.NoteLabel()), f.ListaGrid().cell(f.ListaGrid().rowCount() - 1, 2));
     EXPECT_FALSE(ui::text(f.NoteLabel()).empty());
     testing_ui::showActive(f);
+    EXPECT_GE(f.width(), ui::titleBarWidth(f.windowTitle())) << "the caption is not cut";
     testing_ui::saveScreenshot(f, "issue-106-sale-disponibili");
 }
 

@@ -75,6 +75,22 @@ TEST(Geometria, HourLabelsTheirTextsAndPlaces) {
     EXPECT_TRUE(EtichetteOra(30, 0.4f).empty());
 }
 
+TEST(Geometria, HourLabelsKeepApartAndInsideTheirDayAtEveryZoom) {
+    EXPECT_EQ(SpazioEtichettaOra(15, 9), 18);   // twice the label
+    EXPECT_EQ(SpazioEtichettaOra(20, 9), 20);   // " 24" in the viewport's font when wider
+    const int etichetta = 9;  // "24" in the hour font
+    const QSize V = kViewport;
+    for (int visibili = 1; visibili <= 9; ++visibili) {
+        const std::optional<Grandezze> g = CalcolaGrandezze(at(2026, 12, 21), at(2026, 12, 29), visibili, 3, 75, V,
+                                                            SpazioEtichettaOra(15, etichetta));
+        ASSERT_TRUE(g);
+        const std::vector<EtichettaOra> ore = EtichetteOra(g->LarghezzaGiorno, g->EtichetteOre);
+        ASSERT_FALSE(ore.empty()) << visibili;
+        for (size_t k = 1; k < ore.size(); ++k) EXPECT_GE(ore[k].x - ore[k - 1].x, etichetta + 1) << visibili << " " << k;
+        EXPECT_LE(ore.back().x + etichetta, g->LarghezzaGiorno) << visibili;  // short of the next day's first
+    }
+}
+
 TEST(Geometria, TheDateLabelShrinksToFitItsDay) {
     const std::array<std::string, 7> giorni{"Dom", "Lun", "Mar", "Mer", "Gio", "Ven", "Sab"};
     const LarghezzaTesto sette = [](std::string_view t) { return int(t.size()) * 7; };
@@ -486,6 +502,27 @@ TEST_F(Tabellone, BarsStripesAndHourBandsOnTheCanvas) {
     t.HScroll1().setValue(60);
     EXPECT_EQ(t.Pic().picture().pixel(bianca.x1 + 3 - 60, bianca.basso - 2), qRgb(255, 255, 255));
     EXPECT_EQ(t.Pic().offset(), QPoint(60, 0));
+}
+
+TEST_F(Tabellone, ACompanyNameLongerThanItsBarStaysInsideIt) {
+    sale({"BLU", "ROSSA"});
+    prenotazione(1, "TESSITURA LOMBARDA RIUNITE DI MONZA E BRIANZA S.N.C.");
+    periodo(1, 1, at(2026, 12, 21, 10), at(2026, 12, 21, 18), "BLU");
+    TabelloneForm t(avvio);
+    finestra(t, "21/12/2026", "24/12/2026");
+    ASSERT_EQ(t.PrenoData().size(), 1u);
+    const Barra b = barra(t, t.PrenoData()[0]);
+    int dentro = 0;
+    for (int y = b.alto + 1; y < b.basso; ++y) {
+        for (int x = b.x1 + 1; x < b.x1 + b.larghezza; ++x) dentro += pixel(t, x, y) == qRgb(0, 0, 0);
+        // Right of the bar the band shows its own colours only: no letter spills over the hours.
+        // (Day lines run from the top of the canvas.)
+        for (int x = b.x1 + b.larghezza + 1; x < b.x1 + b.larghezza + 200; ++x)
+            if (pixel(t, x, 0) != qRgb(0, 0, 0)) {
+                EXPECT_NE(pixel(t, x, y), qRgb(0, 0, 0)) << x << "," << y;
+            }
+    }
+    EXPECT_GT(dentro, 20);  // the name's beginning is there
 }
 
 TEST_F(Tabellone, DisplayOptionsAreStoredAndTheHourLabelsAndBandsComeAndGo) {

@@ -10,6 +10,7 @@
 #include "platform/text/layout.h"
 #include "testing/archives/archive_folder.h"
 #include "testing/ui/shell_recorder.h"
+#include "testing/workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,28 @@ TEST_F(Archivio, AFirstStartMakesTheArchiveWithTheTenFieldsInOrder) {
     // A second start finds it whole and leaves it so.
     CreaArchivioMail();
     EXPECT_EQ(nomi(archives.open(kArchivio).tableDef("MailLog")).size(), 10u);
+}
+
+// Workstations started at once on a folder without the archive: one makes it, and every mail
+// is there once; two registering one key at once leave one record, holding one of the texts.
+TEST_F(Archivio, WorkstationsStartingAndRegisteringAtOnceLoseAndDoubleNoMail) {
+    std::vector<testing_support::Workstation> ws;
+    for (const char* numero : {"1", "2", "3"}) ws.push_back({MAILLOG_DRIVER, {"ROSSI", numero, numero}, {}});
+    for (const char* testo : {"PRIMA", "SECONDA"}) ws.push_back({MAILLOG_DRIVER, {"BIANCHI", "1", testo}, {}});
+    const auto ends = testing_support::runTogether(folder.path(), ws, {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 5) << ends[0].errors << ends[3].errors << ends[4].errors;
+    EXPECT_EQ(testing_support::saying(ends, "nuova"), 4);
+    EXPECT_EQ(testing_support::saying(ends, "sovrascritta"), 1);
+    const auto righe = archives.rowsAsText(kArchivio, "SELECT * FROM MailLog", {"NPratica", "NMail", "DataMail"});
+    EXPECT_TRUE(testing_support::noneDoubled(righe));
+    EXPECT_TRUE(testing_support::noneLost(
+        {"ROSSI 1 20030201", "ROSSI 2 20030201", "ROSSI 3 20030201", "BIANCHI 1 20030201"}, righe));
+    EXPECT_EQ(righe.size(), 4u);
+    const auto testo = archives.rowsAsText(kArchivio, "SELECT Mail FROM MailLog WHERE NPratica = 'BIANCHI'", {"Mail"});
+    ASSERT_EQ(testo.size(), 1u);
+    EXPECT_TRUE(testo[0] == "PRIMA" || testo[0] == "SECONDA") << testo[0];
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
 TEST_F(Archivio, AnOlderTableGainsWhatItLacksInOrderAndKeepsItsRowsAndTypes) {

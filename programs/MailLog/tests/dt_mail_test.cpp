@@ -241,6 +241,37 @@ TEST_F(Desk, RegisteringTwiceKeepsOneRecordAndTheListStaysAsItWas) {
     EXPECT_EQ(m->NomeCliente, "ROSSI MARIO");
 }
 
+TEST_F(Desk, AHandedOverTextLongerThanItsFieldIsStoredCutAndTheClerkIsTold) {
+    testing_support::ScopedEnv pc("PCLocal", "1");
+    const std::string referente(120, 'R');
+    folder.write("MailLog1.pss", "Alberghi Riuniti del Lago SpA\r\n4711\r\n" + referente + "\r\n20030201\r\n20030205\r\n");
+    start();
+    EXPECT_EQ(field(0), "Alberghi Riuniti del Lago SpA");  // shown as handed over
+    desk->Text2->setPlainText("Confermiamo.");
+    desk->T(0).click();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Mail registrata.\r\nTesti pi\xF9 lunghi del loro campo, tagliati: Ditta/Agen. "
+                                       "(20 caratteri), Referente (100 caratteri).");
+    EXPECT_EQ(dialogs.asked()[0].icon, ui::Icon::Information);
+    const std::string oggi = text::toYyyymmdd(text::Date::now());
+    const auto m = apriMail({"ALBERGHI RIUNITI DEL", 1, oggi});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->NPrenotazione, 4711);
+    EXPECT_EQ(m->NomeCliente, std::string(100, 'R'));
+    // The same fields find the same mail again: a second register writes over it, and Enter
+    // in the company lists it.
+    desk->Text2->setPlainText("Confermiamo di nuovo.");
+    desk->T(0).click();
+    EXPECT_EQ(records(), 1);
+    EXPECT_EQ(apriMail({"ALBERGHI RIUNITI DEL", 1, oggi})->Testo, "Confermiamo di nuovo.");
+    enter(0, "Alberghi Riuniti del Lago SpA");
+    EXPECT_EQ(listed().size(), 1u);
+    // A field that fits says nothing.
+    fill("ROSSI", "2", "01/02/2003", "Breve");
+    desk->T(0).click();
+    EXPECT_EQ(dialogs.asked().size(), 2u);
+}
+
 TEST_F(Desk, DatesAndCharactersTheArchiveCannotKeepStopTheRegister) {
     start();
     fill("VERDI", "1", "31/02/2003", "Testo");

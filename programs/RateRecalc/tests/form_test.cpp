@@ -39,7 +39,7 @@ protected:
                       {42, "102", "20240701", "20240702", "RO", 1, Currency::fromUnits(50)}});
     }
     std::vector<std::string> prices() const {
-        return archives.rowsAsText(F::CamerePrenotazione, "SELECT * FROM Camere_Prenotazione", {"Prezzo"});
+        return archives.rowsAsText(F::CamerePrenotazione, "SELECT * FROM Camere_Prenotazione", {"Prezzo", "Totale"});
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(Window, AsksFirstAndNoLeavesEveryPrice) {
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].buttons, ui::Buttons::YesNo);
     EXPECT_EQ(dialogs.asked()[0].defaultButton, 2);
-    EXPECT_EQ(prices(), (std::vector<std::string>{"50", "50"}));
+    EXPECT_EQ(prices(), (std::vector<std::string>{"50 0", "50 0"}));
     EXPECT_EQ(form.Text1(2).value(), "");
 }
 
@@ -84,7 +84,7 @@ TEST_F(Window, RepaintsTheFieldsAsTheRunMovesOnAndSaysHowItEnded) {
     });
     form.T(0).click();
     EXPECT_EQ(seen, (std::vector<std::string>{"Bianchi Anna|ROSSI SPA|41|1.234,00", "Verdi Luca| |42|0,00"}));
-    EXPECT_EQ(prices(), (std::vector<std::string>{"160", "80"}));
+    EXPECT_EQ(prices(), (std::vector<std::string>{"80 160", "80 80"}));
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_EQ(dialogs.asked()[1].text, "Ricalcolo terminato: 2 righe ricalcolate.");
     EXPECT_EQ(dialogs.asked()[1].icon, ui::Icon::Information);
@@ -102,5 +102,5 @@ TEST_F(Window, AFailedRunSaysSoAndKeepsThePrices) {
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_EQ(dialogs.asked()[1].icon, ui::Icon::Critical);
     EXPECT_NE(dialogs.asked()[1].text.find("Nessun prezzo delle prenotazioni è stato cambiato."), std::string::npos);
-    EXPECT_EQ(prices(), (std::vector<std::string>{"50", "50", "50"}));
+    EXPECT_EQ(prices(), (std::vector<std::string>{"50 0", "50 0", "50 0"}));
 }

@@ -8,10 +8,12 @@
 #include "platform/files/named_lock.h"
 #include "programs/BookingSheet/estratto.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/workstations.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -113,10 +115,10 @@ TEST_F(Run, WritesTheStatementsPriceAndTheOffersFreeNightsAndLeavesTheRestAlone)
     EXPECT_EQ(shown, (std::vector<int>{7, 8}));
 
     const auto after = prices();
-    // Three nights: 80 + 120 + 120 lodging and 7 + 9 + 9 extras; Totale untouched.
-    EXPECT_EQ(after.at("101"), "345 123");
-    // Fourteen nights at 100 with nights 6 and 13 free.
-    EXPECT_EQ(after.at("202"), "1200 123");
+    // Three nights: 80 + 120 + 120 lodging and 7 + 9 + 9 extras in Totale, a third of it a night.
+    EXPECT_EQ(after.at("101"), "115 345");
+    // Fourteen nights at 100 with nights 6 and 13 free: 1200, a night 85.714... to the cent.
+    EXPECT_EQ(after.at("202"), "85.71 1200");
     // Allotment, cancelled and waiting reservations keep their prices.
     for (const char* r : {"303", "404", "505"}) EXPECT_EQ(after.at(r), "50 123") << r;
     // The headers' prices stay.
@@ -146,11 +148,37 @@ TEST_F(Run, AgreesWithTheReservationStatement) {
     ASSERT_EQ(statement.size(), 2u);
 
     EXPECT_EQ(RicalcolaPrezzi(folder.path()).ricalcolate, 2);
+    // The stay's figure in Totale; 102's two nights have one rate, so Prezzo is exactly half.
     db::Database rooms = archives.open(F::CamerePrenotazione);
     db::Recordset rs = rooms.openRecordset("Camere_Prenotazione", db::RecordsetType::Snapshot);
-    for (; !rs.eof(); rs.moveNext())
-        EXPECT_EQ(rs.value("Prezzo").toCurrency(), statement.at(rs.value("NumeroCamera").toText()))
-            << rs.value("NumeroCamera").toText();
+    for (; !rs.eof(); rs.moveNext()) {
+        const std::string room = rs.value("NumeroCamera").toText();
+        EXPECT_EQ(rs.value("Totale").toCurrency(), statement.at(room)) << room;
+        if (room == "102") {
+            EXPECT_EQ(rs.value("Prezzo").toCurrency() * 2, statement.at(room));
+        }
+    }
+}
+
+TEST(NightPrice, TheStaysFigureOverItsNights) {
+    const struct {
+        const char* arrivo;
+        const char* partenza;
+        double soggiorno;
+        std::optional<PrezziRiga> attesi;
+    } cases[] = {
+        {"20240701", "20240704", 405, PrezziRiga{euro(135), euro(405)}},
+        {"20241230", "20250102", 100, PrezziRiga{euro(33.33), euro(100)}},  // across the year, to the cent
+        {"20240701", "20240703", 0.05, PrezziRiga{euro(0.02), euro(0.05)}},  // half a cent: to even
+        {"20240701", "20240701", 0, std::nullopt},                            // no night
+        {"20240704", "20240701", 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        RigaCamera r;
+        r.DataArrivo = c.arrivo;
+        r.DataPartenza = c.partenza;
+        EXPECT_EQ(prezziRiga(euro(c.soggiorno), r), c.attesi) << c.arrivo << " " << c.soggiorno;
+    }
 }
 
 TEST_F(Run, AFailureHalfwayLeavesEveryPriceAsItWas) {
@@ -187,6 +215,28 @@ TEST_F(Run, OneRunPerArchivesFolder) {
     EXPECT_EQ(RicalcolaPrezzi(folder.path()).ricalcolate, 2);
 }
 
+// Two workstations starting the run at once: one runs while the other is told at once, or,
+// when the first has ended already, the second runs too and changes nothing more. Either
+// way every line holds the one run's price and none is doubled.
+TEST_F(Run, TwoWorkstationsRecalculatingAtOnceLeaveTheOneRunsPrices) {
+    hotel();
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(2, {RATERECALC_DRIVER, {}, {}}), {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    const int fatti = testing_support::saying(ends, "Ricalcolo terminato: 2 righe ricalcolate.");
+    EXPECT_GE(fatti, 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(fatti + testing_support::saying(ends, "Un altro ricalcolo delle prenotazioni"), 2)
+        << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::endedWith(ends, 0), fatti);
+    const auto after = prices();
+    EXPECT_EQ(after.at("101"), "345 123");
+    EXPECT_EQ(after.at("202"), "1200 123");
+    for (const char* r : {"303", "404", "505"}) EXPECT_EQ(after.at(r), "50 123") << r;
+    EXPECT_TRUE(testing_support::noneDoubled(archives.rowsAsText(
+        F::CamerePrenotazione, "SELECT * FROM Camere_Prenotazione", {"NumeroPrenotazione", "NumeroCamera"})));
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
 TEST_F(Run, ALineOnItsOwnNightlyPriceKeepsItAndASecondRunChangesNothing) {
     hotel();
     // No calendar and no rate list: the engine prices each night at the line's own 50.
@@ -202,7 +252,7 @@ TEST_F(Run, ALineOnItsOwnNightlyPriceKeepsItAndASecondRunChangesNothing) {
     const auto once = prices();
     EXPECT_EQ(once.at("606"), "50 123");
     EXPECT_EQ(once.at("707"), "50 123");
-    EXPECT_EQ(once.at("101"), "345 123");
+    EXPECT_EQ(once.at("101"), "115 345");
 
     const Esito second = RicalcolaPrezzi(folder.path());
     EXPECT_EQ(second.ricalcolate, 2);

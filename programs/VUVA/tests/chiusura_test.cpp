@@ -6,6 +6,7 @@
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,27 @@ protected:
         righeDocumento(2, "Ricevuta n.", 7, "20090612");
     }
 };
+
+// Two stations closing hotel 2 at once: one counts and deletes its walk-ins, the other, after
+// it, finds none; hotel 1 keeps all of its rows.
+TEST_F(Passanti, TwoStationsClosingAtOnceCountEachWalkInOnce) {
+    dueAlberghi();
+    const auto prima = tutto();
+    const auto ends = testing_support::runTogether(
+        folder.path(), testing_support::workstations(2, {VUVA_CHIUSURA_DRIVER, {}, {}}), {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 2) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "persone 4 presenze 9"), 1);
+    EXPECT_EQ(testing_support::saying(ends, "persone 0 presenze 0"), 1);
+    EXPECT_EQ(count("Temporaneo.mdb", "Scheda_Cliente", "NumeroHotel = 2"), 0);
+    EXPECT_EQ(count("Temporaneo.mdb", "Conto_Cliente", "NumeroHotel = 2"), 0);
+    EXPECT_EQ(count("Fatture.mdb", "DatiFattura", "NumeroHotel = 2 AND TipoDocumento = 'Conto'"), 0);
+    std::vector<std::string> restano;
+    for (const std::string& r : prima)
+        if (r.find(":1|") != std::string::npos || r.find("Ricevuta") != std::string::npos) restano.push_back(r);
+    EXPECT_TRUE(testing_support::noneLost(restano, tutto()));
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
 
 TEST_F(Passanti, TheCountOfAHotel) {
     dueAlberghi();

@@ -7,6 +7,7 @@
 #include "testing/ui/keys.h"
 #include "testing/ui/screenshot.h"
 #include "testing/ui/scripted_dialogs.h"
+#include "testing/workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -59,19 +60,59 @@ TEST_F(WindowLocks, WorkRoutines) {
     EXPECT_EQ(now[2], (Finestra{"frmCassa", kLungo, "VECCHIA"}));
     EXPECT_NE(leggiLista(folder.path()).lines[0].find("SEGRETA"), std::string::npos);
 
-    // A blank password removes it; a missing row is added.
-    Registra(folder.path(), {{"frmNuova", "Nuova", "X"}}, "");
-    EXPECT_EQ(stored().back(), (Finestra{"frmNuova", "Nuova", " "}));
+    // A window no longer as listed (another workstation changed it meanwhile) refuses the
+    // whole press: no second row, no other window changed.
+    EXPECT_EQ(Registra(folder.path(), {now[0], {"frmConto", "Conto dell'ospite", "VECCHIA"}}, ""),
+              (Finestra{"frmConto", "Conto dell'ospite", "VECCHIA"}));
+    EXPECT_EQ(stored(), now);
+    // A blank password removes it.
+    EXPECT_EQ(Registra(folder.path(), {now[0]}, ""), std::nullopt);
+    EXPECT_EQ(stored()[0], (Finestra{"frmConto", "Conto dell'ospite", " "}));
 
     // Cancella takes the first row with the three values only.
     Cancella(folder.path(), {"frmCassa", kLungo, "VECCHIA"});
     Cancella(folder.path(), {"frmNessuna", "", ""});
-    EXPECT_EQ(stored().size(), 3u);
+    EXPECT_EQ(stored().size(), 2u);
 
     Aggiungi(folder.path(), "", "", "p'1");
     EXPECT_EQ(stored().back(), (Finestra{"", "", "P´1"}));
     Azzera(folder.path());
     for (const Finestra& f : stored()) EXPECT_EQ(f.Codice, " ") << f.NomeFrm;
+}
+
+// Two workstations that listed one window give it a password at once: it keeps one row, with
+// one of the two passwords; the other workstation is told, and nothing else changes.
+TEST_F(WindowLocks, TwoWorkstationsSettingOneWindowsPasswordAtOnceKeepOneRow) {
+    rows({{"frmConto", "Conto", "VECCHIA"}, {"frmCassa", "Cassa", "ALTRA"}});
+    const auto ends = testing_support::runTogether(
+        folder.path(),
+        {testing_support::Workstation{WINDOWLOCKS_DRIVER, {"PRIMA"}, {}}, {WINDOWLOCKS_DRIVER, {"SECONDA"}, {}}},
+        {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, finestraCambiata({"frmConto", "Conto", "VECCHIA"})), 1);
+    const std::vector<Finestra> ora = stored();
+    ASSERT_EQ(ora.size(), 2u);
+    EXPECT_TRUE(ora[0] == (Finestra{"frmConto", "Conto", "PRIMA"}) || ora[0] == (Finestra{"frmConto", "Conto", "SECONDA"}))
+        << ora[0].Codice;
+    EXPECT_EQ(ora[1], (Finestra{"frmCassa", "Cassa", "ALTRA"}));
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
+// The desk's press on a window another workstation changed since it was listed: told, and the
+// list shows the window as it is now.
+TEST_F(WindowLocks, TheDeskTellsOfAWindowChangedElsewhere) {
+    rows({{"frmConto", "Conto", "VECCHIA"}});
+    WLDeskTop desk(folder.path(), granted());
+    testing_ui::showActive(desk);
+    ASSERT_EQ(desk.List1->count(), 1);
+    Registra(folder.path(), stored(), "altrove");
+    desk.List1->setSelected(0, true);
+    desk.Text1(2).setValue("chiave");
+    desk.Tasto(0).click();
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{finestraCambiata({"frmConto", "Conto", "VECCHIA"})}));
+    EXPECT_EQ(stored(), (std::vector<Finestra>{{"frmConto", "Conto", "ALTROVE"}}));
+    EXPECT_NE(desk.List1->item(0).find("ALTROVE"), std::string::npos);
 }
 
 TEST_F(WindowLocks, ARefusedPasswordEndsTheProgramBeforeTheArchive) {

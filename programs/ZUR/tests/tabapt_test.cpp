@@ -42,7 +42,7 @@ TEST_F(Window, AsDesigned) {
     EXPECT_EQ(w.Label1(0).text().toStdString(), "Mese / Anno ..........:");
     EXPECT_EQ(w.Label1(1).text().toStdString(), "/");
     EXPECT_EQ(entries(w.Combo1(0)), (V{"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}));
-    EXPECT_EQ(entries(w.Combo1(1)), (V{"2006", "2007", "2008", "2009", "2010", "2011", "2012"}));
+    EXPECT_EQ(entries(w.Combo1(1)), anniElenco(text::Date::now()));
     EXPECT_EQ(w.Combo1(0).currentText(), "01");
     EXPECT_EQ(w.Combo1(1).currentText(), "2006");
     EXPECT_FALSE(w.Combo1(0).isEditable());
@@ -51,6 +51,20 @@ TEST_F(Window, AsDesigned) {
     EXPECT_TRUE(w.Label2().text().isEmpty());
     auto png = testing_ui::saveScreenshot(w, "TabAPT");
     EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull());
+}
+
+TEST(Years, FromTheFirstToThisOneAndTheNextInDecember) {
+    auto su = [](int y, int m, int d) { return anniElenco(*text::Date::fromParts(y, m, d)); };
+    auto da2006 = [](int ultimo) {
+        V out;
+        for (int y = 2006; y <= ultimo; ++y) out.push_back(std::to_string(y));
+        return out;
+    };
+    EXPECT_EQ(su(2012, 6, 30), da2006(2012));
+    EXPECT_EQ(su(2026, 1, 1), da2006(2026));
+    EXPECT_EQ(su(2026, 11, 30), da2006(2026));
+    EXPECT_EQ(su(2026, 12, 1), da2006(2027));
+    EXPECT_EQ(su(2026, 12, 31), da2006(2027));
 }
 
 TEST_F(Window, CreaBuildsTheChosenMonthThenAsks) {

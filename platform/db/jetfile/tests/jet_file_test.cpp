@@ -11,11 +11,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path dateTest() {
-    return testing_support::sourceDir() / ".." / "shared" / "testdata" / "jet" / "DateTestDatabase.mdb";
-}
+// Every case reads the sample file, which the repository does not carry.
+class JetFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (sample.path.empty()) GTEST_SKIP() << sample.missing;
+    }
+    const fs::path& dateTest() const { return sample.path; }
+    const testing_support::OutsideFile sample = testing_support::jetTestFile("DateTestDatabase.mdb");
+};
 
-TEST(JetFile, ReadsTablesFieldsAndRows) {
+TEST_F(JetFile, ReadsTablesFieldsAndRows) {
     jetfile::JetFile f = jetfile::JetFile::open(dateTest());
     EXPECT_EQ(f.name(), "DateTestDatabase.mdb");
     ASSERT_EQ(f.tableNames(), std::vector<std::string>{"DateTest"});
@@ -67,7 +73,7 @@ void expectRefused(const fs::path& p, int number, const std::string& words) {
     }
 }
 
-TEST(JetFile, RefusesWhatItCannotRead) {
+TEST_F(JetFile, RefusesWhatItCannotRead) {
     testing_support::TempFolder folder;
     const std::string bytes = files::readFile(dateTest());
     expectRefused(folder.path() / "Manca.mdb", db::err::kFileNotFoundDb, "Impossibile trovare");
@@ -81,7 +87,7 @@ TEST(JetFile, RefusesWhatItCannotRead) {
 
 // Pages overwritten at random: some files still read, the others are refused with the layer's
 // error; none takes the reader down (libmdb left to itself crashes on some of these).
-TEST(JetFile, DamagedPagesNeverTakeTheReaderDown) {
+TEST_F(JetFile, DamagedPagesNeverTakeTheReaderDown) {
     testing_support::TempFolder folder;
     const std::string bytes = files::readFile(dateTest());
     // One of these files sends libmdb round a loop for ever.
