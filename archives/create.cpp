@@ -5,6 +5,9 @@
 
 #include <stdexcept>
 
+#include <sqlite3.h>
+
+#include <unistd.h>
 
 namespace archives {
 
@@ -54,11 +57,15 @@ db::Database buildAside(std::string_view file, const std::vector<const db::Table
     try {
         db::Database db = db::Database::create(temp, kLocale, 0, dir);
         made = db.path();
+        // Nobody opens the hidden file before it is in place, and it is synced whole just before:
+        // its own commits need not wait for the disk.
+        sqlite3_exec(db.connection(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
         db.beginTrans();
         for (const db::TableDef* t : tables) db.createTable(*t);
         if (fill) fill(db);
         db.commitTrans();
         db.close();
+        files::syncFile(made);
         putInPlace(made, files::resolve(dir, file));
     } catch (const db::Error& e) {
         if (!made.empty()) files::removeIfPresent(made);
@@ -91,6 +98,16 @@ db::Database createWhole(std::string_view file, const std::vector<const db::Tabl
             throw;
         }
     });
+}
+
+void createWholeIfMissing(std::string_view file, const std::vector<const db::TableDef*>& tables,
+                          const std::filesystem::path& folder) {
+    if (files::exists(files::resolve(where(folder), file))) return;
+    try {
+        createWhole(file, tables, folder).close();
+    } catch (const db::Error& e) {
+        if (e.number() != db::err::kDatabaseExists) throw;
+    }
 }
 
 db::Database replaceWhole(std::string_view file, const std::vector<const db::TableDef*>& tables,

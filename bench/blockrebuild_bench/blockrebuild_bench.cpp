@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
                 esito.righeRiserva, usate, primo.sostituzioni);
     std::printf("istruzioni SQLite a mano: %.3f s, %zu righe\n", mano, attese.size());
     std::printf("ricostruzione completa:   %.3f s, %zu righe\n", tutto, scritte.size());
-    std::printf("rapporto ricostruzione / a mano: %.2f (obiettivo <= 2; < 10 s)\n", tutto / mano);
+    bench::figure("blockrebuild_bench ricostruzione", tutto, mano, 1.5, 10);
     cartella.done();
     if (attese != scritte) {
         size_t i = 0;

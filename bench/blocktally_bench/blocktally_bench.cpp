@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(allotment), static_cast<long long>(vendute));
     std::printf("istruzioni SQLite a mano: %.3f s\n", tMano);
     std::printf("BlockTally1, tutte le agenzie: %.3f s\n", tProgramma);
-    std::printf("rapporto BlockTally1 / a mano: %.2f (obiettivo <= 2; < 5 s)\n", tProgramma / tMano);
+    bench::figure("blocktally_bench BlockTally1", tProgramma, tMano, 1.5, 5);
     cartella.done();
     for (size_t i = 0; i < codici.size(); ++i)
         if (!(attese[i] == trovate[i])) {

@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
     }
     std::printf("loading query, 31 days, %zu periods: %.4f s, baseline %.4f s, ratio %.2f\n", righe.size(), tQuery,
                 tBase, tQuery / tBase);
+    bench::figure("board_bench loading query, 31 days", tQuery, tBase);
     if (tQuery > 2 * tBase) {
         std::fprintf(stderr, "query too slow: at most twice the baseline\n");
         rc = 1;

@@ -100,8 +100,9 @@ int main(int argc, char** argv) {
     const auto ours = rowsOf(folder, chargejournal::kGiornale), theirs = rowsOf(folder, kHand);
     const bool same = ours == theirs;
     std::printf("ChargeJournal, ogni camera per un anno: %zu righe, programma %.3f s, SQLite a mano %.3f s, "
-                "rapporto %.2f (obiettivo <= 2, < 10 s)%s\n",
+                "rapporto %.2f%s\n",
                 ours.size(), suite, hand, suite / hand, same ? "" : "  RIGHE DIVERSE");
+    bench::figure("chargejournal_bench ChargeJournal", suite, hand, 1.5, 10);
     cartella.done();
     return same ? 0 : 1;
 }

@@ -220,6 +220,7 @@ int main(int argc, char** argv) {
     auto misura = [&](const char* nome, const std::function<void()>& programma, const std::function<void()>& sql) {
         const double p = bench::best(programma), s = bench::best(sql);
         std::printf("%-24s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, p, s, p / s);
+        bench::figure(std::string("clerkyield_bench ") + nome, p, s, 1.5, 10);
         ok = ok && p < 10.0;
     };
     misura("StampaPerTariffario", [&] {

@@ -2,6 +2,7 @@
 // demonstration hotel, against the same totals computed by hand-written SQLite queries over
 // the same archives, in the same run. The totals must agree to the cent.
 #include "programs/MakeDemoArchives/archive_sink.h"
+#include "bench/common/timing.h"
 #include "bench/common/demo_options.h"
 #include "programs/MakeDemoArchives/demo_hotel.h"
 #include "programs/daytally_common/day_procedures.h"
@@ -227,8 +228,9 @@ int main(int argc, char** argv) {
     }
     int64_t total = 0;
     for (auto& [k, v] : got) total += v;
-    std::printf("DayTally1: %ld giorni in %.2f s; query manuali: %.2f s; rapporto %.2f (obiettivo <= 3, < 60 s)\n",
+    std::printf("DayTally1: %ld giorni in %.2f s; query manuali: %.2f s; rapporto %.2f\n",
                 static_cast<long>(r.calcolati.size()), run, base, run / base);
+    bench::figure("daytally_bench DayTally1", run, base, 1.5, 60);
     std::printf("chiavi %zu, totale %.2f, differenze %d\n", got.size(), total / 10000.0, mismatches);
     std::error_code ec;
     fs::remove_all(folder, ec);

@@ -1,6 +1,7 @@
 // The database layer against the same work written directly on the sqlite3 C API, in one run.
 // Prints each figure as a ratio to the direct C API, and the resident memory a dynaset on
 // every row adds. Usage: db_bench [rows]   (default 1,000,000)
+#include "bench/common/timing.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
@@ -34,6 +35,7 @@ void compare(const char* what, const std::function<void()>& direct, const std::f
         l = std::min(l, once(layer));
     }
     std::printf("%-58s direct %8.3f s   layer %8.3f s   ratio %5.2fx\n", what, d, l, l / d);
+    bench::figure(std::string("db_bench ") + what, l, d);
 }
 
 long residentKb() {
@@ -64,7 +66,7 @@ volatile double sink;
 
 int main(int argc, char** argv) {
     const long rows = argc > 1 ? std::atol(argv[1]) : 1000000;
-    const std::string only = argc > 2 ? argv[2] : "abcdm";  // which figures to measure
+    const std::string only = argc > 2 ? argv[2] : "abcdom";  // which figures to measure
     auto wanted = [&](char k) { return only.find(k) != std::string::npos; };
     fs::path dir = fs::temp_directory_path() / ("db_bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -253,6 +255,38 @@ int main(int argc, char** argv) {
     });
     }
 
+    if (wanted('o')) {
+    // (o) a dynaset in an order that is not the table's, on 100,000 rows, walked reading 5 fields.
+    const std::string ordered = "SELECT * FROM Conto_Cliente WHERE rowid <= 100000 ORDER BY NumeroCamera DESC, DataAddebito";
+    compare("(o) ordered dynaset on 100,000 rows, walked", [&] {
+        sqlite3_stmt* st;
+        sqlite3_prepare_v2(c, ordered.c_str(), -1, &st, nullptr);
+        std::string camera, descr;
+        double sum = 0;
+        long n = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            n += sqlite3_column_int(st, 0);
+            camera.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), sqlite3_column_bytes(st, 2));
+            descr.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 7)), sqlite3_column_bytes(st, 7));
+            sum += sqlite3_column_double(st, 8) + sqlite3_column_int(st, 10) + camera.size() + descr.size();
+        }
+        sqlite3_finalize(st);
+        sink = sum + n;
+    }, [&] {
+        db::Recordset rs = db.openRecordset(ordered);
+        db::Field hotel = rs["NumeroHotel"], camera = rs["NumeroCamera"], descr = rs["Descrizione"],
+                  importo = rs["Importo"], qta = rs["Quantità"];
+        double sum = 0;
+        long n = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            n += hotel.value().toLong();
+            sum += importo.value().toDouble() + qta.value().toLong() +
+                   static_cast<double>(camera.value().textRef().size() + descr.value().textRef().size());
+        }
+        sink = sum + n;
+    });
+    }
+
     if (wanted('m')) {
     // Memory: a dynaset on every row keeps row ids, not rows.
     {
@@ -262,6 +296,7 @@ int main(int argc, char** argv) {
         long after = residentKb();
         std::printf("dynaset on %ld rows after moveLast: %.1f MB of extra resident memory (target under 64 MB)\n",
                     rs.recordCount(), static_cast<double>(after - before) / 1024);
+        bench::limitFigure("db_bench dynaset memory on every row", static_cast<double>(after - before) / 1024, 64, "MB");
     }
     }
     db.close();

@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
                         std::get<2>(k));
     std::printf("DiningOutput dal %s al %s: %zu righe; SQLite %.3f s, programma %.3f s, rapporto %.2f\n", dal.c_str(),
                 al.c_str(), got.size(), base, ours, ours / base);
+    bench::figure("diningoutput_bench DiningOutput", ours, base);
     cartella.done();
     if (differences) {
         std::printf("%d differenze\n", differences);

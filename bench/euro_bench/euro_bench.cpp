@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("ConvertiEuro %.2f s   plain SQLite UPDATE per field %.2f s   ratio %.2fx\n", suite, plain, suite / plain);
+    bench::figure("euro_bench ConvertiEuro", suite, plain);
     fs::remove_all(work);
     return 0;
 }

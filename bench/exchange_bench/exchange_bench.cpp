@@ -89,6 +89,8 @@ int main() {
                 "unsynced copy %.3f s, ratio %.2f; logs %s\n",
                 kVoci, pulizia, e.liberati, base, pulizia / base, semplice, pulizia / semplice,
                 uguali ? "equal" : "DIFFER");
+    // The synced copy is the fair baseline: the cleaning syncs too.
+    bench::figure("exchange_bench cleaning", pulizia, base, 2, 2);
     if (!uguali || e.liberati == 0) return 1;
     if (pulizia > 2 * base || pulizia >= 2.0) return 1;
     return 0;

@@ -96,6 +96,7 @@ bool firmStays2Bench(const fs::path& folder, text::Date first) {
     std::printf("FirmStays tipo 2: %zu ditte; SQL %zu ditte%s\n", p.size(), s.size(), p == s ? "" : ", DIVERSE");
     const double tp = best(programma), ts = best([&] { aMano(folder, F1, L); });
     std::printf("%-32s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", "FirmStays tipo 2", tp, ts, tp / ts);
+    bench::figure("forecast_bench FirmStays tipo 2", tp, ts, 1.5, 5);
     return ok && tp < 5.0 && tp <= 2 * ts;
 }
 

@@ -254,6 +254,7 @@ int main(int argc, char** argv) {
                       const std::function<void()>& sql) {
         const double p = bench::best(programma), s = bench::best(sql);
         std::printf("%-32s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, p, s, p / s);
+        bench::figure(std::string("forecast_bench ") + nome, p, s, 1.5, limite);
         ok = ok && p < limite && p <= 2 * s;
     };
     misura("RoomForecast per tipo", 10.0, [&] { roomforecast::StampaPerTipologia(folder, dal, al, tutto); },

@@ -179,6 +179,7 @@ bool stayOutlook(const fs::path& folder, text::Date first) {
     const double ts = best([&] { baseline(folder, dal, al); });
     std::printf("%-32s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f   (%zu giorni con cifre, %d diversi)\n",
                 "StayOutlook, 99 giorni", tp, ts, tp / ts, p.size(), diverse);
+    bench::figure("forecast_bench StayOutlook, 99 giorni", tp, ts, 1.5, 2);
     return diverse == 0 && tp < 2.0 && tp <= 2 * ts;
 }
 

@@ -167,6 +167,7 @@ bool stayProjection(const fs::path& folder, text::Date first, text::Date last) {
     const double s = best([&] { baseline(folder, copia, kDal, kAl); });
     std::printf("%-32s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f   (%zu giorni in SPj, %zu righe)\n",
                 "StayProjection", p, s, p / s, programma.size(), righe.size());
+    bench::figure("forecast_bench StayProjection", p, s, 1.5, 10);
     fs::remove(copia);
     return diverse == 0 && p < 10.0 && p <= 2 * s;
 }

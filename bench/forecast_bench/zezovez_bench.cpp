@@ -126,6 +126,7 @@ bool zezovezBench(const fs::path& folder, const std::string& dal, const std::str
     const double s = best([&] { righeSql(folder, kDal, kAl); });
     std::printf("%-32s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", "Zezovez riempimento e stampa", p, s,
                 p / s);
+    bench::figure("forecast_bench Zezovez riempimento e stampa", p, s, 1.5, 10);
     fs::remove(folder / "ZezovezBench.mdb");
     return diverse == 0 && p < 10.0 && p <= 2 * s;
 }

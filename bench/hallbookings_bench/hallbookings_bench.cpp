@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
     }
     std::printf("bookings list, %zu period lines: %.3f s, baseline %.3f s, ratio %.2f\n", lista.size() - 7, tLista,
                 tBase, tLista / tBase);
+    bench::figure("hallbookings_bench bookings list", tLista, tBase, 1.5, 1);
     if (tLista > 2 * tBase || tLista >= 1.0) {
         std::fprintf(stderr, "too slow: at most twice the baseline and under 1 s\n");
         rc = 1;

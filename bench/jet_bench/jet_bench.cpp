@@ -166,8 +166,9 @@ int main() {
     });
     std::printf("(a) Jet query, IN 'Conto_Cliente.mdb' subquery and Like 'ROS*' (%ld rows, direct %ld)\n", rowsJet,
                 rowsDirect);
-    std::printf("    translated SQL: %.1f ms (%ld rows), direct SQLite: %.1f ms, ratio %.2f (target 1.3)\n",
+    std::printf("    translated SQL: %.1f ms (%ld rows), direct SQLite: %.1f ms, ratio %.2f\n",
                 translated * 1e3, rowsSql, hand * 1e3, translated / hand);
+    bench::figure("jet_bench (a) translated query", translated, hand, 1.3);
 
     // (b) findFirst on a 10,000-row dynaset against a LIMIT 1 loop.
     db::Recordset rs = cards.openRecordset("Select * From Scheda_Cliente Where NumeroProgressivo < 10000");
@@ -191,13 +192,15 @@ int main() {
     sqlite3_finalize(one);
     std::printf("(b) 10,000 findFirst, two-field criterion, 10,000-row dynaset (%ld found, direct %ld)\n", found,
                 foundDirect);
-    std::printf("    findFirst: %.1f ms, SELECT ... LIMIT 1 loop: %.1f ms, ratio %.2f (target 3)\n", finds * 1e3,
+    std::printf("    findFirst: %.1f ms, SELECT ... LIMIT 1 loop: %.1f ms, ratio %.2f\n", finds * 1e3,
                 loop * 1e3, finds / loop);
+    bench::figure("jet_bench (b) findFirst", finds, loop);
 
     std::printf("(c) dynaset on the query of (a), every row visited reading two fields (%ld rows, direct %ld)\n",
                 rowsJet, rowsDirect);
-    std::printf("    dynaset: %.1f ms, direct SQLite: %.1f ms, ratio %.2f (target 1.5)\n", layer * 1e3, hand * 1e3,
+    std::printf("    dynaset: %.1f ms, direct SQLite: %.1f ms, ratio %.2f\n", layer * 1e3, hand * 1e3,
                 layer / hand);
+    bench::figure("jet_bench (c) dynaset walk", layer, hand);
 
     rs.close();
     cards.close();

@@ -194,9 +194,9 @@ bool controllaFatture(const fs::path& folder, const std::string& dal, const std:
         prepara(folder, mano);
         tMano = std::min(tMano, bench::seconds([&] { nMano = aMano(mano, dal, al); }));
     }
-    std::printf("InvoiceAudit: suite %.3f s, query %.3f s, rapporto %.2f (obiettivo: al piu' 2, sotto 10 s); "
-                "fatture ricostruite %zu e %zu\n",
+    std::printf("InvoiceAudit: suite %.3f s, query %.3f s, rapporto %.2f; fatture ricostruite %zu e %zu\n",
                 tSuite, tMano, tSuite / tMano, nSuite, nMano);
+    bench::figure("ledger_bench InvoiceAudit", tSuite, tMano, 1.5, 10);
     const bool uguali = nSuite == nMano && bench::sameRows("ScorporoFattura", scorporo(suite), scorporo(mano));
     fs::remove_all(base);
     return uguali;

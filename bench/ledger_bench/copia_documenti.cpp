@@ -161,8 +161,9 @@ bool copiaDocumenti(const fs::path& folder, const std::string& dal, const std::s
         cifre(folder / ledger::file::FattureDazuza, folder / ledger::file::SospesiDazuza);
     const std::vector<std::string> base = cifre(fuori, fuori);
     fs::remove(fuori);
-    std::printf("copia documenti %s - %s: suite %.3f s, query %.3f s, rapporto %.2f (obiettivo: al piu' 2, sotto 10 s)\n",
+    std::printf("copia documenti %s - %s: suite %.3f s, query %.3f s, rapporto %.2f\n",
                 dal.c_str(), al.c_str(), suite, baseline, suite / baseline);
+    bench::figure("ledger_bench copia documenti", suite, baseline, 1.5, 10);
     for (size_t i = 0; i < nostre.size(); ++i) std::printf("  suite %s\n  query %s\n", nostre[i].c_str(), base[i].c_str());
     return nostre == base;
 }

@@ -127,8 +127,8 @@ std::vector<std::string> cifre(const fs::path& file, const std::vector<std::pair
 
 bool confronta(const char* caso, double suite, double baseline, const std::vector<std::string>& nostre,
                const std::vector<std::string>& base) {
-    std::printf("%s: suite %.3f s, query %.3f s, rapporto %.2f (obiettivo: al piu' 2, sotto 5 s)\n", caso, suite,
-                baseline, suite / baseline);
+    std::printf("%s: suite %.3f s, query %.3f s, rapporto %.2f\n", caso, suite, baseline, suite / baseline);
+    bench::figure(std::string("ledger_bench ") + caso, suite, baseline, 1.5, 5);
     for (size_t i = 0; i < nostre.size(); ++i) std::printf("  suite %s\n  query %s\n", nostre[i].c_str(), base[i].c_str());
     return nostre == base;
 }

@@ -268,10 +268,11 @@ bool esportaDati(const fs::path& folder, const std::string& dal, const std::stri
                                     files::readLines(fuori / ledger::kRigiva)};
         const bool pari = uguali(nostra, base);
         ok = ok && pari;
-        std::printf("esporta dati %s %s - %s: suite %.3f s, a mano %.3f s, rapporto %.2f (obiettivo: al piu' 2, sotto "
-                    "10 s); %zu testate, %zu righe, %zu righe IVA%s\n",
+        std::printf("esporta dati %s %s - %s: suite %.3f s, a mano %.3f s, rapporto %.2f; "
+                    "%zu testate, %zu righe, %zu righe IVA%s\n",
                     nome, dal.c_str(), al.c_str(), suite, baseline, suite / baseline, nostra.tescon.size(),
                     nostra.rigcon.size(), nostra.rigiva.size(), pari ? "" : " - DIVERSE");
+        bench::figure(std::string("ledger_bench esporta dati ") + nome, suite, baseline, 1.5, 10);
     }
     fs::remove_all(fuori);
     return ok;

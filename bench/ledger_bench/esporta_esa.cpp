@@ -134,10 +134,11 @@ bool esportaEsa(const fs::path& folder, const std::string& dal, const std::strin
     const esa::FileEsa nostra{files::readLines(fuori / p.nomeTestata()), files::readLines(fuori / p.nomeRighe()),
                               files::readLines(fuori / p.nomeIva())};
     const bool pari = nostra.testata == base.testata && nostra.righe == base.righe && nostra.iva == base.iva;
-    std::printf("esporta esa %s - %s: suite %.3f s, a mano %.3f s, rapporto %.2f (obiettivo: al piu' 2, sotto 10 s); "
+    std::printf("esporta esa %s - %s: suite %.3f s, a mano %.3f s, rapporto %.2f; "
                 "%zu testate, %zu righe, %zu righe IVA%s\n",
                 dal.c_str(), al.c_str(), suite, baseline, suite / baseline, nostra.testata.size(), nostra.righe.size(),
                 nostra.iva.size(), pari ? "" : " - DIVERSE");
+    bench::figure("ledger_bench esporta esa", suite, baseline, 1.5, 10);
     fs::remove_all(fuori);
     return pari;
 }

@@ -174,8 +174,9 @@ constexpr int kRuns = 7;
 struct Figures { double suite, hand; bool same; size_t lines; };
 
 void report(const char* name, const Figures& f) {
-    std::printf("%s: %zu righe, programma %.3f s, SQLite a mano %.3f s, rapporto %.2f (obiettivo <= 2, < 3 s)%s\n", name,
+    std::printf("%s: %zu righe, programma %.3f s, SQLite a mano %.3f s, rapporto %.2f%s\n", name,
                 f.lines, f.suite, f.hand, f.suite / f.hand, f.same ? "" : "  RIGHE DIVERSE");
+    bench::figure(std::string("lists_bench ") + name, f.suite, f.hand, 1.5, 3);
 }
 
 } // namespace

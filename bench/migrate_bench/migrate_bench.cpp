@@ -421,8 +421,9 @@ Figures compare(const fs::path& old, const fs::path& run, Base base, std::initia
 }
 
 void report(const char* what, const Figures& f) {
-    std::printf("%-40s hand-written %7.2f s   ArchiveMigrate %7.2f s   ratio %5.2fx  (target at most 2x, under 60 s)\n",
+    std::printf("%-40s hand-written %7.2f s   ArchiveMigrate %7.2f s   ratio %5.2fx\n",
                 what, f.tBase, f.tLayer, f.tLayer / f.tBase);
+    bench::figure(std::string("migrate_bench ") + what, f.tLayer, f.tBase, 1.5, 60);
 }
 
 void itemsArchive(const fs::path& dir) {

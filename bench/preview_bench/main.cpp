@@ -159,10 +159,12 @@ int main(int argc, char** argv) {
 
     std::printf("preview_bench: %d report lines (editable preview holds %d)\n", lines, edLines);
     std::printf("  baseline plain text box: open %.1f ms, scroll %.2f ms a page\n", baseOpen * 1e3, baseScroll * 1e3);
-    std::printf("  Anteprima  open   %7.1f ms  ratio %.2f   (target under 500 ms)\n", roOpen * 1e3, roOpen / baseOpen);
+    std::printf("  Anteprima  open   %7.1f ms  ratio %.2f\n", roOpen * 1e3, roOpen / baseOpen);
+    bench::limitFigure("preview_bench Anteprima open", roOpen, 0.5);
     std::printf("  Anteprima  scroll %7.2f ms a page  ratio %.2f   (through every block)\n", roPaging * 1e3,
                 roPaging / baseScroll);
-    std::printf("  Anteprima1 open   %7.1f ms  ratio %.2f   (target under 500 ms)\n", edOpen * 1e3, edOpen / baseOpen);
+    std::printf("  Anteprima1 open   %7.1f ms  ratio %.2f\n", edOpen * 1e3, edOpen / baseOpen);
+    bench::limitFigure("preview_bench Anteprima1 open", edOpen, 0.5);
     std::printf("  Anteprima1 scroll %7.2f ms a page  ratio %.2f\n", edScroll * 1e3, edScroll / baseScroll);
 
     fs::current_path(fs::temp_directory_path());

@@ -486,7 +486,7 @@ int main(int argc, char** argv) {
     const double eng = bench::best([&] { byEngine = engine(folder, lines); }, 7);
     std::printf("passata scritta a mano: %.3f s, totale %s\n", hand, byHand.toPlainString().c_str());
     std::printf("motore dei prezzi:      %.3f s, totale %s\n", eng, byEngine.toPlainString().c_str());
-    std::printf("rapporto motore / passata a mano: %.2f (obiettivo <= 2; anno intero < 10 s)\n", eng / hand);
+    bench::figure("pricing_bench motore dei prezzi", eng, hand, 1.5, 10);
 
     // The statement's table of the whole span, with the deposits of the demonstration.
     demo::addBillSheet3(folder, options);
@@ -503,7 +503,7 @@ int main(int argc, char** argv) {
     }
     std::printf("tabella scritta a mano: %.3f s, %zu righe\n", tableHand, tableByHand.size());
     std::printf("tabella del programma:  %.3f s, %zu righe\n", tableProgram, tableByProgram.size());
-    std::printf("rapporto programma / passata a mano: %.2f (obiettivo <= 2; < 15 s)\n", tableProgram / tableHand);
+    bench::figure("pricing_bench tabella del programma", tableProgram, tableHand, 1.5, 15);
     std::error_code ec;
     fs::remove_all(folder, ec);
     if (byEngine != byHand) {

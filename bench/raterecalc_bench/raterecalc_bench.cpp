@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     std::printf("senza scrivere:    %.3f s, %ld righe, totale %s\n", soli, nSoli,
                 totale.toPlainString().c_str());
     std::printf("ricalcolo completo: %.3f s, %ld righe\n", tutto, nTutto);
-    std::printf("rapporto ricalcolo / senza scrivere: %.2f (obiettivo <= 1.5; < 60 s)\n", tutto / soli);
+    bench::figure("raterecalc_bench ricalcolo / senza scrivere", tutto, soli, 1.5, 60);
     cartella.done();
     if (nSoli != nTutto) {
         std::fprintf(stderr, "raterecalc_bench: le righe non coincidono\n");

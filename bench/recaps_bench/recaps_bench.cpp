@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
     bool ok = diff == 0 && !resa.empty() && !residui.empty();
     auto misura = [&](const char* nome, const std::function<void()>& programma, const std::function<void()>& sql) {
         const double p = bench::best(programma), s = bench::best(sql);
-        std::printf("%-13s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f (obiettivo <= 2; < 10 s)\n", nome, p,
-                    s, p / s);
+        std::printf("%-13s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, p, s, p / s);
+        bench::figure(std::string("recaps_bench ") + nome, p, s, 1.5, 10);
         ok = ok && p < 10.0;
     };
     const text::Date adesso = text::Date::now();

@@ -173,6 +173,7 @@ int main(int argc, char** argv) {
     auto misura = [&](const char* nome, const std::function<void()>& programma, const std::function<void()>& sql) {
         const double p = bench::best(programma), s = bench::best(sql);
         std::printf("%-16s %7.3f s   SQL raggruppato %7.3f s   rapporto %5.2f\n", nome, p, s, p / s);
+        bench::figure(std::string("registers_bench ") + nome, p, s, 1.5, 5);
         ok = ok && p <= 5.0;
     };
     misura("CashFlow", [&] { cashflow::StampaFlusso(folder, dal, al, {}); }, [&] { flussoSql(folder, kDal, kAl); });

@@ -103,7 +103,7 @@ int main() {
     const double hand = best([&] { handWritten(folder); });
     std::printf("engine (10 columns, %d rows): %.3f s\n", kRows, engine);
     std::printf("hand-written loop:             %.3f s\n", hand);
-    std::printf("ratio engine / hand-written:   %.2f (target <= 2, engine < 3 s)\n", engine / hand);
+    bench::figure("report_engine_bench engine / hand-written", engine, hand, 1.5, 3);
     fs::current_path("/");
     fs::remove_all(folder);
     return 0;

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -277,9 +278,13 @@ int measure(const char* name, const std::vector<Guest>& list, const fs::path& re
                     fromStatements[i].lines, fromStatements[i].net / 10000.0, fromQueries[i].lines,
                     fromQueries[i].net / 10000.0);
     }
-    std::printf("%s: %zu estratti (%ld righe): %.3f s; query manuali: %.3f s; rapporto %.2f (obiettivo <= 2)\n", name,
+    std::printf("%s: %zu estratti (%ld righe): %.3f s; query manuali: %.3f s; rapporto %.2f\n", name,
                 list.size(), lines, statements, queries, statements / queries);
-    std::printf("  estratto singolo al massimo: %.3f s (obiettivo < 1 s); differenze %d\n", slowest, differences);
+    std::printf("  estratto singolo al massimo: %.3f s; differenze %d\n", slowest, differences);
+    bench::figure(std::string("statement_bench ") + name, statements, queries);
+    // A departed guest's statement in lire converts every figure: half a second at most.
+    bench::limitFigure(std::string("statement_bench ") + name + ", estratto singolo", slowest,
+                       std::strstr(name, "lire") ? 0.5 : 1.0);
     return differences;
 }
 

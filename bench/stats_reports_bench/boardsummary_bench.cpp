@@ -157,6 +157,7 @@ bool misuraBoardSummary(const fs::path& folder, const std::string& dal, const st
     auto misura = [&](const char* nome, const std::function<void()>& programma, const std::function<void()>& sql) {
         const double p = bench::best(programma), s = bench::best(sql);
         std::printf("%-16s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, p, s, p / s);
+        bench::figure(std::string("stats_reports_bench ") + nome, p, s, 1.5, 10);
         ok = ok && p < 10.0;
     };
 

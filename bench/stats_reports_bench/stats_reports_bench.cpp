@@ -192,6 +192,7 @@ int main(int argc, char** argv) {
     auto misura = [&](const char* nome, const std::function<void()>& programma, const std::function<void()>& sql) {
         const double p = bench::best(programma), s = bench::best(sql);
         std::printf("%-16s %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, p, s, p / s);
+        bench::figure(std::string("stats_reports_bench ") + nome, p, s, 1.5, 5);
         ok = ok && p < 5.0;
     };
     misura("OutputVsStays", [&] { outputvsstays::StampaConfronto(folder, dal, al); },
@@ -213,7 +214,7 @@ int main(int argc, char** argv) {
             occupancy::StampaPrevisione(s, {inizio, giorni}, "Demo", " ", text::Date::now()), folder);
     }, [&] { occupazioneSql(folder, oDal, oAl, giorni); });
     const double soloAggiorna = bench::best([&] { aggiorna(); });
-    std::printf("%-16s %7.3f s   (aggiornamento, obiettivo sotto 1 s)\n", "Veviruvizar", soloAggiorna);
+    bench::limitFigure("stats_reports_bench Veviruvizar aggiornamento", soloAggiorna, 1);
     ok = ok && soloAggiorna < 1.0;
     ok = benchTakings(folder, options, dal, al, kDal, kAl) && ok;
     ok = (diff += bench_digests::digests(folder, first, last.addDays(-1), misura)) == 0 && ok;

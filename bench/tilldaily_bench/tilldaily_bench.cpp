@@ -173,8 +173,9 @@ int main(int argc, char** argv) {
     const Cifre nostre = dellaSuite(folder, dal, al);
 
     std::printf(
-        "situazione incassi %s - %s: suite %.3f s, query %.3f s, rapporto %.2f (obiettivo: al piu' 2, sotto 10 s)\n",
+        "situazione incassi %s - %s: suite %.3f s, query %.3f s, rapporto %.2f\n",
         dal.c_str(), al.c_str(), suite, baseline, suite / baseline);
+    bench::figure("tilldaily_bench situazione incassi", suite, baseline, 1.5, 10);
     stampa("suite", nostre);
     stampa("query", base);
     cartella.done();

@@ -231,8 +231,9 @@ int main(int argc, char** argv) {
     const Cifre nostre = dellaSuite(folder, periodo);
     ui::setDialogs(nullptr);
 
-    std::printf("riepilogo %s - %s: suite %.3f s, query %.3f s, rapporto %.2f (obiettivo: al piu' 2, sotto 10 s)\n",
+    std::printf("riepilogo %s - %s: suite %.3f s, query %.3f s, rapporto %.2f\n",
                 dal.c_str(), al.c_str(), suite, baseline, suite / baseline);
+    bench::figure("tillledger_bench riepilogo", suite, baseline, 1.5, 10);
     stampa("suite", nostre);
     stampa("query", base);
     cartella.done();

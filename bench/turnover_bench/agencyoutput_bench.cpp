@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
         const double s = bench::best([&] { sql(folder, v, kDal, kAl); }, 5);
         std::printf("%-24s %6zu righe %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, righe.size(), p, s,
                     p / s);
+        bench::figure(std::string("agencyoutput_bench ") + nome, p, s, 1.5, 10);
         ok = ok && p < 10.0;
     }
     cartella.done();

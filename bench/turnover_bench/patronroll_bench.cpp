@@ -95,6 +95,7 @@ bool misura(const std::filesystem::path& folder, const std::string& dal, const s
         const double s = bench::best([&] { righeSql(folder, dettaglio, kDal, kAl); });
         std::printf("%-22s %5zu righe %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, righe.size(), p,
                     s, p / s);
+        bench::figure(std::string("turnover_bench ") + nome, p, s, 1.5, 5);
         ok = ok && p < 5.0;
     }
     return ok;

@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
         const double s = bench::best([&] { sql(); });
         std::printf("%-22s %5zu righe %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, righe.size(), p, s,
                     p / s);
+        bench::figure(std::string("turnover_bench ") + nome, p, s, 1.5, 5);
         ok = ok && p < 5.0;
     };
     misura("Dadizedazod carta", carta, [&] { return carteSql(folder, "CAR", kDal, kAl); });

@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
         const double q = bench::best(sql, 5);
         std::printf("%-22s %5zu righe %7.3f s   SQL scritto a mano %7.3f s   rapporto %5.2f\n", nome, righe.size(), p, q,
                     p / q);
+        bench::figure(std::string("turnoverstays_bench ") + nome, p, q, 1.5, 10);
         ok = ok && p < 10.0;
     };
     misura("TurnoverStays sintesi",

@@ -187,8 +187,8 @@ bool Stmt::step() {
     db_->fail(rc, toCp1252(sqlite3_sql(st_)));
 }
 
-void Stmt::bindParams(const std::vector<Value>& params, size_t skip) {
-    int n = sqlite3_bind_parameter_count(st_);
+void Stmt::bindParams(const std::vector<Value>& params, size_t skip, int before) {
+    int n = std::min(sqlite3_bind_parameter_count(st_), before - 1);
     size_t k = skip;
     for (int i = 1; i <= n; ++i) {
         const char* name = sqlite3_bind_parameter_name(st_, i);

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -89,7 +90,8 @@ public:
     // Steps once: true with a row, false when done; failures become db::Error.
     bool step();
     void bind(int index, const Value& v) { bindValue(st_, index, v, scratch_); }
-    void bindParams(const std::vector<Value>& params, size_t skip = 0);
+    // The caller's values; `before`: the first index that is not theirs.
+    void bindParams(const std::vector<Value>& params, size_t skip = 0, int before = INT_MAX);
     void bindInt(const char* name, int64_t n);
 
 private:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 namespace db {
 
@@ -16,24 +17,6 @@ constexpr size_t kFirstPage = 64;
 constexpr size_t kMaxPage = 2048;
 // The most a snapshot keeps of the rows it read at its open; past it, it reads them again.
 constexpr size_t kMaxHeldBytes = size_t{128} << 20;
-
-// Many one-row reads in one read transaction: each statement on its own would take and drop
-// the shared lock. It ends before the call that needed it returns.
-class ReadTransaction {
-public:
-    explicit ReadTransaction(DatabaseState& d) : d_(d), own_(sqlite3_get_autocommit(d.conn) != 0) {
-        if (own_) d_.exec("BEGIN");
-    }
-    ~ReadTransaction() {
-        if (own_ && !sqlite3_get_autocommit(d_.conn)) sqlite3_exec(d_.conn, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    ReadTransaction(const ReadTransaction&) = delete;
-    ReadTransaction& operator=(const ReadTransaction&) = delete;
-
-private:
-    DatabaseState& d_;
-    bool own_;
-};
 
 [[noreturn]] void noCurrent() { throw Error(err::kNoCurrentRecord, "Nessun record corrente"); }
 
@@ -168,6 +151,8 @@ struct RecordsetState {
     const std::string& readSql(const std::string& full, const std::string& tail);
     std::string readSqlText;
     void loadRange(size_t i);
+    void readScattered(size_t start, size_t count);
+    std::unordered_map<size_t, std::string> scatteredTails;  // by the number of row ids
     void choosePageColumns();
     void fillPage(size_t start, size_t count);
     void readRow(sqlite3_stmt* st, size_t slot, int offset);
@@ -551,16 +536,17 @@ void RecordsetState::fillPage(size_t start, size_t count) {
         }
         return;
     }
-    if (count == 1 || static_cast<uint64_t>(keys[end - 1] - keys[start]) > 8 * count) {
-        // Scattered rows: one by one.
-        ReadTransaction txn(d);
+    const auto first = keys.begin() + static_cast<long>(start), last = keys.begin() + static_cast<long>(end);
+    const bool ascending = std::adjacent_find(first, last, [](int64_t a, int64_t b) { return a >= b; }) == last;
+    if (count > 1 && (!ascending || static_cast<uint64_t>(keys[end - 1] - keys[start]) > 8 * count)) {
+        readScattered(start, count);
+        return;
+    }
+    if (count == 1) {
         Stmt st = d.prepare(readSql(plan->rowSql, plan->rowTail));
-        for (size_t i = start; i < end; ++i) {
-            st.bindParams(params);
-            st.bindInt(":jet_key", keys[i]);
-            if (st.step()) readRow(st, i - start, 1);
-            sqlite3_reset(st);
-        }
+        st.bindParams(params);
+        st.bindInt(":jet_key", keys[start]);
+        if (st.step()) readRow(st, 0, 1);
         return;
     }
     Stmt st = d.prepare(readSql(plan->rangeSql, plan->rangeTail));
@@ -575,15 +561,47 @@ void RecordsetState::fillPage(size_t start, size_t count) {
     }
 }
 
+void RecordsetState::readScattered(size_t start, size_t count) {
+    // Rows in an order that is not the table's, or far apart: the page's row ids in one
+    // statement, its size rounded up so that a few statements serve every page.
+    DatabaseState& d = *db;
+    size_t slots = kFirstPage;
+    while (slots < count) slots *= 2;
+    std::string& tail = scatteredTails[slots];
+    if (tail.empty()) {
+        tail = " FROM " + plan->shape.from + " WHERE " + plan->shape.qualifier + ".rowid IN (:jet_k0";
+        for (size_t j = 1; j < slots; ++j) tail += ", :jet_k" + std::to_string(j);
+        tail += ")";
+    }
+    Stmt st = d.prepare(readSql("SELECT " + plan->shape.qualifier + ".rowid, " + plan->shape.list + tail, tail));
+    const int base = sqlite3_bind_parameter_index(st, ":jet_k0");
+    st.bindParams(params, 0, base);
+    std::vector<std::pair<int64_t, size_t>> wanted;
+    wanted.reserve(count);
+    for (size_t j = 0; j < slots; ++j) {
+        if (j < count) {
+            sqlite3_bind_int64(st, base + static_cast<int>(j), keys[start + j]);
+            wanted.emplace_back(keys[start + j], j);
+        } else {
+            sqlite3_bind_null(st, base + static_cast<int>(j));
+        }
+    }
+    std::sort(wanted.begin(), wanted.end());
+    while (st.step()) {
+        const int64_t k = sqlite3_column_int64(st, 0);
+        for (auto it = std::lower_bound(wanted.begin(), wanted.end(), std::make_pair(k, size_t{0}));
+             it != wanted.end() && it->first == k; ++it)
+            readRow(st, it->second, 1);
+    }
+}
+
 void RecordsetState::loadRange(size_t i) {
     // Pages grow while the rows are walked in order, either way; a jump starts small again.
     bool forward = pageRows && i == pageStart + pageRows, back = pageRows && i + 1 == pageStart;
     if (!forward && !back) pageSize = kFirstPage;
     size_t limit = nextPageSize();
     size_t start = back ? i + 1 - std::min(limit, i + 1) : i;
-    size_t end = start + 1;
-    while (end < keys.size() && end - start < limit && keys[end] > keys[end - 1]) ++end;
-    if (back && end <= i) start = i, end = i + 1;  // row ids out of order there: this row alone
+    size_t end = std::min(keys.size(), start + limit);
     choosePageColumns();
     fillPage(start, end - start);
 }

@@ -234,6 +234,14 @@ void rename(const fs::path& from, const fs::path& to) {
     detail::syncFolder(to.parent_path());
 }
 
+void syncFile(const fs::path& p) {
+    int fd = detail::openFile(p, O_RDONLY, "Impossibile scrivere");
+    const int rc = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (rc != 0) detail::fail("Impossibile scrivere", p, err);
+}
+
 void replace(const fs::path& from, const fs::path& to) {
     if (isFolder(to)) detail::fail(75, "Impossibile sostituire", to, "è una cartella");
     if (::rename(from.c_str(), to.c_str()) != 0) detail::fail("Impossibile sostituire", to, errno);

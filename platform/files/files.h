@@ -57,6 +57,8 @@ void rename(const fs::path& from, const fs::path& to);
 // Renames over the target, which may exist (a file, not a folder): the swap of a file made
 // aside. Error when it cannot; the target then stays as it was.
 void replace(const fs::path& from, const fs::path& to);
+// Waits until the file's bytes are on the disk (a file written without syncing, before it is moved into place).
+void syncFile(const fs::path& p);
 // Copies, replacing the target through a swap, so it is never half-copied.
 void copy(const fs::path& from, const fs::path& to);
 bool makeFolder(const fs::path& p) noexcept;        // failure (even "exists") ignored

@@ -64,19 +64,29 @@ std::string lower(std::string_view s) {
     return out;
 }
 
-int collate(std::string_view a, std::string_view b) {
-    // Each byte's weights once: the order is compared for every key an index or a sort meets.
-    struct Weights {
-        std::array<int, 256> primary{};
-        std::array<unsigned char, 256> fold{};
-        Weights() {
-            for (int c = 0; c < 256; ++c) {
-                fold[c] = foldChar(static_cast<unsigned char>(c));
-                primary[c] = text::primary(fold[c]);
-            }
+namespace {
+
+// Each byte's weights once: the order is compared for every key an index or a sort meets.
+struct Weights {
+    std::array<int, 256> primary{};
+    std::array<unsigned char, 256> fold{};
+    Weights() {
+        for (int c = 0; c < 256; ++c) {
+            fold[c] = foldChar(static_cast<unsigned char>(c));
+            primary[c] = text::primary(fold[c]);
         }
-    };
+    }
+};
+
+const Weights& weights() {
     static const Weights w;
+    return w;
+}
+
+} // namespace
+
+int collate(std::string_view a, std::string_view b) {
+    const Weights& w = weights();
     size_t n = a.size() < b.size() ? a.size() : b.size();
     // Equal bytes weigh the same at both levels.
     size_t same = 0;
@@ -92,6 +102,26 @@ int collate(std::string_view a, std::string_view b) {
         int x = w.fold[static_cast<unsigned char>(a[i])];
         int y = w.fold[static_cast<unsigned char>(b[i])];
         if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+int collateAscii(std::string_view a, std::string_view b) {
+    const Weights& w = weights();
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    size_t same = 0;
+    for (; same < n && a[same] == b[same]; ++same)
+        if (static_cast<unsigned char>(a[same]) >= 0x80) return kNotAscii;
+    for (size_t i = same; i < n; ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if ((x | y) >= 0x80) return kNotAscii;
+        if (w.primary[x] != w.primary[y]) return w.primary[x] < w.primary[y] ? -1 : 1;
+    }
+    // The shorter is ASCII whole: the longer stays longer whatever its rest is in Windows-1252.
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (size_t i = same; i < n; ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (w.fold[x] != w.fold[y]) return w.fold[x] < w.fold[y] ? -1 : 1;
     }
     return 0;
 }

@@ -18,6 +18,10 @@ std::string lower(std::string_view s);
 // it ("Àa" < "ab" < "àb"); byte 255 (ÿ, with its capital Ÿ) sorts after every letter, so
 // `t + Chr(255)` bounds every text that begins with t. Returns <0, 0, >0.
 int collate(std::string_view a, std::string_view b);
+// The same order over texts in an encoding that keeps ASCII as ASCII (UTF-8), decided on their
+// ASCII bytes alone; kNotAscii when a byte above ASCII comes first (convert, then collate).
+inline constexpr int kNotAscii = 2;
+int collateAscii(std::string_view a, std::string_view b);
 inline bool equalsNoCase(std::string_view a, std::string_view b) { return collate(a, b) == 0; }
 
 } // namespace text

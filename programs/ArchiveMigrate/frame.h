@@ -190,6 +190,12 @@ public:
 inline constexpr char kFileConvertiti[] = "FileConvertiti.mdb";
 const db::TableDef& fileConvertitiDef();
 
+// The folder's lock of a conversion, and what a workstation is told while another holds it.
+inline constexpr char kBloccoConversione[] = "ArchiveMigrate";
+inline constexpr char kConversioneInCorso[] =
+    "un'altra postazione sta convertendo gli archivi di questa cartella: nulla è stato convertito. "
+    "Riprovare quando avrà finito.";
+
 // Runs the import on the old files and archives of `cartella`.
 Esito esegui(const Importazione& imp, const fs::path& cartella, const Impostazioni& s, Avanzamento* avanzamento = nullptr);
 

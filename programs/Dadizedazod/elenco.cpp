@@ -56,18 +56,32 @@ struct Documento {
     }
 };
 
-std::string chiave(db::Recordset& rs) {
-    return rs.value("DataEmissione").toText() + '\x1F' + rs.value("TipoDocumento").toText() + '\x1F' +
-           rs.value("NDocumento").toText() + '\x1F' + rs.value("Contatore").toText();
-}
+// The fields of a document's key, looked up once per recordset.
+struct Chiave {
+    explicit Chiave(db::Recordset& rs)
+        : data(rs["DataEmissione"]), tipo(rs["TipoDocumento"]), numero(rs["NDocumento"]), contatore(rs["Contatore"]) {}
+    // The current row's key; the reference holds until the next call.
+    const std::string& operator()() const {
+        testo.clear();
+        for (const db::Field* f : {&data, &tipo, &numero, &contatore}) {
+            const db::Value& v = f->value();
+            if (f != &data) testo += '\x1F';
+            if (v.isText()) testo += v.textRef();
+            else testo += v.toText();
+        }
+        return testo;
+    }
+    db::Field data, tipo, numero, contatore;
+    mutable std::string testo;
+};
 
 std::string dataArchivio(const std::string& d) {
     // Characters 7-10, 4-5 and 1-2 of the typed text.
     return d.size() >= 10 ? d.substr(6, 4) + d.substr(3, 2) + d.substr(0, 2) : d;
 }
 
-std::string testoCampo(db::Recordset& rs, const char* campo) {
-    const db::Value& v = rs.value(campo);
+std::string testoCampo(const db::Field& f) {
+    const db::Value& v = f.value();
     return v.isNull() ? std::string() : v.toText();
 }
 
@@ -75,7 +89,7 @@ class Elenco {
 public:
     Elenco(const DatiElenco& d, bool calcoloNetto) : d_(d), calcoloNetto_(calcoloNetto) {}
 
-    void riga(db::Recordset& rs, const Documento& doc, double ammontare) {
+    void riga(const Chiave& rs, const Documento& doc, double ammontare) {
         double commissione = ammontare * static_cast<double>(d_.percentuale) / 100;
         const Currency netto = Currency::fromDouble(ammontare - commissione);
         totAmmontare_ += ammontare;
@@ -85,10 +99,10 @@ public:
         totCommissione_ += commissione;
 
         std::string r = bordo(V, V, V, ' ');
-        const std::string data = rs.value("DataEmissione").toText();
+        const std::string data = rs.data.value().toText();
         if (data.size() == 8) metti(r, 3, data.substr(6, 2) + "/" + data.substr(4, 2) + "/" + data.substr(0, 4));
-        metti(r, 16, text::fitLeft(rs.value("TipoDocumento").toText(), 15));
-        metti(r, 31, framework::print::figure(rs.value("NDocumento").toText(), 6));
+        metti(r, 16, text::fitLeft(rs.tipo.value().toText(), 15));
+        metti(r, 31, framework::print::figure(rs.numero.value().toText(), 6));
         metti(r, 40, text::fitLeft(text::Trim(doc.ditta), 21));
         metti(r, 64, text::fitLeft(text::Trim(doc.cliente), 17));
         metti(r, 83, importo(ammontare));
@@ -181,25 +195,35 @@ std::vector<std::string> ElencoDadizedazod(const std::filesystem::path& folder, 
         std::unordered_map<std::string, Documento> documenti;
         // Every document of the period, whatever its kind: a payment's document has the payment's key.
         {
+            // Only the fields read here: a document has many more.
             db::Recordset rs = db.openRecordset(
-                "SELECT * FROM DatiFattura WHERE NumeroHotel = ? AND DataEmissione >= ? AND DataEmissione <= ?",
+                "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, RiepAcc, Annullato, AnnullatoDaRiep, "
+                "NomeDitta, NomeCliente, CodiceDitta, CodiceAgenzia, CodiceAgente FROM DatiFattura "
+                "WHERE NumeroHotel = ? AND DataEmissione >= ? AND DataEmissione <= ?",
                 db::RecordsetType::Snapshot, {db::Value(hotel), db::Value(primo), db::Value(ultimo)});
+            const Chiave chiave(rs);
+            const db::Field riepAcc = rs["RiepAcc"], annullato = rs["Annullato"], daRiep = rs["AnnullatoDaRiep"],
+                            ditta = rs["NomeDitta"], cliente = rs["NomeCliente"], codiceDitta = rs["CodiceDitta"],
+                            codiceAgenzia = rs["CodiceAgenzia"], codiceAgente = rs["CodiceAgente"];
             for (; !rs.eof(); rs.moveNext()) {
-                Documento doc{testoCampo(rs, "RiepAcc"), testoCampo(rs, "Annullato"), testoCampo(rs, "AnnullatoDaRiep"),
-                              testoCampo(rs, "NomeDitta"), testoCampo(rs, "NomeCliente"),
-                              rs.value("CodiceDitta").toLong(), rs.value("CodiceAgenzia").toLong(),
-                              rs.value("CodiceAgente").toLong()};
-                documenti.try_emplace(chiave(rs), std::move(doc));
+                Documento doc{testoCampo(riepAcc), testoCampo(annullato), testoCampo(daRiep), testoCampo(ditta),
+                              testoCampo(cliente), codiceDitta.value().toLong(), codiceAgenzia.value().toLong(),
+                              codiceAgente.value().toLong()};
+                documenti.try_emplace(chiave(), std::move(doc));
             }
         }
         if (d.tipo == Riferimento::Carta) {
             if (!cartaTrovata) return;
-            db::Recordset rs = db.openRecordset("SELECT * FROM Incassi" + filtro, db::RecordsetType::Snapshot, parametri);
+            db::Recordset rs = db.openRecordset(
+                "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, Sigla, Importo FROM Incassi" + filtro,
+                db::RecordsetType::Snapshot, parametri);
+            const Chiave chiave(rs);
+            const db::Field siglaPagamento = rs["Sigla"], importoPagamento = rs["Importo"];
             for (; !rs.eof(); rs.moveNext()) {
-                auto it = documenti.find(chiave(rs));
+                if (text::Trim(siglaPagamento.value().toText()) != sigla) continue;
+                auto it = documenti.find(chiave());
                 if (it == documenti.end() || !it->second.conta()) continue;
-                if (text::Trim(rs.value("Sigla").toText()) != sigla) continue;
-                elenco.riga(rs, it->second, rs.value("Importo").toCurrency().toDouble());
+                elenco.riga(chiave, it->second, importoPagamento.value().toCurrency().toDouble());
             }
             return;
         }
@@ -217,17 +241,22 @@ std::vector<std::string> ElencoDadizedazod(const std::filesystem::path& folder, 
                 "CodiceVoce <= ?",
                 db::RecordsetType::Snapshot,
                 {db::Value(hotel), db::Value(primo), db::Value(ultimo), db::Value(d.primaVoce), db::Value(d.ultimaVoce)});
+            const Chiave chiave(rs);
+            const db::Field importoRiga = rs["Importo"], ivaRiga = rs["Iva"];
             for (; !rs.eof(); rs.moveNext()) {
-                Somma& s = somme[chiave(rs)];
-                const Currency imp = rs.value("Importo").toCurrency();
-                const double iva = rs.value("Iva").toDouble();
+                Somma& s = somme[chiave()];
+                const Currency imp = importoRiga.value().toCurrency();
+                const double iva = ivaRiga.value().toDouble();
                 s.lordo += imp;
                 s.netto += imp.toDouble() - imp.toDouble() * iva / (100 + iva);
             }
         }
-        db::Recordset rs = db.openRecordset("SELECT * FROM DatiFattura" + filtro, db::RecordsetType::Snapshot, parametri);
+        db::Recordset rs = db.openRecordset(
+            "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore FROM DatiFattura" + filtro,
+            db::RecordsetType::Snapshot, parametri);
+        const Chiave chiave(rs);
         for (; !rs.eof(); rs.moveNext()) {
-            const std::string k = chiave(rs);
+            const std::string k = chiave();
             const Documento& doc = documenti.at(k);
             if (!doc.conta()) continue;
             const int32_t codice = d.tipo == Riferimento::Ditta     ? doc.codiceDitta
@@ -238,7 +267,7 @@ std::vector<std::string> ElencoDadizedazod(const std::filesystem::path& folder, 
             if (auto s = somme.find(k); s != somme.end())
                 ammontare = d.base == kNetto ? s->second.netto : s->second.lordo.toDouble();
             if (text::Trim(doc.riepAcc) == "N") ammontare = -ammontare;
-            elenco.riga(rs, doc, ammontare);
+            elenco.riga(chiave, doc, ammontare);
         }
     });
     elenco.chiudi();

@@ -517,6 +517,9 @@ std::string_view narrow(const void* p, int n, char* buf, size_t cap, std::string
 }
 
 int jetCollate(void*, int n1, const void* p1, int n2, const void* p2) {
+    const int quick = text::collateAscii(std::string_view(static_cast<const char*>(p1), static_cast<size_t>(n1)),
+                                         std::string_view(static_cast<const char*>(p2), static_cast<size_t>(n2)));
+    if (quick != text::kNotAscii) return quick;
     char b1[256], b2[256];
     std::string h1, h2;
     return text::collate(narrow(p1, n1, b1, sizeof b1, h1), narrow(p2, n2, b2, sizeof b2, h2));

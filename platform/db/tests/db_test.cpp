@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -279,6 +281,110 @@ TEST_F(InTempFolder, ASnapshotGivesTheRowsADynasetGives) {
         EXPECT_EQ(changed > 0, c.writeAt >= 0);
         if (c.writeAt >= 0) db.execute("UPDATE Camere SET Nome = 'Citt\xE0 ' & Numero WHERE Numero Mod 7 <> 0");
         if (c.writeAt >= 0) db.execute("UPDATE Camere SET Nome = Null WHERE Numero Mod 7 = 0");
+    }
+}
+
+// A dynaset in an order other than the table's reads its rows once, yet shows every change this
+// connection makes while it is walked: through itself, through SQL, through another recordset, a
+// rolled-back transaction and a table emptied at once.
+TEST_F(InTempFolder, AnOrderedDynasetShowsTheChangesOfItsConnection) {
+    struct Case {
+        const char* what;
+        std::function<void(Database&, Recordset&)> write;  // at row 500 of the walk
+    };
+    const Case cases[] = {
+        {"nothing", [](Database&, Recordset&) {}},
+        {"edit here",
+         [](Database&, Recordset& rs) {
+             rs.edit();
+             rs["Nome"] = "qui";
+             rs.update();
+         }},
+        {"sql update", [](Database& db, Recordset&) { db.execute("UPDATE Camere SET Nome = 'sql' WHERE Numero Mod 5 = 0"); }},
+        {"sql delete", [](Database& db, Recordset&) { db.execute("DELETE FROM Camere WHERE Numero Mod 5 = 1"); }},
+        {"table emptied", [](Database& db, Recordset&) { db.execute("DELETE FROM Camere"); }},
+        {"other table",
+         [](Database& db, Recordset&) {
+             Recordset other = db.openRecordset("Altro");
+             other.addNew();
+             other["Numero"] = 1;
+             other.update();
+         }},
+        {"other recordset",
+         [](Database& db, Recordset&) {
+             Recordset other = db.openRecordset("SELECT * FROM Camere WHERE Numero = 2999");
+             other.edit();
+             other["Nome"] = "altro";
+             other.update();
+         }},
+        {"rolled back",
+         [](Database& db, Recordset&) {
+             db.beginTrans();
+             db.execute("UPDATE Camere SET Nome = 'annullato'");
+             db.rollback();
+         }},
+        {"committed",
+         [](Database& db, Recordset&) {
+             db.beginTrans();
+             db.execute("UPDATE Camere SET Nome = 'confermato' WHERE Numero > 1500");
+             db.commitTrans();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Database db = rooms({});
+        db.createTable({"Altro", {fd("Numero", FieldType::Long)}});
+        addRooms(db, 3000, true);
+        const char* sql = "SELECT Numero, Nome FROM Camere ORDER BY Camera, Numero DESC";
+        std::vector<int> order;
+        for (const std::string& n : column(db.openRecordset(sql, RecordsetType::Snapshot), "Numero"))
+            order.push_back(std::stoi(n));
+        ASSERT_EQ(order.size(), 3000u);
+        Recordset rs = db.openRecordset(sql);
+        std::map<int, Value> now;  // the table's names as they are, read afresh after each write
+        auto reread = [&] {
+            now.clear();
+            for (Recordset t = db.openRecordset("Camere", RecordsetType::Snapshot); !t.eof(); t.moveNext())
+                now[t["Numero"].value().toInt()] = t["Nome"].value();
+        };
+        reread();
+        auto same = [&](size_t i) {
+            auto row = now.find(order[i]);
+            if (row == now.end()) {
+                EXPECT_EQ(errorOf([&] { (void)rs["Nome"].value(); }), err::kRecordDeleted) << i;
+            } else {
+                EXPECT_EQ(rs["Numero"].value(), Value(order[i])) << i;
+                EXPECT_EQ(rs["Nome"].value(), row->second) << i;
+            }
+        };
+        size_t i = 0;
+        for (; !rs.eof(); rs.moveNext(), ++i) {
+            if (i == 500) {
+                c.write(db, rs);
+                reread();
+            }
+            same(i);
+        }
+        EXPECT_EQ(i, order.size());
+        for (rs.moveLast(); !rs.bof(); rs.movePrevious()) {
+            same(--i);
+            if (i == 2000 && std::string(c.what) == "nothing") {
+                rs.addNew();  // rows added here go after the others
+                rs["Numero"] = 9999;
+                rs["Nome"] = "nuovo";
+                rs.update();
+                reread();
+            }
+        }
+        EXPECT_EQ(i, 0u);
+        if (std::string(c.what) == "nothing") {
+            rs.moveLast();
+            EXPECT_EQ(rs["Numero"].value(), Value(9999));
+            EXPECT_EQ(rs["Nome"].value(), Value("nuovo"));
+        }
+        rs.close();
+        db.close();
+        std::filesystem::remove("Camere.mdb");
     }
 }
 

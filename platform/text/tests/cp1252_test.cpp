@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(Cp1252, AllBytesRoundTripThroughUtf8AndUtf16) {
     std::string all;
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
@@ -45,4 +48,24 @@ TEST(CaseFold, AccentedLettersAndArchiveOrder) {
     EXPECT_LT(text::collate(" ", "0"), 0);
     EXPECT_LT(text::collate("9", "A"), 0);
     EXPECT_LT(text::collate("10", "2"), 0);
+}
+
+// The order decided on UTF-8's ASCII bytes is the order of the Windows-1252 texts, and any
+// pair it cannot decide that way is left to the conversion.
+TEST(CaseFold, TheAsciiOrderOverUtf8IsTheArchiveOrder) {
+    const std::vector<std::string> texts = {"",      "a",     "A",       "ab",        "aB",     "abc",   "ab ",
+                                            "b",     "1",     "10",      "9",         " x",     "x-y",   "20251231",
+                                            "2025",  "ROSSI", "rossi",   "Rossi Ugo", "\xE0",   "a\xE0", "ab\xE0",
+                                            "\xC0z", "Ab\xC8", "ROS\xFF", "abc\xE8x", "\x80",    "zz"};
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    int decided = 0;
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            const int quick = text::collateAscii(text::cp1252ToUtf8(a), text::cp1252ToUtf8(b));
+            if (quick == text::kNotAscii) continue;
+            ++decided;
+            EXPECT_EQ(sign(quick), sign(text::collate(a, b))) << "'" << a << "' '" << b << "'";
+        }
+    EXPECT_EQ(text::collateAscii("a\xC3\xA0", "a\xC3\xA1"), text::kNotAscii);
+    EXPECT_GT(decided, 400);
 }

@@ -229,8 +229,8 @@ TEST_F(Run, TwoWorkstationsRecalculatingAtOnceLeaveTheOneRunsPrices) {
         << ends[0].errors << ends[1].errors;
     EXPECT_EQ(testing_support::endedWith(ends, 0), fatti);
     const auto after = prices();
-    EXPECT_EQ(after.at("101"), "345 123");
-    EXPECT_EQ(after.at("202"), "1200 123");
+    EXPECT_EQ(after.at("101"), "115 345");
+    EXPECT_EQ(after.at("202"), "85.71 1200");
     for (const char* r : {"303", "404", "505"}) EXPECT_EQ(after.at(r), "50 123") << r;
     EXPECT_TRUE(testing_support::noneDoubled(archives.rowsAsText(
         F::CamerePrenotazione, "SELECT * FROM Camere_Prenotazione", {"NumeroPrenotazione", "NumeroCamera"})));
