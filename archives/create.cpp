@@ -1,6 +1,7 @@
 #include "archives/create.h"
 
 #include "platform/files/files.h"
+#include "platform/files/work_copy.h"
 
 #include <stdexcept>
 
@@ -38,13 +39,19 @@ const ArchiveDef& archive(std::string_view file) {
 
 namespace {
 
+// A failure while the archive is made aside names the archive, never the hidden copy.
+std::string namedAfter(std::string message, std::string_view temp, std::string_view file) {
+    for (size_t at; (at = message.find(temp)) != std::string::npos;) message.replace(at, temp.size(), file);
+    return message;
+}
+
 // Makes `file` whole in `dir` under a hidden name of this process, then `putInPlace` moves it
 // under its own name; a failure anywhere removes what was made.
 db::Database buildAside(std::string_view file, const std::vector<const db::TableDef*>& tables,
                         const std::filesystem::path& dir, const std::function<void(db::Database&)>& fill,
                         const std::function<void(const std::filesystem::path&, const std::filesystem::path&)>& putInPlace) {
     // Hidden and of this process only, so two creators never share one.
-    const std::string temp = "." + std::string(file) + "." + std::to_string(::getpid()) + ".nuovo";
+    const std::string temp = files::fromPath(files::workCopy(dir, file, "nuovo").filename());
     files::removeIfPresent(files::resolve(dir, temp));
     std::filesystem::path made;
     try {
@@ -60,6 +67,13 @@ db::Database buildAside(std::string_view file, const std::vector<const db::Table
         db.close();
         files::syncFile(made);
         putInPlace(made, files::resolve(dir, file));
+    } catch (const db::Error& e) {
+        if (!made.empty()) files::removeIfPresent(made);
+        throw db::Error(e.number(), "Impossibile creare l'archivio '" + std::string(file) + "' nella cartella '" +
+                                        files::fromPath(dir) + "': " + namedAfter(e.description(), temp, file));
+    } catch (const files::Error& e) {
+        if (!made.empty()) files::removeIfPresent(made);
+        throw files::Error(e.number(), namedAfter(e.what(), temp, file), files::resolve(dir, file));
     } catch (...) {
         if (!made.empty()) files::removeIfPresent(made);
         throw;

@@ -154,9 +154,15 @@ SavedFilter readSavedFilter(const std::filesystem::path& path, const std::vector
 
 std::vector<std::string> savedFilterLines(const SavedFilter& filter, std::string_view file) {
     std::vector<std::string> out{std::string(kCompresso) + (filter.Compresso ? "S" : "N"), kOrdine + filter.Ordine};
-    for (const auto& r : filter.rows) {
+    for (size_t i = 0; i < filter.rows.size(); ++i) {
+        const SavedRow& r = filter.rows[i];
         if (text::Trim(r.Valore).empty() || !r.op) continue;
-        if (r.Campo.empty() || r.Campo.find(' ') != std::string::npos)
+        // Its line would begin with a blank, read back as no field at all.
+        if (text::Trim(r.Campo).empty())
+            throw FileError(file, static_cast<int>(out.size()) + 1,
+                            "il criterio " + std::to_string(i + 1) + " ha il valore \"" + r.Valore +
+                                "\" ma nessun campo: scegliere il campo o cancellare il valore");
+        if (r.Campo.find(' ') != std::string::npos)
             throw FileError(file, static_cast<int>(out.size()) + 1,
                             "il campo \"" + r.Campo + "\" contiene uno spazio e non si può salvare");
         out.push_back(r.Campo + " " + infoOf(*r.op).symbol + " " + r.Valore);

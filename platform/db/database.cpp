@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -47,6 +48,9 @@ void checkArchive(const fs::path& p) {
         throw Error(err::kNotAnArchive, "Il file '" + name +
                                             "' è un archivio nel vecchio formato Jet: va convertito con "
                                             "ArchiveUpgrade prima di poterlo usare");
+    case FileKind::Empty:
+        // Never taken for a new empty archive: only the routines that create archives make them.
+        throw Error(err::kNotAnArchive, "Il file '" + name + "' è vuoto (0 byte): non è un archivio");
     case FileKind::Other:
         throw Error(err::kNotAnArchive, "Il file '" + name + "' non è un archivio riconosciuto");
     default: break;
@@ -83,12 +87,32 @@ Error fileNotFound(const fs::path& p) {
     return Error(err::kFileNotFoundDb, "Impossibile trovare il file '" + files::fromPath(p) + "'");
 }
 
+// SQLite says only "unable to open" when the archive or its journal cannot be made; the
+// system's reason tells a read-only folder and a full disk from a missing file.
+Error cannotOpen(const fs::path& p, int systemErrno) {
+    const std::string file = files::fromPath(p.filename());
+    const std::string folder = files::fromPath(p.parent_path());
+    switch (systemErrno) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Error(err::kNotUpdatable, "Impossibile scrivere l'archivio '" + file + "': la cartella '" + folder +
+                                             "' è di sola lettura o non si ha il permesso di scriverci");
+    case ENOSPC:
+    case EDQUOT:
+        return Error(err::kGeneric, "Disco pieno: impossibile scrivere l'archivio '" + file + "' nella cartella '" +
+                                        folder + "'");
+    default: return fileNotFound(p);
+    }
+}
+
 sqlite3* connect(const fs::path& p, int flags, DatabaseState& st) {
     sqlite3* conn = nullptr;
     int rc = sqlite3_open_v2(p.c_str(), &conn, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
+        const int systemErrno = conn ? sqlite3_system_errno(conn) : 0;
         sqlite3_close_v2(conn);
-        if (rc == SQLITE_CANTOPEN) throw fileNotFound(p);
+        if ((rc & 0xFF) == SQLITE_CANTOPEN) throw cannotOpen(p, systemErrno);
         throw Error(err::kGeneric, "Impossibile aprire l'archivio '" + files::fromPath(p) + "'");
     }
     st.conn = conn;
@@ -259,7 +283,6 @@ void DatabaseState::exec(std::string_view sql) {
 void DatabaseState::fail(int rc, std::string_view sql) const {
     std::string msg = conn ? toCp1252(sqlite3_errmsg(conn)) : std::string();
     std::string file = files::fromPath(path.filename());
-    std::string inSql = sql.empty() ? std::string() : " in '" + std::string(sql) + "'";
     auto has = [&](const char* s) { return msg.find(s) != std::string::npos; };
     auto after = [&](const char* s) {
         size_t p = msg.find(s);
@@ -286,8 +309,9 @@ void DatabaseState::fail(int rc, std::string_view sql) const {
         throw Error(err::kGeneric, "Vincolo non rispettato (" + msg + "): la modifica non è stata fatta");
     case SQLITE_NOTADB:
         throw Error(err::kNotAnArchive, "Il file '" + file + "' non è un archivio riconosciuto");
-    case SQLITE_CANTOPEN: throw fileNotFound(path);
+    case SQLITE_CANTOPEN: throw cannotOpen(path, conn ? sqlite3_system_errno(conn) : 0);
     case SQLITE_READONLY:
+        if (rc == SQLITE_READONLY_DIRECTORY) throw cannotOpen(path, EROFS);
         throw Error(err::kNotUpdatable, "Impossibile aggiornare: l'archivio '" + file + "' è di sola lettura");
     case SQLITE_FULL: throw Error(err::kGeneric, "Disco pieno: l'archivio '" + file + "' non è stato modificato");
     case SQLITE_IOERR:
@@ -298,17 +322,24 @@ void DatabaseState::fail(int rc, std::string_view sql) const {
     if (has("parser stack overflow") || has("Expression tree is too large"))
         throw Error(err::kTooComplex, "Query troppo complessa per SQLite (" + msg + ") in '" +
                                           std::string(sql.substr(0, 200)) + (sql.size() > 200 ? "...'" : "'"));
-    if (has("no such table: ")) throw Error(err::kTableNotFound, "Tabella o query '" + after("no such table: ") + "' non trovata" + inSql);
+    if (has("no such table: ")) {
+        // The schema the layer names attached archives by is no name a program knows.
+        std::string table = after("no such table: ");
+        if (const size_t dot = table.find('.'); dot != std::string::npos &&
+                                                (table.rfind("main.", 0) == 0 || table.rfind("jet", 0) == 0))
+            table.erase(0, dot + 1);
+        throw Error(err::kTableNotFound, "Tabella o query '" + table + "' non trovata", sql);
+    }
     if (has("no such column: "))
-        throw Error(err::kTooFewParameters, "Nome sconosciuto '" + after("no such column: ") + "'" + inSql);
+        throw Error(err::kTooFewParameters, "Nome sconosciuto '" + after("no such column: ") + "'", sql);
     if (has("no such function: "))
-        throw Error(err::kUnknownFunction, "Funzione '" + after("no such function: ") + "' non definita nell'espressione" + inSql);
-    if (has("already exists")) throw Error(err::kTableExists, "L'oggetto esiste già (" + msg + ")" + inSql);
+        throw Error(err::kUnknownFunction, "Funzione '" + after("no such function: ") + "' non definita nell'espressione", sql);
+    if (has("already exists")) throw Error(err::kTableExists, "L'oggetto esiste già (" + msg + ")", sql);
     if (has("duplicate column name: "))
-        throw Error(err::kFieldExists, "Il campo '" + after("duplicate column name: ") + "' esiste già" + inSql);
+        throw Error(err::kFieldExists, "Il campo '" + after("duplicate column name: ") + "' esiste già", sql);
     if (has("syntax error") || has("incomplete input") || has("unrecognized token"))
-        throw Error(err::kSyntaxError, "Errore di sintassi (" + msg + ")" + inSql);
-    throw Error(err::kGeneric, msg + inSql);
+        throw Error(err::kSyntaxError, "Errore di sintassi (" + msg + ")", sql);
+    throw Error(err::kGeneric, msg, sql);
 }
 
 const jet::Statement& DatabaseState::translate(std::string_view jetSql) {

@@ -2,6 +2,7 @@
 // Every failure of the database layer: a Jet-style error number and its description.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace db {
 
@@ -52,12 +53,19 @@ class Error : public std::runtime_error {
 public:
     Error(int number, const std::string& description)
         : std::runtime_error(description), number_(number) {}
+    // Raised by a statement: the description names it after the cause.
+    Error(int number, const std::string& cause, std::string_view sql)
+        : std::runtime_error(sql.empty() ? cause : cause + " in '" + std::string(sql) + "'"), number_(number),
+          cause_(cause) {}
     int number() const { return number_; }
     // Windows-1252, as every text of the suite.
     std::string description() const { return what(); }
+    // The description without the statement, for a clerk's message.
+    std::string cause() const { return cause_.empty() ? std::string(what()) : cause_; }
 
 private:
     int number_;
+    std::string cause_;
 };
 
 } // namespace db

@@ -1,6 +1,7 @@
 #include "platform/files/line_file.h"
 
 #include "platform/files/internal.h"
+#include "platform/files/work_copy.h"
 
 #include <atomic>
 #include <cerrno>
@@ -87,16 +88,17 @@ namespace {
 
 fs::path swapName(const fs::path& target) {
     static std::atomic<unsigned> serial{0};
-    std::string name =
-        "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".swap";
-    return target.parent_path() / name;
+    return workCopy(target.parent_path(), fromPath(target.filename()) + "." + std::to_string(serial++), "swap");
 }
 
 } // namespace
 
 AtomicFile::AtomicFile(const fs::path& target) : target_(target), swap_(swapName(target)) {
     if (target.filename().empty()) fail(52, "Impossibile scrivere", target, "manca il nome del file");
-    fd_ = detail::openFile(swap_, O_WRONLY | O_CREAT | O_EXCL, "Impossibile scrivere");
+    // A folder that takes no new file is said of the file to write, never of the hidden swap.
+    do fd_ = ::open(swap_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) fail("Impossibile scrivere", target_, errno);
     // The new file keeps the permissions of the one it replaces.
     struct stat st;
     if (::stat(target_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);

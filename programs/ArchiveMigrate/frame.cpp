@@ -7,9 +7,12 @@
 #include "platform/files/named_lock.h"
 #include "platform/text/casefold.h"
 #include "platform/text/codepage.h"
+#include "platform/text/dates.h"
 #include "platform/text/errors.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
 namespace archivemigrate {
 
@@ -155,7 +158,7 @@ long Esito::registrateIn(std::string_view tabella) const {
 
 bool Esito::pulita() const {
     return stato == Stato::Completata && scartate.empty() && avvisi.empty() && nonNumerici.empty() && caratteriSostituiti == 0 &&
-           nonCancellati.empty();
+           nonCancellati.empty() && giaConvertiti.empty();
 }
 
 std::string messaggio(const Esito& e) {
@@ -182,11 +185,40 @@ std::string messaggio(const Esito& e) {
         for (const auto& [f, s] : e.caratteri) m += " " + f + " righe " + elenco(s.prime, s.righe) + ";";
         m.back() = '.';
     }
+    for (const std::string& f : e.giaConvertiti)
+        m += "\r\nIl file " + f + " era già stato convertito: è stato cancellato senza aggiungerlo una seconda volta.";
     for (const std::string& f : e.nonCancellati)
         m += "\r\nIl file " + f + " è stato convertito ma non si è potuto cancellare: toglierlo dalla cartella "
-             "prima di ripetere la conversione, che lo aggiungerebbe una seconda volta.";
+             "(la prossima conversione lo cancellerà senza aggiungerlo una seconda volta).";
     return m;
 }
+
+// ---------------------------------------------------------------- the register
+
+const db::TableDef& fileConvertitiDef() {
+    static const db::TableDef def{"FileConvertiti",
+                                  {{"File", db::FieldType::Text, 255},
+                                   {"Impronta", db::FieldType::Text, 40},
+                                   {"DataConversione", db::FieldType::Text, 8}}};
+    return def;
+}
+
+namespace {
+
+// The file's length and an FNV-1a hash of its bytes: a file put back as it was is known again,
+// another file of the same name is not.
+std::string impronta(const fs::path& p) {
+    const std::string bytes = files::readFile(p);
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    char out[48];
+    std::snprintf(out, sizeof out, "%zu-%016llx", bytes.size(), static_cast<unsigned long long>(h));
+    return out;
+}
+
+const std::string kNelRegistro = "[FileConvertiti] IN '" + std::string(kFileConvertiti) + "'";
+
+} // namespace
 
 // ---------------------------------------------------------------- Contesto
 
@@ -226,6 +258,11 @@ public:
             db = db::Database::open(imp_.scrive.front().file, cartella_);
             for (size_t i = 1; i < imp_.scrive.size(); ++i) db.attach(imp_.scrive[i].file);
             for (const std::string& f : imp_.legge) contesto_.letti_.emplace_back(f, db::Database::open(f, cartella_, true));
+            std::vector<std::string> impronte;
+            if (imp_.consuma) {
+                db.attach(kFileConvertiti);
+                for (const fs::path& p : vecchi_) impronte.push_back(impronta(p));
+            }
             db.beginTrans();
             for (size_t i = 0; i < imp_.scrive.size(); ++i)
                 for (const std::string& t : imp_.scrive[i].tabelle) {
@@ -236,10 +273,22 @@ public:
                 }
             std::unique_ptr<Lavoro> lavoro = imp_.lavoro();
             lavoro->inizia(contesto_);
-            for (const fs::path& p : vecchi_) {
-                fileCorrente = files::fromPath(p.filename());
+            for (size_t i = 0; i < vecchi_.size(); ++i) {
+                fileCorrente = files::fromPath(vecchi_[i].filename());
+                if (imp_.consuma) {
+                    // Read again inside the transaction: another workstation may have stored it meanwhile.
+                    const db::Value chiave[] = {db::Value(fileCorrente), db::Value(impronte[i])};
+                    if (!db.openRecordset("SELECT File FROM " + kNelRegistro + " WHERE File = ? AND Impronta = ?",
+                                          db::RecordsetType::Snapshot, {chiave[0], chiave[1]})
+                             .eof()) {
+                        esito_.giaConvertiti.push_back(fileCorrente);
+                        continue;
+                    }
+                    db.execute("INSERT INTO " + kNelRegistro + " (File, Impronta, DataConversione) VALUES (?, ?, ?)",
+                               {chiave[0], chiave[1], db::Value(text::toYyyymmdd(text::Date::now()))});
+                }
                 esito_.file.push_back(fileCorrente);
-                leggi(p, fileCorrente, *lavoro);
+                leggi(vecchi_[i], fileCorrente, *lavoro);
             }
             for (auto& t : contesto_.tabelle_) esito_.registrate.emplace_back(t->nome(), t->registrate());
             contesto_.tabelle_.clear();
@@ -290,6 +339,7 @@ private:
         for (const Archivio& a : imp_.scrive) tutti.push_back(a.file);
         tutti.insert(tutti.end(), imp_.legge.begin(), imp_.legge.end());
         std::vector<std::string> daCreare;
+        if (imp_.consuma && !files::exists(files::resolve(cartella_, kFileConvertiti))) daCreare.push_back(kFileConvertiti);
         for (size_t i = 0; i < tutti.size(); ++i) {
             const std::string& f = tutti[i];
             if (files::exists(files::resolve(cartella_, f))) continue;
@@ -303,13 +353,22 @@ private:
         // Only once every archive read is known to be there, so that a refused run creates nothing.
         for (const std::string& f : daCreare) {
             try {
-                archives::openOrCreate(archives::archive(f), cartella_).close();
+                if (f == kFileConvertiti) creaRegistro();
+                else archives::openOrCreate(archives::archive(f), cartella_).close();
             } catch (const std::exception& e) {
                 esito_.errore = "non si è potuto creare l'archivio " + f + ": " + e.what() + ". Nulla è stato convertito.";
                 return false;
             }
         }
         return true;
+    }
+
+    void creaRegistro() {
+        try {
+            archives::createWhole(kFileConvertiti, {&fileConvertitiDef()}, cartella_).close();
+        } catch (const db::Error& e) {
+            if (e.number() != db::err::kDatabaseExists) throw;  // another workstation made it meanwhile
+        }
     }
 
     void leggi(const fs::path& p, const std::string& nome, Lavoro& lavoro) {

@@ -116,6 +116,7 @@ struct Esito {
     long caratteriSostituiti = 0;                          // such characters, stored as "?"
     std::string errore;                                    // Mancante, Interrotta: what and where
     std::vector<std::string> nonCancellati;                // consumed files that could not be deleted
+    std::vector<std::string> giaConvertiti;                // consumed files a run had already stored: not read again
     long registrateIn(std::string_view tabella) const;
     // Nothing to say beyond the count in the window.
     bool pulita() const;
@@ -169,7 +170,8 @@ struct Archivio {
 struct Importazione {
     std::string titolo;                // as on its button, without "&"
     std::string fileVecchio;           // a name, or with `consuma` a pattern ("vfhpro??.dat")
-    bool consuma = false;              // every matching file, each deleted once its rows are committed
+    bool consuma = false;              // every matching file, each deleted once its rows are committed,
+                                       // and recorded in kFileConvertiti in the rows' own transaction
     std::vector<Archivio> scrive;      // the first is opened, the others attached to it
     std::vector<std::string> legge;    // archives only read
     bool creaMancanti = false;         // an archive of `scrive` that is missing is first created empty
@@ -182,6 +184,11 @@ public:
     virtual ~Avanzamento() = default;
     virtual void riga(long /*lette*/, const std::string& /*mostra*/) {}
 };
+
+// The register of the consumed files whose rows are stored: a run killed between its commit
+// and the deletions deletes them next time instead of storing them twice.
+inline constexpr char kFileConvertiti[] = "FileConvertiti.mdb";
+const db::TableDef& fileConvertitiDef();
 
 // The folder's lock of a conversion, and what a workstation is told while another holds it.
 inline constexpr char kBloccoConversione[] = "ArchiveMigrate";

@@ -5,12 +5,11 @@
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
+#include "platform/files/work_copy.h"
 #include "platform/text/casefold.h"
 #include "platform/text/vb.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -176,25 +175,6 @@ private:
     std::vector<int> origine_;  // per new field, the old field's index or -1
 };
 
-// A hidden leftover of a killed run (".Nuovi.<pid>", ".<name>.<pid>-<n>.swap") whose process has
-// ended.
-bool avanzoDiMorto(const std::string& name, std::string_view prefix) {
-    if (name.rfind(prefix, 0) != 0) return false;
-    const long pid = std::atol(name.c_str() + prefix.size());
-    return pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
-void togliAvanzi(const fs::path& cartella, const std::vector<std::string>& nomi) {
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(cartella, ec)) {
-        const std::string n = files::fromPath(e.path().filename());
-        bool avanzo = avanzoDiMorto(n, ".Nuovi.");
-        for (const std::string& nome : nomi)
-            avanzo = avanzo || (avanzoDiMorto(n, "." + nome + ".") && n.size() > 5 && n.substr(n.size() - 5) == ".swap");
-        if (avanzo) fs::remove_all(e.path(), ec);
-    }
-}
-
 // Puts every rebuilt database over the live one. Each live database is first kept in Nuovi
 // (a second name for the same file, else a copy); a failure puts them all back.
 void mettiAlPosto(const fs::path& cartella, const fs::path& nuovi, const std::vector<std::string>& nomi) {
@@ -226,14 +206,14 @@ void mettiAlPosto(const fs::path& cartella, const fs::path& nuovi, const std::ve
                                           : "\r\nNon è stato possibile rimettere:" + rimesso),
                      e.number());
     }
-    togliAvanzi(cartella, nomi);
+    files::removeDeadWorkCopies(cartella);
 }
 
 // Nuovi goes in one step (renamed to a hidden name, then emptied): a kill never leaves a Nuovi
 // without its mark.
 void togliNuovi(const fs::path& cartella, const fs::path& nuovi) {
     if (!files::exists(nuovi)) return;
-    const fs::path via = cartella / (".Nuovi." + std::to_string(::getpid()) + ".via");
+    const fs::path via = files::workCopy(cartella, "Nuovi", "via");
     std::error_code ec;
     fs::remove_all(via, ec);
     try {
@@ -255,7 +235,7 @@ void pulisci(const fs::path& cartella, const fs::path& nuovi) {
 // Nuovi made whole under a hidden name with the mark inside, then renamed: a kill never leaves
 // a Nuovi that the next run would not know for its own.
 void creaNuovi(const fs::path& cartella, const fs::path& nuovi) {
-    const fs::path temp = cartella / (".Nuovi." + std::to_string(::getpid()));
+    const fs::path temp = files::workCopy(cartella, "Nuovi", "nuovo");
     std::error_code ec;
     fs::remove_all(temp, ec);
     if (!files::makeFolder(temp)) throw Errore("Impossibile creare la cartella di lavoro 'Nuovi'");
@@ -345,7 +325,7 @@ std::optional<Aggiornamento> aggiornaDaDescrizione(const fs::path& cartella, Pro
     const bool daFinire =
         files::isFolder(nuovi) && files::exists(nuovi / kNostra) && files::exists(nuovi / kDaCopiare);
     const bool nostra = files::isFolder(nuovi) && files::exists(nuovi / kNostra);
-    togliAvanzi(cartella, {});
+    files::removeDeadWorkCopies(cartella);
     if (!files::exists(descrizione) && !daFinire) {
         // What a run killed after its work was done leaves behind.
         if (nostra) togliNuovi(cartella, nuovi);

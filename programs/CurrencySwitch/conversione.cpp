@@ -12,6 +12,8 @@
 
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace currencyswitch {
 
 namespace {
@@ -238,15 +240,31 @@ Esito ConvertiEuro(const fs::path& folder, const Scelte& scelte, const Progresso
                         "(0 per gli euro interi). Nessun archivio è stato convertito.";
         return esito;
     }
-    bool registro = false;
+    bool daConvertire = false;
+    for (size_t i = 0; i < g.size(); ++i)
+        if (scelte.Chk[i])
+            for (const Archivio& a : g[i].archivi) daConvertire = daConvertire || files::exists(files::resolve(folder, a.nome));
+    if (daConvertire) {
+        // Every archive's journal and the register are made in the folder: one that takes no new
+        // file is said once, before anything starts.
+        if (::access(folder.c_str(), W_OK) != 0) {
+            esito.rifiuto = "Conversione non eseguita: nella cartella degli archivi '" + files::fromPath(folder) +
+                            "' non si può scrivere (sola lettura o senza permesso). Nessun archivio è stato convertito.";
+            return esito;
+        }
+        try {
+            creaRegistro(folder);
+        } catch (const std::exception& ex) {
+            const auto* d = dynamic_cast<const db::Error*>(&ex);
+            esito.rifiuto = "Conversione non eseguita: " + (d ? d->description() : std::string(ex.what())) +
+                            ". Nessun archivio è stato convertito.";
+            return esito;
+        }
+    }
     for (size_t i = 0; i < g.size(); ++i) {
         if (!scelte.Chk[i]) continue;
         for (const Archivio& a : g[i].archivi) {
             try {
-                if (!registro && files::exists(files::resolve(folder, a.nome))) {
-                    creaRegistro(folder);
-                    registro = true;
-                }
                 esito.archivi.push_back(converti(folder, a, scelte, passo.value_or(Currency{}), progresso));
             } catch (const db::Error& ex) {
                 esito.archivi.push_back({a.nome, Stato::Errore, ex.description()});
@@ -272,7 +290,10 @@ std::string Esito::messaggio() const {
         {Stato::NonConvertibile, "Non convertiti, lasciati in lire"},
         {Stato::Errore, "Non convertiti per un errore, lasciati in lire"},
     };
-    std::string out = "Conversione terminata.";
+    bool errori = false;
+    for (const EsitoArchivio& a : archivi) errori = errori || a.stato == Stato::Errore;
+    std::string out = errori ? "Conversione non completata: alcuni archivi sono rimasti in lire per un errore."
+                             : "Conversione terminata.";
     for (const Voce& v : voci) {
         std::string list;
         for (const EsitoArchivio& a : archivi)

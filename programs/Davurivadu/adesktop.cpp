@@ -25,21 +25,6 @@ namespace {
 constexpr const char kTitolo[] = "Gestione Davurivadu";
 constexpr int kMaxDitte = 100;
 
-// Runs a hook when the watched control loses the focus.
-class AllaPerditaFuoco : public QObject {
-public:
-    AllaPerditaFuoco(QObject* parent, std::function<void()> hook) : QObject(parent), hook_(std::move(hook)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut) hook_();
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> hook_;
-};
-
 QLabel* etichetta(QWidget* dove, const char* testo, int x, int y, int w) {
     auto* l = new QLabel(dove);
     ui::setText(*l, testo);
@@ -69,10 +54,10 @@ ADeskTop::ADeskTop(StatoDavurivadu& stato, const std::filesystem::path& folder, 
         t.setOnEnter([this, indice](ui::TextBox&) { return invio(indice); });
     };
     campo(0, this, 60, 10, 190, 0);
-    Text1(0).installEventFilter(new AllaPerditaFuoco(this, [this] {
-        std::string t = Text1(0).value();
-        Text1(0).setValue(stato_.Sistema(t, 0));
-    }));
+    Text1.onLostFocus(0, [this](int i) {
+        std::string t = Text1(i).value();
+        Text1(i).setValue(stato_.Sistema(t, 0));
+    });
     const char* opzioni[] = {"Ditta", "Agenzia"};
     for (int i = 0; i < 2; ++i) {
         QRadioButton& o = Opt.add(i, new QRadioButton(this));

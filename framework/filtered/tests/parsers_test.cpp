@@ -198,6 +198,22 @@ TEST(SavedFilterFile, WrittenRowsComeBackClosedUp) {
               "Prova.fil, riga 3: il campo \"Nome Cliente\" contiene uno spazio e non si può salvare");
 }
 
+// A line that begins with a blank is read as the form reads it: no field, the symbol and the
+// value after it. Such a row, restored into a row without a field, is refused when saved for
+// what it lacks, naming the criterion, never for a blank it does not hold.
+TEST(SavedFilterFile, ALineBeginningWithABlankHasNoFieldAndIsNotSavedAsOne) {
+    const SavedFilter f = parseSavedFilter("Compresso = S\r\nIn Ordine di Cognome\r\nCognome = ROSSI\r\n = BIANCHI\r\n",
+                                           "Prova.fil");
+    ASSERT_EQ(f.rows.size(), 2u);
+    EXPECT_EQ(f.rows[1].Campo, "");
+    EXPECT_EQ(f.rows[1].op, Operatore::Uguale);
+    EXPECT_EQ(f.rows[1].Valore, "BIANCHI");
+    EXPECT_EQ(f.warnings, (std::vector<std::string>{"Prova.fil, riga 4: manca il campo: il campo del criterio resta com'era"}));
+    EXPECT_EQ(messageOf([&] { savedFilterLines(f, "Prova.fil"); }),
+              "Prova.fil, riga 4: il criterio 2 ha il valore \"BIANCHI\" ma nessun campo: scegliere il campo o "
+              "cancellare il valore");
+}
+
 // Random and damaged inputs: the layout reader accepts or refuses with a FileError, nothing else.
 TEST(Parsers, FuzzedInputsAreAcceptedOrRefusedCleanly) {
     std::mt19937 rng(20240315);

@@ -13,9 +13,11 @@
 
 #include <bitset>
 #include <climits>
+#include <cstddef>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 namespace db::jet {
@@ -401,6 +403,18 @@ void timeOfDay(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_doub
 
 // ---- Aggregates ---------------------------------------------------------------------------
 
+// The state of an aggregate in SQLite's context, which comes zeroed and only 8-byte aligned:
+// a state holding a 128-bit integer is placed at its own alignment inside a larger block.
+// Null before the first row (`create` false) or when SQLite has no memory.
+template <class T>
+T* aggregateState(sqlite3_context* ctx, bool create) {
+    static_assert(std::is_trivially_copyable_v<T>, "the state starts as zeroed bytes");
+    void* raw = sqlite3_aggregate_context(ctx, create ? static_cast<int>(sizeof(T) + alignof(T)) : 0);
+    if (!raw) return nullptr;
+    std::size_t space = sizeof(T) + alignof(T);
+    return static_cast<T*>(std::align(alignof(T), sizeof(T), raw, space));
+}
+
 // Sum as Jet gives it: whole numbers exactly, amounts of up to four decimals exactly (as
 // Currency adds them), anything else as a Double; no rows or only Nulls give Null.
 struct SumState {
@@ -411,7 +425,7 @@ struct SumState {
 };
 
 void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    auto* s = static_cast<SumState*>(sqlite3_aggregate_context(ctx, sizeof(SumState)));
+    auto* s = aggregateState<SumState>(ctx, true);
     if (!s || isNull(argv[0])) return;
     s->any = true;
     if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
@@ -431,7 +445,7 @@ void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void sumFinal(sqlite3_context* ctx) {
-    auto* s = static_cast<SumState*>(sqlite3_aggregate_context(ctx, 0));
+    auto* s = aggregateState<SumState>(ctx, false);
     if (!s || !s->any) {
         sqlite3_result_null(ctx);
     } else if (!s->fractional && !s->intOverflow) {
@@ -451,7 +465,7 @@ struct PickState {
 
 template <bool Last>
 void pickStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    auto* s = static_cast<PickState*>(sqlite3_aggregate_context(ctx, sizeof(PickState)));
+    auto* s = aggregateState<PickState>(ctx, true);
     if (!s || (s->seen && !Last)) return;
     sqlite3_value_free(s->value);
     s->value = sqlite3_value_dup(argv[0]);
@@ -459,7 +473,7 @@ void pickStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void pickFinal(sqlite3_context* ctx) {
-    auto* s = static_cast<PickState*>(sqlite3_aggregate_context(ctx, 0));
+    auto* s = aggregateState<PickState>(ctx, false);
     if (!s || !s->value) {
         sqlite3_result_null(ctx);
         return;

@@ -609,6 +609,38 @@ TEST_F(InTempFolder, OpeningWhatIsNotAnArchive) {
     EXPECT_EQ(errorOf([] { Database::open("nuovo.mdb").openRecordset("Manca"); }), err::kTableNotFound);
 }
 
+// An empty or foreign file is refused whichever way it is opened, named in the message, and
+// left as it was: never taken for a new, empty archive.
+TEST_F(InTempFolder, AnEmptyOrForeignFileIsNeverOpenedAsAnArchive) {
+    Database::create("Base.mdb").close();
+    const struct {
+        const char* file;
+        std::string bytes;
+        const char* said;
+    } cases[] = {{"Vuoto.mdb", "", "vuoto"}, {"Testo.mdb", "solo testo", "non è un archivio"}};
+    for (const auto& c : cases) {
+        folder.write(c.file, c.bytes);
+        const std::vector<std::function<void()>> ways = {
+            [&] { Database::open(c.file); },
+            [&] { Database::open(c.file, {}, true); },
+            [&] { Database::open("Base.mdb").attach(c.file); },
+        };
+        for (size_t w = 0; w < ways.size(); ++w) {
+            try {
+                ways[w]();
+                ADD_FAILURE() << c.file << " way " << w;
+            } catch (const Error& e) {
+                EXPECT_EQ(e.number(), err::kNotAnArchive) << c.file << " way " << w;
+                EXPECT_NE(e.description().find(c.file), std::string::npos) << e.description();
+                EXPECT_NE(e.description().find(c.said), std::string::npos) << e.description();
+            }
+            std::ifstream in(folder.path() / c.file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes) << c.file << " way " << w;
+            EXPECT_FALSE(std::filesystem::exists(folder.path() / (std::string(c.file) + "-journal")));
+        }
+    }
+}
+
 TEST_F(InTempFolder, TransactionsNestAndRollBack) {
     Database db = rooms({{1, "101", "Rossi"}});
     db.beginTrans();

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -130,6 +131,26 @@ TEST(DemoForm, ControlArrayHasOneHandler) {
     EXPECT_EQ(ui::cp(f.Tasto(3).text()), "&Aggiorna");
     EXPECT_EQ(f.Tasto.upperBound(), 3);
     EXPECT_THROW(f.Tasto(7), std::out_of_range);
+}
+
+// A LostFocus hook of an array element reads the array: it runs while the form lives, and not
+// when the form is destroyed with the focus in that field (its arrays are gone by then).
+TEST(DemoForm, ALostFocusHookRunsWhileTheFormLivesOnly) {
+    std::vector<std::string> seen;
+    auto f = std::make_unique<DemoForm>();
+    f->Text1.onLostFocus(0, [&seen, form = f.get()](int i) { seen.push_back(form->Text1(i).value()); });
+    showActive(*f);
+    f->Text1(0).setValue("uno");
+    f->Text1(0).setFocus();
+    QApplication::processEvents();
+    if (!f->Text1(0).hasFocus()) GTEST_SKIP() << "no focus on this platform";
+    f->Text1(1).setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(seen, (std::vector<std::string>{"uno"}));
+    f->Text1(0).setFocus();
+    QApplication::processEvents();
+    f.reset();
+    EXPECT_EQ(seen, (std::vector<std::string>{"uno"}));
 }
 
 TEST(DemoForm, ActivateRunsOnFirstShowAndAfterEachModalChild) {

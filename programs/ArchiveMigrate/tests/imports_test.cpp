@@ -219,6 +219,13 @@ TEST_F(Imports, CalendarSlotOf31April) {
 TEST_F(Imports, StatisticsFilesAreConsumedOnlyAfterTheCommit) {
     copiaDati("vfhpro03.dat");
     copiaDati("vfhpro98.dat");
+    // A failure on the last line of the second file: nothing stored, both files kept.
+    GuastoAllaRiga guasto(10);
+    const Esito f = run(tasto::Statistiche, &guasto);
+    EXPECT_EQ(f.stato, Esito::Stato::Interrotta);
+    EXPECT_EQ(righe(F::Riepiloghi, "Riepiloghi"), 0);
+    EXPECT_EQ(files::list(folder.path(), "vfhpro??.dat").size(), 2u);
+
     // Each line is stored while both files are still there.
     struct Presenti : Avanzamento {
         fs::path cartella;
@@ -245,14 +252,30 @@ TEST_F(Imports, StatisticsFilesAreConsumedOnlyAfterTheCommit) {
               (std::vector<std::vector<std::string>>{{"12"}}));
     EXPECT_EQ(e.scartate.size(), 2u);  // kind 4, and presences with a detail code
 
-    // A failure on the last line of the second file: nothing stored, both files kept.
+}
+
+// A run stopped after its commit leaves the old files behind, as if put back: the next run
+// deletes them without storing them twice. Another file under a stored one's name is stored.
+TEST_F(Imports, AStoredStatisticsFileFoundAgainIsDeletedNotStoredTwice) {
     copiaDati("vfhpro03.dat");
     copiaDati("vfhpro98.dat");
-    GuastoAllaRiga guasto(10);
-    const Esito f = run(tasto::Statistiche, &guasto);
-    EXPECT_EQ(f.stato, Esito::Stato::Interrotta);
+    ASSERT_EQ(run(tasto::Statistiche).stato, Esito::Stato::Completata);
+    copiaDati("vfhpro03.dat");
+    copiaDati("vfhpro98.dat");
+    const Esito e = run(tasto::Statistiche);
+    ASSERT_EQ(e.stato, Esito::Stato::Completata) << messaggio(e);
+    EXPECT_EQ(e.giaConvertiti, (std::vector<std::string>{"vfhpro03.dat", "vfhpro98.dat"}));
+    EXPECT_NE(messaggio(e).find("Il file vfhpro98.dat era già stato convertito"), std::string::npos) << messaggio(e);
     EXPECT_EQ(righe(F::Riepiloghi, "Riepiloghi"), 12 * 8);
-    EXPECT_EQ(files::list(folder.path(), "vfhpro??.dat").size(), 2u);
+    EXPECT_TRUE(files::list(folder.path(), "vfhpro??.dat").empty());
+
+    copiaDati("vfhpro98.dat");
+    const fs::path p = folder.path() / "vfhpro98.dat";
+    files::appendBytes(p, files::readLines(p).front() + "\r\n");
+    const Esito f = run(tasto::Statistiche);
+    ASSERT_EQ(f.stato, Esito::Stato::Completata) << messaggio(f);
+    EXPECT_TRUE(f.giaConvertiti.empty());
+    EXPECT_EQ(righe(F::Riepiloghi, "Riepiloghi"), 12 * 8 + 12 * 2);
 }
 
 TEST_F(Imports, AStatisticsFileWithoutAYearIsRefused) {

@@ -184,6 +184,27 @@ TEST_F(LireArchives, ConvertsTheTickedGroupsOnceWithTheirRules) {
               std::string::npos);
 }
 
+// An empty file where an archive should be is no archive: it is said, naming it, is not
+// recorded, and the real archive put back is converted by the next run.
+TEST_F(LireArchives, AnEmptyFileIsNotTakenForAnArchiveNorRecorded) {
+    const fs::path fatture = files::resolve(path(), F::Fatture);
+    const std::string real = files::readFile(fatture);
+    files::writeFile(fatture, "");
+    Scelte storici{{false, false, true}, "", Opzione::Nessuna};
+    Esito e = ConvertiEuro(path(), storici);
+    EXPECT_EQ(esitoDi(e, "FATTURE.MDB").stato, Stato::Errore);
+    EXPECT_NE(esitoDi(e, "FATTURE.MDB").motivo.find("'Fatture.mdb' è vuoto"), std::string::npos)
+        << esitoDi(e, "FATTURE.MDB").motivo;
+    EXPECT_EQ(e.messaggio().find("Conversione terminata."), std::string::npos) << e.messaggio();
+    EXPECT_EQ(files::length(fatture), 0u);
+    EXPECT_EQ(nomi(archiviConvertiti(path())), (std::vector<std::string>{"DETTAGLIO.MDB", "RIEPILOGHI.MDB"}));
+
+    files::writeFile(fatture, real);
+    Esito next = ConvertiEuro(path(), storici);
+    EXPECT_EQ(esitoDi(next, "FATTURE.MDB").stato, Stato::Convertito);
+    EXPECT_NE(valori(path(), F::Fatture, "DatiFattura", "Totale"), std::vector<std::string>{"100000"});
+}
+
 TEST_F(LireArchives, AFailureInsideAnArchiveLeavesItInLireForTheNextRun) {
     // An amount another program wrote as text: Fatture.mdb fails at its last table.
     sqlite(F::Fatture, "UPDATE Incassi SET Importo = 'mille'");

@@ -19,6 +19,8 @@
 #include <memory>
 #include <set>
 
+#include <unistd.h>
+
 using namespace currencyswitch;
 using namespace testing_support;
 namespace F = archives::file;
@@ -138,6 +140,74 @@ TEST_F(RealProgram, AKillAtAnyWriteLeavesEachArchiveInLireOrConvertedOnce) {
         EXPECT_TRUE(statoDi(f.path()) == after) << "killed at " << k << ": " << again.errors;
         for (const char* file : kArchivi) EXPECT_EQ(registrati(f.path()).count(upper(file)), 1u) << file << " at " << k;
     }
+}
+
+// What a run that could not write says names the folder or the archive, never a hidden work
+// copy of the suite, and never that the conversion ended.
+void expectNoHiddenName(const std::string& said) {
+    EXPECT_EQ(said.find("/."), std::string::npos) << said;
+    EXPECT_EQ(said.find(".nuovo"), std::string::npos) << said;
+    EXPECT_EQ(said.find(".swap"), std::string::npos) << said;
+}
+
+// A folder nothing can be written into: said once, naming it; nothing converted or recorded.
+TEST_F(RealProgram, AReadOnlyFolderIsSaidAndChangesNothing) {
+    TempFolder f;
+    copyHotel(f.path());
+    const Stato before = statoDi(f.path());
+    fs::permissions(f.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root writes through any permission: the program runs as nobody then.
+    fs::path exe = kExe;
+    std::vector<std::string> args = kArgs;
+    if (::geteuid() == 0) {
+        exe = "/usr/bin/setpriv";
+        args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", kExe.string()});
+    }
+    ProgramEnd end = runProgram(exe, f.path(), {{"SUITE_DIALOGS", "invio"}}, std::chrono::seconds(30), args);
+    fs::permissions(f.path(), fs::perms::owner_all);
+    if (::geteuid() == 0 && !fs::exists(exe)) GTEST_SKIP() << "no setpriv to run as another user";
+    EXPECT_TRUE(end.exited && end.code == 0) << end.errors;
+    EXPECT_EQ(end.errors.find("Conversione terminata."), std::string::npos) << end.errors;
+    EXPECT_NE(end.errors.find("Conversione non eseguita"), std::string::npos) << end.errors;
+    EXPECT_NE(end.errors.find(files::fromPath(f.path())), std::string::npos) << end.errors;
+    expectNoHiddenName(end.errors);
+    EXPECT_TRUE(statoDi(f.path()) == before);
+    EXPECT_TRUE(registrati(f.path()).empty());
+}
+
+// The disk full after a number of bytes: each archive is left in lire or converted and
+// recorded, and the message says which; it says the conversion ended only when it did.
+TEST_F(RealProgram, AFullDiskIsSaidOfTheArchivesItStopped) {
+    TempFolder cleanFolder;
+    copyHotel(cleanFolder.path());
+    const Stato before = statoDi(cleanFolder.path());
+    ASSERT_TRUE(runProgram(kExe, cleanFolder.path(), {{"SUITE_DIALOGS", "invio"}}, std::chrono::seconds(30), kArgs).exited);
+    const Stato after = statoDi(cleanFolder.path());
+    bool someConverted = false;
+    for (const char* budget : {"0", "12000", "40000", "100000", "200000", "400000"}) {
+        TempFolder f;
+        copyHotel(f.path());
+        ProgramEnd end = runProgram(kExe, f.path(),
+                                    {{"SUITE_DIALOGS", "invio"}, {"LD_PRELOAD", kShim.string()}, {"SUITE_DISK_FULL", budget}},
+                                    std::chrono::seconds(30), kArgs);
+        EXPECT_TRUE(end.exited && end.code == 0) << budget << ": " << end.errors;
+        EXPECT_EQ(damagedArchives(f.path()), "") << budget;
+        const Stato left = statoDi(f.path());
+        const std::multiset<std::string> recorded = registrati(f.path());
+        bool all = true;
+        for (const char* file : kArchivi) {
+            const bool converted = left.at(file) == after.at(file);
+            all = all && converted;
+            EXPECT_TRUE(converted || left.at(file) == before.at(file)) << file << " with " << budget;
+            EXPECT_EQ(recorded.count(upper(file)), converted ? 1u : 0u) << file << " with " << budget;
+        }
+        EXPECT_EQ(end.errors.find("Conversione terminata.") != std::string::npos, all) << budget << ": " << end.errors;
+        EXPECT_EQ(end.errors.find("isco pieno") != std::string::npos, !all) << budget << ": " << end.errors;
+        someConverted = someConverted || (!all && !recorded.empty());
+        expectNoHiddenName(end.errors);
+    }
+    EXPECT_TRUE(someConverted) << "no budget stopped the run between two archives";
 }
 
 } // namespace

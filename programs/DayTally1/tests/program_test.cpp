@@ -132,4 +132,37 @@ TEST_F(RealProgram, AKillAtAnyWriteLeavesWhatTheNextRunCompletes) {
     }
 }
 
+// The disk full after a number of bytes: the stores are left as before or as one clean run,
+// the end is said as done only when it is, and a failure is said of an archive or file of
+// the folder, never of a hidden work copy.
+TEST_F(RealProgram, AFullDiskIsSaidAndLeavesTheStoresWhole) {
+    TempFolder cleanFolder;
+    copyHotel(cleanFolder.path());
+    const Stores before = storesOf(cleanFolder.path());
+    cleanFolder.write("DayTally.txt", kOggi);
+    ASSERT_TRUE(runProgram(kDayTally1, cleanFolder.path(), {{"SUITE_DIALOGS", "invio"}}).exited);
+    const Stores after = storesOf(cleanFolder.path());
+    ASSERT_NE(after, before);
+    bool stopped = false;
+    for (const char* budget : {"0", "20000", "100000", "400000", "1500000"}) {
+        TempFolder f;
+        copyHotel(f.path());
+        f.write("DayTally.txt", kOggi);
+        ProgramEnd end = runProgram(kDayTally1, f.path(),
+                                    {{"SUITE_DIALOGS", "invio"}, {"LD_PRELOAD", kShim.string()}, {"SUITE_DISK_FULL", budget}});
+        EXPECT_TRUE(end.exited) << budget << ": " << end.errors;
+        EXPECT_EQ(testing_support::damagedArchives(f.path()), "") << budget;
+        const Stores left = storesOf(f.path());
+        EXPECT_TRUE(left == before || left == after) << budget;
+        const bool done = left == after;
+        stopped = stopped || !done;
+        EXPECT_EQ(end.errors.find("Aggiornamento terminato!") != std::string::npos, done) << budget << ": " << end.errors;
+        EXPECT_TRUE(done || end.errors.find("isco pieno") != std::string::npos) << budget << ": " << end.errors;
+        EXPECT_EQ(end.errors.find("/."), std::string::npos) << budget << ": " << end.errors;
+        EXPECT_EQ(end.errors.find(".nuovo"), std::string::npos) << budget << ": " << end.errors;
+        EXPECT_EQ(end.errors.find(".swap"), std::string::npos) << budget << ": " << end.errors;
+    }
+    EXPECT_TRUE(stopped);
+}
+
 } // namespace

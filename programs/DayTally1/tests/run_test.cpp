@@ -231,7 +231,7 @@ TEST_F(RunTest, AStoreMissingOrNoStoreStopsBeforeAnything) {
     };
     const Case cases[] = {
         {"missing", [](const fs::path& p) { files::kill(p); }, "Manca l'archivio "},
-        {"an empty file", [](const fs::path& p) { files::writeFile(p, ""); }, " non contiene la tabella Dettaglio"},
+        {"an empty file", [](const fs::path& p) { files::writeFile(p, ""); }, "' è vuoto (0 byte): non è un archivio"},
         {"an archive without the table",
          [](const fs::path& p) {
              files::kill(p);

@@ -122,7 +122,7 @@ TEST_F(Digest, AMonthlyYearGivesTwelveRowsPerGroup) {
     const V r = righe();
     ASSERT_EQ(r.size(), 24u);
     for (int m = 0; m < 12; ++m) {
-        char giorno[9];
+        char giorno[20];
         std::snprintf(giorno, sizeof giorno, "2024%02d01", m + 1);
         EXPECT_TRUE(r[static_cast<size_t>(m)].starts_with(std::string(giorno) + "/1/Camere/")) << r[m];
         EXPECT_TRUE(r[static_cast<size_t>(12 + m)].starts_with(std::string(giorno) + "/3/Bar/")) << r[12 + m];

@@ -98,7 +98,7 @@ TEST_F(Conteggio, CountsOfALargeHotelsMonth) {
 TEST_F(Conteggio, FiveHundredRowsATable) {
     std::vector<statmonthly_tests::Riga> r;
     for (int i = 0; i < 501; ++i) {
-        char codice[8];
+        char codice[16];
         std::snprintf(codice, sizeof codice, "P%03d", i);
         r.push_back({"PresenzePro", codice, 1});
         r.push_back({"ArriviPro", codice, 1});

@@ -9,11 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <link.h>
+#endif
 
 using testing_support::InTempFolder;
 
@@ -25,9 +30,30 @@ struct ShellRun {
     std::string errors;
 };
 
+#ifdef __SANITIZE_ADDRESS__
+// A module built with AddressSanitizer needs its runtime loaded first in the shell too.
+std::string sanitizerRuntime() {
+    std::string found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("libasan.so") == std::string::npos) return 0;
+            *static_cast<std::string*>(out) = name;
+            return 1;
+        },
+        &found);
+    return found;
+}
+#endif
+
 // `script` (Windows-1252) run by the sqlite3 shell on `archive`, stopping at the first error.
 ShellRun runShell(const std::filesystem::path& archive, const std::string& script) {
     QProcess shell;
+#ifdef __SANITIZE_ADDRESS__
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LD_PRELOAD", QString::fromStdString(sanitizerRuntime()));
+    shell.setProcessEnvironment(env);
+#endif
     shell.start(SQLITE3_SHELL, {"-batch", "-bail", QString::fromStdString(archive.string())});
     std::string utf8 = text::cp1252ToUtf8(script);
     shell.write(utf8.data(), static_cast<qint64>(utf8.size()));
