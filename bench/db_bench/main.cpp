@@ -122,35 +122,39 @@ int main(int argc, char** argv) {
     }
     std::printf("%ld rows of Conto_Cliente in %s\n", rows, dir.c_str());
 
+    // The same five fields of every row of `sql`: by hand, then through a dynaset.
+    auto walk = [&](const char* title, const std::string& sql) {
+        compare(title, [&] {
+            sqlite3_stmt* st;
+            sqlite3_prepare_v2(c, sql.c_str(), -1, &st, nullptr);
+            std::string camera, descr;
+            double sum = 0;
+            long n = 0;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                n += sqlite3_column_int(st, 0);
+                camera.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), sqlite3_column_bytes(st, 2));
+                descr.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 7)), sqlite3_column_bytes(st, 7));
+                sum += sqlite3_column_double(st, 8) + sqlite3_column_int(st, 10) + camera.size() + descr.size();
+            }
+            sqlite3_finalize(st);
+            sink = sum + n;
+        }, [&] {
+            db::Recordset rs = db.openRecordset(sql == "SELECT * FROM Conto_Cliente" ? std::string("Conto_Cliente") : sql);
+            db::Field hotel = rs["NumeroHotel"], camera = rs["NumeroCamera"], descr = rs["Descrizione"],
+                      importo = rs["Importo"], qta = rs["Quantità"];
+            double sum = 0;
+            long n = 0;
+            for (; !rs.eof(); rs.moveNext()) {
+                n += hotel.value().toLong();
+                sum += importo.value().toDouble() + qta.value().toLong() +
+                       static_cast<double>(camera.value().textRef().size() + descr.value().textRef().size());
+            }
+            sink = sum + n;
+        });
+    };
     if (wanted('a')) {
     // (a) scan every row reading 5 fields.
-    compare("(a) scan of every row, 5 fields", [&] {
-        sqlite3_stmt* st;
-        sqlite3_prepare_v2(c, "SELECT * FROM Conto_Cliente", -1, &st, nullptr);
-        std::string camera, descr;
-        double sum = 0;
-        long n = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            n += sqlite3_column_int(st, 0);
-            camera.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), sqlite3_column_bytes(st, 2));
-            descr.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 7)), sqlite3_column_bytes(st, 7));
-            sum += sqlite3_column_double(st, 8) + sqlite3_column_int(st, 10) + camera.size() + descr.size();
-        }
-        sqlite3_finalize(st);
-        sink = sum + n;
-    }, [&] {
-        db::Recordset rs = db.openRecordset("Conto_Cliente");
-        db::Field hotel = rs["NumeroHotel"], camera = rs["NumeroCamera"], descr = rs["Descrizione"],
-                  importo = rs["Importo"], qta = rs["Quantità"];
-        double sum = 0;
-        long n = 0;
-        for (; !rs.eof(); rs.moveNext()) {
-            n += hotel.value().toLong();
-            sum += importo.value().toDouble() + qta.value().toLong() +
-                   static_cast<double>(camera.value().textRef().size() + descr.value().textRef().size());
-        }
-        sink = sum + n;
-    });
+    walk("(a) scan of every row, 5 fields", "SELECT * FROM Conto_Cliente");
     }
 
     if (wanted('b')) {
@@ -258,33 +262,7 @@ int main(int argc, char** argv) {
     if (wanted('o')) {
     // (o) a dynaset in an order that is not the table's, on 100,000 rows, walked reading 5 fields.
     const std::string ordered = "SELECT * FROM Conto_Cliente WHERE rowid <= 100000 ORDER BY NumeroCamera DESC, DataAddebito";
-    compare("(o) ordered dynaset on 100,000 rows, walked", [&] {
-        sqlite3_stmt* st;
-        sqlite3_prepare_v2(c, ordered.c_str(), -1, &st, nullptr);
-        std::string camera, descr;
-        double sum = 0;
-        long n = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            n += sqlite3_column_int(st, 0);
-            camera.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), sqlite3_column_bytes(st, 2));
-            descr.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 7)), sqlite3_column_bytes(st, 7));
-            sum += sqlite3_column_double(st, 8) + sqlite3_column_int(st, 10) + camera.size() + descr.size();
-        }
-        sqlite3_finalize(st);
-        sink = sum + n;
-    }, [&] {
-        db::Recordset rs = db.openRecordset(ordered);
-        db::Field hotel = rs["NumeroHotel"], camera = rs["NumeroCamera"], descr = rs["Descrizione"],
-                  importo = rs["Importo"], qta = rs["Quantità"];
-        double sum = 0;
-        long n = 0;
-        for (; !rs.eof(); rs.moveNext()) {
-            n += hotel.value().toLong();
-            sum += importo.value().toDouble() + qta.value().toLong() +
-                   static_cast<double>(camera.value().textRef().size() + descr.value().textRef().size());
-        }
-        sink = sum + n;
-    });
+    walk("(o) ordered dynaset on 100,000 rows, walked", ordered);
     }
 
     if (wanted('m')) {

@@ -6,6 +6,7 @@
 #include "framework/filtered/stampa_form.h"
 #include "framework/work_database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
 #include "platform/files/files.h"
 #include "platform/text/vb.h"
 #include "platform/ui/dialogs.h"
@@ -40,14 +41,7 @@ std::string quotato(const std::string& s) {
 void scriviArchivio(const std::filesystem::path& folder, const char* database,
                     const std::function<void(db::Database&)>& write) {
     db::Database d = db::Database::open(database, folder);
-    d.beginTrans();
-    try {
-        write(d);
-        d.commitTrans();
-    } catch (...) {
-        d.rollback();
-        throw;
-    }
+    db::inTransaction(d, [&] { write(d); });
     d.close();
 }
 

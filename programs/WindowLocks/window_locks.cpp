@@ -4,6 +4,7 @@
 #include "archives/definitions.h"
 #include "framework/input_normaliser.h"
 #include "platform/db/database.h"
+#include "platform/db/transaction.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 
@@ -26,14 +27,7 @@ Finestra riga(db::Recordset& rs) { return {testo(rs, C::NomeFrm), testo(rs, C::T
 template <class Change>
 void inUnaTransazione(const fs::path& folder, Change change) {
     db::Database d = apri(folder);
-    d.beginTrans();
-    try {
-        change(d);
-        d.commitTrans();
-    } catch (...) {
-        d.rollback();
-        throw;
-    }
+    db::inTransaction(d, [&] { change(d); });
 }
 
 // The first row with exactly these values, found as the criteria search finds it.
