@@ -83,6 +83,16 @@ db::Database createWhole(std::string_view file, const std::vector<const db::Tabl
     });
 }
 
+void createWholeIfMissing(std::string_view file, const std::vector<const db::TableDef*>& tables,
+                          const std::filesystem::path& folder) {
+    if (files::exists(files::resolve(where(folder), file))) return;
+    try {
+        createWhole(file, tables, folder).close();
+    } catch (const db::Error& e) {
+        if (e.number() != db::err::kDatabaseExists) throw;
+    }
+}
+
 db::Database replaceWhole(std::string_view file, const std::vector<const db::TableDef*>& tables,
                           const std::filesystem::path& folder, const std::function<void(db::Database&)>& fill) {
     return buildAside(file, tables, where(folder), fill, [](const auto& made, const std::filesystem::path& target) {

@@ -21,6 +21,11 @@ db::Database createWhole(std::string_view file, const std::vector<const db::Tabl
                          const std::filesystem::path& folder = {},
                          const std::function<void(db::Database&)>& fill = {});
 
+// Makes `file` as createWhole does when it is missing; a file already there, or made at the
+// same moment by another workstation, is left as it is.
+void createWholeIfMissing(std::string_view file, const std::vector<const db::TableDef*>& tables,
+                          const std::filesystem::path& folder = {});
+
 // As createWhole, but an existing `file` is replaced by the new one in one rename: a reader
 // finds the old database or the new, never a mix. The caller keeps other writers of the file
 // away (a work database with a fixed name: see framework/work_database.h).

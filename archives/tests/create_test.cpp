@@ -96,6 +96,18 @@ TEST_F(CreateArchives, AnArchiveAnotherWorkstationMadeMeanwhileStaysAndTheSecond
         EXPECT_EQ(f.path().filename().string().find(".nuovo"), std::string::npos) << f.path();
 }
 
+// Made when missing, left as it is when there: its rows are never replaced by an empty file.
+TEST_F(CreateArchives, CreateIfMissingLeavesAnExistingFileAsItIs) {
+    const db::TableDef t{"Righe", {{"Numero", db::FieldType::Long}}};
+    createWholeIfMissing("Lavoro.mdb", {&t}, folder.path());
+    db::Database d = db::Database::open("Lavoro.mdb", folder.path());
+    d.execute("INSERT INTO Righe (Numero) VALUES (7)");
+    d.close();
+    createWholeIfMissing("Lavoro.mdb", {&t}, folder.path());
+    EXPECT_EQ(testing_support::ArchivesFolder(folder.path()).rowsAsText("Lavoro.mdb", "SELECT * FROM Righe", {"Numero"}),
+              std::vector<std::string>{"7"});
+}
+
 // Two rows with the same key and values 10 and 5 read as 15; a key without rows reads 0.
 TEST_F(CreateArchives, StatisticsSumEveryRowOfAKey) {
     archives.add("Dettaglio.mdb", "Dettaglio", {"Tipo", "Dettaglio", "DataInserimento", "Valore"},

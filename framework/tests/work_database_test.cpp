@@ -3,6 +3,7 @@
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,22 @@ TEST_F(WorkDatabase, TheRunLockWaitsThenSaysWhyAndIsFreeAgainAfterwards) {
         RunLock other("Altro", "occupato", folder.path(), 0ms);  // another name is another lock
     }
     EXPECT_NO_THROW(RunLock("Lavoro", "occupato", folder.path(), 0ms));
+}
+
+// Work databases rebuilt from several workstations at once: the last one whole, never rows of
+// two runs mixed, and no file made aside left behind.
+TEST_F(WorkDatabase, ThreeRebuildsOfThreeWorkstationsAtOnceLeaveOneRunsRowsWhole) {
+    const std::filesystem::path& f = folder.path();
+    const auto ends = testing_support::runTogether(
+        f, testing_support::workstations(3, {REBUILD_DRIVER, {}, {}}), {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 3) << ends[0].errors << ends[1].errors << ends[2].errors;
+    const std::vector<std::string> nomi =
+        archives.rowsAsText("Lavoro.mdb", "SELECT DISTINCT Nome FROM Lista", {"Nome"});
+    ASSERT_EQ(nomi.size(), 1u);
+    EXPECT_EQ(numbersIn(f).size(), 300u);
+    EXPECT_EQ(entries(f), std::vector<std::string>{"Lavoro.mdb"});
+    EXPECT_EQ(testing_support::damagedArchives(f), "");
 }
 
 } // namespace

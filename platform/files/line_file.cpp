@@ -350,6 +350,13 @@ void writeRecord(const fs::path& p, size_t len, size_t n, std::string_view recor
 size_t appendRecord(const fs::path& p, size_t len, std::string_view record) {
     checkLength(len, p);
     Fd fd(detail::openFile(p, O_RDWR | O_CREAT, "Impossibile scrivere"));
+    // The size read and the record written under one lock of the file: two writers at once
+    // would otherwise both take the same number and one record would be lost.
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    while (::fcntl(fd.get(), F_OFD_SETLKW, &fl) != 0)
+        if (errno != EINTR) break;  // no such lock here: written as before
     size_t n = static_cast<size_t>(sizeOf(fd.get(), p)) / len + 1;
     putRecord(fd.get(), p, len, n, record);
     return n;

@@ -107,7 +107,8 @@ std::string readRecord(const fs::path& p, size_t len, size_t n);  // Error 62 pa
 // Writes record n, blanks filling a shorter one (a longer one is an Error, nothing written);
 // the file is created when missing. A failed write leaves the file as it was.
 void writeRecord(const fs::path& p, size_t len, size_t n, std::string_view record);
-// Writes at floor(size / len) + 1 and returns that number.
+// Writes at floor(size / len) + 1 and returns that number; writers of the file at the same
+// moment take one number each.
 size_t appendRecord(const fs::path& p, size_t len, std::string_view record);
 
 } // namespace files

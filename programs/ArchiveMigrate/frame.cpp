@@ -4,6 +4,7 @@
 #include "archives/rules.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
+#include "platform/files/named_lock.h"
 #include "platform/text/casefold.h"
 #include "platform/text/codepage.h"
 #include "platform/text/errors.h"
@@ -359,6 +360,17 @@ private:
 };
 
 Esito esegui(const Importazione& imp, const fs::path& cartella, const Impostazioni& s, Avanzamento* avanzamento) {
+    // One conversion at a time on a folder: the old files are found, stored and deleted by one
+    // workstation, and another finds them afterwards as they are then. A conversion may take
+    // minutes, so a second one is told at once.
+    files::NamedLock blocco(cartella.empty() ? files::archivesFolder() : cartella, kBloccoConversione);
+    if (!blocco.tryLock()) {
+        Esito e;
+        e.titolo = imp.titolo;
+        e.stato = Esito::Stato::Mancante;
+        e.errore = kConversioneInCorso;
+        return e;
+    }
     return Esecuzione(imp, cartella, s, avanzamento).esegui();
 }
 

@@ -183,6 +183,12 @@ public:
     virtual void riga(long /*lette*/, const std::string& /*mostra*/) {}
 };
 
+// The folder's lock of a conversion, and what a workstation is told while another holds it.
+inline constexpr char kBloccoConversione[] = "ArchiveMigrate";
+inline constexpr char kConversioneInCorso[] =
+    "un'altra postazione sta convertendo gli archivi di questa cartella: nulla è stato convertito. "
+    "Riprovare quando avrà finito.";
+
 // Runs the import on the old files and archives of `cartella`.
 Esito esegui(const Importazione& imp, const fs::path& cartella, const Impostazioni& s, Avanzamento* avanzamento = nullptr);
 

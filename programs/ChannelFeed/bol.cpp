@@ -5,6 +5,7 @@
 #include "archives/create.h"
 #include "framework/date_helpers.h"
 #include "framework/input_normaliser.h"
+#include "platform/db/transaction.h"
 #include "platform/files/files.h"
 #include "platform/text/format.h"
 #include "platform/text/vb.h"
@@ -159,8 +160,7 @@ const db::TableDef& defRegoleListino() {
 
 void creaSeManca(const fs::path& archivi) {
     const fs::path cartella = archivi.empty() ? files::archivesFolder() : archivi;
-    if (files::exists(files::resolve(cartella, kArchivio))) return;
-    archives::createWhole(kArchivio, {&defTipiCamere(), &defTariffe(), &defRegoleListino()}, cartella);
+    archives::createWholeIfMissing(kArchivio, {&defTipiCamere(), &defTariffe(), &defRegoleListino()}, cartella);
 }
 
 db::Database apri(const fs::path& archivi) {
@@ -201,24 +201,30 @@ std::optional<CampiTipo> cercaTipo(db::Database& d, std::string_view sigla) {
     return c;
 }
 
+// Each save below looks for the code's row and writes it in one transaction, under the write
+// lock: two desks saving the same new code at once make one row, the second editing it.
 void salvaTipo(db::Database& d, const CampiTipo& c) {
-    db::Recordset rs = primoDi(d, "TipiCamere", text::Trim(c.sigla));
-    if (rs.eof()) rs.addNew();
-    else rs.edit();
-    rs["NumeroHotel"] = db::Value(1);
-    rs["Sigla"] = db::Value(maiuscolo(c.sigla));
-    rs["Descrizione"] = db::Value(maiuscolo(c.descrizione));
-    rs["MaxCam"] = db::Value(numero(c.camere));
-    rs["MaxPax"] = db::Value(numero(c.persone));
-    rs["Caparra"] = db::Value(text::Currency());
-    rs["GiorniMinimi"] = db::Value(numero(c.giorni));
-    rs["Tipologia"] = db::Value(text::Trim(text::Left(c.tipologia, 3)));
-    rs.update();
+    return db::inTransaction(d, [&] {
+        db::Recordset rs = primoDi(d, "TipiCamere", text::Trim(c.sigla));
+        if (rs.eof()) rs.addNew();
+        else rs.edit();
+        rs["NumeroHotel"] = db::Value(1);
+        rs["Sigla"] = db::Value(maiuscolo(c.sigla));
+        rs["Descrizione"] = db::Value(maiuscolo(c.descrizione));
+        rs["MaxCam"] = db::Value(numero(c.camere));
+        rs["MaxPax"] = db::Value(numero(c.persone));
+        rs["Caparra"] = db::Value(text::Currency());
+        rs["GiorniMinimi"] = db::Value(numero(c.giorni));
+        rs["Tipologia"] = db::Value(text::Trim(text::Left(c.tipologia, 3)));
+        rs.update();
+    });
 }
 
 void cancellaTipo(db::Database& d, std::string_view sigla) {
-    db::Recordset rs = primoDi(d, "TipiCamere", text::Trim(sigla));
-    if (!rs.eof()) rs.remove();
+    return db::inTransaction(d, [&] {
+        db::Recordset rs = primoDi(d, "TipiCamere", text::Trim(sigla));
+        if (!rs.eof()) rs.remove();
+    });
 }
 
 std::vector<std::string> sigleTipi(db::Database& d, bool nonVuote) {
@@ -247,37 +253,41 @@ std::optional<CampiTariffa> cercaTariffa(db::Database& d, std::string_view sigla
 }
 
 void salvaTariffa(db::Database& d, const CampiTariffa& c) {
-    const std::optional<long> inizio = numeroData(c.inizio), fine = numeroData(c.fine);
-    if (!inizio || !fine) throw std::invalid_argument("Data non valida");
-    const std::string tipo = text::Trim(text::Left(c.tipoCamera, 5));
-    long persone = 1;
-    if (db::Recordset t = primoDi(d, "TipiCamere", tipo); !t.eof()) persone = intero(t, "MaxPax");
-    const std::optional<text::Currency> prezzo = text::Currency::parse(framework::Sistema(c.prezzo, 4));
+    return db::inTransaction(d, [&] {
+        const std::optional<long> inizio = numeroData(c.inizio), fine = numeroData(c.fine);
+        if (!inizio || !fine) throw std::invalid_argument("Data non valida");
+        const std::string tipo = text::Trim(text::Left(c.tipoCamera, 5));
+        long persone = 1;
+        if (db::Recordset t = primoDi(d, "TipiCamere", tipo); !t.eof()) persone = intero(t, "MaxPax");
+        const std::optional<text::Currency> prezzo = text::Currency::parse(framework::Sistema(c.prezzo, 4));
 
-    db::Recordset rs = primoDi(d, "Tariffe", text::Trim(c.sigla));
-    if (rs.eof()) rs.addNew();
-    else rs.edit();
-    rs["NumeroHotel"] = db::Value(1);
-    rs["Sigla"] = db::Value(maiuscolo(c.sigla));
-    rs["Descrizione"] = db::Value(maiuscolo(c.descrizione));
-    rs["Trattamento"] = db::Value(text::Left(c.trattamento, 2));
-    rs["DataInizio"] = db::Value(static_cast<int>(*inizio));
-    rs["DataFine"] = db::Value(static_cast<int>(*fine));
-    rs["TipoCamera"] = db::Value(tipo);
-    rs["NumPax"] = db::Value(static_cast<int>(persone));
-    rs["Prezzo"] = db::Value(prezzo.value_or(text::Currency()));
-    rs["TipoPrezzo"] = db::Value(text::Left(c.tipoPrezzo, 1));
-    rs["TipoOp"] = db::Value(text::Left(c.tipoOp, 1));
-    rs.update();
+        db::Recordset rs = primoDi(d, "Tariffe", text::Trim(c.sigla));
+        if (rs.eof()) rs.addNew();
+        else rs.edit();
+        rs["NumeroHotel"] = db::Value(1);
+        rs["Sigla"] = db::Value(maiuscolo(c.sigla));
+        rs["Descrizione"] = db::Value(maiuscolo(c.descrizione));
+        rs["Trattamento"] = db::Value(text::Left(c.trattamento, 2));
+        rs["DataInizio"] = db::Value(static_cast<int>(*inizio));
+        rs["DataFine"] = db::Value(static_cast<int>(*fine));
+        rs["TipoCamera"] = db::Value(tipo);
+        rs["NumPax"] = db::Value(static_cast<int>(persone));
+        rs["Prezzo"] = db::Value(prezzo.value_or(text::Currency()));
+        rs["TipoPrezzo"] = db::Value(text::Left(c.tipoPrezzo, 1));
+        rs["TipoOp"] = db::Value(text::Left(c.tipoOp, 1));
+        rs.update();
+    });
 }
 
 bool annullaTariffa(db::Database& d, std::string_view sigla) {
-    db::Recordset rs = primoDi(d, "Tariffe", text::Trim(sigla));
-    if (rs.eof()) return false;
-    rs.edit();
-    rs["TipoOp"] = db::Value("A");
-    rs.update();
-    return true;
+    return db::inTransaction(d, [&] {
+        db::Recordset rs = primoDi(d, "Tariffe", text::Trim(sigla));
+        if (rs.eof()) return false;
+        rs.edit();
+        rs["TipoOp"] = db::Value("A");
+        rs.update();
+        return true;
+    });
 }
 
 std::string rigaDisponibilita(const Disponibilita& d) {

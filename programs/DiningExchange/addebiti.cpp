@@ -6,6 +6,8 @@
 #include "archives/definitions.h"
 #include "archives/room_cards.h"
 #include "framework/input_normaliser.h"
+#include "framework/work_database.h"
+#include "platform/files/named_lock.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
@@ -20,6 +22,8 @@ namespace A = archives;
 using text::Currency;
 
 namespace {
+
+constexpr char kLockScambio[] = "DiningExchangeTransfer";
 
 // A factor of the amount: blanks around it aside, an optional sign, digits and at most one
 // decimal point. Val alone would read "12X" as 12 and a blank field as 0.
@@ -150,6 +154,11 @@ Registrato posta(db::Database& registro, const fs::path& folder, const fs::path&
     r.lunghezza = files::exists(scarti) ? files::length(scarti) : 0;
     registro.beginTrans();
     try {
+        // Read again under the write lock: posted already, the lines are not posted twice.
+        if (std::optional<Registrato> gia = registrato(registro, nome)) {
+            registro.commitTrans();
+            return *gia;
+        }
         int n = 0;
         for (const std::string& l : linee) {
             ++n;
@@ -197,6 +206,10 @@ Esito TrasferisciAddebiti(const fs::path& folder, const std::string& fileInput, 
     const fs::path input = percorso(fileInput, folder);
     const fs::path presa = presaDi(input);
     const std::string nome = files::fromPath(presa);
+    // One exchange at a time on the folder: the take-over, the posting, the rejects and the
+    // deletion are one job. A link finding another workstation's at it leaves the file to it.
+    files::NamedLock scambio(folder.empty() ? files::archivesFolder() : folder, kLockScambio);
+    if (!framework::takeShortLock(scambio)) return esito;
     CreaAddebitiPresi(folder);
     db::Database registro = db::Database::open(kAddebitiPresi, folder);
     if (!files::exists(presa)) {

@@ -232,17 +232,20 @@ Esito TrasferisciRicevute(const fs::path& folder, const std::string& fileOrigine
             righe.push_back(inizioErrore(r, data) + " non addebitato: data della ricevuta non leggibile");
         } else if (text::Trim(r.Camera).empty()) {
             righe.push_back(inizioErrore(r, r.Data) + " non addebitato: camera della ricevuta non leggibile");
-        } else if (std::optional<std::vector<std::string>> prese = giaPresa(scrittura, k)) {
-            righe = std::move(*prese);  // charged by an earlier run that stopped before marking it
         } else {
+            // Looked up under the write lock: another workstation may have charged it a moment ago.
             scrittura.beginTrans();
             try {
-                righe = AddebitaRicevuta(scrittura, folder, codici, pasto, r);
-                std::vector<db::Value> v = k.valori();
-                v.emplace_back(db::Value::memo(unite(righe)));
-                scrittura.execute("INSERT INTO RicevutePrese (Tipo, Numero, Data, Camera, Totale, Errori) VALUES "
-                                  "(?, ?, ?, ?, ?, ?)",
-                                  v);
+                if (std::optional<std::vector<std::string>> prese = giaPresa(scrittura, k)) {
+                    righe = std::move(*prese);  // charged by an earlier run, or a colleague's, not yet marked
+                } else {
+                    righe = AddebitaRicevuta(scrittura, folder, codici, pasto, r);
+                    std::vector<db::Value> v = k.valori();
+                    v.emplace_back(db::Value::memo(unite(righe)));
+                    scrittura.execute("INSERT INTO RicevutePrese (Tipo, Numero, Data, Camera, Totale, Errori) VALUES "
+                                      "(?, ?, ?, ?, ?, ?)",
+                                      v);
+                }
                 scrittura.commitTrans();
             } catch (...) {
                 scrittura.rollback();

@@ -10,17 +10,20 @@
 #include "framework/input_normaliser.h"
 #include "framework/name_parts.h"
 #include "framework/postazioni.h"
+#include "framework/work_database.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/environment.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
+#include "platform/files/named_lock.h"
 #include "platform/files/windows_path.h"
 #include "platform/shell/settings.h"
 #include "platform/text/format.h"
 #include "platform/text/vb.h"
 #include "platform/ui/dialogs.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace inroomlink {
@@ -115,18 +118,39 @@ fs::path Idea::cartella(const std::string& c) const {
     return links::fileInCartella(contesto.archivi, c, "x").parent_path();
 }
 
-fs::path Idea::prossimoFile(bool risposta) {
+namespace {
+
+// The number of IdeaSetup.txt is read, raised and written by one link at a time: two links of
+// two workstations would otherwise give two events the same file.
+std::unique_ptr<files::NamedLock> bloccaNumero(const links::Contesto& c) {
+    auto l = std::make_unique<files::NamedLock>(c.archivi.empty() ? files::archivesFolder() : c.archivi, "IdeaNumero");
+    if (!framework::takeShortLock(*l, c.attesa))
+        throw std::runtime_error(std::string(kImpostazioni) + " in uso da un'altra postazione");
+    return l;
+}
+
+} // namespace
+
+fs::path Idea::numeroSeguente(bool risposta, long& numero) {
     Impostazioni i = leggiImpostazioni(contesto.archivi);
     ++i.numero;
     scriviImpostazioni(contesto.archivi, i);
+    numero = i.numero;
     const std::string nome = std::string(risposta ? kPrefissoRisposta : kPrefissoUscita) + std::to_string(i.numero) + ".txt";
     return links::fileInCartella(contesto.archivi, i.uscita, nome);
 }
 
+fs::path Idea::prossimoFile(bool risposta) {
+    const auto blocco = bloccaNumero(contesto);
+    long n = 0;
+    return numeroSeguente(risposta, n);
+}
+
 long Idea::scriviUscita(const std::vector<std::string>& righe, bool risposta) {
-    const fs::path p = prossimoFile(risposta);
-    files::writeLines(p, righe);
-    return leggiImpostazioni(contesto.archivi).numero;
+    const auto blocco = bloccaNumero(contesto);
+    long n = 0;
+    files::writeLines(numeroSeguente(risposta, n), righe);
+    return n;
 }
 
 void Idea::avvisoUnaVolta(const std::string& riga) {
@@ -161,7 +185,7 @@ void Idea::segnali() {
                 files::kill(f.path);
                 monitor_(p.riga + f.room + " (file " + std::to_string(n) + ")");
             },
-            [this](const std::string& riga) { avvisoUnaVolta(riga); });
+            [this](const std::string& riga) { avvisoUnaVolta(riga); }, contesto.attesa);
     }
 }
 
@@ -185,7 +209,13 @@ void Idea::ricevuti() {
         avvisoUnaVolta(std::string("Cartella dei dati in entrata: ") + e.what());
         return;
     }
-    for (const files::DirEntry& e : lista) ricevuto(e.path, e.name);
+    // Each file handled and deleted under one lock, if still there: the link of another
+    // workstation may have taken it meanwhile, and a request is answered, a message stored once.
+    for (const files::DirEntry& e : lista) {
+        files::NamedLock blocco(contesto.archivi.empty() ? files::archivesFolder() : contesto.archivi, "IdeaRicevuti");
+        if (!framework::takeShortLock(blocco, contesto.attesa)) return;  // the rest waits for the next cycle
+        if (files::exists(e.path)) ricevuto(e.path, e.name);
+    }
 }
 
 void Idea::ricevuto(const fs::path& file, const std::string& nome) {

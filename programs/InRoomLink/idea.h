@@ -66,6 +66,7 @@ public:
 
 private:
     std::filesystem::path cartella(const std::string& c) const;
+    std::filesystem::path numeroSeguente(bool risposta, long& numero);
     void segnali();
     void ricevuti();
     void ricevuto(const std::filesystem::path& file, const std::string& nome);

@@ -3,6 +3,7 @@
 #include "programs/links_common/aggiunta.h"
 #include "programs/links_common/cartella.h"
 #include "programs/links_common/ospite.h"
+#include "programs/links_common/segnali.h"
 
 #include "framework/name_parts.h"
 #include "platform/files/environment.h"
@@ -114,10 +115,12 @@ void Perseo::Ciclo() {
         try {
             f = prossimo(kind);
             if (!f) continue;
-            const Fine esito = kind == Kind::CheckIn        ? checkIn(f->room)
-                               : kind == Kind::DuplicateKey ? duplicato(f->room)
-                                                            : daRighe(kind, *f);
-            if (esito == Fine::Elimina) files::kill(f->path);
+            links::conSegnale(*f, kind, contesto.archivi, [&] {
+                const Fine esito = kind == Kind::CheckIn        ? checkIn(f->room)
+                                   : kind == Kind::DuplicateKey ? duplicato(f->room)
+                                                                : daRighe(kind, *f);
+                if (esito == Fine::Elimina) files::kill(f->path);
+            }, contesto.attesa);
             dopo_.erase(kind);
         } catch (const std::exception& e) {
             // Bad content, an unreadable archive, a file that cannot go: said once, and the

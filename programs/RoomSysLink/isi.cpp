@@ -59,7 +59,8 @@ void Isi::Ciclo() {
             // Said once; the file stays for a later cycle.
             [this](const std::string& riga) {
                 if (segnalati_.insert(riga).second) monitor_(riga);
-            });
+            },
+            contesto.attesa);
     }
 }
 

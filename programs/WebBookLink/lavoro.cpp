@@ -39,7 +39,7 @@ const db::TableDef& tabellaRegistro() {
 fs::path cartellaArchivi(const fs::path& archivi) { return archivi.empty() ? files::archivesFolder() : archivi; }
 
 std::set<std::string> righeRegistrate(const fs::path& dir) {
-    if (!files::exists(files::resolve(dir, kFileRegistro))) archives::createWhole(kFileRegistro, {&tabellaRegistro()}, dir);
+    archives::createWholeIfMissing(kFileRegistro, {&tabellaRegistro()}, dir);
     db::Database d = db::Database::open(kFileRegistro, dir, true);
     db::Recordset rs = d.openRecordset(std::string("SELECT Riga FROM ") + kTabellaRegistro, db::RecordsetType::Snapshot);
     std::set<std::string> out;

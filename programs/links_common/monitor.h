@@ -6,6 +6,7 @@
 #include "platform/text/dates.h"
 #include "platform/ui/controls.h"
 
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,8 @@ struct Contesto {
     std::string cartella;
     int postazione = 0;
     Orologio orologio = [] { return text::Date::now(); };
+    // How long a step waits for another workstation's link at the same signal file or counter.
+    std::chrono::milliseconds attesa{5000};
 };
 
 // `archivi` empty: the archives folder; `orologio` empty: the workstation's clock.

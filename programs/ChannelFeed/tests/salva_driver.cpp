@@ -1,0 +1,29 @@
+// One workstation's channel desk saving the new room type DBL and the new rates EST1..EST40 in the
+// current folder, the database made first when missing, as the desk does when it opens.
+#include "programs/ChannelFeed/bol.h"
+
+#include "testing/gate.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+int main() {
+    try {
+        using namespace channelfeed;
+        const std::filesystem::path qui = std::filesystem::current_path();
+        testing_support::atGate();
+        creaSeManca(qui);
+        db::Database d = apri(qui);
+        d.setBusyTimeout(60000);  // a loaded machine may keep the other desk long
+        salvaTipo(d, {"DBL", "doppia", "12", "2", "3", "  3 - Doppia 2 letti"});
+        for (int i = 1; i <= 40; ++i)
+            salvaTariffa(d, {"EST" + std::to_string(i), "estate", "BB - Camera e Colazione", "01/06/2025", "31/08/2025",
+                             "DBL", "85", "C  - Camere", "I  - Inserimento"});
+        return 0;
+    } catch (const std::exception& x) {
+        std::fprintf(stderr, "%s\n", x.what());
+        return 1;
+    }
+}
