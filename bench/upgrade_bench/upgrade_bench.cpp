@@ -93,8 +93,11 @@ void byHand(const fs::path& folder, const std::vector<std::string>& archives) {
         exec(db, "ATTACH " + quoted(live.string()) + " AS old");
         std::vector<std::pair<std::string, std::string>> tables;
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT name, sql FROM old.sqlite_master WHERE type = 'table' ORDER BY rowid", -1, &st,
-                           nullptr);
+        // SQLite's own tables (sqlite_sequence beside a counter) come with the tables that need them.
+        sqlite3_prepare_v2(db,
+                           "SELECT name, sql FROM old.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' "
+                           "ESCAPE '!' ORDER BY rowid",
+                           -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW)
             tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
                                 reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));

@@ -318,13 +318,19 @@ bool matchesWildcard(std::string_view pattern, std::string_view name) {
     return false;
 }
 
+bool isWorkFile(std::string_view name) {
+    static constexpr std::string_view kJournal = "-JOURNAL";
+    if (!name.empty() && name[0] == '.') return true;
+    return name.size() > kJournal.size() && text::upper(name.substr(name.size() - kJournal.size())) == kJournal;
+}
+
 std::vector<DirEntry> list(const fs::path& folder, std::string_view pattern, bool withFolders) {
     std::vector<DirEntry> out;
     std::error_code ec;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::string name = fromPath(it->path().filename());
-        if (name.empty() || name[0] == '.' || !matchesWildcard(pattern, name)) continue;
+        if (name.empty() || isWorkFile(name) || !matchesWildcard(pattern, name)) continue;
         struct stat st;
         if (::stat(it->path().c_str(), &st) != 0) continue;
         bool dir = S_ISDIR(st.st_mode);

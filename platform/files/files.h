@@ -81,9 +81,13 @@ struct DirEntry {
 // "*.*" matches every name and "X.*" also matches "X", as Windows does.
 bool matchesWildcard(std::string_view pattern, std::string_view name);
 
+// True for the suite's own work files, which no listing shows a clerk: names that begin with "."
+// (the hidden lock and swap files) and SQLite's rollback journals ("Conto.mdb-journal").
+bool isWorkFile(std::string_view name);
+
 // The entries of `folder` whose names match `pattern` ("CKI*", "*.mdb"), files only unless
-// `withFolders`, in case-blind name order, with size and modification time. Names that begin
-// with "." are hidden (the layer's own lock and swap files). A missing folder lists nothing.
+// `withFolders`, in case-blind name order, with size and modification time. Work files are
+// left out (isWorkFile). A missing folder lists nothing.
 std::vector<DirEntry> list(const fs::path& folder, std::string_view pattern, bool withFolders = false);
 
 } // namespace files

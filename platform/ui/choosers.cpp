@@ -1,5 +1,6 @@
 #include "platform/ui/choosers.h"
 
+#include "platform/files/files.h"
 #include "platform/files/windows_path.h"
 #include "platform/text/casefold.h"
 #include "platform/ui/controls.h"
@@ -20,14 +21,12 @@ namespace {
 fs::path pathOf(std::string_view s) { return files::toPath(s); }
 std::string textOf(const fs::path& p) { return files::fromPath(p); }
 
-// Names of the entries of `folder` that are folders (or not), sorted without regard to case.
+// Names of the entries of `folder` that are folders (or not), sorted without regard to case;
+// the suite's own lock, swap and journal files stay out, as in every listing.
 std::vector<std::string> entries(const std::string& folder, bool folders) {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(pathOf(folder), fs::directory_options::skip_permission_denied, ec)) {
-        std::error_code ec2;
-        if (e.is_directory(ec2) == folders) names.push_back(textOf(e.path().filename()));
-    }
+    for (const files::DirEntry& e : files::list(pathOf(folder), "*", folders))
+        if (e.folder == folders) names.push_back(e.name);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return text::collate(a, b) < 0; });
     return names;
 }

@@ -43,6 +43,8 @@ void aggiungi(Figure& f, Colonna c, Currency importo) {
 struct Prenotazione {
     std::string TipoPrenotazione;
     std::string Pagamento;
+    // "S" in any case: the look-ups compare as the archives compare text.
+    bool paga() const { return text::equalsNoCase(Pagamento, archives::kSi); }
 };
 
 class Lettura {
@@ -110,8 +112,7 @@ private:
             const std::int32_t n = rs.value("NumeroPrenotazione").isNull() ? 0 : rs.value("NumeroPrenotazione").toLong();
             Prenotazione p{rs.value("TipoPrenotazione").toText(), rs.value("Pagamento").toText()};
             prime_.emplace(n, p);
-            // The room lines look for a paying one, as the criteria compare without regard to case.
-            if (text::equalsNoCase(p.Pagamento, A::kSi)) paganti_.emplace(n, p);
+            if (p.paga()) paganti_.emplace(n, p);
         });
         till::Archivio(A::file::CamerePrenotazione, folder_)
             .ogniRiga("SELECT DataPartenza, NumeroPrenotazione, Totale FROM Camere_Prenotazione WHERE DataPartenza >= ? "
@@ -157,7 +158,7 @@ private:
             bool principale = true;
             if (!rs.value("NumeroPrenotazione").isNull()) {
                 auto p = prime_.find(rs.value("NumeroPrenotazione").toLong());
-                principale = p == prime_.end() || p->second.Pagamento == A::kSi;
+                principale = p == prime_.end() || p->second.paga();
             }
             Figure& f = giorno(rs, "DataPartenza");
             if (principale) aggiungi(f, InHotel, c->second.principale);

@@ -1,7 +1,7 @@
 #include "programs/DeptReceipts/desk.h"
 
 #include "programs/DeptReceipts/receipts.h"
-#include "programs/column_settings/editor.h"
+#include "framework/column_settings/editor.h"
 
 #include "framework/desk/period_desk.h"
 #include "framework/work_database.h"
@@ -64,7 +64,7 @@ DeptReceiptsDT::DeptReceiptsDT(framework::ProgramState& state, framework::print:
     if (!startup.prepare)
         startup.prepare = [this] {
             try {
-                column_settings::CreaColonneDR(folder_);
+                framework::column_settings::CreaColonneDR(folder_);
             } catch (const std::exception& e) {
                 ui::dialogs().message(e.what(), kCaption, ui::Icon::Critical);
             }
@@ -105,7 +105,7 @@ void DeptReceiptsDT::stampa() {
 }
 
 void DeptReceiptsDT::impostazioni() {
-    column_settings::Editor editor(column_settings::ImpCDR(), state_, folder_, this);
+    framework::column_settings::Editor editor(framework::column_settings::ImpCDR(), state_, folder_, this);
     showModal(editor);
 }
 

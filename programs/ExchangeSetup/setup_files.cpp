@@ -236,7 +236,7 @@ std::optional<std::string> dataBreve(std::string_view testo) {
     else if (a < 1000 || a > 9999) return std::nullopt;
     if (!giornoValido(g, m, a)) return std::nullopt;
     char s[40];
-    std::snprintf(s, sizeof s, "%02d/%02d/%02d", g % 100, m % 100, a % 100);
+    std::snprintf(s, sizeof s, "%02d/%02d/%04d", g % 100, m % 100, a);
     return std::string(s);
 }
 
@@ -253,14 +253,18 @@ std::optional<std::string> oraBreve(std::string_view testo) {
 std::string momento(std::string_view data, std::string_view ora) {
     const std::string d(data), o(ora);
     if (d.size() < 8 || o.size() < 8) return std::string(12, '0');
-    return d.substr(6, 2) + d.substr(3, 2) + d.substr(0, 2) + o.substr(0, 2) + o.substr(3, 2) + o.substr(6, 2);
+    // The stamp keeps the year's last two digits, whether the box shows two or four.
+    return d.substr(d.size() - 2, 2) + d.substr(3, 2) + d.substr(0, 2) + o.substr(0, 2) + o.substr(3, 2) +
+           o.substr(6, 2);
 }
 
 std::string giornoSettimana(std::string_view data) {
     static const char* nomi[] = {"Domenica", "Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato"};
-    if (!cifre(data, 0, 2) || !cifre(data, 3, 2) || !cifre(data, 6, 2)) return {};
+    const size_t cifreAnno = data.size() >= 10 ? 4 : 2;
+    if (!cifre(data, 0, 2) || !cifre(data, 3, 2) || !cifre(data, 6, cifreAnno)) return {};
     int g = std::stoi(std::string(data.substr(0, 2))), m = std::stoi(std::string(data.substr(3, 2)));
-    int a = anno4(std::stoi(std::string(data.substr(6, 2))));
+    int a = std::stoi(std::string(data.substr(6, cifreAnno)));
+    if (cifreAnno == 2) a = anno4(a);
     // Zeller's rule counted from Sunday.
     static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
     if (m < 3) a -= 1;

@@ -62,12 +62,12 @@ std::string salva(const telefonia::Percorsi& p, const Valori& v);
 
 // --- Cleaning of ZIDIRUROVO.LOG.
 // A typed date (d/m/yy, dd/mm/yyyy, "/", "-" or ".") or time (h:m or h:m:s, ":" or "."):
-// its standard short form "dd/mm/yy" or "hh:mm:ss", none when it is not valid.
+// its standard short form "dd/mm/yyyy" or "hh:mm:ss", none when it is not valid.
 std::optional<std::string> dataBreve(std::string_view testo);
 std::optional<std::string> oraBreve(std::string_view testo);
-// The 12-character stamp yymmddhhmmss of a date and a time in short form.
+// The 12-character stamp yymmddhhmmss of a date (dd/mm/yyyy or dd/mm/yy) and a time in short form.
 std::string momento(std::string_view data, std::string_view ora);
-// "Lunedì" for a date in short form (two-digit years 30-99 are 1900s, else 2000s).
+// "Lunedì" for a date dd/mm/yyyy, or dd/mm/yy (two-digit years 30-99 are 1900s, else 2000s).
 std::string giornoSettimana(std::string_view data);
 
 // One entry of the log: the line as written and its text (the quoted item, or the whole

@@ -46,7 +46,7 @@ void suInvio(QWidget& w, std::function<void()> f) { new Invio(w, std::move(f)); 
 
 std::string oggi(const Istante& t) {
     char s[40];
-    std::snprintf(s, sizeof s, "%02d/%02d/%02d", t.giorno, t.mese, t.anno % 100);
+    std::snprintf(s, sizeof s, "%02d/%02d/%04d", t.giorno, t.mese, t.anno);
     return s;
 }
 std::string ora(const Istante& t) {

@@ -1,7 +1,7 @@
 #include "programs/HouseFigures/desk.h"
 
 #include "programs/HouseFigures/figures.h"
-#include "programs/column_settings/editor.h"
+#include "framework/column_settings/editor.h"
 
 #include "framework/desk/period_desk.h"
 #include "framework/startup.h"
@@ -44,7 +44,7 @@ HFDeskTop::HFDeskTop(framework::ProgramState& state, framework::print::PrintMenu
     avvio.folder = folder_;
     avvio.prepare = [this] {
         try {
-            column_settings::CreaColonneHF(folder_);
+            framework::column_settings::CreaColonneHF(folder_);
         } catch (const std::exception& e) {
             ui::dialogs().message(e.what(), kCaption, ui::Icon::Critical);
         }
@@ -84,7 +84,7 @@ void HFDeskTop::stampa() {
 }
 
 void HFDeskTop::tabelle() {
-    column_settings::Editor editor(column_settings::ImpCHF(), state_, folder_, this);
+    framework::column_settings::Editor editor(framework::column_settings::ImpCHF(), state_, folder_, this);
     showModal(editor);
 }
 

@@ -170,7 +170,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     addRoomForecast(folder, options);
     addRoomLinks(folder);
     addInRoomLink(folder);  // after the room links: a room in house
-    addWebBookLink(folder);
+    addWebBookLink(folder, options);
     addChannelFeed(folder);
     addTakingsColumns(folder, options);
     addBoardSummary(folder, options);

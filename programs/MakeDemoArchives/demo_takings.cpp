@@ -1,6 +1,6 @@
 #include "programs/MakeDemoArchives/demo_takings.h"
 
-#include "programs/column_settings/column_settings.h"
+#include "framework/column_settings/column_settings.h"
 
 #include "archives/definitions.h"
 #include "platform/db/database.h"
@@ -24,7 +24,7 @@ struct Gruppo {
     std::string descrizione;
 };
 
-void colonne(const std::filesystem::path& folder, const column_settings::Istanza& istanza,
+void colonne(const std::filesystem::path& folder, const framework::column_settings::Istanza& istanza,
              const std::vector<std::pair<int, Gruppo>>& righe) {
     db::Database d = db::Database::open(istanza.archivioColonne, folder);
     db::Recordset out = d.openRecordset(istanza.tabellaColonne);
@@ -44,8 +44,8 @@ void colonne(const std::filesystem::path& folder, const column_settings::Istanza
 } // namespace
 
 void addTakingsColumns(const std::filesystem::path& folder, const Options& options) {
-    column_settings::CreaColonneHF(folder);
-    column_settings::CreaColonneDR(folder);
+    framework::column_settings::CreaColonneHF(folder);
+    framework::column_settings::CreaColonneDR(folder);
     std::vector<Gruppo> teste;  // the billing-group heads, as the editors offer them
     {
         db::Database voci = db::Database::open(A::file::VociFattura, folder, true);
@@ -61,8 +61,8 @@ void addTakingsColumns(const std::filesystem::path& folder, const Options& optio
     for (size_t i = 0; i < teste.size() && i < 6; ++i) hf.emplace_back(static_cast<int>(i) + 1, teste[i]);
     // DeptReceipts: one department a column, as many as there are heads up to ten.
     for (size_t i = 0; i < teste.size() && i < 10; ++i) dr.emplace_back(static_cast<int>(i) + 1, teste[i]);
-    colonne(folder, column_settings::ImpCHF(), hf);
-    colonne(folder, column_settings::ImpCDR(), dr);
+    colonne(folder, framework::column_settings::ImpCHF(), hf);
+    colonne(folder, framework::column_settings::ImpCDR(), dr);
 
     // Outside takings of the month before yesterday (the two cash days of the demo's closings
     // keep their own movements): the note begins with the item code.

@@ -11,6 +11,12 @@
 #include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+
 namespace demo {
 
 namespace {
@@ -27,6 +33,59 @@ void writeEsterni(const std::filesystem::path& folder) {
     db::Recordset voce = items.openRecordset("SELECT Codice FROM VociFattura WHERE Codice > 0 AND Reparto <> 'ARR' ORDER BY Codice",
                                              db::RecordsetType::Snapshot);
     if (!voce.eof()) files::writeLines(folder / "CodContr.txt", {text::Str(voce.value("Codice").toDouble()), "1", "25,00"});
+}
+
+// The last departure of each room from `dal` on, among the guests in house and the reservations.
+void ultimePartenze(const std::filesystem::path& folder, std::string_view file, const char* sql, const std::string& dal,
+                    std::map<std::string, std::string>& partenze) {
+    db::Database d = db::Database::open(file, folder, true);
+    for (db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, {db::Value(dal)}); !rs.eof(); rs.moveNext()) {
+        std::string& p = partenze[text::Trim(rs.value("NumeroCamera").toText())];
+        p = std::max(p, rs.value("DataPartenza").toText());
+    }
+}
+
+struct Appartamento {
+    std::string camera;
+    std::string dal;  // yyyymmdd: the first night nobody holds it any more
+};
+
+// The contracts' apartment: the room of a counted type, ready for use, that the guests in house
+// and the reservations leave first from `domani` on (the highest number among equals), and that
+// day; so the check-in finds it free and paints its nights onto its own type.
+std::optional<Appartamento> appartamentoLibero(const std::filesystem::path& folder, const std::string& domani) {
+    namespace F = archives::file;
+    std::set<std::string> tipi;
+    {
+        db::Database d = db::Database::open(F::TipiCamere, folder, true);
+        for (db::Recordset rs = d.openRecordset("SELECT Sigla FROM TipiCamere WHERE NumeroHotel = 1 AND Tipologia = ?",
+                                                db::RecordsetType::Snapshot, {db::Value(archives::TipiCamere::kCamera)});
+             !rs.eof(); rs.moveNext())
+            tipi.insert(text::Trim(rs.value("Sigla").toText()));
+    }
+    std::map<std::string, std::string> partenze;
+    ultimePartenze(folder, F::SchedaCliente,
+                   "SELECT NumeroCamera, DataPartenza FROM Scheda_Cliente WHERE Partito <> 'S' AND DataPartenza > ?", domani,
+                   partenze);
+    ultimePartenze(folder, F::CamerePrenotazione,
+                   "SELECT NumeroCamera, DataPartenza FROM Camere_Prenotazione WHERE DataPartenza > ?", domani, partenze);
+    std::optional<Appartamento> scelto;
+    long numeroScelto = 0;
+    db::Database d = db::Database::open(F::NumeriCamere, folder, true);
+    for (db::Recordset rs = d.openRecordset("SELECT NumeroCamera, TipoCamera, Agibile FROM NumeriCamere WHERE NumeroHotel = 1",
+                                            db::RecordsetType::Snapshot);
+         !rs.eof(); rs.moveNext()) {
+        const std::string camera = text::Trim(rs.value("NumeroCamera").toText());
+        if (!tipi.count(text::Trim(rs.value("TipoCamera").toText())) ||
+            text::Trim(rs.value("Agibile").toText()) != archives::NumeriCamere::kAgibile)
+            continue;
+        const auto p = partenze.find(camera);
+        const std::string dal = p == partenze.end() ? domani : p->second;
+        const long numero = static_cast<long>(text::Val(camera));
+        if (!scelto || dal < scelto->dal || (dal == scelto->dal && numero > numeroScelto))
+            scelto = Appartamento{camera, dal}, numeroScelto = numero;
+    }
+    return scelto;
 }
 
 } // namespace
@@ -54,18 +113,15 @@ void writeZaruzodor(const std::filesystem::path& folder, const Options& options)
         c.Text1[6] = rs.value("Indirizzo").toText();
         c.Text1[24] = rs.value("CAP").toText();
     }
-    {
-        db::Database rooms = db::Database::open(F::NumeriCamere, folder, true);
-        db::Recordset rs = rooms.openRecordset(
-            "SELECT NumeroCamera FROM NumeriCamere WHERE NumeroHotel = 1 ORDER BY NumeroCamera DESC",
-            db::RecordsetType::Snapshot);
-        if (rs.eof()) return;
-        c.Text1[18] = c.Text1[21] = rs.value("NumeroCamera").toText();
-    }
     const auto today = text::parseYyyymmdd(options.lastDay);
     if (!today) return;
-    c.Text1[19] = dataCasella(text::toYyyymmdd(today->addDays(1)));
-    c.Text1[20] = dataCasella(text::toYyyymmdd(today->addDays(365)));
+    const std::optional<Appartamento> appartamento = appartamentoLibero(folder, text::toYyyymmdd(today->addDays(1)));
+    if (!appartamento) return;
+    const auto inizio = text::parseYyyymmdd(appartamento->dal);
+    if (!inizio) return;
+    c.Text1[18] = c.Text1[21] = appartamento->camera;
+    c.Text1[19] = dataCasella(appartamento->dal);
+    c.Text1[20] = dataCasella(text::toYyyymmdd(inizio->addDays(364)));
     c.Text1[22] = "1250";
     c.Text1[23] = "20480";
     c.ContrattoCorrente = nuovoNumero(folder);
@@ -83,8 +139,8 @@ void writeZaruzodor(const std::filesystem::path& folder, const Options& options)
                            db::Value::longValue(static_cast<int32_t>(c.ContrattoCorrente))});
     }
     Contratto seguente = c;
-    seguente.Text1[19] = dataCasella(text::toYyyymmdd(today->addDays(366)));
-    seguente.Text1[20] = dataCasella(text::toYyyymmdd(today->addDays(730)));
+    seguente.Text1[19] = dataCasella(text::toYyyymmdd(inizio->addDays(365)));
+    seguente.Text1[20] = dataCasella(text::toYyyymmdd(inizio->addDays(729)));
     seguente.ContrattoCorrente = nuovoNumero(folder);
     seguente.rigaPropria = false;
     registraContratto(seguente, folder);

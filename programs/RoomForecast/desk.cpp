@@ -1,6 +1,6 @@
 #include "programs/RoomForecast/desk.h"
 
-#include "programs/column_settings/editor.h"
+#include "framework/column_settings/editor.h"
 
 #include "framework/desk/period_desk.h"
 #include "framework/work_database.h"
@@ -116,7 +116,7 @@ void RFDeskTop::previsione(Scrivi scrivi) {
 }
 
 void RFDeskTop::gruppi() {
-    column_settings::Editor editor(column_settings::ImpCGA(), state_, folder_, this);
+    framework::column_settings::Editor editor(framework::column_settings::ImpCGA(), state_, folder_, this);
     showModal(editor);
 }
 

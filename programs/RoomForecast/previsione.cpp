@@ -1,6 +1,6 @@
 #include "programs/RoomForecast/previsione.h"
 
-#include "programs/column_settings/column_settings.h"
+#include "framework/column_settings/column_settings.h"
 
 #include "archives/definitions.h"
 #include "framework/period.h"
@@ -203,10 +203,10 @@ std::string rigaConti(const std::string& testa, const Conti& c, bool costi) {
 } // namespace
 
 void CreaArchiviColonne(const fs::path& folder) {
-    column_settings::creaDatabaseColonne(folder, column_settings::ImpCGA());
+    framework::column_settings::creaDatabaseColonne(folder, framework::column_settings::ImpCGA());
     using T = db::FieldType;
     const db::TableDef costi{"ColonneGAC", {{"NumeroHotel", T::Integer}, {"Sigla", T::Text, 6}, {"Prezzo", T::Currency}}};
-    column_settings::creaSeManca(folder, kColonneGAC, {&costi});
+    framework::column_settings::creaSeManca(folder, kColonneGAC, {&costi});
 }
 
 Previsione PrevisionePerTipologia(const fs::path& folder, const std::string& dal, const std::string& al,

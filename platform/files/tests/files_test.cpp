@@ -136,6 +136,7 @@ TEST_F(Files, DatedListingByPattern) {
     put("CKO101", "");
     put("Conto.mdb", "");
     put(".CKI.lock", ""); // the layer's own files are hidden
+    put("CKI101-journal", "");
     std::filesystem::create_directory(at("CKIdir"));
     timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, at("CKI101").c_str(), times, 0), 0);
@@ -149,6 +150,25 @@ TEST_F(Files, DatedListingByPattern) {
     EXPECT_EQ(files::list(folder.path(), "CKI*", true).size(), 3u);
     EXPECT_EQ(files::list(folder.path(), "*.MDB").size(), 1u);
     EXPECT_TRUE(files::list(at("manca"), "*").empty());
+}
+
+TEST(WorkFiles, LocksSwapsAndJournalsAreTheSuitesOwn) {
+    const struct {
+        const char* name;
+        bool work;
+    } cases[] = {
+        {".SCHEDA_CLIENTE.MDB.lock", true},
+        {".Conto.mdb.4711-2.swap", true},
+        {".Nuovi.4711", true},
+        {"Conto.mdb-journal", true},
+        {"CONTO.MDB-JOURNAL", true},
+        {"Conto.mdb", false},
+        {"journal.txt", false},
+        {"-journal", false},
+        {"Conto.lock", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files::isWorkFile(c.name), c.work) << c.name;
 }
 
 } // namespace

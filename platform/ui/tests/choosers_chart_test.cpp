@@ -27,6 +27,11 @@ TEST_F(Choosers, FolderListOpensFolderAndFileListFollows) {
     folder.write("Scheda_Cliente.MDB", "");
     folder.write("contatori.mdb", "");
     folder.write("FontStp.txt", "");
+    // The suite's own lock, swap and journal files, and a killed upgrade's work folder.
+    folder.write(".SCHEDA_CLIENTE.MDB.lock", "");
+    folder.write(".contatori.mdb.99-1.swap", "");
+    folder.write("contatori.mdb-journal", "");
+    std::filesystem::create_directories(folder.path() / ".Nuovi.99");
     ui::FolderList dirs;
     ui::FileList fileList;
     fileList.setPattern("*.mdb");
@@ -37,8 +42,13 @@ TEST_F(Choosers, FolderListOpensFolderAndFileListFollows) {
     EXPECT_EQ(fileList.item(0), "contatori.mdb");
     EXPECT_EQ(fileList.item(1), "Scheda_Cliente.MDB");
     EXPECT_EQ(fileList.fileName(), "");
+    fileList.setPattern("*.*");
+    ASSERT_EQ(fileList.count(), 3);
+    EXPECT_EQ(fileList.item(1), "FontStp.txt");
+    fileList.setPattern("*.mdb");
     // The last two lines are the subfolders, sorted without regard to case.
     EXPECT_EQ(ui::cp(dirs.item(dirs.count() - 2)->text()).find("archivi") != std::string::npos, true);
+    for (int i = 0; i < dirs.count(); ++i) EXPECT_EQ(ui::cp(dirs.item(i)->text()).find(".Nuovi"), std::string::npos);
     emit dirs.itemActivated(dirs.item(dirs.count() - 1));
     EXPECT_EQ(dirs.path(), files::fromPath(folder.path() / "Nuovi"));
     EXPECT_EQ(fileList.count(), 0);

@@ -1,11 +1,19 @@
+#include "programs/ArchiveUpgrade/export.h"
 #include "programs/ArchiveUpgrade/rebuild.h"
+#include "programs/ArchiveUpgrade/source.h"
+#include "programs/ArchiveUpgrade/structure.h"
 #include "programs/ArchiveUpgrade/tests/fixture.h"
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
 
 #include "platform/files/files.h"
 #include "platform/text/currency.h"
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 using namespace archiveupgrade;
 using namespace archiveupgrade_test;
@@ -89,6 +97,57 @@ TEST_F(Rebuild, AFailureLeavesEveryFileAsItWas) {
         }
         EXPECT_EQ(filesIn(path()), before) << c.words;
     }
+}
+
+// The tables of the database engine (SQLite's sqlite_sequence beside a counter, as Jet's MSys
+// tables) are never listed, so neither the check of the description, nor the structure print,
+// nor the rebuild and the export ever meet or copy them.
+TEST_F(Rebuild, TheEnginesOwnTablesAreNeverListedOrCopied) {
+    {
+        db::Database d = db::Database::create("Contatore.mdb", {}, 0, path());
+        db::TableDef def{"Movimenti", {field("NumeroHotel", T::Integer), field("Progressivo", T::Long),
+                                       field("Nota", T::Text, 10)}};
+        def.fields[1].counter = true;
+        d.createTable(def);
+        db::Recordset rs = d.openRecordset("Movimenti", db::RecordsetType::Table);
+        for (int hotel : {1, 0, 2}) {
+            rs.addNew();
+            rs.field("NumeroHotel").setValue(db::Value::integer(static_cast<std::int16_t>(hotel)));
+            rs.field("Nota").setValue("riga " + std::to_string(hotel));
+            rs.update();
+        }
+        // The counter's table is there, with its row.
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(d.connection(), "SELECT seq FROM sqlite_sequence", -1, &st, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_ROW);
+        sqlite3_finalize(st);
+    }
+    const std::vector<std::string> struttura = righeStruttura(*openSource(path(), "Contatore.mdb"));
+    for (const std::string& r : struttura) EXPECT_EQ(r.find("sqlite"), std::string::npos) << r;
+    EXPECT_EQ(ConvertiAscii(path(), "Contatore.mdb", quiet), std::vector<std::string>{"Movimenti.txt"});
+
+    folder.write("OVMYSQL.DBT",
+                 "[Contatore.mdb]\r\nMovimenti,NumeroHotel,3,2,\r\nMovimenti,Progressivo,4,4,\r\nMovimenti,Nota,10,10,\r\n");
+    std::optional<Aggiornamento> a = aggiornaDaDescrizione(path(), quiet);
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->conteggi.size(), 1u);
+    EXPECT_EQ(a->conteggi[0].tabella, "Movimenti");
+    EXPECT_EQ(content(path(), "Contatore.mdb"), "[Movimenti] NumeroHotel:3:2 Progressivo:4:4 Nota:10:10\n"
+                                                "Integer=1|Long=1|Text=riga 1\nInteger=2|Long=3|Text=riga 2\n");
+
+    // The rows into a prepared copy that has a counter of its own: only the archive's tables.
+    fs::create_directory(path() / "Nuovi");
+    {
+        db::Database d = db::Database::create("Contatore.mdb", {}, 0, path() / "Nuovi");
+        db::TableDef def{"Movimenti", {field("NumeroHotel", T::Integer), field("Progressivo", T::Long),
+                                       field("Nota", T::Text, 10)}};
+        def.fields[1].counter = true;
+        d.createTable(def);
+    }
+    const std::optional<std::vector<Conteggio>> c = aggiornaMDB(path(), "Contatore.mdb", quiet);
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->size(), 1u);
+    EXPECT_EQ((*c)[0].copiate, 2);
 }
 
 TEST_F(Rebuild, AnArchiveOfMoreThanFourTablesIsRebuiltWhole) {

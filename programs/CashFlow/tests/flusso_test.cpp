@@ -113,6 +113,29 @@ TEST_F(Flusso, EachSourceCountsInItsColumn) {
     for (const Caso& c : casi) EXPECT_EQ(giorno(c.giorno), c.atteso) << c.giorno;
 }
 
+// The payment flag is read as the archives compare text: "s" counts as "S" both for the room
+// lines and for the guests' main accounts, and any other value keeps both out.
+TEST_F(Flusso, ThePaymentFlagCountsWithoutRegardToCase) {
+    archives.add(A::file::SchedaPrenotazione, "Scheda_Prenotazione", {"NumeroPrenotazione", "TipoPrenotazione", "Pagamento"},
+                 {{1, "C", "s"}, {2, "O", "n"}, {3, "C", " "}});
+    archives.add(A::file::CamerePrenotazione, "Camere_Prenotazione", {"NumeroPrenotazione", "DataPartenza", "Totale"},
+                 {{1, "20240305", euro("200")}, {2, "20240306", euro("300")}, {3, "20240307", euro("400")}});
+    archives.add(A::file::SchedaCliente, "Scheda_Cliente",
+                 {"NumeroProgressivo", "Partito", "DataPartenza", "NumeroPrenotazione"},
+                 {{101, "N", "20240305", 1}, {102, "N", "20240306", 2}, {103, "N", "20240307", 3}});
+    testing_support::Rows conti;
+    for (int c : {101, 102, 103}) {
+        conti.push_back({c, 1, euro("10")});
+        conti.push_back({c, 2, euro("5")});
+    }
+    archives.add(A::file::ContoCliente, "Conto_Cliente", {"CodiceCliente", "NumeroConto", "Importo"}, conti);
+    const auto f = figure();
+    const Currency z;
+    EXPECT_EQ(f.at("20240305"), (Figure{euro("15"), z, euro("200"), z, z, euro("215")}));
+    EXPECT_EQ(f.at("20240306"), (Figure{euro("5"), z, z, z, z, euro("5")}));
+    EXPECT_EQ(f.at("20240307"), (Figure{euro("5"), z, z, z, z, euro("5")}));
+}
+
 TEST_F(Flusso, AFirstDateAfterTheLastGivesTheTotalsAlone) {
     const std::vector<std::string> atteso = {
         "STAMPA FLUSSO DI CASSA DAL 02/03/2024 AL 01/03/2024",

@@ -9,7 +9,7 @@
 #include "testing/ui/screenshot.h"
 #include "testing/ui/scripted_dialogs.h"
 
-#include "programs/column_settings/editor.h"
+#include "framework/column_settings/editor.h"
 
 #include "framework/filtered/stampa_form.h"
 
@@ -71,14 +71,14 @@ TEST_F(Desk, RefusedAccessClosesTheDesk) {
 }
 
 TEST_F(Desk, ImpostazioniOpensTheReceiptColumnsWhosePrintCarriesTheOlderEngine) {
-    std::filesystem::copy_file(testing_support::sourceDir() / "programs/column_settings/install/ColonneDR.stp",
+    std::filesystem::copy_file(testing_support::sourceDir() / "programs/DeptReceipts/install/ColonneDR.stp",
                                folder.path() / "ColonneDR.stp");
     deptreceipts::DeptReceiptsDT desk(state, [this] { ++menus; }, folder.path(), answer("S"));
     testing_ui::showActive(desk);
     std::string caption;
     framework::filtered::EngineOptions engine;
     testing_ui::whenModal([&](QWidget& w) {
-        auto& editor = dynamic_cast<column_settings::Editor&>(w);
+        auto& editor = dynamic_cast<framework::column_settings::Editor&>(w);
         caption = editor.caption();
         testing_ui::whenModal([&](QWidget& s) {
             auto& stampa = dynamic_cast<framework::filtered::Stampa&>(s);

@@ -1,6 +1,6 @@
 #include "programs/DeptReceipts/receipts.h"
 
-#include "programs/column_settings/column_settings.h"
+#include "framework/column_settings/column_settings.h"
 
 #include "archives/definitions.h"
 #include "platform/db/database.h"
@@ -23,7 +23,7 @@ class Receipts : public testing_support::InArchivesFolder {
 protected:
     // Only column 3 is set up, codes 10 and 11; code 20 stands in no column.
     void SetUp() override {
-        column_settings::CreaColonneDR(folder.path());
+        framework::column_settings::CreaColonneDR(folder.path());
         colonna(3, "BAR", 10);
         colonna(3, "ALTRO", 11);
         archives.add(A::file::Fatture, "DatiFattura",

@@ -142,8 +142,10 @@ TEST_F(InTempFolder, FuzzedSettingsFilesNeverThrowAndKeepIndicesInRange) {
 }
 
 TEST(Momenti, TypedDatesAndTimesAndTheirStamps) {
-    EXPECT_EQ(dataBreve("1/3/99"), "01/03/99");
-    EXPECT_EQ(dataBreve("29-02-2000"), "29/02/00");
+    EXPECT_EQ(dataBreve("1/3/99"), "01/03/1999");
+    EXPECT_EQ(dataBreve("29-02-2000"), "29/02/2000");
+    EXPECT_EQ(dataBreve("01/03/1999"), "01/03/1999");
+    EXPECT_EQ(dataBreve("5.1.29"), "05/01/2029");
     EXPECT_EQ(dataBreve("29/02/99"), std::nullopt);
     EXPECT_EQ(dataBreve("12abc"), std::nullopt);
     EXPECT_EQ(dataBreve(""), std::nullopt);
@@ -151,7 +153,11 @@ TEST(Momenti, TypedDatesAndTimesAndTheirStamps) {
     EXPECT_EQ(oraBreve("12.30.15"), "12:30:15");
     EXPECT_EQ(oraBreve("24:00"), std::nullopt);
     EXPECT_EQ(momento("01/03/99", "08:00:00"), "990301080000");
+    EXPECT_EQ(momento("01/03/1999", "08:00:00"), "990301080000");
+    EXPECT_EQ(momento("31/12/2026", "23:59:59"), "261231235959");
     EXPECT_EQ(giornoSettimana("01/03/99"), "Lunedì");
+    EXPECT_EQ(giornoSettimana("01/03/1999"), "Lunedì");
+    EXPECT_EQ(giornoSettimana("01/03/2100"), "Lunedì");
     EXPECT_EQ(giornoSettimana("27/12/26"), "Domenica");
     EXPECT_EQ(giornoSettimana("03/03/99"), "Mercoledì");
     EXPECT_EQ(dataOra("990301080000 x"), "01/03/99 ore 08.00.00");

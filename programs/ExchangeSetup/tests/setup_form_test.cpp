@@ -174,7 +174,7 @@ TEST_F(Setup, TheCleaningFormAsksRemovesAndReports) {
     EXPECT_EQ(ui::text(p.Label1[4]), "Dimensione storico: 66 bytes.");
     EXPECT_EQ(ui::text(p.Label1[5]),
               "Lo storico contiene messaggi da 01/03/99 ore 07.59.59 al 03/03/99 ore 12.00.01");
-    EXPECT_EQ(p.tx[0].value(), "03/03/99");
+    EXPECT_EQ(p.tx[0].value(), "03/03/1999");
     EXPECT_EQ(p.tx[1].value(), "12:00:00");
     p.tx[0].setValue("1/3/99");
     p.tx[1].setValue("8:00");
@@ -184,8 +184,10 @@ TEST_F(Setup, TheCleaningFormAsksRemovesAndReports) {
     d.answer(ui::Answer::Ok).answer(ui::Answer::Ok);
     p.Elimina();
     const auto& domanda = d.asked()[d.asked().size() - 2];
-    EXPECT_EQ(domanda.text, "Eliminare i dati da Lunedì 01/03/99 alle ore 08:00:00\r\n                         a "
-                            "Mercoledì 03/03/99 alle ore 12:00:00");
+    // The boxes and the question keep four-digit years, whatever was typed.
+    EXPECT_EQ(p.tx[0].value(), "01/03/1999");
+    EXPECT_EQ(domanda.text, "Eliminare i dati da Lunedì 01/03/1999 alle ore 08:00:00\r\n                         a "
+                            "Mercoledì 03/03/1999 alle ore 12:00:00");
     EXPECT_EQ(domanda.title, "Richiesta di conferma");
     EXPECT_EQ(d.asked().back().text, "19 Bytes liberati.");
     EXPECT_EQ(d.asked().back().title, "Risultato della pulizia dello storico");

@@ -10,7 +10,7 @@
 #include "testing/ui/scripted_dialogs.h"
 #include "testing/ui/shell_recorder.h"
 
-#include "programs/column_settings/editor.h"
+#include "framework/column_settings/editor.h"
 
 #include "framework/filtered/stampa_form.h"
 
@@ -95,7 +95,7 @@ TEST_F(Desk, NoShowsThePrintMenuAndABadDateWritesNothing) {
 }
 
 TEST_F(Desk, TabelleOpensTheTakingsColumnsWhosePrintCarriesTheOlderEngine) {
-    std::filesystem::copy_file(testing_support::sourceDir() / "programs/column_settings/install/ColonneHF.stp",
+    std::filesystem::copy_file(testing_support::sourceDir() / "programs/HouseFigures/install/ColonneHF.stp",
                                folder.path() / "ColonneHF.stp");
     housefigures::HFDeskTop desk(state, [this] { ++menus; }, folder.path());
     testing_ui::showActive(desk);
@@ -103,7 +103,7 @@ TEST_F(Desk, TabelleOpensTheTakingsColumnsWhosePrintCarriesTheOlderEngine) {
     framework::filtered::EngineOptions engine;
     framework::print::ReportName naming = framework::print::ReportName::Number;
     testing_ui::whenModal([&](QWidget& w) {
-        auto& editor = dynamic_cast<column_settings::Editor&>(w);
+        auto& editor = dynamic_cast<framework::column_settings::Editor&>(w);
         caption = editor.caption();
         testing_ui::saveScreenshot(editor, "HouseFigures_ImpCHF");
         testing_ui::whenModal([&](QWidget& s) {

@@ -1,6 +1,6 @@
 #include "programs/HouseFigures/figures.h"
 
-#include "programs/column_settings/column_settings.h"
+#include "framework/column_settings/column_settings.h"
 
 #include "archives/definitions.h"
 #include "platform/db/database.h"
@@ -38,7 +38,7 @@ std::vector<std::string> campi(const std::string& riga) {
 class Figures : public testing_support::InArchivesFolder {
 protected:
     void SetUp() override {
-        column_settings::CreaColonneHF(folder.path());
+        framework::column_settings::CreaColonneHF(folder.path());
         colonna(1, "BAR", 10);
         colonna(2, "RISTORANTE", 20);
         colonna(7, "BAR NU", 70);

@@ -6,8 +6,10 @@
 #include "programs/ZARUZODOR/cond_contr.h"
 #include "programs/ZARUZODOR/trova_cont.h"
 #include "programs/ZARUZODOR/fatture.h"
+#include "programs/zaruzodor_common/contratti.h"
 #include "programs/zaruzodor_common/registra_cliente.h"
 
+#include "archives/definitions.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb.h"
 #include "testing/archives/archive_folder.h"
@@ -77,6 +79,28 @@ TEST_F(DemoZaruzodor, TheFirstContractChecksInAndItsStayIsPainted) {
 
     zaruzodor::Contratto c;
     ASSERT_TRUE(zaruzodor::caricaContratto(1, c, folder.path()));
+    // The apartment is a room of a counted type, ready, that no guest and no reservation holds
+    // in the contract's period.
+    const std::string appartamento = text::Trim(c.Text1[18]);
+    const std::string dal = delPrimo("DataArrivo"), al = delPrimo("DataPartenza");
+    EXPECT_EQ(archives.rowsAsText(archives::file::NumeriCamere,
+                                  "SELECT TipoCamera, Agibile FROM NumeriCamere WHERE NumeroCamera = '" + appartamento + "'",
+                                  {"Agibile"}),
+              (std::vector<std::string>{"A"}));
+    const std::vector<std::string> tipo = archives.rowsAsText(
+        archives::file::NumeriCamere, "SELECT TipoCamera FROM NumeriCamere WHERE NumeroCamera = '" + appartamento + "'",
+        {"TipoCamera"});
+    ASSERT_EQ(tipo.size(), 1u);
+    EXPECT_EQ(archives.rowsAsText(archives::file::TipiCamere,
+                                  "SELECT Tipologia FROM TipiCamere WHERE Sigla = '" + tipo[0] + "'", {"Tipologia"}),
+              (std::vector<std::string>{"C"}));
+    EXPECT_TRUE(archives
+                    .rowsAsText(archives::file::CamerePrenotazione,
+                                "SELECT NumeroCamera FROM Camere_Prenotazione WHERE NumeroCamera = '" + appartamento +
+                                    "' AND DataArrivo <= '" + al + "' AND DataPartenza > '" + dal + "'",
+                                {"NumeroCamera"})
+                    .empty());
+    EXPECT_EQ(zaruzodor::OccupAppart(appartamento, c.Text1[19], c.Text1[20], 0, folder.path()), 0);
     zaruzodor::AmbienteCheckIn a;
     a.cartella = folder.path();
     const zaruzodor::EsitoCheckIn e = zaruzodor::RegistraCliente(c, [](const zaruzodor::Domanda&) { return true; }, a);

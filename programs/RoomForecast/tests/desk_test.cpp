@@ -1,7 +1,7 @@
 #include "programs/RoomForecast/costi.h"
 #include "programs/RoomForecast/desk.h"
 
-#include "programs/column_settings/editor.h"
+#include "framework/column_settings/editor.h"
 
 #include "archives/definitions.h"
 #include "framework/print/report_file.h"
@@ -151,7 +151,7 @@ TEST_F(Desk, GroupsOpensTheArrangementColumnsEditor) {
     QTimer clerk;
     clerk.setInterval(10);
     QObject::connect(&clerk, &QTimer::timeout, [&] {
-        auto* form = dynamic_cast<column_settings::Editor*>(QApplication::activeModalWidget());
+        auto* form = dynamic_cast<framework::column_settings::Editor*>(QApplication::activeModalWidget());
         if (!form) return;
         clerk.stop();
         caption = form->caption();

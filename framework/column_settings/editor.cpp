@@ -1,4 +1,4 @@
-#include "programs/column_settings/editor.h"
+#include "framework/column_settings/editor.h"
 
 #include "framework/filtered/stampa_form.h"
 #include "framework/lists.h"
@@ -14,7 +14,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace column_settings {
+namespace framework::column_settings {
 
 namespace {
 
@@ -206,4 +206,4 @@ void Editor::Tasto_Click(int index) {
     showModal(form);
 }
 
-} // namespace column_settings
+} // namespace framework::column_settings

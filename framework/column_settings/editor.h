@@ -1,7 +1,7 @@
 #pragma once
 // The column-settings editor: a column number, its heading, the items of the chosen column
 // (a click removes one) and every item of the source (a click adds one to the chosen column).
-#include "programs/column_settings/column_settings.h"
+#include "framework/column_settings/column_settings.h"
 
 #include "framework/program_state.h"
 #include "platform/ui/control_array.h"
@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace column_settings {
+namespace framework::column_settings {
 
 class Editor : public ui::Form {
 public:
@@ -58,4 +58,4 @@ private:
     Chiavi chiavi_[2];
 };
 
-} // namespace column_settings
+} // namespace framework::column_settings

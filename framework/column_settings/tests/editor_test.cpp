@@ -1,4 +1,4 @@
-#include "programs/column_settings/editor.h"
+#include "framework/column_settings/editor.h"
 
 #include "framework/filtered/stampa_form.h"
 #include "platform/db/recordset.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace column_settings;
+using namespace framework::column_settings;
 
 class Editing : public testing_support::InArchivesFolder {
 protected:

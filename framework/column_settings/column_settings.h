@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-namespace column_settings {
+namespace framework::column_settings {
 
 // How the item key is held: an arrangement code, or an item code.
 enum class KeyType { Text, Integer };
@@ -97,4 +97,4 @@ bool rimuovi(const std::filesystem::path& folder, const Istanza& istanza, int16_
 // The refusal as the editor shows it: the instance's text, then the column that holds the item.
 std::string testoRifiuto(const Istanza& istanza, const GiaInColonna& dove);
 
-} // namespace column_settings
+} // namespace framework::column_settings

@@ -1,4 +1,4 @@
-#include "programs/column_settings/column_settings.h"
+#include "framework/column_settings/column_settings.h"
 
 #include "archives/create.h"
 #include "archives/definitions.h"
@@ -8,7 +8,7 @@
 #include "platform/files/files.h"
 #include "platform/text/vb.h"
 
-namespace column_settings {
+namespace framework::column_settings {
 
 namespace fs = std::filesystem;
 
@@ -201,4 +201,4 @@ std::string testoRifiuto(const Istanza& istanza, const GiaInColonna& dove) {
     return istanza.rifiuto + "\r\nColonna : " + std::to_string(dove.colonna) + " (" + dove.intestazione + ")";
 }
 
-} // namespace column_settings
+} // namespace framework::column_settings

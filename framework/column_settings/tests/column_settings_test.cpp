@@ -1,4 +1,4 @@
-#include "programs/column_settings/column_settings.h"
+#include "framework/column_settings/column_settings.h"
 
 #include "framework/filtered/layout.h"
 #include "framework/work_database.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace column_settings;
+using namespace framework::column_settings;
 
 TEST(ColumnTables, EachInstanceHasItsFiveFieldsAndItsSisterDatabaseIsMadeOnce) {
     struct Caso {
@@ -68,8 +68,8 @@ TEST(ColumnTables, ADatabaseWithoutItsTableIsRefusedAndKept) {
 TEST(ColumnTables, TheShippedLayoutsPrintEveryFieldOfTheirTable) {
     const std::filesystem::path sorgenti = testing_support::sourceDir();
     const std::pair<const Istanza*, const char*> casi[] = {{&ImpCGA(), "programs/RoomForecast/install/ColonneGA.stp"},
-                                                           {&ImpCHF(), "programs/column_settings/install/ColonneHF.stp"},
-                                                           {&ImpCDR(), "programs/column_settings/install/ColonneDR.stp"}};
+                                                           {&ImpCHF(), "programs/HouseFigures/install/ColonneHF.stp"},
+                                                           {&ImpCDR(), "programs/DeptReceipts/install/ColonneDR.stp"}};
     for (const auto& [istanza, file] : casi) {
         const framework::filtered::Layout l = framework::filtered::readLayout(sorgenti / file);
         EXPECT_TRUE(l.warnings.empty()) << file;
