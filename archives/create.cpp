@@ -5,8 +5,6 @@
 
 #include <stdexcept>
 
-#include <sqlite3.h>
-
 #include <unistd.h>
 
 namespace archives {
@@ -55,11 +53,10 @@ db::Database buildAside(std::string_view file, const std::vector<const db::Table
     files::removeIfPresent(files::resolve(dir, temp));
     std::filesystem::path made;
     try {
-        db::Database db = db::Database::create(temp, kLocale, 0, dir);
-        made = db.path();
         // Nobody opens the hidden file before it is in place, and it is synced whole just before:
         // its own commits need not wait for the disk.
-        sqlite3_exec(db.connection(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        db::Database db = db::Database::createAside(temp, dir);
+        made = db.path();
         db.beginTrans();
         for (const db::TableDef* t : tables) db.createTable(*t);
         if (fill) fill(db);

@@ -525,7 +525,9 @@ Database Database::open(std::string_view name, const fs::path& folder, bool read
     return Database(std::move(st));
 }
 
-Database Database::create(std::string_view name, std::string_view, int, const fs::path& folder) {
+namespace {
+
+std::shared_ptr<DatabaseState> createFile(std::string_view name, const fs::path& folder, bool synced) {
     fs::path p = locate(name, folder);
     std::error_code ec;
     if (fs::exists(p, ec))
@@ -535,8 +537,19 @@ Database Database::create(std::string_view name, std::string_view, int, const fs
     st->folder = p.parent_path();
     connect(p, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, *st);
     st->exec("PRAGMA journal_mode=DELETE");
+    if (!synced) st->exec("PRAGMA synchronous=OFF");
     st->exec("PRAGMA user_version=1");  // writes the header: the file is an archive from now on
-    return Database(std::move(st));
+    return st;
+}
+
+} // namespace
+
+Database Database::create(std::string_view name, std::string_view, int, const fs::path& folder) {
+    return Database(createFile(name, folder, true));
+}
+
+Database Database::createAside(std::string_view name, const fs::path& folder) {
+    return Database(createFile(name, folder, false));
 }
 
 bool Database::isOpen() const { return state_ && state_->conn; }

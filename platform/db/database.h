@@ -39,6 +39,9 @@ public:
     // arguments of the original engine are accepted and have no effect.
     static Database create(std::string_view name, std::string_view locale = {}, int options = 0,
                            const std::filesystem::path& folder = {});
+    // The same for a file nobody opens before its maker has synced it whole and moved it in
+    // place: its commits, the one marking it an archive among them, do not wait for the disk.
+    static Database createAside(std::string_view name, const std::filesystem::path& folder);
 
     bool isOpen() const;
     void close();  // rolls back an unfinished transaction; recordsets on it become invalid

@@ -107,32 +107,38 @@ AtomicFile::AtomicFile(const fs::path& target) : target_(target), swap_(swapName
 AtomicFile::~AtomicFile() { discard(); }
 
 void AtomicFile::discard() noexcept {
+    pending_.clear();
     if (fd_ < 0) return;
     ::close(fd_);
     fd_ = -1;
     ::unlink(swap_.c_str());
 }
 
-void AtomicFile::write(std::string_view bytes) {
-    if (fd_ < 0) fail(75, "Impossibile scrivere", target_, "file già chiuso");
+void AtomicFile::flush() {
+    if (pending_.empty()) return;
     try {
-        detail::writeAll(fd_, bytes, target_);
+        detail::writeAll(fd_, pending_, target_);
     } catch (...) {
         discard();
         throw;
     }
+    pending_.clear();
+}
+
+void AtomicFile::write(std::string_view bytes) {
+    if (fd_ < 0) fail(75, "Impossibile scrivere", target_, "file già chiuso");
+    pending_.append(bytes);
+    if (pending_.size() >= (1 << 16)) flush();
 }
 
 void AtomicFile::writeLine(std::string_view line) {
-    std::string bytes;
-    bytes.reserve(line.size() + 2);
-    bytes.append(line);
-    bytes.append("\r\n");
-    write(bytes);
+    write(line);
+    write("\r\n");
 }
 
 void AtomicFile::commit() {
     if (fd_ < 0) fail(75, "Impossibile scrivere", target_, "file già chiuso");
+    flush();
     if (::fsync(fd_) != 0 || ::close(fd_) != 0) {
         int err = errno;
         fd_ = -1;
@@ -150,16 +156,7 @@ void AtomicFile::commit() {
 
 void writeLines(const fs::path& p, const std::vector<std::string>& lines) {
     AtomicFile out(p);
-    std::string bytes;
-    for (const auto& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-        if (bytes.size() >= (1 << 16)) {
-            out.write(bytes);
-            bytes.clear();
-        }
-    }
-    out.write(bytes);
+    for (const auto& line : lines) out.writeLine(line);
     out.commit();
 }
 

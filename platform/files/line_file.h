@@ -59,6 +59,8 @@ private:
     fs::path target_;
     fs::path swap_;
     int fd_ = -1;
+    std::string pending_;  // written in large pieces, not a system call per line
+    void flush();
 };
 
 // Each line followed by CR LF, replacing the file through a swap.

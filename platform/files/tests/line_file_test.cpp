@@ -62,6 +62,24 @@ TEST_F(Lines, WrittenWithCrLfAndAppended) {
     EXPECT_EQ(get("raw.txt"), "abc\r");
 }
 
+TEST_F(Lines, AtomicFileKeepsTheOrderAcrossItsBufferBorders) {
+    // Short pieces filling the buffer past its 64 KiB, then one piece larger than the buffer.
+    std::string expected;
+    files::AtomicFile out(at("Lista.txt"));
+    for (int i = 0; i < 9000; ++i) {
+        const std::string line = "riga " + std::to_string(i);
+        out.writeLine(line);
+        out.write("|");
+        expected += line + "\r\n|";
+    }
+    const std::string big(200000, 'z');
+    out.write(big);
+    out.writeLine("fine");
+    expected += big + "fine\r\n";
+    out.commit();
+    EXPECT_EQ(get("Lista.txt"), expected);
+}
+
 TEST_F(Lines, AtomicReplaceLeavesTheOldFileOnFailure) {
     put("Tipora.pss", "vecchio\r\n");
     {
