@@ -242,12 +242,6 @@ std::optional<int> registrato(long numero, const fs::path& folder) {
     return v.isNull() ? 0 : v.toInt();
 }
 
-void segnaRegistrato(long numero, const fs::path& folder) {
-    db::Database d = apri(folder);
-    d.execute("UPDATE Zaruzodor SET Registrato = 1 WHERE NumeroHotel = 1 AND NumeroProgressivo = ?",
-              {db::Value::longValue(static_cast<int32_t>(numero))});
-}
-
 int OccupAppart(const std::string& Camera, const std::string& D1, const std::string& D2, long NP,
                 const fs::path& folder) {
     db::Database d = db::Database::open(archives::file::SchedaCliente, cartella(folder), true);

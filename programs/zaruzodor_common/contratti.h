@@ -72,7 +72,6 @@ void cancellaContratto(long numero, const std::filesystem::path& folder = {});
 
 // The check-in mark of a saved contract; none when it was never saved.
 std::optional<int> registrato(long numero, const std::filesystem::path& folder = {});
-void segnaRegistrato(long numero, const std::filesystem::path& folder = {});
 
 // 1 when an in-house card other than the contract's own is in `Camera` on a night of D1..D2
 // (dd/mm/yyyy), else 0.

@@ -152,7 +152,9 @@ TEST_F(Contratti, ARowRoundTripsAndDeleteLeavesTheDesk) {
     EXPECT_FALSE(caricaContratto(2, letto, folder.path()));
 
     EXPECT_EQ(registrato(1, folder.path()), 0);
-    segnaRegistrato(1, folder.path());
+    // The check-in writes the mark in its own transaction; here it is set by hand.
+    db::Database::open(kArchivio, folder.path())
+        .execute("UPDATE Zaruzodor SET Registrato = 1 WHERE NumeroProgressivo = 1");
     EXPECT_EQ(registrato(1, folder.path()), 1);
     cancellaContratto(1, folder.path());
     EXPECT_EQ(registrato(1, folder.path()), std::nullopt);
