@@ -223,16 +223,17 @@ std::vector<RigaDescritta> SchedePeriodo::addebiti(const std::filesystem::path& 
     framework::readArchive(folder, fileConti(archivio_), [&](db::Database& d) {
         d.attach(fileSchede(archivio_));
         d.attach(F::AgenzieAbituali);
-        // The guests as the cards were chosen; each line still finds its card in memory.
+        // The guests as the cards were chosen; each line still finds its card in memory. The guest
+        // test comes first: most lines are other guests', and it needs the fewest fields read.
         db::Recordset rs = d.openRecordset(
             "SELECT NumeroHotel, CodiceCliente, DataAddebito, VoceAddebito, Importo, Quantità, Descrizione "
-            "FROM Conto_Cliente WHERE NumeroHotel > 0 AND VoceAddebito >= ? AND VoceAddebito <= ? "
-            "AND DataAddebito >= ? AND DataAddebito <= ? AND CodiceCliente IN (SELECT NumeroProgressivo FROM "
-            "Scheda_Cliente WHERE " + criterioSchede(archivio_) + " AND CodiceAgenzia IN (SELECT Codice FROM "
-            "AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?))",
+            "FROM Conto_Cliente WHERE CodiceCliente IN (SELECT NumeroProgressivo FROM Scheda_Cliente WHERE " +
+                criterioSchede(archivio_) + " AND CodiceAgenzia IN (SELECT Codice FROM AgenzieAbituali WHERE "
+                "RagioneSociale >= ? AND RagioneSociale <= ?)) AND NumeroHotel > 0 AND VoceAddebito >= ? AND "
+                "VoceAddebito <= ? AND DataAddebito >= ? AND DataAddebito <= ?",
             db::RecordsetType::Snapshot,
-            {db::Value(dallaVoce), db::Value(static_cast<int>(allaVoce)), db::Value(dal_), db::Value(al_),
-             db::Value(al_), db::Value(dal_), db::Value(dalNome_), db::Value(alNome_)});
+            {db::Value(al_), db::Value(dal_), db::Value(dalNome_), db::Value(alNome_), db::Value(dallaVoce),
+             db::Value(static_cast<int>(allaVoce)), db::Value(dal_), db::Value(al_)});
         for (; !rs.eof(); rs.moveNext()) {
             RigaDescritta riga;
             riga.CodiceCliente = rs.field(1).value().toLong();
