@@ -46,17 +46,26 @@ int confrontaDate(const std::string& a, const std::string& b) {
 std::string chiaveData(std::string_view d) { return parte(d, 6, 4) + parte(d, 3, 2) + parte(d, 0, 2); }
 
 RigheConto RigheConto::leggi(const std::filesystem::path& folder, Archivio archivio, std::string_view dal,
-                             std::string_view al, const std::unordered_set<int32_t>* clienti) {
+                             std::string_view al, const ClientiScelti* clienti) {
     RigheConto r;
+    if (clienti && clienti->codici.empty()) return r;
     framework::readArchive(folder, fileConti(archivio), [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset(
-            "SELECT NumeroHotel, CodiceCliente, DataAddebito, VoceAddebito, Importo, Quantità FROM Conto_Cliente "
-            "WHERE DataAddebito >= ? AND DataAddebito <= ?",
-            db::RecordsetType::Snapshot, {db::Value(dal), db::Value(al)});
+        std::string sql = "SELECT NumeroHotel, CodiceCliente, DataAddebito, VoceAddebito, Importo, Quantità FROM "
+                          "Conto_Cliente WHERE ";
+        std::vector<db::Value> parametri;
+        if (clienti && !clienti->sql.empty()) {
+            for (const std::string& a : clienti->archivi) d.attach(a);
+            sql += "CodiceCliente IN (" + clienti->sql + ") AND ";
+            parametri = clienti->parametri;
+        }
+        sql += "DataAddebito >= ? AND DataAddebito <= ?";
+        parametri.emplace_back(dal);
+        parametri.emplace_back(al);
+        db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, parametri);
         for (; !rs.eof(); rs.moveNext()) {
             RigaConto riga;
             riga.CodiceCliente = rs.field(1).value().toLong();
-            if (clienti && !clienti->count(riga.CodiceCliente)) continue;
+            if (clienti && !clienti->codici.count(riga.CodiceCliente)) continue;
             riga.NumeroHotel = rs.field(0).value().toInt();
             riga.DataAddebito = rs.field(2).value().textRef();
             riga.VoceAddebito = rs.field(3).value().toInt();
@@ -89,12 +98,13 @@ TitolariDitte TitolariDitte::leggi(const std::filesystem::path& folder, Archivio
         std::string ragioneSociale, localita;
         int32_t cliente;
     };
+    constexpr char kCriterio[] = " FROM Ditta_Intestataria WHERE NumeroHotel = ? AND RagioneSociale >= ? AND "
+                                 "RagioneSociale <= ?";
+    const std::vector<db::Value> parametri{db::Value(hotel), db::Value(dalNome), db::Value(alNome)};
     std::vector<Riga> righe;
     framework::readArchive(folder, fileDitte(archivio), [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset(
-            "SELECT RagioneSociale, Località, CodiceCliente FROM Ditta_Intestataria "
-            "WHERE NumeroHotel = ? AND RagioneSociale >= ? AND RagioneSociale <= ?",
-            db::RecordsetType::Snapshot, {db::Value(hotel), db::Value(dalNome), db::Value(alNome)});
+        db::Recordset rs = d.openRecordset(std::string("SELECT RagioneSociale, Località, CodiceCliente") + kCriterio,
+                                           db::RecordsetType::Snapshot, parametri);
         for (; !rs.eof(); rs.moveNext()) {
             // A holder without a town is equal to no company's town.
             if (rs.field(1).value().isNull()) continue;
@@ -106,12 +116,21 @@ TitolariDitte TitolariDitte::leggi(const std::filesystem::path& folder, Archivio
     });
     TitolariDitte t;
     t.righe_ = righe.size();
+    // Only a holder of a regular company of the hotel is ever asked for: the selection leaves out
+    // the others by name, case apart.
+    t.tutti_.archivi = {fileDitte(archivio), F::DitteAbituali};
+    t.tutti_.sql = std::string("SELECT CodiceCliente") + kCriterio +
+                   " AND Località IS NOT NULL AND UCase(RagioneSociale) IN (SELECT UCase(RagioneSociale) FROM "
+                   "DitteAbituali WHERE NumeroHotel = ? AND RagioneSociale >= ? AND RagioneSociale <= ? AND "
+                   "Localita IS NOT NULL)";
+    t.tutti_.parametri = parametri;
+    t.tutti_.parametri.insert(t.tutti_.parametri.end(), parametri.begin(), parametri.end());
     std::unordered_set<std::string> visti;
     for (const Riga& r : righe) {
         std::string chiave = chiaveTesto(r.ragioneSociale, r.localita);
         if (!visti.insert(chiave + '\x1F' + std::to_string(r.cliente)).second) continue;
         t.perDitta_[std::move(chiave)].push_back(r.cliente);
-        t.tutti_.insert(r.cliente);
+        t.tutti_.codici.insert(r.cliente);
     }
     return t;
 }
@@ -123,15 +142,18 @@ std::vector<int32_t> TitolariDitte::clienti(std::string_view ragioneSociale, std
 
 SchedeAgenzie SchedeAgenzie::leggi(const std::filesystem::path& folder, Archivio archivio, int hotel,
                                    std::string_view dalNome, std::string_view alNome) {
+    constexpr char kAgenzie[] = "SELECT Codice FROM AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?";
     std::unordered_set<int32_t> agenzie;
     framework::readArchive(folder, F::AgenzieAbituali, [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset(
-            "SELECT Codice FROM AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?",
-            db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
+        db::Recordset rs = d.openRecordset(kAgenzie, db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
         for (; !rs.eof(); rs.moveNext()) agenzie.insert(rs.field(0).value().toLong());
     });
     SchedeAgenzie s;
     if (agenzie.empty()) return s;
+    s.tutti_.archivi = {fileSchede(archivio), F::AgenzieAbituali};
+    s.tutti_.sql = std::string("SELECT NumeroProgressivo FROM Scheda_Cliente WHERE NumeroHotel = ? AND CodiceAgenzia IN (") +
+                   kAgenzie + ")";
+    s.tutti_.parametri = {db::Value(hotel), db::Value(dalNome), db::Value(alNome)};
     std::unordered_set<int64_t> visti;
     framework::readArchive(folder, fileSchede(archivio), [&](db::Database& d) {
         db::Recordset rs = d.openRecordset("SELECT NumeroProgressivo, CodiceAgenzia FROM Scheda_Cliente "
@@ -143,7 +165,7 @@ SchedeAgenzie SchedeAgenzie::leggi(const std::filesystem::path& folder, Archivio
             const int32_t cliente = rs.field(0).value().toLong();
             ++s.righe_;
             if (visti.insert(chiaveCliente(agenzia, cliente)).second) s.perAgenzia_[agenzia].push_back(cliente);
-            s.tutti_.insert(cliente);
+            s.tutti_.codici.insert(cliente);
         }
     });
     return s;
