@@ -41,6 +41,9 @@ int confrontaDate(const std::string& a, const std::string& b) {
     return text::collate(a, b);
 }
 
+// The regular agencies (of any hotel) whose RagioneSociale lies between two names.
+constexpr char kAgenzieScelte[] = "SELECT Codice FROM AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?";
+
 } // namespace
 
 std::string chiaveData(std::string_view d) { return parte(d, 6, 4) + parte(d, 3, 2) + parte(d, 0, 2); }
@@ -142,23 +145,25 @@ std::vector<int32_t> TitolariDitte::clienti(std::string_view ragioneSociale, std
 
 SchedeAgenzie SchedeAgenzie::leggi(const std::filesystem::path& folder, Archivio archivio, int hotel,
                                    std::string_view dalNome, std::string_view alNome) {
-    constexpr char kAgenzie[] = "SELECT Codice FROM AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?";
     std::unordered_set<int32_t> agenzie;
     framework::readArchive(folder, F::AgenzieAbituali, [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset(kAgenzie, db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
+        db::Recordset rs =
+            d.openRecordset(kAgenzieScelte, db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
         for (; !rs.eof(); rs.moveNext()) agenzie.insert(rs.field(0).value().toLong());
     });
     SchedeAgenzie s;
     if (agenzie.empty()) return s;
+    // The cards of the agencies only: most cards name none.
+    const std::string criterio =
+        std::string(" FROM Scheda_Cliente WHERE CodiceAgenzia IN (") + kAgenzieScelte + ") AND NumeroHotel = ?";
     s.tutti_.archivi = {fileSchede(archivio), F::AgenzieAbituali};
-    s.tutti_.sql = std::string("SELECT NumeroProgressivo FROM Scheda_Cliente WHERE NumeroHotel = ? AND CodiceAgenzia IN (") +
-                   kAgenzie + ")";
-    s.tutti_.parametri = {db::Value(hotel), db::Value(dalNome), db::Value(alNome)};
+    s.tutti_.sql = "SELECT NumeroProgressivo" + criterio;
+    s.tutti_.parametri = {db::Value(dalNome), db::Value(alNome), db::Value(hotel)};
     std::unordered_set<int64_t> visti;
     framework::readArchive(folder, fileSchede(archivio), [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset("SELECT NumeroProgressivo, CodiceAgenzia FROM Scheda_Cliente "
-                                           "WHERE NumeroHotel = ?",
-                                           db::RecordsetType::Snapshot, {db::Value(hotel)});
+        d.attach(F::AgenzieAbituali);
+        db::Recordset rs = d.openRecordset("SELECT NumeroProgressivo, CodiceAgenzia" + criterio,
+                                           db::RecordsetType::Snapshot, s.tutti_.parametri);
         for (; !rs.eof(); rs.moveNext()) {
             const int32_t agenzia = rs.field(1).value().toLong();
             if (!agenzie.count(agenzia)) continue;
@@ -189,9 +194,8 @@ ElencoAgenzie ElencoAgenzie::leggi(const std::filesystem::path& folder, std::str
             const db::Value& nome = tutte.field(1).value();
             e.nomi_.try_emplace(tutte.field(0).value().toLong(), nome.isNull() ? std::string() : nome.toText());
         }
-        db::Recordset rs = d.openRecordset(
-            "SELECT Codice FROM AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?",
-            db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
+        db::Recordset rs =
+            d.openRecordset(kAgenzieScelte, db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
         for (; !rs.eof(); rs.moveNext()) e.scelte_.insert(rs.field(0).value().toLong());
     });
     return e;
@@ -204,10 +208,12 @@ const std::string* ElencoAgenzie::nome(int32_t codice) const {
 
 namespace {
 
-// The cards' test of a period, on the departure field of the archive's cards.
-std::string criterioSchede(Archivio a) {
-    return std::string("DataArrivo <= ? AND ") + (a == Archivio::Storico ? "DataPartenzaReale" : "DataPartenza") +
-           " > ?";
+// The `campi` of the cards whose stay touches a period, on the departure field of the archive's
+// cards, and whose agency is among the chosen: the agency is tested first, as most cards name
+// none. Its values: the first and the last name of the agencies, the last and the first date.
+std::string schedeScelte(Archivio a, const char* campi) {
+    return std::string("SELECT ") + campi + " FROM Scheda_Cliente WHERE CodiceAgenzia IN (" + kAgenzieScelte +
+           ") AND DataArrivo <= ? AND " + (a == Archivio::Storico ? "DataPartenzaReale" : "DataPartenza") + " > ?";
 }
 
 } // namespace
@@ -222,9 +228,10 @@ SchedePeriodo SchedePeriodo::leggi(const std::filesystem::path& folder, Archivio
     s.alNome_ = agenzie.alNome_;
     if (agenzie.scelte().empty()) return s;
     framework::readArchive(folder, fileSchede(archivio), [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset(
-            "SELECT NumeroProgressivo, CodiceAgenzia FROM Scheda_Cliente WHERE " + criterioSchede(archivio),
-            db::RecordsetType::Snapshot, {db::Value(al), db::Value(dal)});
+        d.attach(F::AgenzieAbituali);
+        db::Recordset rs = d.openRecordset(schedeScelte(archivio, "NumeroProgressivo, CodiceAgenzia"),
+                                           db::RecordsetType::Snapshot,
+                                           {db::Value(s.dalNome_), db::Value(s.alNome_), db::Value(al), db::Value(dal)});
         for (; !rs.eof(); rs.moveNext()) {
             const int32_t agenzia = rs.field(1).value().toLong();
             if (agenzie.scelte().count(agenzia)) s.agenzie_.try_emplace(rs.field(0).value().toLong(), agenzia);
@@ -249,12 +256,11 @@ std::vector<RigaDescritta> SchedePeriodo::addebiti(const std::filesystem::path& 
         // test comes first: most lines are other guests', and it needs the fewest fields read.
         db::Recordset rs = d.openRecordset(
             "SELECT NumeroHotel, CodiceCliente, DataAddebito, VoceAddebito, Importo, Quantità, Descrizione "
-            "FROM Conto_Cliente WHERE CodiceCliente IN (SELECT NumeroProgressivo FROM Scheda_Cliente WHERE " +
-                criterioSchede(archivio_) + " AND CodiceAgenzia IN (SELECT Codice FROM AgenzieAbituali WHERE "
-                "RagioneSociale >= ? AND RagioneSociale <= ?)) AND NumeroHotel > 0 AND VoceAddebito >= ? AND "
-                "VoceAddebito <= ? AND DataAddebito >= ? AND DataAddebito <= ?",
+            "FROM Conto_Cliente WHERE CodiceCliente IN (" + schedeScelte(archivio_, "NumeroProgressivo") +
+                ") AND NumeroHotel > 0 AND VoceAddebito >= ? AND VoceAddebito <= ? AND DataAddebito >= ? AND "
+                "DataAddebito <= ?",
             db::RecordsetType::Snapshot,
-            {db::Value(al_), db::Value(dal_), db::Value(dalNome_), db::Value(alNome_), db::Value(dallaVoce),
+            {db::Value(dalNome_), db::Value(alNome_), db::Value(al_), db::Value(dal_), db::Value(dallaVoce),
              db::Value(static_cast<int>(allaVoce)), db::Value(dal_), db::Value(al_)});
         for (; !rs.eof(); rs.moveNext()) {
             RigaDescritta riga;
