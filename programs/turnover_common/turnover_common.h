@@ -33,10 +33,10 @@ struct RigaConto {
     int16_t Quantita = 0;
 };
 
-// The guests a report reads the lines of. When `sql` is given, it selects their codes (one
-// field, `parametri` bound in order) in `archivi`, attached beside the account archive, so the
-// archive itself leaves out the lines of other guests and they never reach memory; `codici`,
-// what that selection gave when read, is checked on every line kept.
+// The guests a report reads the lines of: `codici`, as read beforehand. When `sql` is given, it
+// selects their codes again (one field, `parametri` bound in order, the selection may keep
+// fewer) in `archivi`, attached beside the account archive, so the archive itself leaves out
+// the lines of other guests and they never reach memory; every line kept is of `codici`.
 struct ClientiScelti {
     std::unordered_set<int32_t> codici;
     std::vector<std::string> archivi;
@@ -82,7 +82,9 @@ public:
     // rows name is listed once, so its lines count once for the company.
     std::vector<int32_t> clienti(std::string_view ragioneSociale, std::string_view localita) const;
     size_t righe() const { return righe_; }
-    // Every guest that some holder row names.
+    // Every guest that some holder row names; the selection keeps those of the holder rows that
+    // bear, case apart, the name of a regular company (DitteAbituali) of the hotel in the range
+    // with a town: the only ones a report per company asks for.
     const ClientiScelti& tuttiClienti() const { return tutti_; }
 
 private:
