@@ -398,10 +398,16 @@ std::vector<std::string> rapportoElenco(const std::vector<RigaElenco>& righe, bo
         std::vector<const RigaElenco*> ordinate;
         ordinate.reserve(righe.size());
         for (const RigaElenco& r : righe) ordinate.push_back(&r);
-        std::stable_sort(ordinate.begin(), ordinate.end(), [](const RigaElenco* a, const RigaElenco* b) {
-            if (int c = confronta(a->RagioneSociale, b->RagioneSociale); c != 0) return c < 0;
-            return confronta(a->PartitaIVA, b->PartitaIVA) < 0;
-        });
+        // The rows come by name: only the rows of one name need ordering by VAT number.
+        for (auto da = ordinate.begin(); da != ordinate.end();) {
+            auto a = da + 1;
+            while (a != ordinate.end() && confronta((*da)->RagioneSociale, (*a)->RagioneSociale) == 0) ++a;
+            if (a - da > 1)
+                std::stable_sort(da, a, [](const RigaElenco* x, const RigaElenco* y) {
+                    return confronta(x->PartitaIVA, y->PartitaIVA) < 0;
+                });
+            da = a;
+        }
         for (size_t i = 0; i < ordinate.size();) {
             size_t fine = i + 1;
             while (fine < ordinate.size() && stessaDitta(*ordinate[i], *ordinate[fine])) ++fine;
