@@ -142,6 +142,9 @@ public:
         const bool repeats = rec_.suppressRepeats();
         std::string value;
         bool dateShown = false, amount = false;
+        // What the shown text adds to the total, when known without reading it back.
+        const std::optional<Currency>* adds = nullptr;
+        std::optional<Currency> whole;
         if (rec_.lookup()) {
             const std::optional<db::Value>* found = lookup(rs.field(key_.index).value(), hotel);
             if (!*found) return blanks(line);
@@ -161,20 +164,33 @@ public:
             }
         } else {
             const db::Value& v = rs.field(source_.index).value();
-            std::string raw = v.toText();
-            if (repeats && raw == remembered_) value = " ";
-            else if (source_.type == db::FieldType::Currency && !v.isNull() && !options_.currencyAsStored)
+            const bool asAmount = source_.type == db::FieldType::Currency && !v.isNull() && !options_.currencyAsStored;
+            std::string raw = repeats || !asAmount ? v.toText() : std::string();
+            if (repeats && raw == remembered_) {
+                value = " ";
+            } else if (asAmount && v.type() == db::ValueType::Currency) {
+                const Amount& a = amountOf(v, sistema);
+                value = a.text;
+                amount = true;
+                if (!options_.oldestBuild) adds = &a.adds;
+            } else if (asAmount) {
                 value = Sistema(std::string_view(raw), 2, sistema), amount = true;
-            else if (v.type() == db::ValueType::Date) value = text::Format(text::Date::fromSerial(v.toDate()), "dd/mm/yyyy"), dateShown = true;
-            else value = repeats ? raw : std::move(raw);
+            } else if (v.type() == db::ValueType::Date) {
+                value = text::Format(text::Date::fromSerial(v.toDate()), "dd/mm/yyyy"), dateShown = true;
+            } else {
+                // A whole number's text reads back as itself, in every build.
+                if (v.type() == db::ValueType::Byte || v.type() == db::ValueType::Integer || v.type() == db::ValueType::Long)
+                    whole = Currency::fromUnits(v.toLong()), adds = &whole;
+                value = repeats ? raw : std::move(raw);
+            }
             if (repeats) remembered_ = std::move(raw);
         }
         if (rec_.date() && !dateShown) {
-            amount = false;
+            amount = false, adds = nullptr;
             if (!options_.oldestBuild && !(trimmed(value) > "19000000")) value = std::string(10, ' ');
             else value = text::Mid(value, 7, 2) + "/" + text::Mid(value, 5, 2) + "/" + text::Mid(value, 1, 4);
         }
-        fit(value, amount, sistema, line);
+        fit(value, amount, adds, sistema, line);
     }
 
     std::string title() const { return text::fitLeft(rec_.Titolo, width_); }
@@ -259,7 +275,8 @@ private:
 
     // Exactly the width: numbers right, texts left; a longer value is cut and marked, and
     // counts in the total whole. `amount`: the value is Sistema's amount text of the field.
-    void fit(const std::string& value, bool amount, const SistemaForm& sistema, std::string& line) {
+    void fit(const std::string& value, bool amount, const std::optional<Currency>* adds, const SistemaForm& sistema,
+             std::string& line) {
         const bool leading = rec_.lookup() || options_.plainByLeadingNumber;
         const std::string_view t = leading ? std::string_view(value) : trimmed(value);
         const bool number = leading ? text::Val(value) != 0 || value == "0"
@@ -274,20 +291,43 @@ private:
             line.append(t);
             line.append(width_ - t.size(), ' ');
         }
-        if (number && rec_.totalled()) add(trimmed(value));
+        if (number && rec_.totalled()) add(trimmed(value), adds);
     }
 
-    void add(std::string_view t) {
+    // `known`: what the text reads as, when the cell knows it already (none: it reads as no number).
+    void add(std::string_view t, const std::optional<Currency>* known) {
         // The oldest build adds each cell's leading number, as a whole number.
         if (options_.oldestBuild) {
-            total_ += Currency::fromUnits(static_cast<int64_t>(std::llround(text::Val(t))));
+            total_ += known && *known ? **known : Currency::fromUnits(static_cast<int64_t>(std::llround(text::Val(t))));
             return;
         }
         try {
-            total_ += text::CCur(t);
+            if (!known) total_ += text::CCur(t);
+            else if (*known) total_ += **known;
         } catch (const std::exception&) {
             // a text that does not read as a number adds nothing
         }
+    }
+
+    // Sistema's amount text of a Currency value and what that text adds to a total. A report
+    // prints the same few amounts on many rows: each is worked out once.
+    struct Amount {
+        std::string text;
+        std::optional<Currency> adds;
+    };
+    const Amount& amountOf(const db::Value& v, const SistemaForm& sistema) {
+        const int64_t key = v.toCurrency().raw();
+        if (auto it = amounts_.find(key); it != amounts_.end()) return it->second;
+        constexpr size_t kKept = 4096;
+        if (amounts_.size() >= kKept) amounts_.clear();
+        Amount a;
+        a.text = Sistema(std::string_view(v.toText()), 2, sistema);
+        try {
+            a.adds = text::CCur(trimmed(a.text));
+        } catch (const std::exception&) {
+            // adds nothing
+        }
+        return amounts_.emplace(key, std::move(a)).first->second;
     }
 
     static bool anyNonZeroDigit(std::string_view t) { return t.find_first_of("123456789") != std::string_view::npos; }
@@ -328,6 +368,7 @@ private:
     db::Database lookupDb_;
     std::string lookupSql_;
     std::unordered_map<std::string, std::optional<db::Value>> cache_;
+    std::unordered_map<int64_t, Amount> amounts_;
     std::string remembered_;
     Currency total_;
     bool shows_;  // false: every cell blank. Last: resolving it fills the members above.

@@ -135,6 +135,7 @@ NumberPattern parseNumber(std::string_view p) {
 
 std::string grouped(const std::string& digits) {
     std::string out;
+    out.reserve(digits.size() + digits.size() / 3);
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += kThousands;
         out += digits[i];
@@ -157,19 +158,21 @@ std::string renderNumber(Decimal x, const NumberPattern& np, bool showSign) {
         r = detail::roundHalfAway(x, np.fracCount);
         if (!r.isZero() && r.point > np.intCount) { --r.point; ++e; }
         std::string digits = std::to_string(e < 0 ? -e : e);
-        while (static_cast<int>(digits.size()) < np.expMin) digits = "0" + digits;
+        if (static_cast<int>(digits.size()) < np.expMin) digits.insert(0, static_cast<size_t>(np.expMin) - digits.size(), '0');
         expText = e < 0 ? "-" + digits : digits;
     } else {
-        r = detail::roundHalfAway(x, np.fracCount);
+        r = detail::roundHalfAway(std::move(x), np.fracCount);
     }
     neg = neg && !r.isZero();
     std::string whole = detail::integerDigits(r);
-    while (static_cast<int>(whole.size()) < np.intMin) whole = "0" + whole;
+    if (static_cast<int>(whole.size()) < np.intMin) whole.insert(0, static_cast<size_t>(np.intMin) - whole.size(), '0');
     if (np.group) whole = grouped(whole);
     std::string frac = detail::fractionDigits(r, np.fracCount);
     while (static_cast<int>(frac.size()) > np.fracMin && frac.back() == '0') frac.pop_back();
 
-    std::string out = neg ? "-" : "";
+    std::string out;
+    out.reserve(whole.size() + frac.size() + np.tokens.size() + expText.size() + 2);
+    if (neg) out += '-';
     int intSeen = 0, fracSeen = 0;
     bool wholeShown = false;
     auto showWhole = [&]() {
@@ -240,14 +243,14 @@ std::vector<NumberSection> numberSections(std::string_view pattern) {
 
 // `general` gives the text shown for an empty section; only then is it worked out.
 template <typename General>
-std::string formatNumber(const Decimal& x, bool isZero, const std::vector<NumberSection>& secs, General general) {
+std::string formatNumber(Decimal x, bool isZero, const std::vector<NumberSection>& secs, General general) {
     const NumberSection* section = &secs[0];
     bool showSign = true;
     if (x.neg && secs.size() > 1 && !secs[1].empty) { section = &secs[1]; showSign = false; }
     else if (isZero && secs.size() > 2 && !secs[2].empty) section = &secs[2];
     if (section->empty) return general();
     if (!section->placeholder) return section->literal;
-    return renderNumber(x, section->np, showSign);
+    return renderNumber(std::move(x), section->np, showSign);
 }
 
 // ---- dates ----
