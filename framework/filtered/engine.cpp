@@ -557,7 +557,8 @@ ReportText layOutReport(const std::string& LayoutName, const std::string& Filtro
         db::Recordset rs = source.openRecordset(sql, db::RecordsetType::Snapshot, params);
         const size_t width = static_cast<size_t>(layout.rowWidth());  // frames are one byte
         for (; !rs.eof(); rs.moveNext()) {
-            const db::Value& hotel = rs.field(hotelField.index).value();
+            // A copy: reading the row's other fields may refill the recordset's page.
+            const db::Value hotel = rs.field(hotelField.index).value();
             std::string& line = r.rows.emplace_back();
             line.reserve(width);
             line = frames.cell;
