@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -33,6 +34,22 @@ public:
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
+    void bind(int i, const std::string& v) { sqlite3_bind_text(st_, i, v.c_str(), -1, SQLITE_TRANSIENT); }
+    void bind(int i, double v) { sqlite3_bind_double(st_, i, v); }
+    // Runs a statement that gives no rows; a failure stops the bench.
+    void run() {
+        if (sqlite3_step(st_) != SQLITE_DONE) {
+            std::fprintf(stderr, "baseline: %s\n", sqlite3_errmsg(sqlite3_db_handle(st_)));
+            std::exit(2);
+        }
+    }
+    // Runs the statement again with these whole numbers bound from ?1 on.
+    void row(std::initializer_list<int64_t> values) {
+        sqlite3_reset(st_);
+        int i = 0;
+        for (int64_t v : values) sqlite3_bind_int64(st_, ++i, v);
+        run();
+    }
     bool next() { return sqlite3_step(st_) == SQLITE_ROW; }
     bool isNull(int i) { return sqlite3_column_type(st_, i) == SQLITE_NULL; }
     int columns() { return sqlite3_column_count(st_); }
@@ -40,6 +57,19 @@ public:
     int64_t whole(int i) { return sqlite3_column_int64(st_, i); }
     text::Currency amount(int i) {
         return text::Currency::fromRaw(std::llround(sqlite3_column_double(st_, i) * 10000));
+    }
+    // A field as stored: its storage class, then its value (a real with every digit).
+    std::string cell(int i) {
+        switch (sqlite3_column_type(st_, i)) {
+        case SQLITE_NULL: return "null";
+        case SQLITE_INTEGER: return "int " + std::to_string(sqlite3_column_int64(st_, i));
+        case SQLITE_FLOAT: {
+            char b[40];
+            std::snprintf(b, sizeof b, "real %.17g", sqlite3_column_double(st_, i));
+            return b;
+        }
+        default: return "text " + text(i);
+        }
     }
     std::string text(int i) {
         const unsigned char* t = sqlite3_column_text(st_, i);
