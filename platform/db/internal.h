@@ -53,17 +53,6 @@ JetType jetTypeOf(const char* declared);
 Value valueOf(sqlite3_stmt* st, int col, FieldType type, bool typeKnown);
 // The same into `dst`, reusing its text buffer.
 void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeKnown);
-// A stored cell kept as SQLite gave it, to be read later as the statement's column is read now.
-struct HeldCell {
-    int64_t n = 0;       // the integer, the real's bits, or where its bytes start in the texts
-    uint32_t bytes = 0;  // of a text or blob
-    int storage = SQLITE_NULL;
-};
-// Keeps column `col` of the statement's row (its bytes appended to `texts`); false when reading
-// it later could differ from reading it now (a number read as a text, bytes read as a number).
-bool holdCell(HeldCell& out, std::string& texts, sqlite3_stmt* st, int col, FieldType type, bool typeKnown);
-// A held cell as readValue gives it.
-void readHeld(Value& dst, const HeldCell& c, const std::string& texts, FieldType type, bool typeKnown);
 // Binds `v` (already of the field's type, or any value for an expression); text converted
 // into `scratch`, which must live until the statement has run.
 void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch);

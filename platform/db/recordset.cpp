@@ -17,6 +17,7 @@ constexpr size_t kFirstPage = 64;
 constexpr size_t kMaxPage = 2048;
 // The most a snapshot keeps of the rows it read at its open; past it, it reads them again.
 constexpr size_t kMaxHeldBytes = size_t{128} << 20;
+constexpr size_t kHeldBlockRows = 1024;
 
 [[noreturn]] void noCurrent() { throw Error(err::kNoCurrentRecord, "Nessun record corrente"); }
 
@@ -86,17 +87,30 @@ struct RecordsetState {
         return n;
     }
     uint64_t pageVersion = 0;
-    // A snapshot whose open reads every row keeps them as that pass gave them: its pages are
-    // made from memory, not by running the condition again, until this connection writes.
+    // A snapshot whose open reads every row keeps their values as that pass read them: its
+    // rows are read from memory, not by running the condition again, until this connection writes.
+    // In blocks of kHeldBlockRows rows, ncols() values a row, so that growing moves nothing.
     bool holding = false;
-    std::vector<HeldCell> held;  // ncols() a row, in row order
-    std::string heldTexts;
+    std::vector<std::unique_ptr<Value[]>> held;
+    size_t heldRows = 0;
+    size_t heldBytes = 0;
     uint64_t heldVersion = 0;
     void holdRow(sqlite3_stmt* st, int offset);
     void dropHeld() {
         holding = false;
-        std::vector<HeldCell>().swap(held);
-        std::string().swap(heldTexts);
+        std::vector<std::unique_ptr<Value[]>>().swap(held);
+        heldRows = 0;
+        heldBytes = 0;
+    }
+    // Row `i` as the open pass read it, while that still stands; else null.
+    const Value* heldRow(size_t i) {
+        if (!holding) return nullptr;
+        if (heldVersion != db->version) {
+            dropHeld();
+            return nullptr;
+        }
+        if (i >= heldRows) return nullptr;
+        return &held[i / kHeldBlockRows][(i % kHeldBlockRows) * ncols()];
     }
 
     long pos = -1;
@@ -349,18 +363,21 @@ void RecordsetState::readRow(sqlite3_stmt* st, size_t slot, int offset) {
 }
 
 void RecordsetState::holdRow(sqlite3_stmt* st, int offset) {
-    const size_t at = held.size();
-    if (at * sizeof(HeldCell) + heldTexts.size() > kMaxHeldBytes) {
-        dropHeld();
+    if (heldBytes > kMaxHeldBytes) {
+        dropHeld();  // read from the table as any other recordset
         return;
     }
-    held.resize(at + ncols());
-    for (size_t c = 0; c < ncols(); ++c)
-        if (!holdCell(held[at + c], heldTexts, st, static_cast<int>(c) + offset, plan->cols[c].def.type,
-                      plan->cols[c].typeKnown)) {
-            dropHeld();  // read from the table as any other recordset
-            return;
-        }
+    if (heldRows % kHeldBlockRows == 0) {
+        held.push_back(std::make_unique<Value[]>(kHeldBlockRows * ncols()));
+        heldBytes += kHeldBlockRows * ncols() * sizeof(Value);
+    }
+    Value* out = &held.back()[(heldRows++ % kHeldBlockRows) * ncols()];
+    for (size_t c = 0; c < ncols(); ++c) {
+        Value& v = out[c];
+        readValue(v, st, static_cast<int>(c) + offset, plan->cols[c].def.type, plan->cols[c].typeKnown);
+        const std::string& t = v.textRef();
+        if (t.capacity() > sizeof(std::string)) heldBytes += t.capacity() + 1;
+    }
 }
 
 void RecordsetState::start() {
@@ -524,18 +541,6 @@ void RecordsetState::fillPage(size_t start, size_t count) {
     pageRows = count;
     pageVersion = d.version;
     size_t end = start + count;
-    if (holding && (heldVersion != d.version || held.size() < end * ncols())) dropHeld();
-    if (holding) {
-        if (page.size() < count * ncols()) page.resize(count * ncols());
-        for (size_t i = start; i < end; ++i) {
-            Value* out = &page[(i - start) * ncols()];
-            for (size_t c = 0; c < ncols(); ++c)
-                if (pageCols[c])
-                    readHeld(out[c], held[i * ncols() + c], heldTexts, plan->cols[c].def.type, plan->cols[c].typeKnown);
-            pageHave[i - start] = 1;
-        }
-        return;
-    }
     const auto first = keys.begin() + static_cast<long>(start), last = keys.begin() + static_cast<long>(end);
     const bool ascending = std::adjacent_find(first, last, [](int64_t a, int64_t b) { return a >= b; }) == last;
     if (count > 1 && (!ascending || static_cast<uint64_t>(keys[end - 1] - keys[start]) > 8 * count)) {
@@ -617,8 +622,10 @@ const Value& RecordsetState::cell(int c) {
     if (mode != EditMode::None) return buffer[static_cast<size_t>(c)];
     requireCurrent();
     if (isDeleted(static_cast<size_t>(pos))) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
-    const Value* r = row(static_cast<size_t>(pos));
     size_t k = static_cast<size_t>(c);
+    used[k] = 1;
+    if (const Value* h = heldRow(static_cast<size_t>(pos))) return h[k];
+    const Value* r = row(static_cast<size_t>(pos));
     if (r && plan->mode != Plan::Snapshot && !pageCols[k]) {
         // A field not read so far: the page again, with it.
         used[k] = 1;

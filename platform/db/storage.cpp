@@ -217,22 +217,6 @@ template <class Cell> void readCell(Value& dst, const Cell& c, FieldType type, b
     }
 }
 
-struct HeldView {
-    const HeldCell& c;
-    const std::string& texts;
-    int type() const { return c.storage; }
-    int64_t int64() const { return c.n; }  // read only from an integer
-    double real() const {
-        if (c.storage == SQLITE_INTEGER) return static_cast<double>(c.n);  // as SQLite converts it
-        double d;
-        std::memcpy(&d, &c.n, sizeof d);
-        return d;
-    }
-    const char* text() const { return texts.data() + c.n; }
-    const void* blob() const { return c.bytes ? texts.data() + c.n : nullptr; }
-    size_t bytes() const { return c.bytes; }
-};
-
 // How long a text handed to SQLite is: -1 (up to its NUL) when it holds no NUL of its own, so
 // that SQLite keeps it NUL-terminated and need not copy it again the first time it is read as
 // a text (a Text field's length check reads every one). `u` is always followed by a NUL.
@@ -282,40 +266,6 @@ template <class Slot> void writeCell(const Slot& slot, const Value& v, std::stri
 
 void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
     readCell(dst, ColumnCell{st, col}, type, typeKnown);
-}
-
-bool holdCell(HeldCell& out, std::string& texts, sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
-    const bool bytesRead = typeKnown && (type == FieldType::Text || type == FieldType::Memo ||
-                                         type == FieldType::Binary || type == FieldType::LongBinary);
-    // The column's value once, read as its cell is (an argument's calls cost less than a column's).
-    sqlite3_value* v = sqlite3_column_value(st, col);
-    // The bytes are asked for after the text or blob, as SQLite wants.
-    auto keepBytes = [&](const void* p) {
-        out.n = static_cast<int64_t>(texts.size());
-        out.bytes = p ? static_cast<uint32_t>(sqlite3_value_bytes(v)) : 0;
-        if (p) texts.append(static_cast<const char*>(p), out.bytes);
-        return true;
-    };
-    out.storage = sqlite3_value_type(v);
-    switch (out.storage) {
-    case SQLITE_NULL: return true;
-    case SQLITE_INTEGER:
-        out.n = sqlite3_value_int64(v);
-        return !bytesRead;
-    case SQLITE_FLOAT: {
-        const double d = sqlite3_value_double(v);
-        std::memcpy(&out.n, &d, sizeof d);
-        return !bytesRead;
-    }
-    case SQLITE_TEXT: return keepBytes(sqlite3_value_text(v));
-    default:
-        if (!typeKnown || (type != FieldType::Binary && type != FieldType::LongBinary)) return false;
-        return keepBytes(sqlite3_value_blob(v));
-    }
-}
-
-void readHeld(Value& dst, const HeldCell& c, const std::string& texts, FieldType type, bool typeKnown) {
-    readCell(dst, HeldView{c, texts}, type, typeKnown);
 }
 
 void readArgument(Value& dst, sqlite3_value* v, FieldType type) { readCell(dst, ArgumentCell{v}, type, true); }

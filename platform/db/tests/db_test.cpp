@@ -257,6 +257,8 @@ TEST_F(InTempFolder, ASnapshotGivesTheRowsADynasetGives) {
     const Case cases[] = {
         {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0", -1},
         {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0", 500},
+        {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero > 0", -1},
+        {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero > 0", 2500},
         {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0 ORDER BY Camera, Numero DESC", -1},
         {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0 ORDER BY Camera, Numero DESC", 500},
         {"SELECT Numero, Dato FROM Dati WHERE Numero > 0", -1},
@@ -279,6 +281,18 @@ TEST_F(InTempFolder, ASnapshotGivesTheRowsADynasetGives) {
         EXPECT_TRUE(snap.eof());
         EXPECT_TRUE(dyn.eof());
         EXPECT_EQ(changed > 0, c.writeAt >= 0);
+        // Walked back after the walk, and to a row by its bookmark.
+        Bookmark middle;
+        row = 0;
+        for (snap.movePrevious(), dyn.movePrevious(); !snap.bof() && !dyn.bof(); snap.movePrevious(), dyn.movePrevious()) {
+            if (++row == snap.recordCount() / 2) middle = snap.bookmark();
+            ASSERT_EQ(snap[0].value(), dyn[0].value()) << "row " << row << " from the end";
+            ASSERT_EQ(snap[snap.fieldCount() - 1].value(), dyn[dyn.fieldCount() - 1].value());
+        }
+        EXPECT_TRUE(snap.bof());
+        EXPECT_TRUE(dyn.bof());
+        snap.setBookmark(middle);
+        EXPECT_EQ(snap.absolutePosition(), snap.recordCount() - snap.recordCount() / 2);
         if (c.writeAt >= 0) db.execute("UPDATE Camere SET Nome = 'Citt\xE0 ' & Numero WHERE Numero Mod 7 <> 0");
         if (c.writeAt >= 0) db.execute("UPDATE Camere SET Nome = Null WHERE Numero Mod 7 = 0");
     }
