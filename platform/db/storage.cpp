@@ -12,7 +12,14 @@ namespace db {
 
 namespace {
 bool ascii(const char* p, size_t n) {
-    for (size_t i = 0; i < n; ++i)
+    // Eight bytes at a time: every text read and every statement's text passes here.
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        if (w & 0x8080808080808080ull) return false;
+    }
+    for (; i < n; ++i)
         if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
     return true;
 }
@@ -228,11 +235,12 @@ int textLength(std::string_view u) {
 struct ParameterSlot {
     sqlite3_stmt* st;
     int index;
+    const char* kept;  // a text that outlives the statement's run, bound without a copy
     void null() const { sqlite3_bind_null(st, index); }
     void int64(int64_t n) const { sqlite3_bind_int64(st, index, n); }
     void real(double d) const { sqlite3_bind_double(st, index, d); }
     void text(std::string_view u) const {
-        sqlite3_bind_text(st, index, u.data(), textLength(u), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, index, u.data(), textLength(u), u.data() == kept ? SQLITE_STATIC : SQLITE_TRANSIENT);
     }
 };
 
@@ -276,8 +284,8 @@ Value valueOf(sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
     return v;
 }
 
-void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch) {
-    writeCell(ParameterSlot{st, index}, v, scratch);
+void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch, bool kept) {
+    writeCell(ParameterSlot{st, index, kept && v.isText() ? v.textRef().data() : nullptr}, v, scratch);
 }
 
 void resultValue(sqlite3_context* ctx, const Value& v, std::string& scratch) { writeCell(ResultSlot{ctx}, v, scratch); }

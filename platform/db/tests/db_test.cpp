@@ -590,6 +590,23 @@ TEST_F(InTempFolder, TableDefinitionsReadBackInDeclaredOrder) {
     EXPECT_FALSE(db.hasTable("Scheda"));
 }
 
+// A statement's texts are bound where its caller keeps them: run again, the same statement
+// takes only the values of that run, whatever became of the earlier ones.
+TEST_F(InTempFolder, AStatementRunAgainTakesOnlyItsOwnValues) {
+    Database db = rooms({});
+    const char* sql = "INSERT INTO Camere (Numero, Camera, Nome) VALUES (?, ?, ?)";
+    {
+        std::vector<Value> first{Value(1), Value("101"), Value("Rossi Mario Luigi")};
+        db.execute(sql, first);
+        first[2] = Value(std::string(20, 'z'));  // the earlier texts change and go
+    }
+    db.execute(sql, std::vector<Value>{Value(2), Value("102")});
+    std::vector<std::string> rows;
+    for (Recordset rs = db.openRecordset("SELECT * FROM Camere ORDER BY Numero"); !rs.eof(); rs.moveNext())
+        rows.push_back(rs["Camera"].value().toText() + "|" + (rs["Nome"].value().isNull() ? "Null" : rs["Nome"].value().toText()));
+    EXPECT_EQ(rows, (std::vector<std::string>{"101|Rossi Mario Luigi", "102|Null"}));
+}
+
 TEST_F(InTempFolder, SelectIntoCreatesTheTableWithTheSourceTypes) {
     Database db = rooms({{1, "101", "Rossi"}, {2, "102", "Bianchi"}});
     EXPECT_EQ(db.execute("INSERT INTO Camere (Numero, Camera) VALUES (?, ?)", {Value(3), Value("D'Ang")}), 1);
