@@ -147,18 +147,7 @@ JetType jetTypeOf(const char* declared) {
 namespace {
 
 // A stored cell as SQLite hands it over: a statement's column, or a function's argument.
-struct ColumnCell {
-    sqlite3_stmt* st;
-    int col;
-    int type() const { return sqlite3_column_type(st, col); }
-    int64_t int64() const { return sqlite3_column_int64(st, col); }
-    double real() const { return sqlite3_column_double(st, col); }
-    const char* text() const { return reinterpret_cast<const char*>(sqlite3_column_text(st, col)); }
-    const void* blob() const { return sqlite3_column_blob(st, col); }
-    size_t bytes() const { return static_cast<size_t>(sqlite3_column_bytes(st, col)); }
-};
-
-struct ArgumentCell {
+struct StoredCell {
     sqlite3_value* v;
     int type() const { return sqlite3_value_type(v); }
     int64_t int64() const { return sqlite3_value_int64(v); }
@@ -273,10 +262,11 @@ template <class Slot> void writeCell(const Slot& slot, const Value& v, std::stri
 } // namespace
 
 void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
-    readCell(dst, ColumnCell{st, col}, type, typeKnown);
+    // The column's value once, read as its cell is: each sqlite3_column_* call looks it up again.
+    readCell(dst, StoredCell{sqlite3_column_value(st, col)}, type, typeKnown);
 }
 
-void readArgument(Value& dst, sqlite3_value* v, FieldType type) { readCell(dst, ArgumentCell{v}, type, true); }
+void readArgument(Value& dst, sqlite3_value* v, FieldType type) { readCell(dst, StoredCell{v}, type, true); }
 
 Value valueOf(sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
     Value v;

@@ -214,14 +214,36 @@ std::string renderNumber(Decimal x, const NumberPattern& np, bool showSign) {
 
 bool hasPlaceholder(const NumberPattern& np) { return np.intCount + np.fracCount > 0 || np.exponent; }
 
-std::string formatNumber(Decimal x, bool isZero, std::string_view pattern, const std::string& general) {
+// A section as parsed: a report formats every line's figures with the same few patterns, so
+// each thread keeps the latest ones.
+const NumberPattern& parsedNumber(std::string_view section) {
+    struct Kept {
+        std::string section;
+        NumberPattern np;
+    };
+    constexpr size_t kKept = 16;
+    thread_local std::vector<Kept> kept;
+    thread_local size_t next = 0;
+    for (const Kept& k : kept)
+        if (k.section == section) return k.np;
+    kept.reserve(kKept);  // what was handed out stays where it is
+    if (kept.size() < kKept) return kept.emplace_back(Kept{std::string(section), parseNumber(section)}).np;
+    Kept& k = kept[next];
+    next = (next + 1) % kKept;
+    k = Kept{std::string(section), parseNumber(section)};
+    return k.np;
+}
+
+// `general`: the value's text for an empty section, made only then.
+template <class General>
+std::string formatNumber(Decimal x, bool isZero, std::string_view pattern, const General& general) {
     auto secs = sections(pattern);
     std::string_view section = secs[0];
     bool showSign = true;
     if (x.neg && secs.size() > 1 && !secs[1].empty()) { section = secs[1]; showSign = false; }
     else if (isZero && secs.size() > 2 && !secs[2].empty()) section = secs[2];
-    if (section.empty()) return general;
-    NumberPattern np = parseNumber(section);
+    if (section.empty()) return general();
+    const NumberPattern& np = parsedNumber(section);
     if (!hasPlaceholder(np)) {
         std::string out;
         for (const NumberToken& t : np.tokens) out += t.text;
@@ -365,7 +387,7 @@ std::string formatValue(Number v, double asDouble, std::string_view pattern) {
     for (const Named& n : kNamedNumbers)
         if (sameNoCase(pattern, n.name)) return formatValue(v, asDouble, n.pattern);
     if (isNamedDate(pattern) || isDatePattern(pattern)) return formatDate(Date::fromSerial(asDouble), pattern);
-    return formatNumber(detail::decimalOf(v), asDouble == 0, pattern, CStr(v));
+    return formatNumber(detail::decimalOf(v), asDouble == 0, pattern, [&] { return CStr(v); });
 }
 
 // Text patterns: "@" (a blank where no character is left) and "&" (nothing) take the

@@ -25,7 +25,12 @@ TEST(Format, NumberPatternsWithItalianSeparators) {
         {1.5, "", "1,5"},                           {1, "Yes/No", "S\xEC"}, {0, "True/False", "Falso"},
         {1234, "0-00", "12-34"},                    {99.999, "#,##0.00", "100,00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Format(c.v, c.pattern), c.want) << c.v << " " << c.pattern;
+    // Twice over, each twice in a row: a pattern read before, or read before many others, gives
+    // what it gave the first time.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Case& c : cases)
+            for (int again = 0; again < 2; ++again)
+                EXPECT_EQ(Format(c.v, c.pattern), c.want) << c.v << " " << c.pattern << " " << pass << again;
 }
 
 TEST(Format, CurrencyUsesItsExactDigits) {
