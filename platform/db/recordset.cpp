@@ -102,11 +102,12 @@ struct RecordsetState {
         heldRows = 0;
         heldBytes = 0;
     }
-    // Row `i` as the open pass read it, while that still stands; else null.
+    // Row `i` as the open pass read it, while that still stands; else null. The values go at
+    // the next move, so that one the caller read from the current row stays until then.
     const Value* heldRow(size_t i) {
         if (!holding) return nullptr;
         if (heldVersion != db->version) {
-            dropHeld();
+            holding = false;
             return nullptr;
         }
         if (i >= heldRows) return nullptr;
@@ -650,6 +651,7 @@ void RecordsetState::discardEdit() {
 }
 
 void RecordsetState::setCurrent(long i) {
+    if (!holding && !held.empty()) dropHeld();
     pos = i;
     bof = eof = false;
     visited = std::max(visited, i + 1);
