@@ -4,7 +4,9 @@
 #include "platform/text/casefold.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <memory>
 #include <unordered_map>
 
 namespace db {
@@ -17,9 +19,57 @@ constexpr size_t kFirstPage = 64;
 constexpr size_t kMaxPage = 2048;
 // The most a snapshot keeps of the rows it read at its open; past it, it reads them again.
 constexpr size_t kMaxHeldBytes = size_t{128} << 20;
-constexpr size_t kHeldBlockRows = 1024;
 
 [[noreturn]] void noCurrent() { throw Error(err::kNoCurrentRecord, "Nessun record corrente"); }
+
+// Rows of `width` values each, in blocks that double in size and are filled in place: growing
+// moves nothing, and a block's memory is touched only as its rows come.
+class HeldRows {
+public:
+    HeldRows() = default;
+    HeldRows(const HeldRows&) = delete;
+    HeldRows& operator=(const HeldRows&) = delete;
+    ~HeldRows() { clear(); }
+
+    bool empty() const { return rows_ == 0; }
+    size_t rows() const { return rows_; }
+    // A new row of Null values.
+    Value* add(size_t width) {
+        width_ = width;
+        if (rows_ == capacity_) {
+            const size_t n = kFirstRows << blocks_.size();
+            blocks_.push_back(std::allocator<Value>().allocate(n * width_));
+            capacity_ += n;
+        }
+        Value* r = at(rows_);
+        std::uninitialized_value_construct_n(r, width_);
+        ++rows_;
+        return r;
+    }
+    const Value* row(size_t i) const { return i < rows_ ? at(i) : nullptr; }
+    void clear() {
+        for (size_t b = 0, start = 0; b < blocks_.size(); start += kFirstRows << b, ++b) {
+            const size_t n = kFirstRows << b;
+            std::destroy_n(blocks_[b], std::min(n, rows_ > start ? rows_ - start : 0) * width_);
+            std::allocator<Value>().deallocate(blocks_[b], n * width_);
+        }
+        std::vector<Value*>().swap(blocks_);
+        rows_ = capacity_ = 0;
+    }
+
+private:
+    static constexpr size_t kFirstRows = 64;
+    Value* at(size_t i) const {
+        // Block b holds rows kFirstRows * (2^b - 1) onwards.
+        const size_t b = static_cast<size_t>(std::bit_width(i / kFirstRows + 1)) - 1;
+        return blocks_[b] + (i - kFirstRows * ((size_t{1} << b) - 1)) * width_;
+    }
+    std::vector<Value*> blocks_;
+    size_t rows_ = 0, capacity_ = 0, width_ = 0;
+};
+
+// The room a text takes beside its value, when it is too long to be kept inside it.
+const size_t kTextInPlace = std::string().capacity();
 
 } // namespace
 
@@ -89,17 +139,14 @@ struct RecordsetState {
     uint64_t pageVersion = 0;
     // A snapshot whose open reads every row keeps their values as that pass read them: its
     // rows are read from memory, not by running the condition again, until this connection writes.
-    // In blocks of kHeldBlockRows rows, ncols() values a row, so that growing moves nothing.
     bool holding = false;
-    std::vector<std::unique_ptr<Value[]>> held;
-    size_t heldRows = 0;
+    HeldRows held;
     size_t heldBytes = 0;
     uint64_t heldVersion = 0;
     void holdRow(sqlite3_stmt* st, int offset);
     void dropHeld() {
         holding = false;
-        std::vector<std::unique_ptr<Value[]>>().swap(held);
-        heldRows = 0;
+        held.clear();
         heldBytes = 0;
     }
     // Row `i` as the open pass read it, while that still stands; else null. The values go at
@@ -110,8 +157,7 @@ struct RecordsetState {
             holding = false;
             return nullptr;
         }
-        if (i >= heldRows) return nullptr;
-        return &held[i / kHeldBlockRows][(i % kHeldBlockRows) * ncols()];
+        return held.row(i);
     }
 
     long pos = -1;
@@ -368,16 +414,13 @@ void RecordsetState::holdRow(sqlite3_stmt* st, int offset) {
         dropHeld();  // read from the table as any other recordset
         return;
     }
-    if (heldRows % kHeldBlockRows == 0) {
-        held.push_back(std::make_unique<Value[]>(kHeldBlockRows * ncols()));
-        heldBytes += kHeldBlockRows * ncols() * sizeof(Value);
-    }
-    Value* out = &held.back()[(heldRows++ % kHeldBlockRows) * ncols()];
+    Value* out = held.add(ncols());
+    heldBytes += ncols() * sizeof(Value);
     for (size_t c = 0; c < ncols(); ++c) {
         Value& v = out[c];
         readValue(v, st, static_cast<int>(c) + offset, plan->cols[c].def.type, plan->cols[c].typeKnown);
         const std::string& t = v.textRef();
-        if (t.capacity() > sizeof(std::string)) heldBytes += t.capacity() + 1;
+        if (t.capacity() > kTextInPlace) heldBytes += t.capacity() + 1;
     }
 }
 
