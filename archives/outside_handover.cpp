@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
+#include "platform/files/line_file.h"
 #include "platform/files/named_lock.h"
 #include "platform/shell/shell.h"
 #include "platform/text/casefold.h"
@@ -31,13 +32,6 @@ fs::path contatore(const fs::path& dir) {
     return p;
 }
 
-// Where the line beginning at `from` ends, and where the next one begins (CR LF, LF or a lone CR).
-std::pair<size_t, size_t> fineRiga(std::string_view s, size_t from) {
-    size_t e = s.find_first_of("\r\n", from);
-    if (e == std::string_view::npos) return {s.size(), s.size()};
-    if (s[e] == '\r' && e + 1 < s.size() && s[e + 1] == '\n') return {e, e + 2};
-    return {e, e + 1};
-}
 
 struct Contatore {
     std::string prima;   // line 1 with its end, as read
@@ -47,11 +41,11 @@ struct Contatore {
 
 Contatore dividi(std::string_view s) {
     Contatore c;
-    auto [e1, n1] = fineRiga(s, 0);
+    auto [e1, n1] = files::lineEnd(s, 0);
     c.prima = std::string(s.substr(0, n1));
     if (n1 == e1) c.prima += kCrLf;  // line 1 had no end: line 2 needs one
     if (n1 < s.size()) {
-        auto [e2, n2] = fineRiga(s, n1);
+        auto [e2, n2] = files::lineEnd(s, n1);
         c.numero = std::string(s.substr(n1, e2 - n1));
         c.resto = std::string(s.substr(n2));
     }

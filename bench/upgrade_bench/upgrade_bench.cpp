@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     std::printf("righe ricostruite: %ld\n", total);
     std::printf("ricostruzione da descrizione: %.2f s\n", bestUpgrade);
     std::printf("SQLite scritto a mano:        %.2f s\n", bestPlain);
-    std::printf("rapporto: %.2f (obiettivo: al massimo 2, e meno di 30 s)\n", bestUpgrade / bestPlain);
+    bench::figure("upgrade_bench ricostruzione da descrizione", bestUpgrade, bestPlain, 1.5, 30);
     std::error_code ec;
     fs::remove_all(base, ec);
     return 0;

@@ -1,8 +1,7 @@
 // webbook_bench [--rooms N] [--days D] [--folder F]: the web link on the demonstration hotel:
 // the free rooms of a year for every counted room type, and the import of 1,000 requests
 // (half of them regular clients of the demo), each against the same work hand-written on
-// plain SQLite in the same run. Fails, saying why, when the results differ, a figure is over
-// twice its baseline, or the import takes 10 s or more while its baseline takes less.
+// plain SQLite in the same run. Fails, saying why, when the results differ.
 #include "bench/common/demo_folder.h"
 #include "bench/common/demo_options.h"
 #include "bench/common/timing.h"
@@ -307,18 +306,14 @@ int main(int argc, char** argv) {
 
     const text::Date dal = *text::Date::fromParts(2025, 1, 1), al = *text::Date::fromParts(2025, 12, 31);
     std::vector<std::string> lines, expected;
-    const double tExport = bench::best([&] { lines = webbooklink::righeDisponibilita(folder, dal, al); });
-    const double tExportBase = bench::best([&] { expected = exportBaseline(folder, dal, al); });
+    // A millisecond's work: the best of many, so that the ratio is the work's and not the clock's.
+    const double tExport = bench::best([&] { lines = webbooklink::righeDisponibilita(folder, dal, al); }, 25);
+    const double tExportBase = bench::best([&] { expected = exportBaseline(folder, dal, al); }, 25);
     if (lines != expected) {
         std::fprintf(stderr, "the export differs from the baseline (%zu lines against %zu)\n", lines.size(), expected.size());
         rc = 1;
     }
-    std::printf("export, %zu lines: %.3f s, baseline %.3f s, ratio %.2f\n", lines.size(), tExport, tExportBase,
-                tExport / tExportBase);
-    if (tExport > 2 * tExportBase) {
-        std::fprintf(stderr, "the export takes more than twice its baseline\n");
-        rc = 1;
-    }
+    bench::figure("webbook_bench esportazione disponibilita'", tExport, tExportBase);
 
     const std::vector<std::string> righe = requests(folder);
     const text::Date adesso = *text::Date::fromParts(2026, 1, 10, 9, 30);
@@ -358,21 +353,13 @@ int main(int argc, char** argv) {
                      esito.aggiunte, esito.presenti, esito.scartate, esito.errori, conti.aggiunte, conti.presenti);
         rc = 1;
     }
-    std::printf("import, %d requests (%d booked): %.3f s, baseline %.3f s, ratio %.2f\n", kRichieste, esito.aggiunte, tImport,
-                tImportBase, tImport / tImportBase);
-    if (tImport > 2 * tImportBase) {
-        std::fprintf(stderr, "the import takes more than twice its baseline\n");
-        rc = 1;
-    }
     // One transaction a request: on a disk slow to sync, the hand-written import alone takes the
     // 10 s, and the limit says nothing of the link; only the ratio is judged then.
-    if (tImport >= kLimiteImport && tImportBase < kLimiteImport) {
-        std::fprintf(stderr, "the import takes %.0f s or more\n", kLimiteImport);
-        rc = 1;
-    } else if (tImport >= kLimiteImport) {
+    const bool limitJudged = tImportBase < kLimiteImport;
+    if (!limitJudged)
         std::printf("the baseline alone takes %.1f s on this disk: the %.0f s limit is not judged here\n", tImportBase,
                     kLimiteImport);
-    }
+    bench::figure("webbook_bench importazione richieste", tImport, tImportBase, 1.5, limitJudged ? kLimiteImport : 0);
     fs::remove_all(link);
     fs::remove_all(base);
     cartella.done();

@@ -136,21 +136,25 @@ public:
         : rec_(rec), width_(static_cast<size_t>(std::max<int16_t>(0, rec.Larghezza))), layout_(layout),
           options_(options), warnings_(warnings), shows_(resolve(source, folder)) {}
 
-    // The cell of the current source row; `hotel` is the row's NumeroHotel.
-    std::string cell(db::Recordset& rs, const db::Value& hotel, Currency euro, const SistemaForm& sistema) {
-        if (!shows_) return std::string(width_, ' ');
+    // Appends the cell of the current source row to `line`; `hotel` is the row's NumeroHotel.
+    void cell(db::Recordset& rs, const db::Value& hotel, Currency euro, const SistemaForm& sistema, std::string& line) {
+        if (!shows_) return blanks(line);
+        const bool repeats = rec_.suppressRepeats();
         std::string value;
-        bool dateShown = false;
+        bool dateShown = false, amount = false;
+        // What the shown text adds to the total, when known without reading it back.
+        const std::optional<Currency>* adds = nullptr;
+        std::optional<Currency> whole;
         if (rec_.lookup()) {
             const std::optional<db::Value>* found = lookup(rs.field(key_.index).value(), hotel);
-            if (!*found) return std::string(width_, ' ');
+            if (!*found) return blanks(line);
             const std::string looked = (*found)->toText();
             dateShown = (*found)->type() == db::ValueType::Date;
-            value = rec_.suppressRepeats() && looked == remembered_ ? " " : looked;
-            remembered_ = looked;
+            value = repeats && looked == remembered_ ? " " : looked;
+            if (repeats) remembered_ = looked;
             if (dateShown && value != " ") value = text::Format(text::Date::fromSerial((*found)->toDate()), "dd/mm/yyyy");
         } else if (euroColumn()) {
-            const db::Value v = rs.field(source_.index).value();
+            const db::Value& v = rs.field(source_.index).value();
             try {
                 if (!v.isNull())
                     value = options_.euroDivided ? text::Format(v.toCurrency() / euro, "###0.00")
@@ -159,20 +163,34 @@ public:
                 value.clear();  // a text that is not an amount shows nothing
             }
         } else {
-            const db::Value v = rs.field(source_.index).value();
-            std::string raw = v.toText();
-            if (rec_.suppressRepeats() && raw == remembered_) value = " ";
-            else if (source_.type == db::FieldType::Currency && !v.isNull() && !options_.currencyAsStored)
-                value = Sistema(std::string_view(raw), 2, sistema);
-            else if (v.type() == db::ValueType::Date) value = text::Format(text::Date::fromSerial(v.toDate()), "dd/mm/yyyy"), dateShown = true;
-            else value = raw;
-            remembered_ = std::move(raw);
+            const db::Value& v = rs.field(source_.index).value();
+            const bool asAmount = source_.type == db::FieldType::Currency && !v.isNull() && !options_.currencyAsStored;
+            std::string raw = repeats || !asAmount ? v.toText() : std::string();
+            if (repeats && raw == remembered_) {
+                value = " ";
+            } else if (asAmount && v.type() == db::ValueType::Currency) {
+                const Amount& a = amountOf(v, sistema);
+                value = a.text;
+                amount = true;
+                if (!options_.oldestBuild) adds = &a.adds;
+            } else if (asAmount) {
+                value = Sistema(std::string_view(raw), 2, sistema), amount = true;
+            } else if (v.type() == db::ValueType::Date) {
+                value = text::Format(text::Date::fromSerial(v.toDate()), "dd/mm/yyyy"), dateShown = true;
+            } else {
+                // A whole number's text reads back as itself, in every build.
+                if (v.type() == db::ValueType::Byte || v.type() == db::ValueType::Integer || v.type() == db::ValueType::Long)
+                    whole = Currency::fromUnits(v.toLong()), adds = &whole;
+                value = repeats ? raw : std::move(raw);
+            }
+            if (repeats) remembered_ = std::move(raw);
         }
         if (rec_.date() && !dateShown) {
-            if (!options_.oldestBuild && !(text::Trim(value) > "19000000")) value = std::string(10, ' ');
+            amount = false, adds = nullptr;
+            if (!options_.oldestBuild && !(trimmed(value) > "19000000")) value = std::string(10, ' ');
             else value = text::Mid(value, 7, 2) + "/" + text::Mid(value, 5, 2) + "/" + text::Mid(value, 1, 4);
         }
-        return fit(value, sistema);
+        fit(value, amount, adds, sistema, line);
     }
 
     std::string title() const { return text::fitLeft(rec_.Titolo, width_); }
@@ -248,41 +266,76 @@ private:
         return &cache_.emplace(std::move(k), std::move(found)).first->second;
     }
 
-    // Exactly the width: numbers right, texts left; a longer value is cut and marked, and
-    // counts in the total whole.
-    std::string fit(const std::string& value, const SistemaForm& sistema) {
-        const bool leading = rec_.lookup() || options_.plainByLeadingNumber;
-        const std::string t = leading ? value : text::Trim(value);
-        const bool number = leading ? text::Val(value) != 0 || value == "0" : amountNotZero(t, sistema) || t == "0";
-        std::string out;
-        if (value.size() > width_) {
-            out = value.substr(0, width_);
-            if (!out.empty() && value.find_first_not_of(' ', width_) != std::string::npos) out.back() = '~';
-        } else if (number) {
-            out = text::padLeft(t, width_);
-        } else {
-            out = text::fitLeft(t, width_);
-        }
-        if (number && rec_.totalled()) add(text::Trim(value));
-        return out;
+    void blanks(std::string& line) const { line.append(width_, ' '); }
+
+    static std::string_view trimmed(std::string_view s) {
+        const size_t b = s.find_first_not_of(' ');
+        return b == std::string_view::npos ? std::string_view() : s.substr(b, s.find_last_not_of(' ') - b + 1);
     }
 
-    void add(const std::string& t) {
+    // Exactly the width: numbers right, texts left; a longer value is cut and marked, and
+    // counts in the total whole. `amount`: the value is Sistema's amount text of the field.
+    void fit(const std::string& value, bool amount, const std::optional<Currency>* adds, const SistemaForm& sistema,
+             std::string& line) {
+        const bool leading = rec_.lookup() || options_.plainByLeadingNumber;
+        const std::string_view t = leading ? std::string_view(value) : trimmed(value);
+        const bool number = leading ? text::Val(value) != 0 || value == "0"
+                                    : (amount ? anyNonZeroDigit(t) : amountNotZero(t, sistema)) || t == "0";
+        if (value.size() > width_) {
+            line.append(value, 0, width_);
+            if (width_ > 0 && value.find_first_not_of(' ', width_) != std::string::npos) line.back() = '~';
+        } else if (number) {
+            if (t.size() < width_) line.append(width_ - t.size(), ' ');
+            line.append(t);
+        } else {
+            line.append(t);
+            line.append(width_ - t.size(), ' ');
+        }
+        if (number && rec_.totalled()) add(trimmed(value), adds);
+    }
+
+    // `known`: what the text reads as, when the cell knows it already (none: it reads as no number).
+    void add(std::string_view t, const std::optional<Currency>* known) {
         // The oldest build adds each cell's leading number, as a whole number.
         if (options_.oldestBuild) {
-            total_ += Currency::fromUnits(static_cast<int64_t>(std::llround(text::Val(t))));
+            total_ += known && *known ? **known : Currency::fromUnits(static_cast<int64_t>(std::llround(text::Val(t))));
             return;
         }
         try {
-            total_ += text::CCur(t);
+            if (!known) total_ += text::CCur(t);
+            else if (*known) total_ += **known;
         } catch (const std::exception&) {
             // a text that does not read as a number adds nothing
         }
     }
 
+    // Sistema's amount text of a Currency value and what that text adds to a total. A report
+    // prints the same few amounts on many rows: each is worked out once.
+    struct Amount {
+        std::string text;
+        std::optional<Currency> adds;
+    };
+    const Amount& amountOf(const db::Value& v, const SistemaForm& sistema) {
+        const int64_t key = v.toCurrency().raw();
+        if (auto it = amounts_.find(key); it != amounts_.end()) return it->second;
+        constexpr size_t kKept = 4096;
+        if (amounts_.size() >= kKept) amounts_.clear();
+        Amount a;
+        a.text = Sistema(std::string_view(v.toText()), 2, sistema);
+        try {
+            a.adds = text::CCur(trimmed(a.text));
+        } catch (const std::exception&) {
+            // adds nothing
+        }
+        return amounts_.emplace(key, std::move(a)).first->second;
+    }
+
+    static bool anyNonZeroDigit(std::string_view t) { return t.find_first_of("123456789") != std::string_view::npos; }
+
     // Whether Sistema mode 2 makes an amount other than 0 of the text. Without a sign, comma
-    // or point it keeps only the digits, so a few of them decide at once.
-    static bool amountNotZero(const std::string& t, const SistemaForm& sistema) {
+    // or point it keeps only the digits, so a few of them decide at once. Its own amount text
+    // reads back as the same amount, so there the digits decide (anyNonZeroDigit).
+    static bool amountNotZero(std::string_view t, const SistemaForm& sistema) {
         bool plain = true, nonZero = false;
         size_t digits = 0;
         for (char c : t) {
@@ -291,8 +344,7 @@ private:
         }
         if (!nonZero) return false;
         if (plain && digits <= 15) return true;
-        const std::string amount = Sistema(std::string_view(t), 2, sistema);
-        return amount.find_first_of("123456789") != std::string::npos;
+        return anyNonZeroDigit(Sistema(t, 2, sistema));
     }
 
     void warn(const std::string& what) { warnings_.push_back(fileMessage(layout_.file, rec_.line, what)); }
@@ -316,6 +368,7 @@ private:
     db::Database lookupDb_;
     std::string lookupSql_;
     std::unordered_map<std::string, std::optional<db::Value>> cache_;
+    std::unordered_map<int64_t, Amount> amounts_;
     std::string remembered_;
     Currency total_;
     bool shows_;  // false: every cell blank. Last: resolving it fills the members above.
@@ -502,15 +555,17 @@ ReportText layOutReport(const std::string& LayoutName, const std::string& Filtro
 
     try {
         db::Recordset rs = source.openRecordset(sql, db::RecordsetType::Snapshot, params);
-        std::string line;
+        const size_t width = static_cast<size_t>(layout.rowWidth());  // frames are one byte
         for (; !rs.eof(); rs.moveNext()) {
+            // A copy: reading the row's other fields may refill the recordset's page.
             const db::Value hotel = rs.field(hotelField.index).value();
+            std::string& line = r.rows.emplace_back();
+            line.reserve(width);
             line = frames.cell;
             for (auto& c : columns) {
-                line += c.cell(rs, hotel, euro, ctx.sistema);
+                c.cell(rs, hotel, euro, ctx.sistema, line);
                 line += frames.cell;
             }
-            r.rows.push_back(line);
         }
     } catch (const db::Error& e) {
         throw ReportError("Errore nella lettura dei dati di " + def.name + " (" + layout.header.Database +

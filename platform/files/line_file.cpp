@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,18 +14,30 @@ namespace files {
 
 using detail::fail;
 
+size_t findLineBreak(std::string_view s, size_t from) {
+    if (from >= s.size()) return std::string_view::npos;
+    // Two memchr passes: find_first_of calls one for every byte it looks at.
+    const char* p = s.data() + from;
+    const size_t n = s.size() - from;
+    const void* lf = std::memchr(p, '\n', n);
+    const size_t upTo = lf ? static_cast<size_t>(static_cast<const char*>(lf) - p) : n;
+    if (const void* cr = std::memchr(p, '\r', upTo)) return from + static_cast<size_t>(static_cast<const char*>(cr) - p);
+    return lf ? from + upTo : std::string_view::npos;
+}
+
+LineEnd lineEnd(std::string_view s, size_t from) {
+    const size_t e = findLineBreak(s, from);
+    if (e == std::string_view::npos) return {s.size(), s.size()};
+    if (s[e] == '\r' && e + 1 < s.size() && s[e + 1] == '\n') return {e, e + 2};
+    return {e, e + 1};
+}
+
 std::vector<std::string> splitLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(bytes.substr(start));
-            break;
-        }
-        lines.emplace_back(bytes.substr(start, end - start));
-        start = end + 1;
-        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+    for (size_t start = 0; start < bytes.size();) {
+        const LineEnd e = lineEnd(bytes, start);
+        lines.emplace_back(bytes.substr(start, e.end - start));
+        start = e.next;
     }
     return lines;
 }
@@ -66,7 +79,7 @@ bool LineReader::next(std::string& line) {
     if (atEnd()) return false;
     size_t searched = pos_;
     for (;;) {
-        size_t end = buffer_.find_first_of("\r\n", searched);
+        size_t end = findLineBreak(buffer_, searched);
         if (end != std::string::npos) {
             line.assign(buffer_, pos_, end - pos_);
             pos_ = end + 1;

@@ -15,6 +15,13 @@ namespace files {
 // is not part of the line. A last line without end is kept; an empty file has no lines.
 std::vector<std::string> splitLines(std::string_view bytes);
 std::vector<std::string> readLines(const fs::path& p);
+// The first CR or LF at or after `from`; npos when none.
+size_t findLineBreak(std::string_view s, size_t from);
+// Where the line beginning at `from` ends, and where the next one begins.
+struct LineEnd {
+    size_t end, next;
+};
+LineEnd lineEnd(std::string_view s, size_t from);
 
 // A file read line by line while it stays open (a preview that fetches blocks).
 class LineReader {

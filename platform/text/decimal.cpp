@@ -1,5 +1,6 @@
 #include "platform/text/decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -21,12 +22,13 @@ Decimal decimalOf(double v, int significant) {
     x.neg = v < 0;
     if (v == 0) { x.neg = false; return x; }
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v < 0 ? -v : v, std::chars_format::scientific, significant - 1);
-    std::string s(buf, res.ptr);
-    size_t e = s.find('e');
-    for (size_t i = 0; i < e; ++i)
-        if (s[i] != '.') x.digits += s[i];
-    x.point = std::atoi(s.c_str() + e + 1) + 1;
+    auto res = std::to_chars(buf, buf + sizeof buf - 1, v < 0 ? -v : v, std::chars_format::scientific, significant - 1);
+    *res.ptr = '\0';
+    const char* e = std::find(buf, res.ptr, 'e');
+    x.digits.reserve(static_cast<size_t>(e - buf));
+    for (const char* c = buf; c < e; ++c)
+        if (*c != '.') x.digits += *c;
+    x.point = std::atoi(e + 1) + 1;
     trim(x);
     return x;
 }

@@ -5,6 +5,7 @@
 #include "platform/text/vb.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace text {
@@ -134,6 +135,7 @@ NumberPattern parseNumber(std::string_view p) {
 
 std::string grouped(const std::string& digits) {
     std::string out;
+    out.reserve(digits.size() + digits.size() / 3);
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += kThousands;
         out += digits[i];
@@ -156,19 +158,21 @@ std::string renderNumber(Decimal x, const NumberPattern& np, bool showSign) {
         r = detail::roundHalfAway(x, np.fracCount);
         if (!r.isZero() && r.point > np.intCount) { --r.point; ++e; }
         std::string digits = std::to_string(e < 0 ? -e : e);
-        while (static_cast<int>(digits.size()) < np.expMin) digits = "0" + digits;
+        if (static_cast<int>(digits.size()) < np.expMin) digits.insert(0, static_cast<size_t>(np.expMin) - digits.size(), '0');
         expText = e < 0 ? "-" + digits : digits;
     } else {
-        r = detail::roundHalfAway(x, np.fracCount);
+        r = detail::roundHalfAway(std::move(x), np.fracCount);
     }
     neg = neg && !r.isZero();
     std::string whole = detail::integerDigits(r);
-    while (static_cast<int>(whole.size()) < np.intMin) whole = "0" + whole;
+    if (static_cast<int>(whole.size()) < np.intMin) whole.insert(0, static_cast<size_t>(np.intMin) - whole.size(), '0');
     if (np.group) whole = grouped(whole);
     std::string frac = detail::fractionDigits(r, np.fracCount);
     while (static_cast<int>(frac.size()) > np.fracMin && frac.back() == '0') frac.pop_back();
 
-    std::string out = neg ? "-" : "";
+    std::string out;
+    out.reserve(whole.size() + frac.size() + np.tokens.size() + expText.size() + 2);
+    if (neg) out += '-';
     int intSeen = 0, fracSeen = 0;
     bool wholeShown = false;
     auto showWhole = [&]() {
@@ -214,42 +218,39 @@ std::string renderNumber(Decimal x, const NumberPattern& np, bool showSign) {
 
 bool hasPlaceholder(const NumberPattern& np) { return np.intCount + np.fracCount > 0 || np.exponent; }
 
-// A section as parsed: a report formats every line's figures with the same few patterns, so
-// each thread keeps the latest ones.
-const NumberPattern& parsedNumber(std::string_view section) {
-    struct Kept {
-        std::string section;
-        NumberPattern np;
-    };
-    constexpr size_t kKept = 16;
-    thread_local std::vector<Kept> kept;
-    thread_local size_t next = 0;
-    for (const Kept& k : kept)
-        if (k.section == section) return k.np;
-    kept.reserve(kKept);  // what was handed out stays where it is
-    if (kept.size() < kKept) return kept.emplace_back(Kept{std::string(section), parseNumber(section)}).np;
-    Kept& k = kept[next];
-    next = (next + 1) % kKept;
-    k = Kept{std::string(section), parseNumber(section)};
-    return k.np;
+// One section of a number pattern, read once.
+struct NumberSection {
+    bool empty = true;
+    NumberPattern np;
+    bool placeholder = false;
+    std::string literal;  // the whole text of a section without placeholders
+};
+
+std::vector<NumberSection> numberSections(std::string_view pattern) {
+    std::vector<NumberSection> out;
+    for (std::string_view section : sections(pattern)) {
+        NumberSection s;
+        s.empty = section.empty();
+        if (!s.empty) {
+            s.np = parseNumber(section);
+            s.placeholder = hasPlaceholder(s.np);
+            for (const NumberToken& t : s.np.tokens) s.literal += t.text;
+        }
+        out.push_back(std::move(s));
+    }
+    return out;
 }
 
-// `general`: the value's text for an empty section, made only then.
-template <class General>
-std::string formatNumber(Decimal x, bool isZero, std::string_view pattern, const General& general) {
-    auto secs = sections(pattern);
-    std::string_view section = secs[0];
+// `general` gives the text shown for an empty section; only then is it worked out.
+template <typename General>
+std::string formatNumber(Decimal x, bool isZero, const std::vector<NumberSection>& secs, General general) {
+    const NumberSection* section = &secs[0];
     bool showSign = true;
-    if (x.neg && secs.size() > 1 && !secs[1].empty()) { section = secs[1]; showSign = false; }
-    else if (isZero && secs.size() > 2 && !secs[2].empty()) section = secs[2];
-    if (section.empty()) return general();
-    const NumberPattern& np = parsedNumber(section);
-    if (!hasPlaceholder(np)) {
-        std::string out;
-        for (const NumberToken& t : np.tokens) out += t.text;
-        return out;
-    }
-    return renderNumber(x, np, showSign);
+    if (x.neg && secs.size() > 1 && !secs[1].empty) { section = &secs[1]; showSign = false; }
+    else if (isZero && secs.size() > 2 && !secs[2].empty) section = &secs[2];
+    if (section->empty) return general();
+    if (!section->placeholder) return section->literal;
+    return renderNumber(std::move(x), section->np, showSign);
 }
 
 // ---- dates ----
@@ -377,17 +378,61 @@ bool isNamedDate(std::string_view p) {
     return false;
 }
 
-// Shared by Double and Currency: named forms, date patterns, then number patterns.
+// What a pattern makes of a number, which depends on the pattern alone: named forms, date
+// patterns, then number patterns.
+struct NumberFormat {
+    enum Kind { General, YesNo, TrueFalse, OnOff, Named, DatePattern, Number } kind = General;
+    const char* named = nullptr;  // Named: the pattern it stands for
+    std::vector<NumberSection> sections;
+};
+
+NumberFormat numberFormatOf(std::string_view pattern) {
+    NumberFormat f;
+    if (pattern.empty() || sameNoCase(pattern, "General Number")) return f;
+    if (sameNoCase(pattern, "Yes/No")) { f.kind = NumberFormat::YesNo; return f; }
+    if (sameNoCase(pattern, "True/False")) { f.kind = NumberFormat::TrueFalse; return f; }
+    if (sameNoCase(pattern, "On/Off")) { f.kind = NumberFormat::OnOff; return f; }
+    for (const Named& n : kNamedNumbers)
+        if (sameNoCase(pattern, n.name)) {
+            f.kind = NumberFormat::Named;
+            f.named = n.pattern;
+            return f;
+        }
+    if (isNamedDate(pattern) || isDatePattern(pattern)) { f.kind = NumberFormat::DatePattern; return f; }
+    f.kind = NumberFormat::Number;
+    f.sections = numberSections(pattern);
+    return f;
+}
+
+// Reports format every value of a column through the same few patterns: each is read once
+// per thread. Entries are never dropped (their references stay valid); past the bound a
+// pattern is read on every call.
+template <typename Use>
+std::string withNumberFormat(std::string_view pattern, Use use) {
+    constexpr size_t kKept = 256;
+    thread_local std::unordered_map<std::string, NumberFormat> kept;
+    thread_local std::string key;
+    key.assign(pattern);
+    if (auto it = kept.find(key); it != kept.end()) return use(it->second);
+    if (kept.size() >= kKept) return use(numberFormatOf(pattern));
+    return use(kept.emplace(key, numberFormatOf(pattern)).first->second);
+}
+
+// Shared by Double and Currency.
 template <typename Number>
 std::string formatValue(Number v, double asDouble, std::string_view pattern) {
-    if (pattern.empty() || sameNoCase(pattern, "General Number")) return CStr(v);
-    if (sameNoCase(pattern, "Yes/No")) return asDouble != 0 ? "S\xEC" : "No";
-    if (sameNoCase(pattern, "True/False")) return asDouble != 0 ? "Vero" : "Falso";
-    if (sameNoCase(pattern, "On/Off")) return asDouble != 0 ? "On" : "Off";
-    for (const Named& n : kNamedNumbers)
-        if (sameNoCase(pattern, n.name)) return formatValue(v, asDouble, n.pattern);
-    if (isNamedDate(pattern) || isDatePattern(pattern)) return formatDate(Date::fromSerial(asDouble), pattern);
-    return formatNumber(detail::decimalOf(v), asDouble == 0, pattern, [&] { return CStr(v); });
+    return withNumberFormat(pattern, [&](const NumberFormat& f) -> std::string {
+        switch (f.kind) {
+        case NumberFormat::General: return CStr(v);
+        case NumberFormat::YesNo: return asDouble != 0 ? "S\xEC" : "No";
+        case NumberFormat::TrueFalse: return asDouble != 0 ? "Vero" : "Falso";
+        case NumberFormat::OnOff: return asDouble != 0 ? "On" : "Off";
+        case NumberFormat::Named: return formatValue(v, asDouble, f.named);
+        case NumberFormat::DatePattern: return formatDate(Date::fromSerial(asDouble), pattern);
+        case NumberFormat::Number: break;
+        }
+        return formatNumber(detail::decimalOf(v), asDouble == 0, f.sections, [&] { return CStr(v); });
+    });
 }
 
 // Text patterns: "@" (a blank where no character is left) and "&" (nothing) take the

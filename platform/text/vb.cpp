@@ -44,12 +44,18 @@ struct Parts {
 };
 
 double toDouble(const Parts& p) {
-    std::string buf = p.whole.empty() ? "0" : p.whole;
-    if (!p.fraction.empty()) buf += "." + p.fraction;
+    std::string buf;
+    buf.reserve(p.whole.size() + p.fraction.size() + 12);
+    if (p.whole.empty()) buf += '0';
+    else buf += p.whole;
+    if (!p.fraction.empty()) buf.append(1, '.').append(p.fraction);
     long exp = p.exponent;
     if (exp > 999999) exp = 999999;
     if (exp < -999999) exp = -999999;
-    buf += "e" + std::to_string(exp);
+    if (exp != 0) {
+        char e[16];
+        buf.append(1, 'e').append(e, std::to_chars(e, e + sizeof e, exp).ptr);
+    }
     double v = 0;
     auto res = std::from_chars(buf.data(), buf.data() + buf.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
@@ -313,7 +319,12 @@ Currency CCur(std::string_view s) {
     Parts p = readRegional(s, radix);
     if (radix) return Currency::fromDouble(*radix);
     if (p.exponent != 0) return CCur(toDouble(p));
-    std::string plain = (p.neg ? "-" : "") + (p.whole.empty() ? "0" : p.whole) + "." + p.fraction + "0";
+    std::string plain;
+    plain.reserve(p.whole.size() + p.fraction.size() + 4);
+    if (p.neg) plain += '-';
+    if (p.whole.empty()) plain += '0';
+    else plain += p.whole;
+    plain.append(1, '.').append(p.fraction).append(1, '0');
     auto c = Currency::parse(plain);
     if (!c) throw OverflowError();
     return *c;

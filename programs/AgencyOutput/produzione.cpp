@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 namespace agencyoutput {
 
@@ -27,17 +28,36 @@ int64_t chiave(int32_t agenzia, int16_t voce) {
     return (static_cast<int64_t>(agenzia) << 16) | static_cast<uint16_t>(voce);
 }
 
-std::string soldi(Currency c) { return figure(text::Format(c, "#,##0.00"), 10); }
+// The report's figures: a period's lines repeat few amounts and quantities, each formatted once.
+class Cifre {
+public:
+    const std::string& soldi(Currency c) {
+        auto [at, nuova] = soldi_.try_emplace(c.raw());
+        if (nuova) at->second = figure(text::Format(c, "#,##0.00"), 10);
+        return at->second;
+    }
+    const std::string& quantita(int64_t q) {
+        auto [at, nuova] = quantita_.try_emplace(q);
+        if (nuova) at->second = figure(text::Format(static_cast<double>(q), "#,##0"), 10);
+        return at->second;
+    }
 
-std::string rigaStampata(const RigaProduzione& r, bool stessoNome, bool stessaDescrizione) {
-    const std::string vuota(30, ' ');
-    // A detailed row's three amounts are one: formatted once.
-    const std::string minimo = soldi(r.Minimo);
-    return (stessoNome ? vuota : text::fitLeft(r.NomeAgenzia, 30)) + ' ' +
-           (stessaDescrizione ? vuota : text::fitLeft(r.Descrizione, 30)) + ' ' + minimo + ' ' +
-           (r.Medio == r.Minimo ? minimo : soldi(r.Medio)) + ' ' +
-           (r.Massimo == r.Minimo ? minimo : soldi(r.Massimo)) + ' ' +
-           figure(text::Format(static_cast<double>(r.Quantita), "#,##0"), 10);
+private:
+    std::unordered_map<int64_t, std::string> soldi_, quantita_;
+};
+
+std::string rigaStampata(const RigaProduzione& r, bool stessoNome, bool stessaDescrizione, Cifre& cifre) {
+    std::string riga;
+    riga.reserve(kLarghezza + 1);
+    const auto testo = [&](bool uguale, const std::string& t) {
+        if (uguale) riga.append(30, ' ');
+        else riga += text::fitLeft(t, 30);
+        riga += ' ';
+    };
+    testo(stessoNome, r.NomeAgenzia);
+    testo(stessaDescrizione, r.Descrizione);
+    for (Currency c : {r.Minimo, r.Medio, r.Massimo}) (riga += cifre.soldi(c)) += ' ';
+    return riga += cifre.quantita(r.Quantita);
 }
 
 } // namespace
@@ -126,8 +146,10 @@ std::vector<std::string> RigheProduzione(const DatiProduzione& d, const std::vec
     out.push_back(trattini);
     // Before the first row both remembered texts are empty, so it shows both.
     std::string nome, descrizione;
+    Cifre cifre;
+    out.reserve(out.size() + righe.size() + 1);
     for (const RigaProduzione& r : righe) {
-        out.push_back(rigaStampata(r, r.NomeAgenzia == nome, r.Descrizione == descrizione));
+        out.push_back(rigaStampata(r, r.NomeAgenzia == nome, r.Descrizione == descrizione, cifre));
         nome = r.NomeAgenzia;
         descrizione = r.Descrizione;
     }

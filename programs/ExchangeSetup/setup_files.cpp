@@ -329,10 +329,9 @@ EsitoPulizia pulisci(const fs::path& log, std::string_view da, std::string_view 
     // Lines as splitLines cuts them (CR LF, CR or LF), looked at in place.
     const std::string_view v(tutto);
     for (size_t inizio = 0; inizio < v.size();) {
-        const size_t fine = std::min(v.find_first_of("\r\n", inizio), v.size());
-        const std::string_view riga = v.substr(inizio, fine - inizio);
-        inizio = fine + 1;
-        if (fine < v.size() && v[fine] == '\r' && inizio < v.size() && v[inizio] == '\n') ++inizio;
+        const files::LineEnd fine = files::lineEnd(v, inizio);
+        const std::string_view riga = v.substr(inizio, fine.end - inizio);
+        inizio = fine.next;
         const std::string_view testo = testoDi(riga);
         if (entro(testo, da, a)) {
             e.liberati += testo.size();

@@ -41,22 +41,34 @@ int confrontaDate(const std::string& a, const std::string& b) {
     return text::collate(a, b);
 }
 
+// The regular agencies (of any hotel) whose RagioneSociale lies between two names.
+constexpr char kAgenzieScelte[] = "SELECT Codice FROM AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?";
+
 } // namespace
 
 std::string chiaveData(std::string_view d) { return parte(d, 6, 4) + parte(d, 3, 2) + parte(d, 0, 2); }
 
 RigheConto RigheConto::leggi(const std::filesystem::path& folder, Archivio archivio, std::string_view dal,
-                             std::string_view al, const std::unordered_set<int32_t>* clienti) {
+                             std::string_view al, const ClientiScelti* clienti) {
     RigheConto r;
+    if (clienti && clienti->codici.empty()) return r;
     framework::readArchive(folder, fileConti(archivio), [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset(
-            "SELECT NumeroHotel, CodiceCliente, DataAddebito, VoceAddebito, Importo, Quantità FROM Conto_Cliente "
-            "WHERE DataAddebito >= ? AND DataAddebito <= ?",
-            db::RecordsetType::Snapshot, {db::Value(dal), db::Value(al)});
+        std::string sql = "SELECT NumeroHotel, CodiceCliente, DataAddebito, VoceAddebito, Importo, Quantità FROM "
+                          "Conto_Cliente WHERE ";
+        std::vector<db::Value> parametri;
+        if (clienti && !clienti->sql.empty()) {
+            for (const std::string& a : clienti->archivi) d.attach(a);
+            sql += "CodiceCliente IN (" + clienti->sql + ") AND ";
+            parametri = clienti->parametri;
+        }
+        sql += "DataAddebito >= ? AND DataAddebito <= ?";
+        parametri.emplace_back(dal);
+        parametri.emplace_back(al);
+        db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, parametri);
         for (; !rs.eof(); rs.moveNext()) {
             RigaConto riga;
             riga.CodiceCliente = rs.field(1).value().toLong();
-            if (clienti && !clienti->count(riga.CodiceCliente)) continue;
+            if (clienti && !clienti->codici.count(riga.CodiceCliente)) continue;
             riga.NumeroHotel = rs.field(0).value().toInt();
             riga.DataAddebito = rs.field(2).value().textRef();
             riga.VoceAddebito = rs.field(3).value().toInt();
@@ -89,12 +101,13 @@ TitolariDitte TitolariDitte::leggi(const std::filesystem::path& folder, Archivio
         std::string ragioneSociale, localita;
         int32_t cliente;
     };
+    constexpr char kCriterio[] = " FROM Ditta_Intestataria WHERE NumeroHotel = ? AND RagioneSociale >= ? AND "
+                                 "RagioneSociale <= ?";
+    const std::vector<db::Value> parametri{db::Value(hotel), db::Value(dalNome), db::Value(alNome)};
     std::vector<Riga> righe;
     framework::readArchive(folder, fileDitte(archivio), [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset(
-            "SELECT RagioneSociale, Località, CodiceCliente FROM Ditta_Intestataria "
-            "WHERE NumeroHotel = ? AND RagioneSociale >= ? AND RagioneSociale <= ?",
-            db::RecordsetType::Snapshot, {db::Value(hotel), db::Value(dalNome), db::Value(alNome)});
+        db::Recordset rs = d.openRecordset(std::string("SELECT RagioneSociale, Località, CodiceCliente") + kCriterio,
+                                           db::RecordsetType::Snapshot, parametri);
         for (; !rs.eof(); rs.moveNext()) {
             // A holder without a town is equal to no company's town.
             if (rs.field(1).value().isNull()) continue;
@@ -106,12 +119,21 @@ TitolariDitte TitolariDitte::leggi(const std::filesystem::path& folder, Archivio
     });
     TitolariDitte t;
     t.righe_ = righe.size();
+    // Only a holder of a regular company of the hotel is ever asked for: the selection leaves out
+    // the others by name, case apart.
+    t.tutti_.archivi = {fileDitte(archivio), F::DitteAbituali};
+    t.tutti_.sql = std::string("SELECT CodiceCliente") + kCriterio +
+                   " AND Località IS NOT NULL AND UCase(RagioneSociale) IN (SELECT UCase(RagioneSociale) FROM "
+                   "DitteAbituali WHERE NumeroHotel = ? AND RagioneSociale >= ? AND RagioneSociale <= ? AND "
+                   "Localita IS NOT NULL)";
+    t.tutti_.parametri = parametri;
+    t.tutti_.parametri.insert(t.tutti_.parametri.end(), parametri.begin(), parametri.end());
     std::unordered_set<std::string> visti;
     for (const Riga& r : righe) {
         std::string chiave = chiaveTesto(r.ragioneSociale, r.localita);
         if (!visti.insert(chiave + '\x1F' + std::to_string(r.cliente)).second) continue;
         t.perDitta_[std::move(chiave)].push_back(r.cliente);
-        t.tutti_.insert(r.cliente);
+        t.tutti_.codici.insert(r.cliente);
     }
     return t;
 }
@@ -125,25 +147,30 @@ SchedeAgenzie SchedeAgenzie::leggi(const std::filesystem::path& folder, Archivio
                                    std::string_view dalNome, std::string_view alNome) {
     std::unordered_set<int32_t> agenzie;
     framework::readArchive(folder, F::AgenzieAbituali, [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset(
-            "SELECT Codice FROM AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?",
-            db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
+        db::Recordset rs =
+            d.openRecordset(kAgenzieScelte, db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
         for (; !rs.eof(); rs.moveNext()) agenzie.insert(rs.field(0).value().toLong());
     });
     SchedeAgenzie s;
     if (agenzie.empty()) return s;
+    // The cards of the agencies only: most cards name none.
+    const std::string criterio =
+        std::string(" FROM Scheda_Cliente WHERE CodiceAgenzia IN (") + kAgenzieScelte + ") AND NumeroHotel = ?";
+    s.tutti_.archivi = {fileSchede(archivio), F::AgenzieAbituali};
+    s.tutti_.sql = "SELECT NumeroProgressivo" + criterio;
+    s.tutti_.parametri = {db::Value(dalNome), db::Value(alNome), db::Value(hotel)};
     std::unordered_set<int64_t> visti;
     framework::readArchive(folder, fileSchede(archivio), [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset("SELECT NumeroProgressivo, CodiceAgenzia FROM Scheda_Cliente "
-                                           "WHERE NumeroHotel = ?",
-                                           db::RecordsetType::Snapshot, {db::Value(hotel)});
+        d.attach(F::AgenzieAbituali);
+        db::Recordset rs = d.openRecordset("SELECT NumeroProgressivo, CodiceAgenzia" + criterio,
+                                           db::RecordsetType::Snapshot, s.tutti_.parametri);
         for (; !rs.eof(); rs.moveNext()) {
             const int32_t agenzia = rs.field(1).value().toLong();
             if (!agenzie.count(agenzia)) continue;
             const int32_t cliente = rs.field(0).value().toLong();
             ++s.righe_;
             if (visti.insert(chiaveCliente(agenzia, cliente)).second) s.perAgenzia_[agenzia].push_back(cliente);
-            s.tutti_.insert(cliente);
+            s.tutti_.codici.insert(cliente);
         }
     });
     return s;
@@ -167,9 +194,8 @@ ElencoAgenzie ElencoAgenzie::leggi(const std::filesystem::path& folder, std::str
             const db::Value& nome = tutte.field(1).value();
             e.nomi_.try_emplace(tutte.field(0).value().toLong(), nome.isNull() ? std::string() : nome.toText());
         }
-        db::Recordset rs = d.openRecordset(
-            "SELECT Codice FROM AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?",
-            db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
+        db::Recordset rs =
+            d.openRecordset(kAgenzieScelte, db::RecordsetType::Snapshot, {db::Value(dalNome), db::Value(alNome)});
         for (; !rs.eof(); rs.moveNext()) e.scelte_.insert(rs.field(0).value().toLong());
     });
     return e;
@@ -182,10 +208,12 @@ const std::string* ElencoAgenzie::nome(int32_t codice) const {
 
 namespace {
 
-// The cards' test of a period, on the departure field of the archive's cards.
-std::string criterioSchede(Archivio a) {
-    return std::string("DataArrivo <= ? AND ") + (a == Archivio::Storico ? "DataPartenzaReale" : "DataPartenza") +
-           " > ?";
+// The `campi` of the cards whose stay touches a period, on the departure field of the archive's
+// cards, and whose agency is among the chosen: the agency is tested first, as most cards name
+// none. Its values: the first and the last name of the agencies, the last and the first date.
+std::string schedeScelte(Archivio a, const char* campi) {
+    return std::string("SELECT ") + campi + " FROM Scheda_Cliente WHERE CodiceAgenzia IN (" + kAgenzieScelte +
+           ") AND DataArrivo <= ? AND " + (a == Archivio::Storico ? "DataPartenzaReale" : "DataPartenza") + " > ?";
 }
 
 } // namespace
@@ -200,9 +228,10 @@ SchedePeriodo SchedePeriodo::leggi(const std::filesystem::path& folder, Archivio
     s.alNome_ = agenzie.alNome_;
     if (agenzie.scelte().empty()) return s;
     framework::readArchive(folder, fileSchede(archivio), [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset(
-            "SELECT NumeroProgressivo, CodiceAgenzia FROM Scheda_Cliente WHERE " + criterioSchede(archivio),
-            db::RecordsetType::Snapshot, {db::Value(al), db::Value(dal)});
+        d.attach(F::AgenzieAbituali);
+        db::Recordset rs = d.openRecordset(schedeScelte(archivio, "NumeroProgressivo, CodiceAgenzia"),
+                                           db::RecordsetType::Snapshot,
+                                           {db::Value(s.dalNome_), db::Value(s.alNome_), db::Value(al), db::Value(dal)});
         for (; !rs.eof(); rs.moveNext()) {
             const int32_t agenzia = rs.field(1).value().toLong();
             if (agenzie.scelte().count(agenzia)) s.agenzie_.try_emplace(rs.field(0).value().toLong(), agenzia);
@@ -223,16 +252,16 @@ std::vector<RigaDescritta> SchedePeriodo::addebiti(const std::filesystem::path& 
     framework::readArchive(folder, fileConti(archivio_), [&](db::Database& d) {
         d.attach(fileSchede(archivio_));
         d.attach(F::AgenzieAbituali);
-        // The guests as the cards were chosen; each line still finds its card in memory.
+        // The guests as the cards were chosen; each line still finds its card in memory. The guest
+        // test comes first: most lines are other guests', and it needs the fewest fields read.
         db::Recordset rs = d.openRecordset(
             "SELECT NumeroHotel, CodiceCliente, DataAddebito, VoceAddebito, Importo, Quantità, Descrizione "
-            "FROM Conto_Cliente WHERE NumeroHotel > 0 AND VoceAddebito >= ? AND VoceAddebito <= ? "
-            "AND DataAddebito >= ? AND DataAddebito <= ? AND CodiceCliente IN (SELECT NumeroProgressivo FROM "
-            "Scheda_Cliente WHERE " + criterioSchede(archivio_) + " AND CodiceAgenzia IN (SELECT Codice FROM "
-            "AgenzieAbituali WHERE RagioneSociale >= ? AND RagioneSociale <= ?))",
+            "FROM Conto_Cliente WHERE CodiceCliente IN (" + schedeScelte(archivio_, "NumeroProgressivo") +
+                ") AND NumeroHotel > 0 AND VoceAddebito >= ? AND VoceAddebito <= ? AND DataAddebito >= ? AND "
+                "DataAddebito <= ?",
             db::RecordsetType::Snapshot,
-            {db::Value(dallaVoce), db::Value(static_cast<int>(allaVoce)), db::Value(dal_), db::Value(al_),
-             db::Value(al_), db::Value(dal_), db::Value(dalNome_), db::Value(alNome_)});
+            {db::Value(dalNome_), db::Value(alNome_), db::Value(al_), db::Value(dal_), db::Value(dallaVoce),
+             db::Value(static_cast<int>(allaVoce)), db::Value(dal_), db::Value(al_)});
         for (; !rs.eof(); rs.moveNext()) {
             RigaDescritta riga;
             riga.CodiceCliente = rs.field(1).value().toLong();

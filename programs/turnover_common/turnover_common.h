@@ -3,6 +3,7 @@
 // history and in-house account archives, the companies' invoice holders and the agencies'
 // guest cards. Each archive is selected once per run; every company, agency and guest then
 // finds its rows in memory. Every bound, name and code enters a selection as a bound value.
+#include "platform/db/value.h"
 #include "platform/text/currency.h"
 
 #include <cstdint>
@@ -32,6 +33,17 @@ struct RigaConto {
     int16_t Quantita = 0;
 };
 
+// The guests a report reads the lines of: `codici`, as read beforehand. When `sql` is given, it
+// selects their codes again (one field, `parametri` bound in order, the selection may keep
+// fewer) in `archivi`, attached beside the account archive, so the archive itself leaves out
+// the lines of other guests and they never reach memory; every line kept is of `codici`.
+struct ClientiScelti {
+    std::unordered_set<int32_t> codici;
+    std::vector<std::string> archivi;
+    std::string sql;
+    std::vector<db::Value> parametri;
+};
+
 // The charge lines of one account archive (Conto_Cliente) whose DataAddebito lies between
 // two archive dates, both included; each guest's lines ordered by DataAddebito and then
 // VoceAddebito (lines alike in both keep their table order).
@@ -46,7 +58,7 @@ public:
     // `clienti`, when given, keeps only the lines of those guests (of any hotel): a report that
     // knows its guests holds no other line in memory.
     static RigheConto leggi(const std::filesystem::path& folder, Archivio archivio, std::string_view dal,
-                            std::string_view al, const std::unordered_set<int32_t>* clienti = nullptr);
+                            std::string_view al, const ClientiScelti* clienti = nullptr);
 
     // Every line kept, in table order.
     const std::vector<RigaConto>& tutte() const { return righe_; }
@@ -70,13 +82,15 @@ public:
     // rows name is listed once, so its lines count once for the company.
     std::vector<int32_t> clienti(std::string_view ragioneSociale, std::string_view localita) const;
     size_t righe() const { return righe_; }
-    // Every guest that some holder row names.
-    const std::unordered_set<int32_t>& tuttiClienti() const { return tutti_; }
+    // Every guest that some holder row names; the selection keeps those of the holder rows that
+    // bear, case apart, the name of a regular company (DitteAbituali) of the hotel in the range
+    // with a town: the only ones a report per company asks for.
+    const ClientiScelti& tuttiClienti() const { return tutti_; }
 
 private:
     size_t righe_ = 0;
     std::unordered_map<std::string, std::vector<int32_t>> perDitta_;
-    std::unordered_set<int32_t> tutti_;
+    ClientiScelti tutti_;
 };
 
 // The guest cards (Scheda_Cliente) of one hotel whose CodiceAgenzia is the Codice of a
@@ -90,12 +104,12 @@ public:
     const std::vector<int32_t>& clienti(int32_t codiceAgenzia) const;
     size_t righe() const { return righe_; }
     // Every guest of a card selected.
-    const std::unordered_set<int32_t>& tuttiClienti() const { return tutti_; }
+    const ClientiScelti& tuttiClienti() const { return tutti_; }
 
 private:
     size_t righe_ = 0;
     std::unordered_map<int32_t, std::vector<int32_t>> perAgenzia_;
-    std::unordered_set<int32_t> tutti_;
+    ClientiScelti tutti_;
 };
 
 // The regular agencies of every hotel (AgenzieAbituali): the name of each Codice, from its

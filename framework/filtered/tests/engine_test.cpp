@@ -1,14 +1,17 @@
 #include "framework/filtered/engine.h"
 
 #include "framework/filtered/tests/fixture.h"
+#include "platform/db/recordset.h"
 #include "platform/files/line_file.h"
+#include "platform/text/layout.h"
+#include "platform/text/vb.h"
 #include "testing/ui/pdf_pages.h"
 #include "testing/ui/recording_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -375,6 +378,69 @@ TEST_F(Engine, TheReportsOwnSourceAndOrderStayChecked) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
         }
     }
+}
+
+// Amounts are shown as Sistema mode 2 gives them; a cell is a number, right-aligned and
+// totalled, when its text reads back as an amount other than 0 (or is "0"), and the same
+// amount on many rows shows and counts alike each time. Whole numbers count as themselves.
+TEST_F(Engine, AmountsShowAlignAndTotalAsTheirTextReadsBackInEveryForm) {
+    {
+        db::Database d = db::Database::create("Importi.mdb", {}, 0, folder.path());
+        d.createTable({"Importi", {{"NumeroHotel", FieldType::Integer}, {"Riga", FieldType::Long},
+                                   {"Importo", FieldType::Currency}, {"Notti", FieldType::Long}}});
+        const char* amounts[] = {"150.5", "0.004", "150.5", "-0.005", "0.005", "0", "-20.25", "1234567",
+                                 "150.5", "100000000000.0001", "-0.0001", "-20.25", "0.004"};
+        const int nights[] = {3, -3, 0, 7, 3, 12, -1, 0, 3, 5, 2, 8, -3};
+        for (int i = 0; i < 13; ++i)
+            d.execute("INSERT INTO Importi VALUES (1, ?, ?, ?)",
+                      {db::Value(i), db::Value(*text::Currency::parse(amounts[i])), db::Value(nights[i])});
+    }
+    folder.write("Importi.stp", "0,IMPORTI,Importi.mdb,Importi,,0,N,N,,\r\n"
+                                "1,Importo,,,Importo,20,S,S,,\r\n"
+                                "2,Notti,,,Notti,6,S,S,,\r\n");
+    const std::vector<std::pair<const char*, SistemaForm>> forms = {
+        {"current", SistemaForm::current()},
+        {"allCommas", SistemaForm::allCommas()},
+        {"wholeNumber", SistemaForm::wholeNumber(true)},
+        {"twoDecimals", SistemaForm::wholeNumber(false, SistemaForm::Amount::TwoDecimals)},
+        {"textAndNumber", SistemaForm::textAndNumber()},
+    };
+    auto right = [](const std::string& cell) { return cell.front() == ' ' && cell.back() != ' '; };
+    for (const bool oldest : {false, true})
+        for (const auto& [name, form] : forms) {
+            ReportContext c = context();
+            c.sistema = form;
+            c.engine.oldestBuild = oldest;
+            const ReportText r = layOutReport("Importi.stp", "", "Riga", c);
+            ASSERT_EQ(r.rows.size(), 13u) << name;
+            auto counted = [&](const std::string& cell) {
+                const std::string t = text::Trim(cell);
+                if (oldest) return text::Currency::fromUnits(static_cast<int64_t>(std::llround(text::Val(t))));
+                try {
+                    return text::CCur(t);
+                } catch (const std::exception&) {
+                    return text::Currency();
+                }
+            };
+            text::Currency amountTotal, nightTotal;
+            db::Database d = db::Database::open("Importi.mdb", folder.path(), true);
+            db::Recordset rs = d.openRecordset("SELECT Importo FROM Importi ORDER BY Riga");
+            for (const std::string& row : r.rows) {
+                ASSERT_EQ(row.size(), 29u) << row;
+                const std::string amount = row.substr(1, 20), nights = row.substr(22, 6);
+                const std::string want = Sistema(rs.field(0).value().toText(), 2, form);
+                const std::string again = Sistema(want, 2, form);
+                const bool number = want == "0" || again.find_first_of("123456789") != std::string::npos;
+                EXPECT_EQ(amount, number ? text::padLeft(want, 20) : text::fitLeft(want, 20)) << name << " " << row;
+                if (number) amountTotal += counted(amount);
+                if (right(nights)) nightTotal += counted(nights);
+                rs.moveNext();
+            }
+            const std::string totalAmount = r.totals.substr(1, 20), totalNights = r.totals.substr(22, 6);
+            EXPECT_EQ(text::Trim(totalAmount).empty() ? text::Currency() : text::CCur(text::Trim(totalAmount)), amountTotal)
+                << name << " " << oldest << " " << r.totals;
+            EXPECT_EQ(text::CCur(text::Trim(totalNights)), nightTotal) << name << " " << oldest << " " << r.totals;
+        }
 }
 
 } // namespace

@@ -25,6 +25,8 @@ TEST(SplitLines, AcceptsEveryLineEnd) {
         {"a\r\n\r\n", {"a", ""}},
         {"\n", {""}},
         {"a\rb\r\n", {"a", "b"}},
+        {"a\n\rb", {"a", "", "b"}}, // a CR after the LF that ends a line, and a lone CR
+        {"ab\r\rc\r", {"ab", "", "c"}},
         {"\x0C\r\n\xE8\xB3\r\n", {"\x0C", "\xE8\xB3"}}, // form feed and single-byte text as they are
         {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
     };

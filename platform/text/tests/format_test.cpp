@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 using namespace text;
 
 TEST(Format, NumberPatternsWithItalianSeparators) {
@@ -25,12 +28,7 @@ TEST(Format, NumberPatternsWithItalianSeparators) {
         {1.5, "", "1,5"},                           {1, "Yes/No", "S\xEC"}, {0, "True/False", "Falso"},
         {1234, "0-00", "12-34"},                    {99.999, "#,##0.00", "100,00"},
     };
-    // Twice over, each twice in a row: a pattern read before, or read before many others, gives
-    // what it gave the first time.
-    for (int pass = 0; pass < 2; ++pass)
-        for (const Case& c : cases)
-            for (int again = 0; again < 2; ++again)
-                EXPECT_EQ(Format(c.v, c.pattern), c.want) << c.v << " " << c.pattern << " " << pass << again;
+    for (const Case& c : cases) EXPECT_EQ(Format(c.v, c.pattern), c.want) << c.v << " " << c.pattern;
 }
 
 TEST(Format, CurrencyUsesItsExactDigits) {
@@ -41,6 +39,33 @@ TEST(Format, CurrencyUsesItsExactDigits) {
         {0, "#", ""},                        {15000, "", "1,5"},
     };
     for (const Case& c : cases) EXPECT_EQ(Format(Currency::fromRaw(c.raw), c.pattern), c.want) << c.raw;
+}
+
+// Each pattern is read once and kept: the same pattern must give each value its own text,
+// with other patterns between, through a named form, from another thread, and past the
+// number of patterns kept.
+TEST(Format, AKeptPatternFormatsEachValueAfresh) {
+    struct Case { double v; const char* pattern; const char* want; };
+    const Case cases[] = {
+        {1234.5, "##,###,##0.00", "1.234,50"}, {-7, "##,###,##0.00", "-7,00"},   {0, "##,###,##0.00", "0,00"},
+        {-5, "0;(0)", "(5)"},                  {5, "0;(0)", "5"},                {-2.5, "0;;", "-3"},
+        {0, "0;-0;", "0"},                     {0, "#;-#;", ""},                 {1.5, "#;-#;", "2"},
+        {-1.5, "0.0;;\"zero\"", "-1,5"},       {0, "0.0;;\"zero\"", "zero"},      {1234.5, "Standard", "1.234,50"},
+        {99.999, "Standard", "100,00"},         {36526, "dd/mm/yyyy", "01/01/2000"}, {36527, "dd/mm/yyyy", "02/01/2000"},
+        {1, "Yes/No", "S\xEC"},               {0, "Yes/No", "No"},               {2.25, "", "2,25"},
+    };
+    auto all = [&] {
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Case& c : cases) EXPECT_EQ(Format(c.v, c.pattern), c.want) << c.v << " " << c.pattern;
+    };
+    all();
+    std::thread other(all);
+    other.join();
+    for (int i = 0; i < 600; ++i) {
+        const std::string tag = "k" + std::to_string(i);
+        EXPECT_EQ(Format(Currency::fromRaw(15000 + i), "\"" + tag + "\" 0.0000"), tag + " " + "1," + std::to_string(5000 + i));
+    }
+    all();
 }
 
 TEST(Format, DatePatterns) {

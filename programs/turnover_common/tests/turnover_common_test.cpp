@@ -43,7 +43,7 @@ TEST_F(Letture, ThePeriodsLinesInOrderEachGuestFindingItsOwn) {
     EXPECT_EQ(r.diCliente(2, 7)[0]->Importo, text::Currency::fromUnits(50));
     EXPECT_TRUE(r.diCliente(1, 9).empty());
 
-    const std::unordered_set<int32_t> soloOtto{8};
+    const ClientiScelti soloOtto{{8}, {}, {}, {}};
     const RigheConto otto = RigheConto::leggi(folder.path(), Archivio::Storico, "20250301", "20250331", &soloOtto);
     ASSERT_EQ(otto.tutte().size(), 1u) << "only the guests asked for are kept";
     EXPECT_EQ(otto.diCliente(1, 8).size(), 1u);
@@ -70,12 +70,49 @@ TEST_F(Letture, AHolderBelongsByNameAndTownAndNamesItsGuestOnce) {
     EXPECT_EQ(t.clienti("D'ARCO SRL", "LECCO"), std::vector<int32_t>{16}) << "an apostrophe is a value";
     EXPECT_TRUE(t.clienti("ZETA", "COMO").empty()) << "past the to name";
     EXPECT_EQ(t.righe(), 6u);
-    EXPECT_EQ(t.tuttiClienti(), (std::unordered_set<int32_t>{11, 12, 13, 14, 16}));
+    EXPECT_EQ(t.tuttiClienti().codici, (std::unordered_set<int32_t>{11, 12, 13, 14, 16}));
 
     const TitolariDitte quoted = TitolariDitte::leggi(folder.path(), Archivio::InCasa, 1, "D'ARCO SRL", "D'ARCO SRL");
     EXPECT_EQ(quoted.righe(), 1u);
     const TitolariDitte nessuno = TitolariDitte::leggi(folder.path(), Archivio::InCasa, 1, "' OR 1=1 OR '", "A");
     EXPECT_EQ(nessuno.righe(), 0u);
+}
+
+TEST_F(Letture, TheLinesReadAreThoseOfTheGuestsAReportAsksFor) {
+    archives.add(F::ContoCliente, "Conto_Cliente",
+                 {"NumeroHotel", "CodiceCliente", "DataAddebito", "VoceAddebito", "Importo", "Quantità", "NumeroConto"},
+                 {{1, 11, "20250305", 4, 10, 1, 1},
+                  {1, 12, "20250305", 4, 20, 1, 1},
+                  {1, 13, "20250305", 4, 30, 1, 1},
+                  {1, 14, "20250305", 4, 40, 1, 1},
+                  {1, 101, "20250305", 4, 50, 1, 1},
+                  {1, 102, "20250305", 4, 60, 1, 1},
+                  {1, 103, "20250305", 4, 70, 1, 1},
+                  {1, 11, "20250401", 4, 99, 1, 1}});  // after the period
+    archives.add(F::DittaIntestataria, "Ditta_Intestataria",
+                 {"NumeroHotel", "RagioneSociale", "Località", "CodiceCliente", "NumeroConto"},
+                 {{1, "ROSSI SPA", "COMO", 11, 1},
+                  {1, "Rossi Spa", "como", 12, 1},    // the regular company, case apart
+                  {1, "BIANCHI SRL", "LECCO", 13, 1},  // a company of another hotel only
+                  {2, "ROSSI SPA", "COMO", 14, 1}});   // a holder of another hotel
+    archives.add(F::DitteAbituali, "DitteAbituali", {"NumeroHotel", "RagioneSociale", "Localita"},
+                 {{1, "ROSSI SPA", "COMO"}, {2, "BIANCHI SRL", "LECCO"}});
+    archives.add(F::AgenzieAbituali, "AgenzieAbituali", {"NumeroHotel", "Codice", "RagioneSociale"},
+                 {{1, 1, "ALFA VIAGGI"}, {1, 3, "ZETA TRAVEL"}});
+    archives.add(F::SchedaCliente, "Scheda_Cliente", {"NumeroHotel", "NumeroProgressivo", "CodiceAgenzia"},
+                 {{1, 101, 1}, {1, 102, 3}, {2, 103, 1}});
+    const auto importi = [&](const ClientiScelti& clienti) {
+        std::vector<std::string> out;
+        const RigheConto r = RigheConto::leggi(folder.path(), Archivio::InCasa, "20250301", "20250331", &clienti);
+        for (const RigaConto& l : r.tutte()) out.push_back(l.Importo.toPlainString());
+        return out;
+    };
+    const TitolariDitte ditte = TitolariDitte::leggi(folder.path(), Archivio::InCasa, 1, "A", "Z");
+    EXPECT_EQ(importi(ditte.tuttiClienti()), (std::vector<std::string>{"10", "20"}));
+    const SchedeAgenzie agenzie = SchedeAgenzie::leggi(folder.path(), Archivio::InCasa, 1, "A", "C");
+    EXPECT_EQ(importi(agenzie.tuttiClienti()), std::vector<std::string>{"50"});
+    const SchedeAgenzie nessuna = SchedeAgenzie::leggi(folder.path(), Archivio::InCasa, 1, "X", "Y");
+    EXPECT_TRUE(importi(nessuna.tuttiClienti()).empty());
 }
 
 TEST_F(Letture, AnAgencysCardsAreThoseOfTheHotelWhateverHotelTheAgencyRowBelongsTo) {
@@ -88,7 +125,7 @@ TEST_F(Letture, AnAgencysCardsAreThoseOfTheHotelWhateverHotelTheAgencyRowBelongs
     EXPECT_EQ(s.clienti(2), std::vector<int32_t>{102});
     EXPECT_TRUE(s.clienti(3).empty()) << "ZETA is past the range";
     EXPECT_EQ(s.righe(), 3u);
-    EXPECT_EQ(s.tuttiClienti(), (std::unordered_set<int32_t>{101, 102, 105}));
+    EXPECT_EQ(s.tuttiClienti().codici, (std::unordered_set<int32_t>{101, 102, 105}));
 }
 
 TEST_F(Letture, EveryAgencyHasItsNameAndAGuestItsFirstCardOfThePeriod) {
