@@ -17,7 +17,8 @@ namespace {
 // (each read is a statement and a read transaction of its own).
 constexpr size_t kFirstPage = 64;
 constexpr size_t kMaxPage = 2048;
-// The most a snapshot keeps of the rows it read at its open; past it, it reads them again.
+// The most a snapshot keeps of the rows it read at its open; the rows past it are read again
+// when they are reached.
 constexpr size_t kMaxHeldBytes = size_t{128} << 20;
 
 [[noreturn]] void noCurrent() { throw Error(err::kNoCurrentRecord, "Nessun record corrente"); }
@@ -149,8 +150,9 @@ struct RecordsetState {
         held.clear();
         heldBytes = 0;
     }
-    // Row `i` as the open pass read it, while that still stands; else null. The values go at
-    // the next move, so that one the caller read from the current row stays until then.
+    // Row `i` as the open pass read it, while that still stands; else null (a row past those
+    // kept, or any after this connection wrote). The values go at the next move, so that one
+    // the caller read from the current row stays until then.
     const Value* heldRow(size_t i) {
         if (!holding) return nullptr;
         if (heldVersion != db->version) {
@@ -410,10 +412,7 @@ void RecordsetState::readRow(sqlite3_stmt* st, size_t slot, int offset) {
 }
 
 void RecordsetState::holdRow(sqlite3_stmt* st, int offset) {
-    if (heldBytes > kMaxHeldBytes) {
-        dropHeld();  // read from the table as any other recordset
-        return;
-    }
+    if (heldBytes > kMaxHeldBytes) return;  // the rest read from the table as any other recordset
     Value* out = held.add(ncols());
     heldBytes += ncols() * sizeof(Value);
     for (size_t c = 0; c < ncols(); ++c) {
