@@ -8,6 +8,13 @@ namespace archives {
 
 DailyStatistics DailyStatistics::read(db::Database& store, int hotel, std::string_view first, std::string_view last,
                                       const std::vector<std::string>& families) {
+    std::vector<Family> whole;
+    for (const std::string& f : families) whole.push_back({f, std::nullopt});
+    return readFamilies(store, hotel, first, last, whole);
+}
+
+DailyStatistics DailyStatistics::readFamilies(db::Database& store, int hotel, std::string_view first,
+                                              std::string_view last, const std::vector<Family>& families) {
     std::string sql = std::string("SELECT DataInserimento, Tipo, Dettaglio, Valore FROM ") + Dettaglio::kTable +
                       " WHERE NumeroHotel = ? AND DataInserimento >= ? AND DataInserimento <= ?";
     std::vector<db::Value> params{db::Value::integer(static_cast<int16_t>(hotel)), db::Value(first),
@@ -15,8 +22,10 @@ DailyStatistics DailyStatistics::read(db::Database& store, int hotel, std::strin
     if (!families.empty()) {
         sql += " AND (";
         for (size_t i = 0; i < families.size(); ++i) {
-            sql += i ? " OR Tipo = ?" : "Tipo = ?";
-            params.emplace_back(families[i]);
+            sql += i ? " OR " : "";
+            sql += families[i].detail ? "(Tipo = ? AND Dettaglio = ?)" : "Tipo = ?";
+            params.emplace_back(families[i].tipo);
+            if (families[i].detail) params.emplace_back(*families[i].detail);
         }
         sql += ")";
     }

@@ -7,6 +7,7 @@
 #include "platform/text/currency.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -22,6 +23,15 @@ public:
     // `families` names the Tipo values to read (the others are never used); empty: every one.
     static DailyStatistics read(db::Database& store, int hotel, std::string_view first, std::string_view last,
                                 const std::vector<std::string>& families = {});
+    // A family to read: every detail of it, or only `detail` (without regard to case).
+    struct Family {
+        std::string tipo;
+        std::optional<std::string> detail;
+    };
+    // The same, each family narrowed to its detail where it names one: a report that looks up
+    // one detail of a family keeps the store's other rows out of the read.
+    static DailyStatistics readFamilies(db::Database& store, int hotel, std::string_view first,
+                                        std::string_view last, const std::vector<Family>& families);
 
     // The key's value; the family and the detail match without regard to case, as the
     // engine compares them.

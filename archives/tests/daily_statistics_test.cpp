@@ -39,6 +39,14 @@ TEST_F(DailyStatisticsTest, EveryKeyOfTheRangeSumsItsRowsWithoutRegardToCase) {
     EXPECT_EQ(DailyStatistics::read(store, 1, "20240310", "20240310").value("20240310", "Cassa", "con"),
               Currency::fromUnits(99)) << "every family when none is named";
     EXPECT_EQ(DailyStatistics::read(store, 1, "20240311", "20240310").rows(), 0u) << "a reversed range";
+
+    const DailyStatistics una = DailyStatistics::readFamilies(store, 1, "20240310", "20240311",
+                                                              {{"presenze", "GENERALE"}, {"Produzione", std::nullopt}});
+    EXPECT_EQ(una.rows(), 4u) << "only the named detail of Presenze, every detail of Produzione";
+    EXPECT_EQ(una.value("20240310", "Presenze", "Generale"), Currency::fromUnits(15));
+    EXPECT_EQ(una.value("20240311", "Presenze", "Generale"), Currency::fromUnits(7));
+    EXPECT_EQ(una.value("20240310", "Presenze", "M"), Currency()) << "another detail is not read";
+    EXPECT_EQ(una.value("20240310", "Produzione", "3"), Currency::fromRaw(12345));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
@@ -138,17 +139,63 @@ struct Documento {
     std::vector<RigaDocumento> righe;
 };
 
+// A condition that every row of a document the restaurant test keeps meets, and few others: the
+// document is a "Conto" or belongs to a room outside the floors (text compared as the archives
+// compare it, without regard to case). The engine then hands over a fraction of the period's
+// rows; the test itself still decides on each.
+struct Prefiltro {
+    std::string documento;        // over the fields of DatiFattura
+    std::vector<db::Value> valori;  // its parameters, in order
+};
+Prefiltro prefiltro(const std::unordered_map<std::string, std::string>& camere) {
+    std::vector<std::string> fuori;
+    for (const auto& [camera, tipologia] : camere)
+        if (tipologia == A::TipiCamere::kFuoriPiani) fuori.push_back(camera);
+    std::sort(fuori.begin(), fuori.end());
+    Prefiltro f{"(TipoDocumento = ?", {db::Value(A::DatiFattura::kConto)}};
+    if (!fuori.empty()) {
+        f.documento += " OR Trim(NCamera) IN (";
+        for (size_t i = 0; i < fuori.size(); ++i) {
+            f.documento += i ? ", ?" : "?";
+            f.valori.emplace_back(fuori[i]);
+        }
+        f.documento += ")";
+    }
+    f.documento += ")";
+    return f;
+}
+
+// One number per document date, number and series, the same for every row that chiave() pairs
+// (a Null number or series counts as 0, as there): a date that is no number only folds more
+// documents together.
+constexpr char kNumeroDocumento[] = "((DataEmissione * 1) * 1000000 + Nz(NDocumento, 0)) * 65536 + Nz(Contatore, 0)";
+
+// The rows of `tabella` in the period whose document may pass the restaurant test.
+std::string righeDocumenti(const std::string& campi, const char* tabella, const Prefiltro& f) {
+    return "SELECT " + campi + " FROM " + tabella +
+           " WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ? AND " + kNumeroDocumento +
+           " IN (SELECT " + kNumeroDocumento +
+           " FROM DatiFattura WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ? AND " + f.documento +
+           ")";
+}
+
 void scanDocumenti(const fs::path& folder, std::string_view dal, std::string_view al, Calcolo& c) {
     const std::vector<db::Value> periodo = parametri(dal, al);
     const auto camere = tipologie(folder);
+    const Prefiltro filtro = prefiltro(camere);
+    std::vector<db::Value> periodoFiltro = periodo;
+    periodoFiltro.insert(periodoFiltro.end(), filtro.valori.begin(), filtro.valori.end());
+    std::vector<db::Value> righeFiltro = periodo;
+    righeFiltro.insert(righeFiltro.end(), periodoFiltro.begin(), periodoFiltro.end());
     // The documents first, so that only their takings and lines are kept of the period's.
     std::vector<Documento> documenti;
     std::unordered_map<std::string, size_t> indice;
     std::unordered_set<std::int64_t> numeri;
     leggi(F::Fatture, folder,
           "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, NCamera, Annullato, NomeCliente, Totale "
-          "FROM DatiFattura WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ?",
-          periodo, [&](db::Recordset& rs) {
+          "FROM DatiFattura WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ? AND " +
+              filtro.documento,
+          periodoFiltro, [&](db::Recordset& rs) {
               const std::string TipoDocumento = testo(campo(rs, 1));
               // A cancelled document took nothing and produced nothing.
               if (testo(campo(rs, 5)) == A::DatiFattura::kAnnullato) return;
@@ -163,17 +210,17 @@ void scanDocumenti(const fs::path& folder, std::string_view dal, std::string_vie
               documenti.push_back(std::move(d));
           });
     leggi(F::Fatture, folder,
-          "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, Sigla, Importo FROM Incassi "
-          "WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ?",
-          periodo, [&](db::Recordset& rs) {
+          righeDocumenti("DataEmissione, TipoDocumento, NDocumento, Contatore, Sigla, Importo", "Incassi", filtro),
+          righeFiltro, [&](db::Recordset& rs) {
               if (!numeri.count(numeroSerie(rs))) return;
               auto d = indice.find(chiave(rs));
               if (d != indice.end()) documenti[d->second].incassi.push_back({testo(campo(rs, 4)), importo(campo(rs, 5))});
           });
     leggi(F::Fatture, folder,
-          "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, CodiceVoce, Descrizione, Quantit\xE0, Importo "
-          "FROM DettaglioFattura WHERE NumeroHotel = 1 AND DataEmissione >= ? AND DataEmissione <= ?",
-          periodo, [&](db::Recordset& rs) {
+          righeDocumenti("DataEmissione, TipoDocumento, NDocumento, Contatore, CodiceVoce, Descrizione, Quantit\xE0, "
+                         "Importo",
+                         "DettaglioFattura", filtro),
+          righeFiltro, [&](db::Recordset& rs) {
               if (!numeri.count(numeroSerie(rs))) return;
               auto d = indice.find(chiave(rs));
               if (d != indice.end())

@@ -27,8 +27,16 @@ namespace box = framework::print::box;
 
 constexpr int kCodiceIva10 = 10, kCodiceIva20 = 20;
 
-Testo testo(const db::Value& v) { return v.isNull() ? Testo() : Testo(v.toText()); }
+Testo testo(const db::Value& v) {
+    if (v.isNull()) return {};
+    return v.isText() ? Testo(v.textRef()) : Testo(v.toText());
+}
 std::string oVuoto(const Testo& t) { return t.value_or(std::string()); }
+std::string_view vista(const Testo& t) { return t ? std::string_view(*t) : std::string_view(); }
+std::string testoVuoto(const db::Value& v) {
+    if (v.isNull()) return {};
+    return v.isText() ? v.textRef() : v.toText();
+}
 int32_t numero(const db::Value& v) { return v.isNull() ? 0 : v.toLong(); }
 Currency soldi(const db::Value& v) { return v.isNull() ? Currency() : v.toCurrency(); }
 
@@ -68,47 +76,49 @@ struct Somme {
     Currency imponibile, iva10, iva20;
 };
 
-// A document as the VAT lines find it: hotel, kind (case-blind, as the engine compares), date, number.
-using ChiaveDocumento = std::tuple<int16_t, std::string, std::string, int32_t>;
+// A document of the hotel as the VAT lines find it: kind (case-blind, as the engine compares), date, number.
+using ChiaveDocumento = std::tuple<std::string, std::string, int32_t>;
 struct HashDocumento {
     size_t operator()(const ChiaveDocumento& k) const {
-        size_t h = std::hash<std::string>{}(std::get<1>(k));
-        h = h * 31 + std::hash<std::string>{}(std::get<2>(k));
-        return h * 31 + (static_cast<size_t>(static_cast<uint16_t>(std::get<0>(k))) << 32 ^
-                         static_cast<uint32_t>(std::get<3>(k)));
+        size_t h = std::hash<std::string>{}(std::get<0>(k));
+        h = h * 31 + std::hash<std::string>{}(std::get<1>(k));
+        return h * 31 + static_cast<uint32_t>(std::get<2>(k));
     }
 };
 using SommeDocumenti = std::unordered_map<ChiaveDocumento, Somme, HashDocumento>;
 
 const char kSelezioneFatture[] =
-    "SELECT NumeroHotel, DataEmissione, TipoDocumento, NDocumento, RiepAcc, Totale, CodiceDitta, NomeDitta, "
+    "SELECT DataEmissione, TipoDocumento, NDocumento, RiepAcc, Totale, CodiceDitta, NomeDitta, "
     "Indirizzo, CAP, Località, Provincia, Stato, PIva, CFiscale FROM DatiFattura WHERE NumeroHotel = ? AND "
     "DataEmissione >= ? AND DataEmissione <= ? AND Annullato <> 'S' AND TipoDocumento LIKE 'F*'";
 const char kSelezioneIva[] =
-    "SELECT NumeroHotel, TipoDocumento, DataEmissione, NDocumento, Imponibile, CodiceIva, Imposta FROM "
+    "SELECT TipoDocumento, DataEmissione, NDocumento, Imponibile, CodiceIva, Imposta FROM "
     "ScorporoFattura WHERE NumeroHotel = ? AND DataEmissione >= ? AND DataEmissione <= ? AND TipoDocumento LIKE 'F*'";
 const char kSelezioneSchede[] =
     "SELECT NumeroHotel, Codice, RagioneSociale, Indirizzo, CAP, Localita, Provincia, Nazione, PartitaIva, "
     "CodiceFiscale FROM DitteAbituali WHERE NumeroHotel = ?";
 
-// The invoices of the period, by date and number (read in table order, sorted here).
+// The invoices of the period, by date and number (read in table order, sorted here). The
+// queries select one hotel, `parametri`' first, so its number is not read back.
 std::vector<Fattura> leggiFatture(const std::filesystem::path& folder, const std::vector<db::Value>& parametri) {
+    const auto hotel = static_cast<int16_t>(parametri.front().toLong());
     std::vector<Fattura> out;
     framework::readArchive(folder, F::Fatture, [&](db::Database& d) {
         db::Recordset rs = d.openRecordset(kSelezioneFatture, db::RecordsetType::Snapshot, parametri);
+        out.reserve(static_cast<size_t>(std::max(0L, rs.recordCount())));
         for (; !rs.eof(); rs.moveNext()) {
             auto v = [&](int i) -> const db::Value& { return rs.field(i).value(); };
             Fattura f;
-            f.NumeroHotel = static_cast<int16_t>(numero(v(0)));
-            f.DataEmissione = oVuoto(testo(v(1)));
-            f.TipoDocumento = oVuoto(testo(v(2)));
-            f.NDocumento = numero(v(3));
-            f.RiepAcc = oVuoto(testo(v(4)));
-            f.Totale = soldi(v(5));
-            if (!v(6).isNull()) f.CodiceDitta = v(6).toLong();
+            f.NumeroHotel = hotel;
+            f.DataEmissione = testoVuoto(v(0));
+            f.TipoDocumento = testoVuoto(v(1));
+            f.NDocumento = numero(v(2));
+            f.RiepAcc = testoVuoto(v(3));
+            f.Totale = soldi(v(4));
+            if (!v(5).isNull()) f.CodiceDitta = v(5).toLong();
             f.titolare.NumeroHotel = f.NumeroHotel;
-            f.titolare.Codice = numero(v(6));
-            leggiTitolare(f.titolare, rs, 7);
+            f.titolare.Codice = numero(v(5));
+            leggiTitolare(f.titolare, rs, 6);
             out.push_back(std::move(f));
         }
     });
@@ -126,12 +136,11 @@ SommeDocumenti leggiIva(const std::filesystem::path& folder, const std::vector<d
         db::Recordset rs = d.openRecordset(kSelezioneIva, db::RecordsetType::Snapshot, parametri);
         for (; !rs.eof(); rs.moveNext()) {
             auto v = [&](int i) -> const db::Value& { return rs.field(i).value(); };
-            Somme& s = out[{static_cast<int16_t>(numero(v(0))), text::upper(oVuoto(testo(v(1)))),
-                            oVuoto(testo(v(2))), numero(v(3))}];
-            s.imponibile += soldi(v(4));
-            const Currency imposta = soldi(v(6));
-            if (!v(5).isNull() && v(5).toLong() == kCodiceIva10) s.iva10 += imposta;
-            if (!v(5).isNull() && v(5).toLong() == kCodiceIva20) s.iva20 += imposta;
+            Somme& s = out[{text::upper(testoVuoto(v(0))), testoVuoto(v(1)), numero(v(2))}];
+            s.imponibile += soldi(v(3));
+            const Currency imposta = soldi(v(5));
+            if (!v(4).isNull() && v(4).toLong() == kCodiceIva10) s.iva10 += imposta;
+            if (!v(4).isNull() && v(4).toLong() == kCodiceIva20) s.iva20 += imposta;
         }
     });
     return out;
@@ -162,7 +171,7 @@ using ChiaveDitta = std::pair<std::string, std::string>;
 bool estera(const RigaElenco& r) {
     if (!r.Stato) return false;  // no state: stays
     const std::string stato = text::Trim(*r.Stato);
-    return !stato.empty() && *r.Stato != "I" && text::Trim(oVuoto(r.Provincia)).empty();
+    return !stato.empty() && *r.Stato != "I" && text::Trim(vista(r.Provincia)).empty();
 }
 
 // ------------------------------------------------------------------ report
@@ -181,47 +190,80 @@ std::string dueDecimali(Currency c) {
     t += static_cast<char>('0' + a % 10);
     return t;
 }
-std::string importo(Currency c, size_t larghezza) { return framework::print::figure(dueDecimali(c), larghezza); }
-
-std::string corpo(const std::string& dentro) { return box::V + dentro + box::V; }
 std::string linea(char sinistra, char destra) { return sinistra + std::string(78, box::H) + destra; }
 
 std::string dataStampata(const std::string& k) { return text::Mid(k, 7, 2) + "/" + text::Mid(k, 5, 2) + "/" + text::Left(k, 4); }
+
+// A report line built in place, cell after cell: the report has a line or more for every row.
+struct Linea {
+    std::string l;
+    Linea() {
+        l.reserve(96);
+        l += box::V;
+    }
+    Linea& operator<<(std::string_view s) {
+        l += s;
+        return *this;
+    }
+    // LSet: exactly `larghezza` characters, the first of `s`, blanks after.
+    Linea& sinistra(std::string_view s, size_t larghezza) {
+        s = s.substr(0, larghezza);
+        l += s;
+        l.append(larghezza - s.size(), ' ');
+        return *this;
+    }
+    // A figure right-aligned; one too wide for its cell fills it with "*", as the report cells do.
+    Linea& destra(std::string_view s, size_t larghezza) {
+        if (s.size() > larghezza) l.append(larghezza, '*');
+        else l.append(larghezza - s.size(), ' ') += s;
+        return *this;
+    }
+    Linea& importo(Currency c, size_t larghezza) { return destra(dueDecimali(c), larghezza); }
+    std::string fine() {
+        l += box::V;
+        return std::move(l);
+    }
+};
 
 struct Rapporto {
     std::vector<std::string> righe;
 
     void nome(const RigaElenco& r) {
-        righe.push_back(corpo(text::fitLeft(oVuoto(r.RagioneSociale), kNome) + " P.I." +
-                              text::fitLeft(oVuoto(r.PartitaIVA), kCodice)));
+        righe.push_back(
+            (Linea().sinistra(vista(r.RagioneSociale), kNome) << " P.I.").sinistra(vista(r.PartitaIVA), kCodice).fine());
     }
     void indirizzo(const RigaElenco& r) {
-        righe.push_back(corpo(text::fitLeft(oVuoto(r.Indirizzo), kNome) + " C.F." +
-                              text::fitLeft(oVuoto(r.CodiceFiscale), kCodice)));
+        righe.push_back(
+            (Linea().sinistra(vista(r.Indirizzo), kNome) << " C.F.").sinistra(vista(r.CodiceFiscale), kCodice).fine());
     }
     void luogo(const RigaElenco& r, const std::optional<Currency>& imponibile) {
-        const std::string l = oVuoto(r.Stato) + "-" + oVuoto(r.CAP) + " " +
-                              text::fitLeft(oVuoto(r.Localita), kLocalita) + " (" + oVuoto(r.Provincia) + ") ";
-        righe.push_back(corpo(text::fitLeft(l, kLuogo) + "  \x80 " +
-                              (imponibile ? importo(*imponibile, kImporto) : std::string(kImporto, ' '))));
+        std::string dove = oVuoto(r.Stato) + "-" + oVuoto(r.CAP) + " " + text::fitLeft(vista(r.Localita), kLocalita);
+        dove += " (";
+        dove += vista(r.Provincia);
+        dove += ") ";
+        Linea l;
+        l.sinistra(dove, kLuogo) << "  \x80 ";
+        if (imponibile) l.importo(*imponibile, kImporto);
+        else l.sinistra({}, kImporto);
+        righe.push_back(l.fine());
     }
     void iva(const char* aliquota, Currency c) {
-        righe.push_back(corpo(std::string(55, ' ') + aliquota + "  \x80 " + importo(c, kImporto)));
+        righe.push_back((Linea().sinistra({}, 55) << aliquota << "  \x80 ").importo(c, kImporto).fine());
     }
-    void vuota() { righe.push_back(corpo(std::string(78, ' '))); }
+    void vuota() { righe.push_back(Linea().sinistra({}, 78).fine()); }
     void giunta() { righe.push_back(linea(box::Right, box::Left)); }
     void documento(const RigaElenco& r) {
-        righe.push_back(corpo(" " + text::fitLeft(text::Left(r.TipoDocumento, 3), 3) +
-                              framework::print::figure(r.NDocumento, 5) + " del " +
-                              text::fitLeft(dataStampata(r.DataEmissione), 10) + " imp. \x80 " +
-                              importo(r.Imponibile, 11) + "  10% \x80 " + importo(r.Imposta10, 10) + " 20% \x80 " +
-                              importo(r.Imposta20, 10)));
+        Linea l;
+        (l << " ").sinistra(r.TipoDocumento, 3).destra(std::to_string(r.NDocumento), 5) << " del ";
+        (l.sinistra(dataStampata(r.DataEmissione), 10) << " imp. \x80 ").importo(r.Imponibile, 11) << "  10% \x80 ";
+        (l.importo(r.Imposta10, 10) << " 20% \x80 ").importo(r.Imposta20, 10);
+        righe.push_back(l.fine());
     }
 };
 
 bool stessaDitta(const RigaElenco& a, const RigaElenco& b) {
-    return text::equalsNoCase(oVuoto(a.RagioneSociale), oVuoto(b.RagioneSociale)) &&
-           text::equalsNoCase(oVuoto(a.PartitaIVA), oVuoto(b.PartitaIVA));
+    return text::equalsNoCase(vista(a.RagioneSociale), vista(b.RagioneSociale)) &&
+           text::equalsNoCase(vista(a.PartitaIVA), vista(b.PartitaIVA));
 }
 
 // Null first, then the archives' order, as the engine sorts a text.
@@ -262,18 +304,19 @@ std::vector<RigaElenco> RigheElenco(const std::filesystem::path& folder, const s
                                     const std::string& al, bool dettaglio, int hotel,
                                     const Avanzamento& avanzamento) {
     const std::vector<db::Value> parametri{db::Value(hotel), db::Value(chiaveData(dal)), db::Value(chiaveData(al))};
-    const std::vector<Fattura> fatture = leggiFatture(folder, parametri);
+    std::vector<Fattura> fatture = leggiFatture(folder, parametri);
     const SommeDocumenti iva = leggiIva(folder, parametri);
     const std::unordered_map<int32_t, RigaElenco> schede = leggiSchede(folder, hotel);
 
     std::vector<RigaElenco> righe;
+    righe.reserve(fatture.size());
     std::map<ChiaveDitta, size_t> ditte;  // the summary's rows by name and VAT number
-    for (const Fattura& f : fatture) {
+    for (Fattura& f : fatture) {
         if (avanzamento)
             avanzamento(f.TipoDocumento + " " + std::to_string(f.NDocumento) + " del " + dataStampata(f.DataEmissione) +
                         " per \x80 " + dueDecimali(f.Totale));
         Somme s;
-        if (auto it = iva.find({f.NumeroHotel, text::upper(f.TipoDocumento), f.DataEmissione, f.NDocumento});
+        if (auto it = iva.find({text::upper(f.TipoDocumento), f.DataEmissione, f.NDocumento});
             it != iva.end())
             s = it->second;
         if (text::Trim(f.RiepAcc) == "N") s = {-s.imponibile, -s.iva10, -s.iva20};
@@ -292,7 +335,8 @@ std::vector<RigaElenco> RigheElenco(const std::filesystem::path& folder, const s
             }
         }
         const auto scheda = f.CodiceDitta ? schede.find(*f.CodiceDitta) : schede.end();
-        RigaElenco r = scheda != schede.end() ? scheda->second : f.titolare;
+        // Each invoice is taken once: its own holder moves into the row.
+        RigaElenco r = scheda != schede.end() ? RigaElenco(scheda->second) : std::move(f.titolare);
         if (dettaglio) {
             r.DataEmissione = f.DataEmissione;
             r.TipoDocumento = f.TipoDocumento;
@@ -320,10 +364,18 @@ void ordina(std::vector<RigaElenco>& righe) {
 
 std::string rigaLista(const RigaElenco& r) {
     std::string l;
+    l.reserve(160);
     for (const Testo* t : {&r.RagioneSociale, &r.Indirizzo, &r.CAP, &r.Localita, &r.Provincia, &r.Stato,
-                           &r.PartitaIVA, &r.CodiceFiscale})
-        l += oVuoto(*t) + ";";
-    return l + text::CStr(r.Imponibile) + ";" + text::CStr(r.Imposta10) + ";" + text::CStr(r.Imposta20);
+                           &r.PartitaIVA, &r.CodiceFiscale}) {
+        l += vista(*t);
+        l += ';';
+    }
+    l += text::CStr(r.Imponibile);
+    l += ';';
+    l += text::CStr(r.Imposta10);
+    l += ';';
+    l += text::CStr(r.Imposta20);
+    return l;
 }
 
 std::vector<std::string> rapportoElenco(const std::vector<RigaElenco>& righe, bool dettaglio,
@@ -346,10 +398,16 @@ std::vector<std::string> rapportoElenco(const std::vector<RigaElenco>& righe, bo
         std::vector<const RigaElenco*> ordinate;
         ordinate.reserve(righe.size());
         for (const RigaElenco& r : righe) ordinate.push_back(&r);
-        std::stable_sort(ordinate.begin(), ordinate.end(), [](const RigaElenco* a, const RigaElenco* b) {
-            if (int c = confronta(a->RagioneSociale, b->RagioneSociale); c != 0) return c < 0;
-            return confronta(a->PartitaIVA, b->PartitaIVA) < 0;
-        });
+        // The rows come by name: only the rows of one name need ordering by VAT number.
+        for (auto da = ordinate.begin(); da != ordinate.end();) {
+            auto a = da + 1;
+            while (a != ordinate.end() && confronta((*da)->RagioneSociale, (*a)->RagioneSociale) == 0) ++a;
+            if (a - da > 1)
+                std::stable_sort(da, a, [](const RigaElenco* x, const RigaElenco* y) {
+                    return confronta(x->PartitaIVA, y->PartitaIVA) < 0;
+                });
+            da = a;
+        }
         for (size_t i = 0; i < ordinate.size();) {
             size_t fine = i + 1;
             while (fine < ordinate.size() && stessaDitta(*ordinate[i], *ordinate[fine])) ++fine;
@@ -391,13 +449,27 @@ void StampaElencoDitte(const std::filesystem::path& folder, const std::string& d
     framework::rebuildWorkDatabase(turno, kPatronRoll, {&patronRollDef()}, [&](db::Database& d) {
         d.beginTrans();
         auto t = [](const Testo& v) { return v ? db::Value(*v) : db::Value(); };
-        for (const RigaElenco& r : righe)
-            d.execute("INSERT INTO PatronRoll VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                      {db::Value::integer(r.NumeroHotel), db::Value::longValue(r.Codice), t(r.RagioneSociale),
-                       t(r.Indirizzo), t(r.CAP), t(r.Localita), t(r.Provincia), t(r.Stato), t(r.PartitaIVA),
-                       t(r.CodiceFiscale), db::Value(r.DataEmissione), db::Value::longValue(r.NDocumento),
-                       db::Value(r.TipoDocumento), db::Value(r.Imponibile), db::Value(r.Imposta10),
-                       db::Value(r.Imposta20)});
+        // One parameter list for every row, each value set in place rather than copied in.
+        std::vector<db::Value> p(patronRollDef().fields.size());
+        for (const RigaElenco& r : righe) {
+            p[0] = db::Value::integer(r.NumeroHotel);
+            p[1] = db::Value::longValue(r.Codice);
+            p[2] = t(r.RagioneSociale);
+            p[3] = t(r.Indirizzo);
+            p[4] = t(r.CAP);
+            p[5] = t(r.Localita);
+            p[6] = t(r.Provincia);
+            p[7] = t(r.Stato);
+            p[8] = t(r.PartitaIVA);
+            p[9] = t(r.CodiceFiscale);
+            p[10] = db::Value(r.DataEmissione);
+            p[11] = db::Value::longValue(r.NDocumento);
+            p[12] = db::Value(r.TipoDocumento);
+            p[13] = db::Value(r.Imponibile);
+            p[14] = db::Value(r.Imposta10);
+            p[15] = db::Value(r.Imposta20);
+            d.execute("INSERT INTO PatronRoll VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", p);
+        }
         d.commitTrans();
     });
     ordina(righe);

@@ -370,24 +370,29 @@ std::vector<std::string> PrevisionePerArrangiamento(const fs::path& folder, cons
     std::vector<Conti> perGiorno(chiavi.size(), Conti{});
     if (!chiavi.empty() && !colonne.colonna.empty() && (opzioni.confermate || opzioni.opzionate))
         framework::readArchive(folder, F::CamerePrenotazione, [&](db::Database& d) {
+            // Most lines are of kinds never counted here: the archive leaves them out (the kind
+            // is one letter, compared without case).
+            const std::string tipi = opzioni.confermate && opzioni.opzionate ? "'C', 'D', 'O'"
+                                     : opzioni.confermate                    ? "'C', 'D'"
+                                                                             : "'O'";
             for (db::Recordset rs = leggi(d, "SELECT TipoPrenotazione, DataArrivo, DataPartenza, Trattamento, "
                                              "[QuantitàCamere] FROM Camere_Prenotazione WHERE NumeroHotel = ? AND "
-                                             "DataArrivo <= ? AND DataPartenza >= ?",
+                                             "DataArrivo <= ? AND DataPartenza >= ? AND TipoPrenotazione IN (" + tipi + ")",
                                           {db::Value(kHotel), db::Value(chiavi.back()), db::Value(chiavi.front())});
                  !rs.eof(); rs.moveNext()) {
-                const std::string lettera = chiave(rs.value("TipoPrenotazione").toText());
+                const std::string lettera = chiave(rs[0].value().toText());
                 const bool presa = ((lettera == "C" || lettera == "D") && opzioni.confermate) ||
                                    (lettera == "O" && opzioni.opzionate);
                 if (!presa) continue;
-                const auto colonna = colonne.colonna.find(chiave(rs.value("Trattamento").toText()));
+                const auto colonna = colonne.colonna.find(chiave(rs[3].value().toText()));
                 if (colonna == colonne.colonna.end()) continue;
-                const std::string arrivo = rs.value("DataArrivo").toText();
-                auto [da, a] = giorni.di(arrivo, rs.value("DataPartenza").toText());
+                const std::string arrivo = rs[1].value().toText();
+                auto [da, a] = giorni.di(arrivo, rs[2].value().toText());
                 if (opzioni.perArrivi) {
                     if (da == a || chiavi[da] != arrivo) continue;
                     a = da + 1;
                 }
-                const long camere = rs.value("QuantitàCamere").toLong();
+                const long camere = rs[4].value().toLong();
                 for (size_t g = da; g < a; ++g) {
                     perGiorno[g][colonna->second] += camere;
                     perGiorno[g][kColonne] += camere;

@@ -61,9 +61,42 @@ int32_t numero(const db::Value& v) { return v.isNumeric() ? v.toLong() : 0; }
 // The archives compare texts without case, as a look-up by criteria does.
 std::string chiave(std::string_view s) { return text::upper(s); }
 
-std::string chiaveDocumento(int hotel, std::string_view tipo, int32_t n, std::string_view data, int contatore) {
-    return std::to_string(hotel) + '\x01' + chiave(tipo) + '\x01' + std::to_string(n) + '\x01' + std::string(data) +
-           '\x01' + std::to_string(contatore);
+// A text field as it stands, without a copy where it holds text.
+const std::string& vista(const db::Value& v, std::string& scratch) {
+    if (v.isText()) return v.textRef();
+    scratch = testo(v);
+    return scratch;
+}
+
+// A document's whole key within one hotel, its type compared without case.
+struct ChiaveDocumento {
+    std::string tipo, data;
+    int32_t numero = 0;
+    int contatore = 0;
+    bool operator==(const ChiaveDocumento&) const = default;
+
+    void assegna(std::string_view t, int32_t n, std::string_view d, int c) {
+        tipo.assign(t);
+        for (char& ch : tipo) ch = static_cast<char>(text::upperChar(static_cast<unsigned char>(ch)));
+        data.assign(d);
+        numero = n;
+        contatore = c;
+    }
+};
+
+struct HashDocumento {
+    size_t operator()(const ChiaveDocumento& k) const {
+        size_t h = std::hash<std::string_view>()(k.tipo);
+        h = h * 1000003u ^ std::hash<std::string_view>()(k.data);
+        h = h * 1000003u ^ static_cast<uint32_t>(k.numero);
+        return h * 1000003u ^ static_cast<uint32_t>(k.contatore);
+    }
+};
+
+ChiaveDocumento chiaveDocumento(std::string_view tipo, int32_t n, std::string_view data, int contatore) {
+    ChiaveDocumento k;
+    k.assegna(tipo, n, data, contatore);
+    return k;
 }
 
 bool fraNomi(const std::string& nome, const Selezione& s) {
@@ -89,14 +122,14 @@ std::unordered_set<std::string> camere(const fs::path& folder, int hotel) {
 }
 
 // The advance payments of `hotel`, by document key (the register's type is one letter).
-std::unordered_set<std::string> acconti(const fs::path& folder, int hotel) {
-    std::unordered_set<std::string> out;
+std::unordered_set<ChiaveDocumento, HashDocumento> acconti(const fs::path& folder, int hotel) {
+    std::unordered_set<ChiaveDocumento, HashDocumento> out;
     framework::readArchive(folder, F::RegistroAcconti, [&](db::Database& d) {
         db::Recordset rs = d.openRecordset(
             "SELECT TipoDocumento, NDocumento, DataEmissione, Contatore FROM Registro_Acconti WHERE NumeroHotel = ?",
             db::RecordsetType::Snapshot, {db::Value(hotel)});
         for (; !rs.eof(); rs.moveNext())
-            out.insert(chiaveDocumento(hotel, testo(rs[0].value()), numero(rs[1].value()), testo(rs[2].value()),
+            out.insert(chiaveDocumento(testo(rs[0].value()), numero(rs[1].value()), testo(rs[2].value()),
                                        numero(rs[3].value())));
     });
     return out;
@@ -110,9 +143,10 @@ struct Documento {
     Currency totale;
 };
 
+// A document line; its description lies in the walk's texts.
 struct Riga {
     int32_t codice = 0, quantita = 0;
-    std::string descrizione;
+    uint32_t da = 0, lunga = 0;
     Currency importo;
 };
 
@@ -190,8 +224,10 @@ Calcolo CalcolaFatturato(const fs::path& folder, const Selezione& s, const Avanz
     Calcolo out;
 
     std::vector<Documento> documenti;
-    std::unordered_map<std::string, size_t> indice;  // a document's whole key: the first with it
-    std::vector<std::vector<Riga>> righe;              // by that first document
+    std::vector<size_t> primo;  // each document's first document of the same whole key
+    std::vector<Riga> righe;    // the lines of every first document, grouped by it in line order
+    std::vector<size_t> inizio;  // a first document's lines: righe[inizio[i], inizio[i + 1])
+    std::string testi;          // the lines' descriptions
     framework::readArchive(folder, F::Fatture, [&](db::Database& d) {
         std::string sql =
             "SELECT NumeroHotel, TipoDocumento, NDocumento, DataEmissione, Contatore, NomeDitta, NomeCliente, "
@@ -224,38 +260,61 @@ Calcolo CalcolaFatturato(const fs::path& folder, const Selezione& s, const Avanz
             documenti.push_back(std::move(x));
         }
         if (documenti.empty()) return;
-        // The period's lines of the hotel, each found later by its document's whole key.
+        std::unordered_map<ChiaveDocumento, size_t, HashDocumento> indice;  // a whole key: the first with it
+        indice.reserve(documenti.size());
+        primo.resize(documenti.size());
+        for (size_t i = 0; i < documenti.size(); ++i) {
+            const Documento& x = documenti[i];
+            primo[i] = indice.try_emplace(chiaveDocumento(x.tipo, x.numero, x.data, x.contatore), i).first->second;
+        }
+        // The period's lines of the hotel, each found by its document's whole key; only those of
+        // a selected document are kept, and never an advance's line ("Acc..."), which no
+        // figure takes.
+        std::vector<Riga> lette;
+        std::vector<uint32_t> di;  // each read line's first document
+        ChiaveDocumento k;
+        std::string t0, t2, t5;
         db::Recordset rs = d.openRecordset(
             "SELECT TipoDocumento, NDocumento, DataEmissione, Contatore, CodiceVoce, Descrizione, Importo, Quantità "
             "FROM DettaglioFattura WHERE NumeroHotel = ? AND DataEmissione >= ? AND DataEmissione <= ?",
             db::RecordsetType::Snapshot, {db::Value(hotel), dal, al});
-        for (size_t i = 0; i < documenti.size(); ++i) {
-            const Documento& x = documenti[i];
-            indice.try_emplace(chiaveDocumento(hotel, x.tipo, x.numero, x.data, x.contatore), i);
-        }
-        righe.resize(documenti.size());
+        lette.reserve(static_cast<size_t>(rs.recordCount()));
+        di.reserve(lette.capacity());
         for (; !rs.eof(); rs.moveNext()) {
-            // Only the lines of a selected document are kept.
-            auto it = indice.find(chiaveDocumento(hotel, testo(rs[0].value()), numero(rs[1].value()),
-                                                  testo(rs[2].value()), numero(rs[3].value())));
+            k.assegna(vista(rs[0].value(), t0), numero(rs[1].value()), vista(rs[2].value(), t2),
+                      numero(rs[3].value()));
+            auto it = indice.find(k);
             if (it == indice.end()) continue;
+            const std::string& descrizione = vista(rs[5].value(), t5);
+            if (descrizione.compare(0, 3, "Acc") == 0) continue;
             Riga r;
             r.codice = numero(rs[4].value());
-            r.descrizione = testo(rs[5].value());
+            r.da = static_cast<uint32_t>(testi.size());
+            r.lunga = static_cast<uint32_t>(descrizione.size());
+            testi += descrizione;
             r.importo = soldi(rs[6].value());
             r.quantita = numero(rs[7].value());
-            righe[it->second].push_back(std::move(r));
+            lette.push_back(r);
+            di.push_back(static_cast<uint32_t>(it->second));
         }
+        // Grouped by document, each document's lines kept in the order read.
+        inizio.assign(documenti.size() + 1, 0);
+        for (uint32_t doc : di) ++inizio[doc + 1];
+        for (size_t i = 0; i < documenti.size(); ++i) inizio[i + 1] += inizio[i];
+        righe.resize(lette.size());
+        std::vector<size_t> posto(inizio.begin(), inizio.end() - 1);
+        for (size_t j = 0; j < lette.size(); ++j) righe[posto[di[j]]++] = lette[j];
     });
     if (documenti.empty()) return out;
     const std::unordered_set<std::string> stanze = camere(folder, hotel);
-    const std::unordered_set<std::string> anticipi = acconti(folder, hotel);
+    const std::unordered_set<ChiaveDocumento, HashDocumento> anticipi = acconti(folder, hotel);
 
     std::unordered_map<std::string, size_t> ditte;  // holder and province: its row
     std::unordered_map<int64_t, size_t> perVoce;     // holder row and item: the item row
     std::unordered_map<int32_t, size_t> voci;
     long contati = 0;
-    for (const Documento& d : documenti) {
+    for (size_t i = 0; i < documenti.size(); ++i) {
+        const Documento& d = documenti[i];
         if (d.riepAcc == A::DatiFattura::kRiepilogativo) continue;
         if (d.annullato == A::DatiFattura::kAnnullato &&
             !(d.riepAcc == A::DatiFattura::kEsclusoIncassi && d.annullatoDaRiep == A::DatiFattura::kAnnullato))
@@ -266,9 +325,7 @@ Calcolo CalcolaFatturato(const fs::path& folder, const Selezione& s, const Avanz
         const std::string prov = guest ? std::string(" ") : d.provincia;
         if (!fraNomi(nome, s)) continue;
 
-        const std::string chiaveDoc = chiaveDocumento(hotel, d.tipo, d.numero, d.data, d.contatore);
-        const bool anticipo =
-            anticipi.count(chiaveDocumento(hotel, d.tipo.substr(0, 1), d.numero, d.data, d.contatore)) > 0;
+        const bool anticipo = anticipi.count(chiaveDocumento(d.tipo.substr(0, 1), d.numero, d.data, d.contatore)) > 0;
         ++contati;
         if (avanzamento.conta) avanzamento.conta(contati, out.selezionati);
 
@@ -291,12 +348,12 @@ Calcolo CalcolaFatturato(const fs::path& folder, const Selezione& s, const Avanz
             }
         }
         if (anticipo) continue;
-        for (const Riga& l : righe[indice.at(chiaveDoc)]) {
-            if (l.descrizione.compare(0, 3, "Acc") == 0) continue;
+        for (size_t j = inizio[primo[i]]; j < inizio[primo[i] + 1]; ++j) {
+            const Riga& l = righe[j];
             const Currency a = nota ? -l.importo : l.importo;
             const int32_t q = nota ? -l.quantita : l.quantita;
             auto [v, nuovaVoce] = voci.try_emplace(l.codice, out.voci.size());
-            if (nuovaVoce) out.voci.push_back({l.descrizione, l.codice, Currency(), 0});
+            if (nuovaVoce) out.voci.push_back({testi.substr(l.da, l.lunga), l.codice, Currency(), 0});
             out.voci[v->second].Importo += a;
             out.voci[v->second].Quantita += q;
             // An item row of code 0 would be taken for the holder's own row.

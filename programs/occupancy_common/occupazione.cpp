@@ -17,47 +17,60 @@ namespace {
 namespace A = archives;
 namespace S = archives::Statistiche;
 
-} // namespace
-
-int CapacitaLetti(const std::filesystem::path& folder, int hotel) {
-    // TipiCamere first: each room then finds its type (the first row of the code) at once.
+// The hotel's room types read once: each code's type (the first row of the code) and the
+// codes of the counted types in the table's order, compared as the engine compares them.
+struct Tipi {
     std::unordered_map<std::string, std::string> tipologia;  // SIGLA -> Tipologia
+    std::vector<std::string> contati;
+};
+
+Tipi leggiTipi(const std::filesystem::path& folder, int hotel) {
+    Tipi t;
     framework::readArchive(folder, A::file::TipiCamere, [&](db::Database& d) {
         db::Recordset rs = d.openRecordset("SELECT Sigla, Tipologia FROM TipiCamere WHERE NumeroHotel = ?",
                                            db::RecordsetType::Snapshot, {db::Value(hotel)});
-        for (; !rs.eof(); rs.moveNext())
-            tipologia.try_emplace(text::upper(rs.value("Sigla").toText()), rs.value("Tipologia").toText());
+        for (; !rs.eof(); rs.moveNext()) {
+            const std::string sigla = rs[0].value().toText();
+            const db::Value& tipologia = rs[1].value();
+            if (!tipologia.isNull() && text::collate(tipologia.toText(), A::TipiCamere::kCamera) == 0)
+                t.contati.push_back(sigla);
+            t.tipologia.try_emplace(text::upper(sigla), tipologia.toText());
+        }
     });
+    return t;
+}
+
+int letti(const std::filesystem::path& folder, int hotel, const Tipi& tipi) {
     int letti = 0;
     framework::readArchive(folder, A::file::NumeriCamere, [&](db::Database& d) {
         db::Recordset rs =
             d.openRecordset("SELECT TipoCamera, PostiLetto, Agibile FROM NumeriCamere WHERE NumeroHotel = ?",
                             db::RecordsetType::Snapshot, {db::Value(hotel)});
         for (; !rs.eof(); rs.moveNext()) {
-            if (rs.value("Agibile").toText() != A::NumeriCamere::kAgibile) continue;
-            auto t = tipologia.find(text::upper(rs.value("TipoCamera").toText()));
-            if (t != tipologia.end() && t->second == A::TipiCamere::kCamera) letti += rs.value("PostiLetto").toLong();
+            if (rs[2].value().toText() != A::NumeriCamere::kAgibile) continue;
+            auto t = tipi.tipologia.find(text::upper(rs[0].value().toText()));
+            if (t != tipi.tipologia.end() && t->second == A::TipiCamere::kCamera) letti += rs[1].value().toLong();
         }
     });
     return letti;
 }
 
+} // namespace
+
+int CapacitaLetti(const std::filesystem::path& folder, int hotel) {
+    return letti(folder, hotel, leggiTipi(folder, hotel));
+}
+
 std::vector<std::string> TipiContati(const std::filesystem::path& folder, int hotel) {
-    std::vector<std::string> tipi;
-    framework::readArchive(folder, A::file::TipiCamere, [&](db::Database& d) {
-        db::Recordset rs = d.openRecordset("SELECT Sigla FROM TipiCamere WHERE NumeroHotel = ? AND Tipologia = ?",
-                                           db::RecordsetType::Snapshot,
-                                           {db::Value(hotel), db::Value(A::TipiCamere::kCamera)});
-        for (; !rs.eof(); rs.moveNext()) tipi.push_back(rs.value("Sigla").toText());
-    });
-    return tipi;
+    return leggiTipi(folder, hotel).contati;
 }
 
 SerieOccupazione CaricaVeviruvizar(const std::filesystem::path& folder, int hotel, std::string_view tipo,
                                    text::Date inizio, int giorni, bool dirov) {
     SerieOccupazione s;
-    s.capacita = CapacitaLetti(folder, hotel);
-    s.tipiCamera = TipiContati(folder, hotel);
+    const Tipi tipi = leggiTipi(folder, hotel);
+    s.capacita = letti(folder, hotel, tipi);
+    s.tipiCamera = tipi.contati;
     const size_t n = static_cast<size_t>(std::max(giorni, 0));
     s.presenze.assign(n, {});
     s.arrivi.assign(n, {});
@@ -71,8 +84,10 @@ SerieOccupazione CaricaVeviruvizar(const std::filesystem::path& folder, int hote
     const std::filesystem::path cartella =
         dirov ? archives::archiveLocation(A::file::Dettaglio, true).parent_path() : folder;
     framework::readArchive(cartella, A::file::Dettaglio, [&](db::Database& d) {
-        store = archives::DailyStatistics::read(d, hotel, text::toYyyymmdd(f.inizio), text::toYyyymmdd(f.fine()),
-                                                {S::kPresenze, S::kArrivi, S::kPartenze, S::kPresenzeNC});
+        store = archives::DailyStatistics::readFamilies(
+            d, hotel, text::toYyyymmdd(f.inizio), text::toYyyymmdd(f.fine()),
+            {{S::kPresenze, std::string(tipo)}, {S::kArrivi, std::string(tipo)}, {S::kPartenze, std::string(tipo)},
+             {S::kPresenzeNC, std::nullopt}});
     });
     for (size_t i = 0; i < n; ++i) {
         const std::string giorno = text::toYyyymmdd(f.giorno(static_cast<int>(i) + 1));

@@ -79,6 +79,58 @@ TEST_F(Produzione, WhichDocumentsCount) {
     EXPECT_EQ(riga(2, " ", 11)->Fatturato, euro("60"));
 }
 
+// A document's takings and lines are its own by date, kind without regard to case, number and
+// series, a Null number or series counting as 0; whether the document counts is the room's and
+// the kind's test. Each case: one document, one taking in cash, one line of item 11.
+TEST_F(Produzione, TheRowsOfADocumentAreFoundWhateverTheyWrite) {
+    camere(archives);
+    const db::Value null;
+    struct Caso {
+        const char* nome;
+        std::vector<db::Value> documento, riga;  // the taking's and the line's key are the same
+        bool conta;
+    };
+    const Caso casi[] = {
+        {"a Conto of a hotel room", {"20250612", "Conto", 5, 1, "101"}, {"20250612", "Conto", 5, 1}, true},
+        {"its rows in capitals", {"20250612", "Conto", 5, 1, "101"}, {"20250612", "CONTO", 5, 1}, true},
+        {"Null number and series", {"20250612", "Conto", null, null, "101"}, {"20250612", "Conto", 0, 0}, true},
+        {"rows of Null number", {"20250612", "Conto", 0, 0, "101"}, {"20250612", "Conto", null, null}, true},
+        {"an invoice of the restaurant in small letters and blanks",
+         {"20250612", "Fattura n.", 6, 1, " ris1"}, {"20250612", "Fattura n.", 6, 1}, true},
+        {"a conto in small letters of a hotel room", {"20250612", "conto", 7, 1, "101"}, {"20250612", "conto", 7, 1},
+         false},
+        {"an invoice of a hotel room", {"20250612", "Fattura n.", 8, 1, "101"}, {"20250612", "Fattura n.", 8, 1},
+         false},
+        {"rows of another series", {"20250612", "Conto", 9, 1, "101"}, {"20250612", "Conto", 9, 2}, false},
+        {"rows of another day", {"20250612", "Conto", 9, 1, "101"}, {"20250613", "Conto", 9, 1}, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        db::Database f = archives.open("Fatture.mdb");
+        for (const char* t : {"DatiFattura", "Incassi", "DettaglioFattura"}) f.execute(std::string("DELETE FROM ") + t);
+        std::vector<db::Value> documento = c.documento;
+        for (db::Value v : {db::Value("CLIENTE"), db::Value(euro("40")), db::Value("N")}) documento.push_back(v);
+        documenti(archives, {documento});
+        std::vector<db::Value> incasso = c.riga, riga = c.riga;
+        for (db::Value v : {db::Value("CON"), db::Value(euro("40"))}) incasso.push_back(v);
+        for (db::Value v : {db::Value(11), db::Value("PRANZO"), db::Value(2), db::Value(euro("40"))}) riga.push_back(v);
+        incassi(archives, {incasso});
+        dettagli(archives, {riga});
+        stampa();
+        const auto voce = this->riga(0, " ", 11), contanti = this->riga(0, "CON", 0);
+        if (!c.conta) {
+            EXPECT_FALSE(voce);
+            EXPECT_FALSE(contanti);
+            continue;
+        }
+        ASSERT_TRUE(voce);
+        EXPECT_EQ(voce->Fatturato, euro("40"));
+        EXPECT_EQ(voce->Quantita, 2);
+        ASSERT_TRUE(contanti);
+        EXPECT_EQ(contanti->Fatturato, euro("40"));
+    }
+}
+
 TEST_F(Produzione, AContoWithoutTakingsWritesNoDocumentLine) {
     riempiRistorante(archives);
     const std::vector<std::string> lines = stampa();

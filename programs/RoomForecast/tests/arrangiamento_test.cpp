@@ -151,6 +151,19 @@ TEST_F(PerArrangement, TheKindsOfLinesAndTheModesCountAsTicked) {
     }
 }
 
+TEST_F(PerArrangement, AKindInLowerCaseCountsAsItsCapital) {
+    colonna(1, "PERNOTT.", "RO");
+    riga("c", "20250301", "20250302", "RO", 2);  // day 1
+    riga("o", "20250302", "20250303", "RO", 5);  // day 2
+    riga("a", "20250303", "20250304", "RO", 7);  // never
+    OpzioniPrevisione o = confermate();
+    o.opzionate = true;
+    const std::vector<std::vector<std::string>> g = giorni(righe(o));
+    ASSERT_EQ(g.size(), 4u);
+    const std::vector<const char*> attese{"     2", "     5", "      ", "      "};
+    for (size_t d = 0; d < 4; ++d) EXPECT_EQ(g[d][1], attese[d]) << "day " << d + 1;
+}
+
 TEST_F(PerArrangement, AReversedPeriodClosesAtOnceAndAnotherHotelTakesNoPart) {
     colonna(1, "PERNOTT.", "RO");
     colonna(1, "ALTRO", "RO", 2);

@@ -139,6 +139,38 @@ TEST_F(Fatturato, EachDocumentCountsWhereItShould) {
     EXPECT_EQ(c.voci[2].Descrizione, "ACC maiuscolo");
 }
 
+// A line belongs to the first document of its whole key, the type in any case; the items
+// and the holders' item rows follow the documents and, within each, its lines as they stand.
+TEST_F(Fatturato, LinesFollowTheFirstDocumentOfTheirKeyInAnyCase) {
+    documento("Fattura n.", 1, "04", "ROSSI SPA", "NERI LUCA", "CO", "101", "01", 2, "100");
+    documento("Fattura n.", 2, "04", "ALFA SRL", "BLU ANNA", "MI", "102", "03", 1, "50");
+    documento("FATTURA N.", 1, "04", "BETA SNC", "NERI LUCA", "VA", "101", "01", 1, "10");  // the first one's key
+    righe("fattura n.", 2, "04", {{5, "MINIBAR", 20, 1}});
+    righe("Fattura n.", 1, "04", {{1, "PERNOTTAMENTO", 80, 2}});
+    righe("Fattura n.", 2, "04", {{1, "CAMERA", 30, 1}});
+    const Calcolo c = CalcolaFatturato(folder.path(), s);
+    struct Attesa {
+        const char* nome;
+        int32_t codice;
+        int importo, quantita;
+    };
+    const std::vector<Attesa> attese{{"ROSSI SPA", 0, 100, 3 * 2}, {"ROSSI SPA", 1, 80, 2}, {"ALFA SRL", 0, 50, 1},
+                                     {"ALFA SRL", 5, 20, 1},       {"ALFA SRL", 1, 30, 1},  {"BETA SNC", 0, 10, 3},
+                                     {"BETA SNC", 1, 80, 2}};
+    ASSERT_EQ(c.ditte.size(), attese.size());
+    for (size_t i = 0; i < attese.size(); ++i) {
+        EXPECT_EQ(c.ditte[i].RagioneSociale, attese[i].nome) << i;
+        EXPECT_EQ(c.ditte[i].Codice, attese[i].codice) << i;
+        EXPECT_EQ(c.ditte[i].Fatturato, Currency::fromUnits(attese[i].importo)) << i;
+        EXPECT_EQ(c.ditte[i].Presenze, attese[i].quantita) << i;
+    }
+    ASSERT_EQ(c.voci.size(), 2u);
+    EXPECT_EQ(c.voci[0].Descrizione, "PERNOTTAMENTO") << "the first line met of the code names it";
+    EXPECT_EQ(c.voci[0].Importo, Currency::fromUnits(80 + 30 + 80));
+    EXPECT_EQ(c.voci[0].Quantita, 5);
+    EXPECT_EQ(c.voci[1].Descrizione, "MINIBAR");
+}
+
 TEST_F(Fatturato, TheSummaryInItsOrderAboveTheMinimumAndTheWorkDatabases) {
     documento("Fattura n.", 1, "04", "ROSSI SPA", "NERI LUCA", "CO", "101", "01", 2, "1500");
     documento("Fattura n.", 2, "04", "ALFA SRL", "NERI LUCA", "MI", "101", "04", 5, "1500.01");

@@ -86,6 +86,21 @@ TEST_F(Carica, TheDaySeriesOfAKindAndTheRoomsPerCountedType) {
     EXPECT_EQ(s.arrivi, (std::vector<Currency>{n(0), n(0), n(0)}));
 }
 
+TEST_F(Carica, TheKindTheFamiliesAndTheCountedTypesMatchWithoutRegardToCase) {
+    archives.add(archives::file::TipiCamere, "TipiCamere", {"NumeroHotel", "Sigla", "Tipologia"}, {{1, "TWN", "c"}});
+    archives.add(archives::file::Dettaglio, "Dettaglio",
+                 {"NumeroHotel", "Tipo", "Dettaglio", "DataInserimento", "Valore"},
+                 {{1, "presenze", "GENERALE", "20250302", 4}, {1, "Arrivi", "Singoli", "20250302", 6},
+                  {1, "PRESENZENC", "twn", "20250302", 2}});
+    const SerieOccupazione g = CaricaVeviruvizar(folder.path(), 1, "generale", primo, 3, false);
+    EXPECT_EQ(g.presenze, (std::vector<Currency>{n(3), n(4), n(2)}));
+    EXPECT_EQ(g.arrivi, (std::vector<Currency>{n(2), n(0), n(0)})) << "another kind's arrivals";
+    EXPECT_EQ(g.tipiCamera, (std::vector<std::string>{"DOP", "SIN", "TWN"}));
+    ASSERT_EQ(g.camere.size(), 3u);
+    EXPECT_EQ(g.camere[2], (std::vector<Currency>{n(0), n(2), n(0)})) << "TWN";
+    EXPECT_EQ(g.capacita, 5) << "TWN has no room";
+}
+
 TEST_F(Carica, WithDirovTheStoreIsReadThereEvenWhenTheFolderHoldsOne) {
     testing_support::TempFolder altrove;
     store(testing_support::ArchivesFolder(altrove.path()), 7);
