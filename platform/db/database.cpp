@@ -170,13 +170,13 @@ void recoverHotJournal(const fs::path& p, int busyTimeout) {
 
 Stmt::~Stmt() {
     if (!st_) return;
-    if (owned_) {
+    if (!cached_) {
         sqlite3_finalize(st_);
         return;
     }
     sqlite3_reset(st_);
-    auto it = db_->stmts_.find(sqlite3_sql(st_));
-    if (it != db_->stmts_.end() && it->second.st == st_) it->second.inUse = false;
+    if (keptBound_) sqlite3_clear_bindings(st_);  // the texts bound in place go with their caller
+    cached_->inUse = false;  // an entry in use stays in the cache
 }
 
 bool Stmt::step() {
@@ -187,19 +187,44 @@ bool Stmt::step() {
     db_->fail(rc, toCp1252(sqlite3_sql(st_)));
 }
 
+namespace {
+// What each parameter of `st` takes (CachedStmt::params); asking SQLite a parameter's name
+// costs a walk over the names before it.
+void mapParams(sqlite3_stmt* st, std::vector<int>& out) {
+    const int n = sqlite3_bind_parameter_count(st);
+    out.assign(static_cast<size_t>(n), kNextParam);
+    for (int i = 1; i <= n; ++i) {
+        const char* name = sqlite3_bind_parameter_name(st, i);
+        if (!name) continue;
+        int& m = out[static_cast<size_t>(i - 1)];
+        m = kOurParam;  // ours are named
+        // A caller's value numbered by the translation: the Nth of the whole statement.
+        if (name[0] == '?') {
+            const long at = std::atol(name + 1) - 1;
+            if (at >= 0 && at < INT_MAX) m = static_cast<int>(at);
+        }
+    }
+}
+} // namespace
+
 void Stmt::bindParams(const std::vector<Value>& params, size_t skip, int before) {
-    int n = std::min(sqlite3_bind_parameter_count(st_), before - 1);
+    std::vector<int> own;
+    if (!cached_) mapParams(st_, own);
+    else if (!cached_->paramsKnown) {
+        mapParams(st_, cached_->params);
+        cached_->paramsKnown = true;
+    }
+    const std::vector<int>& map = cached_ ? cached_->params : own;
+    const int n = std::min(static_cast<int>(map.size()), before - 1);
+    keptBound_ = true;
     size_t k = skip;
     for (int i = 1; i <= n; ++i) {
-        const char* name = sqlite3_bind_parameter_name(st_, i);
-        if (name && name[0] == '?') {
-            // A caller's value numbered by the translation: the Nth of the whole statement.
-            const size_t at = static_cast<size_t>(std::atoi(name + 1)) - 1;
-            if (at < params.size()) bind(i, params[at]);
-            continue;
+        const int m = map[static_cast<size_t>(i - 1)];
+        if (m == kNextParam) {
+            if (k < params.size()) bindValue(st_, i, params[k++], scratch_, true);
+        } else if (m >= 0 && static_cast<size_t>(m) < params.size()) {
+            bindValue(st_, i, params[static_cast<size_t>(m)], scratch_, true);
         }
-        if (name) continue;  // ours are named
-        if (k < params.size()) bind(i, params[k++]);
     }
 }
 
@@ -243,12 +268,12 @@ sqlite3_stmt* DatabaseState::tryPrepare(std::string_view sql) {
 Stmt DatabaseState::prepare(std::string_view sql) {
     checkOpen();
     std::string_view u = toUtf8(sql, utf8Scratch_);
-    std::string key(u);
-    auto it = stmts_.find(key);
+    auto it = stmts_.find(u);
     if (it != stmts_.end() && !it->second.inUse) {
         it->second.inUse = true;
-        return Stmt(this, it->second.st, false);
+        return Stmt(this, it->second.st, &it->second);
     }
+    std::string key(u);
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v3(conn, key.data(), static_cast<int>(key.size()), SQLITE_PREPARE_PERSISTENT, &st,
@@ -265,14 +290,14 @@ Stmt DatabaseState::prepare(std::string_view sql) {
             throw Error(err::kSyntaxError, "Caratteri dopo la fine dell'istruzione SQL in '" + std::string(sql) + "'");
         }
     }
-    if (it != stmts_.end()) return Stmt(this, st, true);  // the cached one is busy
+    if (it != stmts_.end()) return Stmt(this, st, nullptr);  // the cached one is busy
     if (stmts_.size() > 400) {
         for (auto i = stmts_.begin(); i != stmts_.end();)
             if (!i->second.inUse) { sqlite3_finalize(i->second.st); i = stmts_.erase(i); }
             else ++i;
     }
-    stmts_.emplace(std::move(key), Cached{st, true});
-    return Stmt(this, st, false);
+    CachedStmt& c = stmts_.emplace(std::move(key), CachedStmt{st, true, {}, false}).first->second;
+    return Stmt(this, st, &c);
 }
 
 void DatabaseState::exec(std::string_view sql) {
@@ -343,12 +368,11 @@ void DatabaseState::fail(int rc, std::string_view sql) const {
 }
 
 const jet::Statement& DatabaseState::translate(std::string_view jetSql) {
-    std::string key(jetSql);
-    auto it = translations_.find(key);
+    auto it = translations_.find(jetSql);
     if (it != translations_.end()) return it->second;
     jet::Statement st = jet::translate(jetSql, *this);
     if (translations_.size() > 1000) translations_.clear();
-    return translations_.emplace(std::move(key), std::move(st)).first->second;
+    return translations_.emplace(std::string(jetSql), std::move(st)).first->second;
 }
 
 const std::string& DatabaseState::translateExpression(std::string_view criteria,
@@ -576,7 +600,7 @@ void Database::setBusyTimeout(int ms) {
 long Database::execute(std::string_view sql, const std::vector<Value>& params) {
     DatabaseState& s = live(state_);
     s.requireWritable();
-    jet::Statement st = s.translate(sql);
+    const jet::Statement& st = s.translate(sql);
     long rows = 0;
     switch (st.kind) {
     case jet::StatementKind::Select:

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,20 +54,10 @@ JetType jetTypeOf(const char* declared);
 Value valueOf(sqlite3_stmt* st, int col, FieldType type, bool typeKnown);
 // The same into `dst`, reusing its text buffer.
 void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeKnown);
-// A stored cell kept as SQLite gave it, to be read later as the statement's column is read now.
-struct HeldCell {
-    int64_t n = 0;       // the integer, the real's bits, or where its bytes start in the texts
-    uint32_t bytes = 0;  // of a text or blob
-    int storage = SQLITE_NULL;
-};
-// Keeps column `col` of the statement's row (its bytes appended to `texts`); false when reading
-// it later could differ from reading it now (a number read as a text, bytes read as a number).
-bool holdCell(HeldCell& out, std::string& texts, sqlite3_stmt* st, int col, FieldType type, bool typeKnown);
-// A held cell as readValue gives it.
-void readHeld(Value& dst, const HeldCell& c, const std::string& texts, FieldType type, bool typeKnown);
 // Binds `v` (already of the field's type, or any value for an expression); text converted
-// into `scratch`, which must live until the statement has run.
-void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch);
+// into `scratch`, which must live until the statement has run. `kept`: `v` lives until then
+// too, so that its text need not be copied (the binding must then be cleared before it goes).
+void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch, bool kept = false);
 // A function's argument as the Jet value of a field of `type`, and a function's result.
 void readArgument(Value& dst, sqlite3_value* v, FieldType type);
 void resultValue(sqlite3_context* ctx, const Value& v, std::string& scratch);
@@ -78,11 +69,23 @@ Value coerce(const Value& v, const FieldDef& f);
 class DatabaseState;
 struct Plan;
 
+// A prepared statement kept by its connection for the next use of the same text.
+struct CachedStmt {
+    sqlite3_stmt* st = nullptr;
+    bool inUse = false;
+    // Per parameter: the caller's value it takes (0-based), kNextParam or kOurParam; made at
+    // its first binding.
+    std::vector<int> params;
+    bool paramsKnown = false;
+};
+constexpr int kNextParam = -1;        // a plain '?': the caller's next value
+constexpr int kOurParam = INT_MIN;   // named by this layer (":jet_..."), or a number out of range
+
 // A cached prepared statement in use; reset when released.
 class Stmt {
 public:
-    Stmt(DatabaseState* db, sqlite3_stmt* st, bool owned) : db_(db), st_(st), owned_(owned) {}
-    Stmt(Stmt&& o) noexcept : db_(o.db_), st_(o.st_), owned_(o.owned_) { o.st_ = nullptr; }
+    Stmt(DatabaseState* db, sqlite3_stmt* st, CachedStmt* cached) : db_(db), st_(st), cached_(cached) {}
+    Stmt(Stmt&& o) noexcept : db_(o.db_), st_(o.st_), cached_(o.cached_), keptBound_(o.keptBound_) { o.st_ = nullptr; }
     Stmt& operator=(Stmt&&) = delete;
     ~Stmt();
     sqlite3_stmt* get() const { return st_; }
@@ -90,14 +93,17 @@ public:
     // Steps once: true with a row, false when done; failures become db::Error.
     bool step();
     void bind(int index, const Value& v) { bindValue(st_, index, v, scratch_); }
-    // The caller's values; `before`: the first index that is not theirs.
+    // The caller's values; `before`: the first index that is not theirs. Their texts are bound
+    // where they are, so `params` must outlive this statement's run.
     void bindParams(const std::vector<Value>& params, size_t skip = 0, int before = INT_MAX);
+    void bindParams(std::vector<Value>&&, size_t = 0, int = INT_MAX) = delete;
     void bindInt(const char* name, int64_t n);
 
 private:
     DatabaseState* db_;
     sqlite3_stmt* st_;
-    bool owned_;
+    CachedStmt* cached_;  // null when this statement is its own (the cached one was busy)
+    bool keptBound_ = false;  // bound to the caller's texts: cleared when released
     std::string scratch_;
 };
 
@@ -165,13 +171,14 @@ private:
     void beginOuter();
     void endOuter();
     void noteAborted();
-    struct Cached {
-        sqlite3_stmt* st = nullptr;
-        bool inUse = false;
-    };
     friend class Stmt;
-    std::unordered_map<std::string, Cached> stmts_;
-    std::unordered_map<std::string, jet::Statement> translations_;
+    // Looked up by the text as given, without making a key of it first.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, CachedStmt, TextHash, std::equal_to<>> stmts_;
+    std::unordered_map<std::string, jet::Statement, TextHash, std::equal_to<>> translations_;
     std::unordered_map<std::string, std::string> expressions_;
     std::vector<std::pair<fs::path, std::string>> attached_;
     std::string utf8Scratch_;

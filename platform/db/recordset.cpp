@@ -4,7 +4,9 @@
 #include "platform/text/casefold.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <memory>
 #include <unordered_map>
 
 namespace db {
@@ -15,10 +17,60 @@ namespace {
 // (each read is a statement and a read transaction of its own).
 constexpr size_t kFirstPage = 64;
 constexpr size_t kMaxPage = 2048;
-// The most a snapshot keeps of the rows it read at its open; past it, it reads them again.
+// The most a snapshot keeps of the rows it read at its open; the rows past it are read again
+// when they are reached.
 constexpr size_t kMaxHeldBytes = size_t{128} << 20;
 
 [[noreturn]] void noCurrent() { throw Error(err::kNoCurrentRecord, "Nessun record corrente"); }
+
+// Rows of `width` values each, in blocks that double in size and are filled in place: growing
+// moves nothing, and a block's memory is touched only as its rows come.
+class HeldRows {
+public:
+    HeldRows() = default;
+    HeldRows(const HeldRows&) = delete;
+    HeldRows& operator=(const HeldRows&) = delete;
+    ~HeldRows() { clear(); }
+
+    bool empty() const { return rows_ == 0; }
+    size_t rows() const { return rows_; }
+    // A new row of Null values.
+    Value* add(size_t width) {
+        width_ = width;
+        if (rows_ == capacity_) {
+            const size_t n = kFirstRows << blocks_.size();
+            blocks_.push_back(std::allocator<Value>().allocate(n * width_));
+            capacity_ += n;
+        }
+        Value* r = at(rows_);
+        std::uninitialized_value_construct_n(r, width_);
+        ++rows_;
+        return r;
+    }
+    const Value* row(size_t i) const { return i < rows_ ? at(i) : nullptr; }
+    void clear() {
+        for (size_t b = 0, start = 0; b < blocks_.size(); start += kFirstRows << b, ++b) {
+            const size_t n = kFirstRows << b;
+            std::destroy_n(blocks_[b], std::min(n, rows_ > start ? rows_ - start : 0) * width_);
+            std::allocator<Value>().deallocate(blocks_[b], n * width_);
+        }
+        std::vector<Value*>().swap(blocks_);
+        rows_ = capacity_ = 0;
+    }
+
+private:
+    static constexpr size_t kFirstRows = 64;
+    Value* at(size_t i) const {
+        // Block b holds rows kFirstRows * (2^b - 1) onwards.
+        const size_t b = static_cast<size_t>(std::bit_width(i / kFirstRows + 1)) - 1;
+        return blocks_[b] + (i - kFirstRows * ((size_t{1} << b) - 1)) * width_;
+    }
+    std::vector<Value*> blocks_;
+    size_t rows_ = 0, capacity_ = 0, width_ = 0;
+};
+
+// The room a text takes beside its value, when it is too long to be kept inside it.
+const size_t kTextInPlace = std::string().capacity();
 
 } // namespace
 
@@ -86,17 +138,28 @@ struct RecordsetState {
         return n;
     }
     uint64_t pageVersion = 0;
-    // A snapshot whose open reads every row keeps them as that pass gave them: its pages are
-    // made from memory, not by running the condition again, until this connection writes.
+    // A snapshot whose open reads every row keeps their values as that pass read them: its
+    // rows are read from memory, not by running the condition again, until this connection writes.
     bool holding = false;
-    std::vector<HeldCell> held;  // ncols() a row, in row order
-    std::string heldTexts;
+    HeldRows held;
+    size_t heldBytes = 0;
     uint64_t heldVersion = 0;
     void holdRow(sqlite3_stmt* st, int offset);
     void dropHeld() {
         holding = false;
-        std::vector<HeldCell>().swap(held);
-        std::string().swap(heldTexts);
+        held.clear();
+        heldBytes = 0;
+    }
+    // Row `i` as the open pass read it, while that still stands; else null (a row past those
+    // kept, or any after this connection wrote). The values go at the next move, so that one
+    // the caller read from the current row stays until then.
+    const Value* heldRow(size_t i) {
+        if (!holding) return nullptr;
+        if (heldVersion != db->version) {
+            holding = false;
+            return nullptr;
+        }
+        return held.row(i);
     }
 
     long pos = -1;
@@ -349,18 +412,15 @@ void RecordsetState::readRow(sqlite3_stmt* st, size_t slot, int offset) {
 }
 
 void RecordsetState::holdRow(sqlite3_stmt* st, int offset) {
-    const size_t at = held.size();
-    if (at * sizeof(HeldCell) + heldTexts.size() > kMaxHeldBytes) {
-        dropHeld();
-        return;
+    if (heldBytes > kMaxHeldBytes) return;  // the rest read from the table as any other recordset
+    Value* out = held.add(ncols());
+    heldBytes += ncols() * sizeof(Value);
+    for (size_t c = 0; c < ncols(); ++c) {
+        Value& v = out[c];
+        readValue(v, st, static_cast<int>(c) + offset, plan->cols[c].def.type, plan->cols[c].typeKnown);
+        const std::string& t = v.textRef();
+        if (t.capacity() > kTextInPlace) heldBytes += t.capacity() + 1;
     }
-    held.resize(at + ncols());
-    for (size_t c = 0; c < ncols(); ++c)
-        if (!holdCell(held[at + c], heldTexts, st, static_cast<int>(c) + offset, plan->cols[c].def.type,
-                      plan->cols[c].typeKnown)) {
-            dropHeld();  // read from the table as any other recordset
-            return;
-        }
 }
 
 void RecordsetState::start() {
@@ -524,18 +584,6 @@ void RecordsetState::fillPage(size_t start, size_t count) {
     pageRows = count;
     pageVersion = d.version;
     size_t end = start + count;
-    if (holding && (heldVersion != d.version || held.size() < end * ncols())) dropHeld();
-    if (holding) {
-        if (page.size() < count * ncols()) page.resize(count * ncols());
-        for (size_t i = start; i < end; ++i) {
-            Value* out = &page[(i - start) * ncols()];
-            for (size_t c = 0; c < ncols(); ++c)
-                if (pageCols[c])
-                    readHeld(out[c], held[i * ncols() + c], heldTexts, plan->cols[c].def.type, plan->cols[c].typeKnown);
-            pageHave[i - start] = 1;
-        }
-        return;
-    }
     const auto first = keys.begin() + static_cast<long>(start), last = keys.begin() + static_cast<long>(end);
     const bool ascending = std::adjacent_find(first, last, [](int64_t a, int64_t b) { return a >= b; }) == last;
     if (count > 1 && (!ascending || static_cast<uint64_t>(keys[end - 1] - keys[start]) > 8 * count)) {
@@ -617,8 +665,10 @@ const Value& RecordsetState::cell(int c) {
     if (mode != EditMode::None) return buffer[static_cast<size_t>(c)];
     requireCurrent();
     if (isDeleted(static_cast<size_t>(pos))) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
-    const Value* r = row(static_cast<size_t>(pos));
     size_t k = static_cast<size_t>(c);
+    used[k] = 1;
+    if (const Value* h = heldRow(static_cast<size_t>(pos))) return h[k];
+    const Value* r = row(static_cast<size_t>(pos));
     if (r && plan->mode != Plan::Snapshot && !pageCols[k]) {
         // A field not read so far: the page again, with it.
         used[k] = 1;
@@ -643,6 +693,7 @@ void RecordsetState::discardEdit() {
 }
 
 void RecordsetState::setCurrent(long i) {
+    if (!holding && !held.empty()) dropHeld();
     pos = i;
     bof = eof = false;
     visited = std::max(visited, i + 1);

@@ -230,9 +230,10 @@ void Database::createRelation(const RelationDef& r) {
                           (r.cascadeDelete ? kDeleteCascade : 0);
         for (size_t i = 0; i < pNames.size(); ++i) {
             Stmt st = s.prepare(std::string("INSERT INTO main.") + kRelationsTable + " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-            st.bindParams({Value::longValue(static_cast<int32_t>(pNames.size())), Value::longValue(grbit),
-                           Value::longValue(static_cast<int32_t>(i)), Value(rNames[i]), Value(related), Value(pNames[i]),
-                           Value(primary), Value(r.name)});
+            const std::vector<Value> row{Value::longValue(static_cast<int32_t>(pNames.size())), Value::longValue(grbit),
+                                         Value::longValue(static_cast<int32_t>(i)), Value(rNames[i]), Value(related),
+                                         Value(pNames[i]), Value(primary), Value(r.name)};
+            st.bindParams(row);
             st.step();
         }
     });

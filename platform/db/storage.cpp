@@ -12,7 +12,14 @@ namespace db {
 
 namespace {
 bool ascii(const char* p, size_t n) {
-    for (size_t i = 0; i < n; ++i)
+    // Eight bytes at a time: every text read and every statement's text passes here.
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        if (w & 0x8080808080808080ull) return false;
+    }
+    for (; i < n; ++i)
         if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
     return true;
 }
@@ -140,18 +147,7 @@ JetType jetTypeOf(const char* declared) {
 namespace {
 
 // A stored cell as SQLite hands it over: a statement's column, or a function's argument.
-struct ColumnCell {
-    sqlite3_stmt* st;
-    int col;
-    int type() const { return sqlite3_column_type(st, col); }
-    int64_t int64() const { return sqlite3_column_int64(st, col); }
-    double real() const { return sqlite3_column_double(st, col); }
-    const char* text() const { return reinterpret_cast<const char*>(sqlite3_column_text(st, col)); }
-    const void* blob() const { return sqlite3_column_blob(st, col); }
-    size_t bytes() const { return static_cast<size_t>(sqlite3_column_bytes(st, col)); }
-};
-
-struct ArgumentCell {
+struct StoredCell {
     sqlite3_value* v;
     int type() const { return sqlite3_value_type(v); }
     int64_t int64() const { return sqlite3_value_int64(v); }
@@ -217,22 +213,6 @@ template <class Cell> void readCell(Value& dst, const Cell& c, FieldType type, b
     }
 }
 
-struct HeldView {
-    const HeldCell& c;
-    const std::string& texts;
-    int type() const { return c.storage; }
-    int64_t int64() const { return c.n; }  // read only from an integer
-    double real() const {
-        if (c.storage == SQLITE_INTEGER) return static_cast<double>(c.n);  // as SQLite converts it
-        double d;
-        std::memcpy(&d, &c.n, sizeof d);
-        return d;
-    }
-    const char* text() const { return texts.data() + c.n; }
-    const void* blob() const { return c.bytes ? texts.data() + c.n : nullptr; }
-    size_t bytes() const { return c.bytes; }
-};
-
 // How long a text handed to SQLite is: -1 (up to its NUL) when it holds no NUL of its own, so
 // that SQLite keeps it NUL-terminated and need not copy it again the first time it is read as
 // a text (a Text field's length check reads every one). `u` is always followed by a NUL.
@@ -244,11 +224,12 @@ int textLength(std::string_view u) {
 struct ParameterSlot {
     sqlite3_stmt* st;
     int index;
+    const char* kept;  // a text that outlives the statement's run, bound without a copy
     void null() const { sqlite3_bind_null(st, index); }
     void int64(int64_t n) const { sqlite3_bind_int64(st, index, n); }
     void real(double d) const { sqlite3_bind_double(st, index, d); }
     void text(std::string_view u) const {
-        sqlite3_bind_text(st, index, u.data(), textLength(u), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, index, u.data(), textLength(u), u.data() == kept ? SQLITE_STATIC : SQLITE_TRANSIENT);
     }
 };
 
@@ -281,44 +262,11 @@ template <class Slot> void writeCell(const Slot& slot, const Value& v, std::stri
 } // namespace
 
 void readValue(Value& dst, sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
-    readCell(dst, ColumnCell{st, col}, type, typeKnown);
+    // The column's value once, read as its cell is: each sqlite3_column_* call looks it up again.
+    readCell(dst, StoredCell{sqlite3_column_value(st, col)}, type, typeKnown);
 }
 
-bool holdCell(HeldCell& out, std::string& texts, sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
-    const bool bytesRead = typeKnown && (type == FieldType::Text || type == FieldType::Memo ||
-                                         type == FieldType::Binary || type == FieldType::LongBinary);
-    // The column's value once, read as its cell is (an argument's calls cost less than a column's).
-    sqlite3_value* v = sqlite3_column_value(st, col);
-    // The bytes are asked for after the text or blob, as SQLite wants.
-    auto keepBytes = [&](const void* p) {
-        out.n = static_cast<int64_t>(texts.size());
-        out.bytes = p ? static_cast<uint32_t>(sqlite3_value_bytes(v)) : 0;
-        if (p) texts.append(static_cast<const char*>(p), out.bytes);
-        return true;
-    };
-    out.storage = sqlite3_value_type(v);
-    switch (out.storage) {
-    case SQLITE_NULL: return true;
-    case SQLITE_INTEGER:
-        out.n = sqlite3_value_int64(v);
-        return !bytesRead;
-    case SQLITE_FLOAT: {
-        const double d = sqlite3_value_double(v);
-        std::memcpy(&out.n, &d, sizeof d);
-        return !bytesRead;
-    }
-    case SQLITE_TEXT: return keepBytes(sqlite3_value_text(v));
-    default:
-        if (!typeKnown || (type != FieldType::Binary && type != FieldType::LongBinary)) return false;
-        return keepBytes(sqlite3_value_blob(v));
-    }
-}
-
-void readHeld(Value& dst, const HeldCell& c, const std::string& texts, FieldType type, bool typeKnown) {
-    readCell(dst, HeldView{c, texts}, type, typeKnown);
-}
-
-void readArgument(Value& dst, sqlite3_value* v, FieldType type) { readCell(dst, ArgumentCell{v}, type, true); }
+void readArgument(Value& dst, sqlite3_value* v, FieldType type) { readCell(dst, StoredCell{v}, type, true); }
 
 Value valueOf(sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
     Value v;
@@ -326,8 +274,8 @@ Value valueOf(sqlite3_stmt* st, int col, FieldType type, bool typeKnown) {
     return v;
 }
 
-void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch) {
-    writeCell(ParameterSlot{st, index}, v, scratch);
+void bindValue(sqlite3_stmt* st, int index, const Value& v, std::string& scratch, bool kept) {
+    writeCell(ParameterSlot{st, index, kept && v.isText() ? v.textRef().data() : nullptr}, v, scratch);
 }
 
 void resultValue(sqlite3_context* ctx, const Value& v, std::string& scratch) { writeCell(ResultSlot{ctx}, v, scratch); }

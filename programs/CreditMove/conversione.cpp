@@ -127,6 +127,10 @@ size_t ConvertiSospesi(const framework::RunLock& turno, std::string_view dal, st
     auto posto = [&](std::string_view nome) {
         return static_cast<size_t>(std::find(campi.begin(), campi.end(), nome) - campi.begin());
     };
+    // Where each written field stands, found once for every row.
+    const size_t postoHotel = posto("NumeroHotel"), postoEmissione = posto("DataEmissione"), postoTotale = posto("Totale");
+    std::array<size_t, kDatiDitta.size()> postiDitta{};
+    for (size_t i = 0; i < kDatiDitta.size(); ++i) postiDitta[i] = posto(kDatiDitta[i]);
     framework::rebuildWorkDatabase(turno, kNuoviSospesi, {&def}, [&](db::Database& w) {
         w.beginTrans();
         ledger::CopiaPerNome scrivi(w, def, campi);
@@ -137,14 +141,14 @@ size_t ConvertiSospesi(const framework::RunLock& turno, std::string_view dal, st
             for (size_t i = 0; i < campi.size(); ++i) riga[i] = dalla[i] < 0 ? db::Value() : r[dalla[i]];
             const std::string emissione = testo(r[data]);
             const std::string credito = testo(r[tipo]) + " " + testo(r[numero]);
-            riga[posto("NumeroHotel")] = db::Value::integer(1);
-            riga[posto("DataEmissione")] = dataVera(emissione, credito + " del " + emissione);
+            riga[postoHotel] = db::Value::integer(1);
+            riga[postoEmissione] = dataVera(emissione, credito + " del " + emissione);
             const text::Currency p = r[pagato].isNull() ? text::Currency() : r[pagato].toCurrency();
             const text::Currency dp = r[daPagare].isNull() ? text::Currency() : r[daPagare].toCurrency();
-            riga[posto("Totale")] = dp + p;
+            riga[postoTotale] = dp + p;
             const auto trovata = r[ditta].isNull() ? perCodice.end() : perCodice.find(r[ditta].toLong());
             for (size_t i = 0; i < kDatiDitta.size(); ++i) {
-                const size_t k = posto(kDatiDitta[i]);
+                const size_t k = postiDitta[i];
                 riga[k] = trovata == perCodice.end() ? db::Value(" ")
                                                      : adatta(l.ditte.righe[trovata->second][datiDitta[i]], def.fields[k]);
             }

@@ -12,6 +12,7 @@
 
 #include <charconv>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace dadizedazod {
 
@@ -193,33 +194,46 @@ std::vector<std::string> ElencoDadizedazod(const std::filesystem::path& folder, 
     framework::readArchive(folder, F::Fatture, [&](db::Database& db) {
         // The period's documents, by their key; a document's key fields hold its hotel already.
         std::unordered_map<std::string, Documento> documenti;
-        // Every document of the period, whatever its kind: a payment's document has the payment's key.
-        {
+        // Every document of the period, whatever its kind (a payment's document has the payment's
+        // key), or only those whose keys are `cercate`.
+        auto leggiDocumenti = [&](const std::unordered_set<std::string>* cercate) {
             // Only the fields read here: a document has many more.
             db::Recordset rs = db.openRecordset(
                 "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, RiepAcc, Annullato, AnnullatoDaRiep, "
                 "NomeDitta, NomeCliente, CodiceDitta, CodiceAgenzia, CodiceAgente FROM DatiFattura "
                 "WHERE NumeroHotel = ? AND DataEmissione >= ? AND DataEmissione <= ?",
                 db::RecordsetType::Snapshot, {db::Value(hotel), db::Value(primo), db::Value(ultimo)});
+            documenti.reserve(cercate ? cercate->size() : static_cast<size_t>(rs.recordCount()));
             const Chiave chiave(rs);
             const db::Field riepAcc = rs["RiepAcc"], annullato = rs["Annullato"], daRiep = rs["AnnullatoDaRiep"],
                             ditta = rs["NomeDitta"], cliente = rs["NomeCliente"], codiceDitta = rs["CodiceDitta"],
                             codiceAgenzia = rs["CodiceAgenzia"], codiceAgente = rs["CodiceAgente"];
             for (; !rs.eof(); rs.moveNext()) {
-                Documento doc{testoCampo(riepAcc), testoCampo(annullato), testoCampo(daRiep), testoCampo(ditta),
-                              testoCampo(cliente), codiceDitta.value().toLong(), codiceAgenzia.value().toLong(),
-                              codiceAgente.value().toLong()};
-                documenti.try_emplace(chiave(), std::move(doc));
+                const std::string& k = chiave();
+                // The first document with a key is the one that counts.
+                if ((cercate && !cercate->count(k)) || documenti.count(k)) continue;
+                documenti.try_emplace(k, Documento{testoCampo(riepAcc), testoCampo(annullato), testoCampo(daRiep),
+                                                   testoCampo(ditta), testoCampo(cliente), codiceDitta.value().toLong(),
+                                                   codiceAgenzia.value().toLong(), codiceAgente.value().toLong()});
             }
-        }
+        };
         if (d.tipo == Riferimento::Carta) {
-            if (!cartaTrovata) return;
+            if (!cartaTrovata) {
+                leggiDocumenti(nullptr);
+                return;
+            }
             db::Recordset rs = db.openRecordset(
                 "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, Sigla, Importo FROM Incassi" + filtro,
                 db::RecordsetType::Snapshot, parametri);
             const Chiave chiave(rs);
             const db::Field siglaPagamento = rs["Sigla"], importoPagamento = rs["Importo"];
-            for (; !rs.eof(); rs.moveNext()) {
+            // The card's payments first, so that only their documents are kept.
+            std::unordered_set<std::string> cercate;
+            for (; !rs.eof(); rs.moveNext())
+                if (text::Trim(siglaPagamento.value().toText()) == sigla) cercate.insert(chiave());
+            leggiDocumenti(&cercate);
+            if (cercate.empty()) return;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
                 if (text::Trim(siglaPagamento.value().toText()) != sigla) continue;
                 auto it = documenti.find(chiave());
                 if (it == documenti.end() || !it->second.conta()) continue;
@@ -227,6 +241,7 @@ std::vector<std::string> ElencoDadizedazod(const std::filesystem::path& folder, 
             }
             return;
         }
+        leggiDocumenti(nullptr);
         if (d.codice <= 0) return;
         // The lines of the period's documents, summed per document over the item range.
         struct Somma {

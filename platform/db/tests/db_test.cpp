@@ -257,6 +257,8 @@ TEST_F(InTempFolder, ASnapshotGivesTheRowsADynasetGives) {
     const Case cases[] = {
         {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0", -1},
         {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0", 500},
+        {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero > 0", -1},
+        {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero > 0", 2500},
         {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0 ORDER BY Camera, Numero DESC", -1},
         {"SELECT Numero, Camera, Nome FROM Camere WHERE Numero Mod 3 = 0 ORDER BY Camera, Numero DESC", 500},
         {"SELECT Numero, Dato FROM Dati WHERE Numero > 0", -1},
@@ -279,6 +281,18 @@ TEST_F(InTempFolder, ASnapshotGivesTheRowsADynasetGives) {
         EXPECT_TRUE(snap.eof());
         EXPECT_TRUE(dyn.eof());
         EXPECT_EQ(changed > 0, c.writeAt >= 0);
+        // Walked back after the walk, and to a row by its bookmark.
+        Bookmark middle;
+        row = 0;
+        for (snap.movePrevious(), dyn.movePrevious(); !snap.bof() && !dyn.bof(); snap.movePrevious(), dyn.movePrevious()) {
+            if (++row == snap.recordCount() / 2) middle = snap.bookmark();
+            ASSERT_EQ(snap[0].value(), dyn[0].value()) << "row " << row << " from the end";
+            ASSERT_EQ(snap[snap.fieldCount() - 1].value(), dyn[dyn.fieldCount() - 1].value());
+        }
+        EXPECT_TRUE(snap.bof());
+        EXPECT_TRUE(dyn.bof());
+        snap.setBookmark(middle);
+        EXPECT_EQ(snap.absolutePosition(), snap.recordCount() - snap.recordCount() / 2);
         if (c.writeAt >= 0) db.execute("UPDATE Camere SET Nome = 'Citt\xE0 ' & Numero WHERE Numero Mod 7 <> 0");
         if (c.writeAt >= 0) db.execute("UPDATE Camere SET Nome = Null WHERE Numero Mod 7 = 0");
     }
@@ -574,6 +588,23 @@ TEST_F(InTempFolder, TableDefinitionsReadBackInDeclaredOrder) {
     EXPECT_EQ(errorOf([&] { db.execute("DROP TABLE Manca"); }), err::kTableNotFoundDrop);
     db.execute("DROP TABLE Scheda");
     EXPECT_FALSE(db.hasTable("Scheda"));
+}
+
+// A statement's texts are bound where its caller keeps them: run again, the same statement
+// takes only the values of that run, whatever became of the earlier ones.
+TEST_F(InTempFolder, AStatementRunAgainTakesOnlyItsOwnValues) {
+    Database db = rooms({});
+    const char* sql = "INSERT INTO Camere (Numero, Camera, Nome) VALUES (?, ?, ?)";
+    {
+        std::vector<Value> first{Value(1), Value("101"), Value("Rossi Mario Luigi")};
+        db.execute(sql, first);
+        first[2] = Value(std::string(20, 'z'));  // the earlier texts change and go
+    }
+    db.execute(sql, std::vector<Value>{Value(2), Value("102")});
+    std::vector<std::string> rows;
+    for (Recordset rs = db.openRecordset("SELECT * FROM Camere ORDER BY Numero"); !rs.eof(); rs.moveNext())
+        rows.push_back(rs["Camera"].value().toText() + "|" + (rs["Nome"].value().isNull() ? "Null" : rs["Nome"].value().toText()));
+    EXPECT_EQ(rows, (std::vector<std::string>{"101|Rossi Mario Luigi", "102|Null"}));
 }
 
 TEST_F(InTempFolder, SelectIntoCreatesTheTableWithTheSourceTypes) {
