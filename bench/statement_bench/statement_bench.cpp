@@ -25,6 +25,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -258,13 +259,16 @@ std::vector<Guest> guestsOf(const fs::path& folder, size_t n, bool departed) {
 int measure(const char* name, const std::vector<Guest>& list, const fs::path& report,
             const std::function<void(const Guest&)>& statement, const std::function<Figures(const Guest&)>& query) {
     std::vector<Figures> fromStatements(list.size()), fromQueries(list.size());
-    double slowest = 0;
+    // Each statement's own time is its best of the five rounds, as for the totals, so that one
+    // pause of the shared machine is not taken for the slowest statement.
+    std::vector<double> each(list.size(), 1e30);
     const double statements = bench::best([&] {
         for (size_t i = 0; i < list.size(); ++i) {
-            slowest = std::max(slowest, bench::seconds([&] { statement(list[i]); }));
+            each[i] = std::min(each[i], bench::seconds([&] { statement(list[i]); }));
             fromStatements[i] = fromReport(report);
         }
     }, 5);
+    const double slowest = list.empty() ? 0 : *std::max_element(each.begin(), each.end());
     const double queries = bench::best([&] {
         for (size_t i = 0; i < list.size(); ++i) fromQueries[i] = query(list[i]);
     }, 5);
