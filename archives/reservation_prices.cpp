@@ -8,6 +8,7 @@
 #include "platform/files/files.h"
 #include "platform/text/casefold.h"
 #include "platform/text/dates.h"
+#include "platform/text/vb.h"
 
 #include <map>
 #include <optional>
@@ -72,12 +73,6 @@ std::string classCondition(const char* field, bool lodging) {
 std::string textOf(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
 long wholeOf(const db::Value& v) { return v.isNull() ? 0 : v.toLong(); }
 Currency moneyOf(const db::Value& v) { return v.isNull() ? Currency() : v.toCurrency(); }
-
-std::string trimmed(std::string_view s) {
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
 
 // A board line of a reserved room, with the days it covers.
 struct BoardLine {
@@ -254,7 +249,7 @@ struct ReservationPrices::Archives {
     const SpecialOffer* offerOf(const std::string& stored, const std::string& k) {
         if (isBlank(stored)) return nullptr;
         const std::string* code = &stored;
-        if (trimmed(stored) == OfferteSpeciali::kDelGiorno) {
+        if (text::TrimView(stored) == OfferteSpeciali::kDelGiorno) {
             const std::optional<std::string>& standard = standardOffer(k);
             if (!standard) return nullptr;
             code = &*standard;
@@ -303,7 +298,7 @@ namespace {
 
 text::Date dateArgument(std::string_view text, const char* what, std::int32_t reservation, std::string_view room) {
     if (auto d = text::parseDdmmyyyy(text)) return *d;
-    throw PriceError("Prenotazione " + std::to_string(reservation) + ", camera " + trimmed(room) + ": " + what +
+    throw PriceError("Prenotazione " + std::to_string(reservation) + ", camera " + text::Trim(room) + ": " + what +
                      " '" + std::string(text) + "' non valida (gg/mm/aaaa)");
 }
 

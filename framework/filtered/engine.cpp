@@ -187,7 +187,7 @@ public:
         }
         if (rec_.date() && !dateShown) {
             amount = false, adds = nullptr;
-            if (!options_.oldestBuild && !(trimmed(value) > "19000000")) value = std::string(10, ' ');
+            if (!options_.oldestBuild && !(text::TrimView(value) > "19000000")) value = std::string(10, ' ');
             else value = text::Mid(value, 7, 2) + "/" + text::Mid(value, 5, 2) + "/" + text::Mid(value, 1, 4);
         }
         fit(value, amount, adds, sistema, line);
@@ -268,17 +268,12 @@ private:
 
     void blanks(std::string& line) const { line.append(width_, ' '); }
 
-    static std::string_view trimmed(std::string_view s) {
-        const size_t b = s.find_first_not_of(' ');
-        return b == std::string_view::npos ? std::string_view() : s.substr(b, s.find_last_not_of(' ') - b + 1);
-    }
-
     // Exactly the width: numbers right, texts left; a longer value is cut and marked, and
     // counts in the total whole. `amount`: the value is Sistema's amount text of the field.
     void fit(const std::string& value, bool amount, const std::optional<Currency>* adds, const SistemaForm& sistema,
              std::string& line) {
         const bool leading = rec_.lookup() || options_.plainByLeadingNumber;
-        const std::string_view t = leading ? std::string_view(value) : trimmed(value);
+        const std::string_view t = leading ? std::string_view(value) : text::TrimView(value);
         const bool number = leading ? text::Val(value) != 0 || value == "0"
                                     : (amount ? anyNonZeroDigit(t) : amountNotZero(t, sistema)) || t == "0";
         if (value.size() > width_) {
@@ -291,7 +286,7 @@ private:
             line.append(t);
             line.append(width_ - t.size(), ' ');
         }
-        if (number && rec_.totalled()) add(trimmed(value), adds);
+        if (number && rec_.totalled()) add(text::TrimView(value), adds);
     }
 
     // `known`: what the text reads as, when the cell knows it already (none: it reads as no number).
@@ -323,7 +318,7 @@ private:
         Amount a;
         a.text = Sistema(std::string_view(v.toText()), 2, sistema);
         try {
-            a.adds = text::CCur(trimmed(a.text));
+            a.adds = text::CCur(text::TrimView(a.text));
         } catch (const std::exception&) {
             // adds nothing
         }

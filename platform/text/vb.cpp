@@ -72,9 +72,8 @@ double toDouble(const Parts& p) {
 
 // The regional reading shared by CDbl and CCur; radix texts come back in `radix`.
 Parts readRegional(std::string_view s, std::optional<double>& radix) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) throw TypeMismatchError();
-    s = s.substr(b, s.find_last_not_of(' ') - b + 1);
+    s = TrimView(s);
+    if (s.empty()) throw TypeMismatchError();
     Parts p;
     size_t i = 0;
     if (s.size() > 2 && s[0] == '&' && ((s[1] | 0x20) == 'h' || (s[1] | 0x20) == 'o')) {
@@ -174,7 +173,12 @@ std::string RTrim(std::string_view s) {
     return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
 }
 
-std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+std::string_view TrimView(std::string_view s) {
+    const size_t b = s.find_first_not_of(' ');
+    return b == std::string_view::npos ? std::string_view() : s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
 std::string Space(long n) { return String(n, ' '); }
 

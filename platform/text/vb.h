@@ -30,6 +30,8 @@ long InStr(long start, std::string_view s, std::string_view find, Compare compar
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string Trim(std::string_view s);
+// Trim's text without a copy: a view into `s`.
+std::string_view TrimView(std::string_view s);
 
 std::string Space(long n);
 std::string String(long n, char c);
