@@ -671,13 +671,11 @@ const Value& RecordsetState::cell(int c) {
     const Value* r = row(static_cast<size_t>(pos));
     if (r && plan->mode != Plan::Snapshot && !pageCols[k]) {
         // A field not read so far: the page again, with it.
-        used[k] = 1;
         pageCols = used;
         fillPage(pageStart, pageRows);
         r = row(static_cast<size_t>(pos));
     }
     if (!r) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
-    used[k] = 1;
     return r[k];
 }
 
