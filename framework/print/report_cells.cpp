@@ -1,6 +1,5 @@
 #include "framework/print/report_cells.h"
 
-#include "platform/text/layout.h"
 #include "platform/text/vb.h"
 
 namespace framework::print {
@@ -28,9 +27,16 @@ std::string row(const std::vector<std::string>& cells) {
     return s;
 }
 
+void appendFigure(std::string& out, std::string_view t, size_t width) {
+    if (t.size() > width) out.append(width, '*');
+    else out.append(width - t.size(), ' ').append(t);
+}
+
 std::string figure(std::string_view t, size_t width) {
-    if (t.size() > width) return std::string(width, '*');
-    return text::padLeft(t, width);
+    std::string out;
+    out.reserve(width);
+    appendFigure(out, t, width);
+    return out;
 }
 
 std::string figure(long n, size_t width) { return figure(std::to_string(n), width); }

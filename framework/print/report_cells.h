@@ -33,6 +33,8 @@ std::string row(const std::vector<std::string>& cells);
 // A figure right-aligned in `width`; one too wide for its cell fills it with "*", so that
 // a cut figure is never printed as a smaller one and the frame stays straight.
 std::string figure(std::string_view text, size_t width);
+// The same appended to `out`, for a line built in place.
+void appendFigure(std::string& out, std::string_view text, size_t width);
 std::string figure(long n, size_t width);
 // An amount in the regional form: no grouping, only the decimals it needs, a comma
 // before them and a zero before the comma ("150,5", "0,25", "-3", "1351").

@@ -212,10 +212,8 @@ struct Linea {
         l.append(larghezza - s.size(), ' ');
         return *this;
     }
-    // A figure right-aligned; one too wide for its cell fills it with "*", as the report cells do.
     Linea& destra(std::string_view s, size_t larghezza) {
-        if (s.size() > larghezza) l.append(larghezza, '*');
-        else l.append(larghezza - s.size(), ' ') += s;
+        framework::print::appendFigure(l, s, larghezza);
         return *this;
     }
     Linea& importo(Currency c, size_t larghezza) { return destra(dueDecimali(c), larghezza); }
