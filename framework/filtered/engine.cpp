@@ -12,6 +12,7 @@
 #include "platform/files/line_file.h"
 #include "platform/print/printer.h"
 #include "platform/print/raw.h"
+#include "platform/text/box_codes.h"
 #include "platform/text/casefold.h"
 #include "platform/text/currency.h"
 #include "platform/text/format.h"
@@ -80,10 +81,11 @@ Frames framesOf(const Layout& layout, bool box) {
         return s;
     };
     if (box) {
-        f.cell = "\xB3";
-        f.top = rule('\xDA', '\xC4', '\xC2', '\xBF');
-        f.separator = rule('\xC3', '\xC4', '\xC5', '\xB4');
-        f.bottom = rule('\xC0', '\xC4', '\xC1', '\xD9');
+        namespace D = text::drawn;
+        f.cell = std::string(1, D::V);
+        f.top = rule(D::TopLeft, D::H, D::Down, D::TopRight);
+        f.separator = rule(D::Right, D::H, D::Cross, D::Left);
+        f.bottom = rule(D::BottomLeft, D::H, D::Up, D::BottomRight);
     } else {
         f.cell = "|";
         f.top = f.separator = f.bottom = rule('|', '=', '|', '|');
@@ -397,11 +399,17 @@ struct PageSetup {
 
 void emitPreview(const ReportText& r, const PageSetup& s, const fs::path& path) {
     files::AtomicFile f(path);
-    for (const auto& l : r.header) f.writeLine(l);
-    for (const auto& l : r.rows) f.writeLine(l);
-    f.writeLine(r.separator);
-    f.writeLine(r.totals);
-    f.writeLine(r.bottom);
+    std::vector<std::string> built;
+    built.reserve(r.header.size() + r.rows.size() + 3);
+    auto line = [&](const std::string& l) {
+        f.writeLine(text::fileForm(l));
+        built.push_back(l);
+    };
+    for (const auto& l : r.header) line(l);
+    for (const auto& l : r.rows) line(l);
+    line(r.separator);
+    line(r.totals);
+    line(r.bottom);
     const long count = s.topMargin + static_cast<long>(r.header.size() + r.rows.size()) + 1;
     if (s.fill) {
         for (long i = count; i <= s.formLength - 3; ++i) f.writeLine("");
@@ -409,10 +417,23 @@ void emitPreview(const ReportText& r, const PageSetup& s, const fs::path& path) 
         f.write("\x0C");
     }
     f.commit();
+    print::keepFrames(path, built);
 }
 
+// A port gets the frame as its code page 437 bytes.
+class RawLines {
+public:
+    explicit RawLines(const std::string& line) : out_(line) {}
+    void write(std::string_view bytes) { out_.write(bytes); }
+    void writeLine(const std::string& l) { out_.writeLine(text::fileForm(l)); }
+    void close() { out_.close(); }
+
+private:
+    ::print::RawOutput out_;
+};
+
 void emitRaw(const ReportText& r, const PageSetup& s, const std::string& line) {
-    ::print::RawOutput out(line);
+    RawLines out(line);
     auto pageStart = [&] {
         out.write(s.pageChars);
         for (int i = 0; i < s.topMargin; ++i) out.writeLine(" ");
@@ -446,9 +467,8 @@ void emitRaw(const ReportText& r, const PageSetup& s, const std::string& line) {
     out.close();
 }
 
-void emitPrinter(const ReportText& r, const PageSetup& s, const std::string& body, bool boxCodes, ::print::Printer& p) {
-    // Frames built of box codes (letter K) are drawn as frames, not as the letters of those bytes.
-    ::print::BoxCodesScope boxes(p, boxCodes);
+// The frames of K reach the printer as drawn pieces, which it draws as lines.
+void emitPrinter(const ReportText& r, const PageSetup& s, const std::string& body, ::print::Printer& p) {
     auto size = [&p](double points) {
         if (points > 0) p.setFontSize(points);
     };
@@ -623,8 +643,7 @@ std::vector<std::string> StampaReport(const std::string& Layout, const std::stri
                     printers.makeCurrent(name);
                     break;
                 }
-            emitPrinter(report, s, oldest ? std::string("Courier") : print::bodyFont(folder),
-                        !oldest && ctx.optionLetters.find('K') != std::string::npos, printers.current());
+            emitPrinter(report, s, oldest ? std::string("Courier") : print::bodyFont(folder), printers.current());
         } else {
             emitRaw(report, s, dest->Linea);
         }

@@ -3,6 +3,7 @@
 #include "framework/print/email.h"
 #include "framework/print/printing.h"
 #include "platform/files/line_file.h"
+#include "platform/text/box_codes.h"
 #include "platform/ui/text.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ Anteprima::~Anteprima() = default;
 
 bool Anteprima::reopen() {
     reader_.reset();
-    before_ = blockLines_ = 0;
+    before_ = blockLines_ = read_ = 0;
     try {
         reader_ = std::make_unique<files::LineReader>(path_);
         return true;
@@ -134,6 +135,7 @@ void Anteprima::showBlock(long limit) {
     size_t n = 0;
     while (count_ <= limit && reader_ && reader_->next(line)) {
         count_ += static_cast<long>(line.size());
+        restoreFrames(path_, read_++, line);
         converti(line, conversion_);
         shown += line;
         shown += '\n';
@@ -179,6 +181,7 @@ void Anteprima::InviaEMail() { sendEmailOrTell(emailFromText(shownText()), folde
 void Anteprima::Salva() {
     try {
         std::vector<std::string> all = files::exists(path_) ? files::readLines(path_) : std::vector<std::string>{};
+        for (size_t i = 0; i < all.size(); ++i) restoreFrames(path_, i, all[i]);
         const size_t from = std::min(before_, all.size());
         const size_t to = std::min(before_ + blockLines_, all.size());
         std::vector<std::string> out(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(from));
@@ -190,13 +193,17 @@ void Anteprima::Salva() {
         }
         out.insert(out.end(), block.begin(), block.end());
         out.insert(out.end(), all.begin() + static_cast<std::ptrdiff_t>(to), all.end());
-        files::writeLines(path_, out);
+        // The lines kept keep their frames; the block on screen is text as shown.
+        std::vector<std::string> filed;
+        filed.reserve(out.size());
+        for (const auto& l : out) filed.push_back(text::fileForm(l));
+        files::writeLines(path_, filed);
+        keepFrames(path_, out);
 
         // Go on reading after the block, as it now stands in the file.
         if (!reopen()) return;
         std::string skip;
-        for (size_t i = 0; i < from + block.size() && reader_->next(skip); ++i) {
-        }
+        for (size_t i = 0; i < from + block.size() && reader_->next(skip); ++i) ++read_;
         before_ = from;
         blockLines_ = block.size();
         shown_ = shownText();

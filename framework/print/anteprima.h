@@ -60,6 +60,7 @@ private:
     bool more_ = false;
     size_t before_ = 0;      // report lines before the block shown
     size_t blockLines_ = 0;  // report lines in it
+    size_t read_ = 0;        // report lines read since the file was opened
     std::string shown_;      // the block as shown, before any change of the clerk's
 };
 

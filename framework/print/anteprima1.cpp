@@ -123,7 +123,10 @@ void Anteprima1::onActivate() {
     }
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(report.size()));
-    for (auto& line : report) shown.append(ui::qs(converti(line, conversion_)));
+    for (size_t i = 0; i < report.size(); ++i) {
+        restoreFrames(path, i, report[i]);
+        shown.append(ui::qs(converti(report[i], conversion_)));
+    }
     List1->clear();
     List1->lines().addItems(shown);
 }

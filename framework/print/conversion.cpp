@@ -47,13 +47,6 @@ Table riga(bool acute) {
     return t;
 }
 
-// A piece of a drawn frame: the box rules, the corners and junctions among them too.
-Table frames() {
-    Table t = bordi();
-    set(t, {210}, '-');
-    return t;
-}
-
 // A letter of the text: the apostrophe the normaliser stored as "´" prints as one.
 Table letters(bool lower) {
     Table t = identity();
@@ -63,13 +56,13 @@ Table letters(bool lower) {
 }
 
 struct Form {
-    Table rules, frame, letter;
+    Table rules, letter;
 };
 
 const Form& of(Conversione form) {
-    static const Form r{riga(false), frames(), letters(true)};
-    static const Form a{riga(true), frames(), letters(true)};
-    static const Form b{bordi(), frames(), letters(false)};
+    static const Form r{riga(false), letters(true)};
+    static const Form a{riga(true), letters(true)};
+    static const Form b{bordi(), letters(false)};
     switch (form) {
     case Conversione::Riga: return r;
     case Conversione::RigaAcuto: return a;
@@ -88,24 +81,17 @@ std::string& byRules(std::string& Riga, const Table& t) {
 char convertedByte(unsigned char code, Conversione form) { return of(form).rules[code]; }
 
 std::string& converti(std::string& Riga, Conversione form) {
-    const Form& f = of(form);
-    // Left to right in place: the byte before is kept as it was written, so every byte's role
-    // is read on the line as written.
-    int before = -1;
-    for (size_t i = 0; i < Riga.size(); ++i) {
-        const auto c = static_cast<unsigned char>(Riga[i]);
-        const int here = c;
-        if (f.rules[c] != Riga[i]) {  // a code the form leaves alone stays, frame or not
-            const int after = i + 1 < Riga.size() ? static_cast<unsigned char>(Riga[i + 1]) : -1;
-            switch (text::boxRole(before, c, after)) {
-            case text::BoxRole::Frame: Riga[i] = f.frame[c]; break;
-            case text::BoxRole::Text: Riga[i] = f.letter[c]; break;
-            default: Riga[i] = f.rules[c]; break;
-            }
-        }
-        before = here;
+    const Table& letter = of(form).letter;
+    for (char& c : Riga) {
+        if (text::isDrawn(c)) c = text::isVerticalPiece(c) ? '|' : '-';
+        else c = letter[static_cast<unsigned char>(c)];
     }
     return Riga;
+}
+
+std::string printedText(std::string_view text) {
+    std::string s(text);
+    return converti(s, Conversione::Bordi);  // no lower-casing: the letters stay as written
 }
 
 std::string& ConvertiRiga(std::string& Riga) { return byRules(Riga, of(Conversione::Riga).rules); }

@@ -1,8 +1,9 @@
 #pragma once
 // The line conversion that the print menu, the previews and the editable preview's print
-// apply to a report line: the box-drawing codes of the report files become "|" and "-" for
-// printers that cannot draw them.
+// apply to a report line: the frame the report drew becomes "|" and "-" for printers that
+// cannot draw it.
 #include <string>
+#include <string_view>
 
 namespace framework::print {
 
@@ -19,11 +20,16 @@ std::string& ConvertiRiga(std::string& Riga);
 std::string& ConvertiRigaAcuto(std::string& Riga);
 std::string& ConvertiBordi(std::string& Riga);
 
-// What the print and the previews apply: the form's rules where a byte's neighbours cannot
-// tell a frame from a letter, but a piece joined to the frame prints as a frame ("└──" as
-// "---" in every form) and a letter of a name as that letter ("D´AMERICA" as "D'AMERICA",
-// "CITTÀ" as "CITTà" with ConvertiRiga's lower-casing, "CITTÀ" with ConvertiBordi's none).
+// What the print and the previews apply: a frame piece the report drew (text::drawn) prints
+// as "|" or "-" in every form, and every other byte as the letter it is, whatever its code:
+// "D´AMERICA" as "D'AMERICA", "JÄÄSKELÄINEN" as written, "CITTÀ" as "CITTà" with ConvertiRiga's
+// lower-casing of the accented capitals and as "CITTÀ" with ConvertiBordi, which has none.
 std::string& converti(std::string& Riga, Conversione form);
+
+// A text of the archives as every print shows it, for a print drawn outside the report
+// file: the apostrophe the normaliser stored as "´" is an apostrophe, every other letter as
+// written.
+std::string printedText(std::string_view text);
 
 // What one byte becomes under a form's rules (the byte itself when no rule matches).
 char convertedByte(unsigned char code, Conversione form);

@@ -1,6 +1,7 @@
 #include "framework/print/print_paths.h"
 
 #include "platform/print/raw.h"
+#include "platform/text/box_codes.h"
 
 namespace framework::print {
 
@@ -8,8 +9,14 @@ namespace {
 
 const char kHeadFont[] = "Times New Roman";
 
+// With K the lines go unconverted: a printer draws the report's frame pieces as lines, a port
+// or file gets their code page 437 bytes; the letters beside them stay letters.
 std::string& prepared(std::string& line, const PrintJob& job) {
     return job.convert ? converti(line, job.conversion) : line;
+}
+
+std::string& preparedForPort(std::string& line, const PrintJob& job) {
+    return text::toFileForm(prepared(line, job));
 }
 
 } // namespace
@@ -18,10 +25,6 @@ void printOnPrinter(::print::Printer& p, const PrintJob& job, const LineSource& 
     std::string line;
     bool have = lines(line);
     if (!have && job.emptyPrintsNothing) return;
-
-    // With K the report's frame codes reach the printer unconverted: drawn as frames, not as
-    // the Latin letters of the same codes.
-    ::print::BoxCodesScope boxes(p, !job.convert);
 
     auto margin = [&] {
         for (int i = 0; i < job.topMargin; ++i) p.printLine(" ");
@@ -63,7 +66,6 @@ void printOnPrinter(::print::Printer& p, const PrintJob& job, const LineSource& 
         if (job.pageLength > 0 && count >= job.pageLength) nextPage();
     }
     p.endJob();
-    boxes.end();
     if (job.portraitAtEnd) p.setOrientation(::print::Orientation::Portrait);
 }
 
@@ -90,7 +92,7 @@ void printOnPort(const ByteSink& out, const PrintJob& job, const LineSource* lin
     margin();
     std::string line;
     while ((*lines)(line)) {
-        prepared(line, job);
+        preparedForPort(line, job);
         if (isFormFeedLine(line)) {
             endPage();
             margin();

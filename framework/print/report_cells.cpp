@@ -27,7 +27,41 @@ std::string row(const std::vector<std::string>& cells) {
     return s;
 }
 
+namespace {
+
+// Whether `t` is a figure grouped by thousands in the regional form: an optional sign, one
+// to three digits, then groups of "." and three digits, then any decimals after a comma
+// ("1.234", "-12.345,50"). A "." elsewhere is not a grouping mark ("4013.01").
+bool grouped(std::string_view t) {
+    size_t i = t.empty() || t[0] != '-' ? 0 : 1;
+    const size_t end = t.find(',', i) == std::string_view::npos ? t.size() : t.find(',', i);
+    size_t lead = 0;
+    while (i < end && t[i] >= '0' && t[i] <= '9') ++i, ++lead;
+    if (lead == 0 || lead > 3 || i == end) return false;
+    while (i < end) {
+        if (t[i] != '.' || i + 4 > end) return false;
+        for (size_t k = i + 1; k < i + 4; ++k)
+            if (t[k] < '0' || t[k] > '9') return false;
+        i += 4;
+    }
+    for (size_t k = end + 1; k < t.size(); ++k)
+        if (t[k] < '0' || t[k] > '9') return false;
+    return true;
+}
+
+} // namespace
+
 void appendFigure(std::string& out, std::string_view t, size_t width) {
+    if (t.size() > width && grouped(t)) {
+        // The digits alone still say the figure: only a figure they cannot hold is starred.
+        std::string digits;
+        for (char c : t)
+            if (c != '.') digits += c;
+        if (digits.size() <= width) {
+            out.append(width - digits.size(), ' ').append(digits);
+            return;
+        }
+    }
     if (t.size() > width) out.append(width, '*');
     else out.append(width - t.size(), ' ').append(t);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The cells of the framed tables that report programs write into the report file: CP437 box
-// codes, fixed-width cells between verticals, right-aligned figures and amount texts.
+// The cells of the framed tables that report programs write into the report file: drawn
+// frame pieces, fixed-width cells between verticals, right-aligned figures and amount texts.
+#include "platform/text/box_codes.h"
 #include "platform/text/currency.h"
 
 #include <string>
@@ -9,18 +10,20 @@
 
 namespace framework::print {
 
+// The pieces a report draws: they reach the report file as the CP437 box codes 179-218 but
+// are never mistaken for the letters of a name that share those bytes (text::drawn).
 namespace box {
-inline constexpr char V = '\xB3';          // 179 vertical
-inline constexpr char H = '\xC4';          // 196 horizontal
-inline constexpr char TopLeft = '\xDA';    // 218
-inline constexpr char TopRight = '\xBF';   // 191
-inline constexpr char BottomLeft = '\xC0'; // 192
-inline constexpr char BottomRight = '\xD9';// 217
-inline constexpr char Down = '\xC2';       // 194 T-junction down
-inline constexpr char Up = '\xC1';         // 193 T-junction up
-inline constexpr char Right = '\xC3';      // 195 T-junction right
-inline constexpr char Left = '\xB4';       // 180 T-junction left
-inline constexpr char Cross = '\xC5';      // 197
+inline constexpr char V = text::drawn::V;                     // │ 179
+inline constexpr char H = text::drawn::H;                     // ─ 196
+inline constexpr char TopLeft = text::drawn::TopLeft;         // ┌ 218
+inline constexpr char TopRight = text::drawn::TopRight;       // ┐ 191
+inline constexpr char BottomLeft = text::drawn::BottomLeft;   // └ 192
+inline constexpr char BottomRight = text::drawn::BottomRight; // ┘ 217
+inline constexpr char Down = text::drawn::Down;               // ┬ 194
+inline constexpr char Up = text::drawn::Up;                   // ┴ 193
+inline constexpr char Right = text::drawn::Right;             // ├ 195
+inline constexpr char Left = text::drawn::Left;               // ┤ 180
+inline constexpr char Cross = text::drawn::Cross;             // ┼ 197
 }  // namespace box
 
 // A rule: `left`, then each width of horizontals with `joins[i]` between cell i and i + 1,
@@ -30,8 +33,10 @@ std::string rule(char left, const std::vector<int>& widths, char join, char righ
 // A row of cells, each already of its width, between verticals.
 std::string row(const std::vector<std::string>& cells);
 
-// A figure right-aligned in `width`; one too wide for its cell fills it with "*", so that
-// a cut figure is never printed as a smaller one and the frame stays straight.
+// A figure right-aligned in `width`. A grouped figure too wide for its cell drops its
+// grouping marks when its digits fit ("1.234" as "1234" in four); one that still does not
+// fit fills the cell with "*", so that a cut figure is never printed as a smaller one and
+// the frame stays straight.
 std::string figure(std::string_view text, size_t width);
 // The same appended to `out`, for a line built in place.
 void appendFigure(std::string& out, std::string_view text, size_t width);

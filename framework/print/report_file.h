@@ -37,8 +37,18 @@ inline bool isFormFeedLine(std::string_view line) { return line.size() == 1 && l
 // The next line into the argument; false when there is none. The print paths read through it,
 // so a report file and a preview's list print alike.
 using LineSource = std::function<bool(std::string&)>;
-// The lines of an open reader.
+// The lines of an open reader of a report file, with the frame pieces this program drew
+// (text::drawn) back in the lines it wrote; every other byte is a letter.
 LineSource linesOf(files::LineReader& reader);
+
+// What the report file's bytes cannot say: which of them the report drew. The writer keeps,
+// for each report file it wrote in this run, its lines as built; a reader gets the pieces back
+// into line `index` when that line is still the one written, else the line stays all letters
+// (a preview saved over the report, a file another run wrote).
+void restoreFrames(const fs::path& report, size_t index, std::string& line);
+// Keeps `built`, the lines just written into `report` as they were built, for the readers;
+// for a writer of its own, as the report engine's preview file is.
+void keepFrames(const fs::path& report, const std::vector<std::string>& built);
 
 // Writes a report program's report file: anew (through a swap, so the previous report stays
 // whole until close() puts the new one in place) or appended to, as the statements of a
@@ -52,7 +62,7 @@ public:
     ReportWriter(const ReportWriter&) = delete;
     ReportWriter& operator=(const ReportWriter&) = delete;
 
-    void line(std::string_view text);  // text + CR LF
+    void line(std::string_view text);  // text + CR LF, each drawn piece as its CP437 byte
     void formFeed() { line("\x0C"); }
     void close();                      // a replaced report takes its place now
     const fs::path& path() const { return path_; }
@@ -62,6 +72,7 @@ private:
     Mode mode_;
     std::unique_ptr<files::AtomicFile> replace_;
     std::string pending_;  // appended lines, written by close()
+    std::vector<std::string> built_;  // the lines as built, kept for the print once closed
 };
 
 // Writes the report file "fd" + the text of `PCLocal` anew in `folder` (empty: the archives

@@ -27,14 +27,13 @@ constexpr char16_t kBoxCodes[] = u"\u2502\u2524\u2561\u2562\u2556\u2555\u2563\u2
                                  u"\u2567\u2568\u2564\u2565\u2559\u2558\u2552\u2553\u256B\u256A\u2518\u250C";
 static_assert(sizeof kBoxCodes / sizeof kBoxCodes[0] == 218 - 179 + 1 + 1);
 
-QString withBoxes(const std::string& s) {
+// The drawn pieces as their lines; every other byte is the Windows-1252 letter it is.
+QString shown(const std::string& s) {
     QString out = qs(s);
     if (static_cast<size_t>(out.size()) != s.size()) return out;  // one unit a byte, always
     for (qsizetype i = 0; i < out.size(); ++i) {
-        const auto code = static_cast<unsigned char>(s[static_cast<size_t>(i)]);
-        // A letter of a name keeps its Windows-1252 face ("D´AMERICA", "CITTÀ").
-        const text::BoxRole role = text::boxRole(s, static_cast<size_t>(i));
-        if (role != text::BoxRole::NotBox && role != text::BoxRole::Text) out[i] = QChar(kBoxCodes[code - 179]);
+        const char c = s[static_cast<size_t>(i)];
+        if (text::isDrawn(c)) out[i] = QChar(kBoxCodes[static_cast<unsigned char>(text::boxByte(c)) - 179]);
     }
     return out;
 }
@@ -71,14 +70,13 @@ public:
         f.setBold(on);
         setFont(f);
     }
-    void setBoxCodes(bool on) override { boxCodes_ = on; }
 
     void printLine(const std::string& text) override {
         start();
         painter_.setFont(font_);
         QFontMetricsF fm(font_, &printer_);
         if (y_ > 0 && y_ + fm.height() > pageHeight()) nextPage();
-        if (!text.empty()) draw(fm, boxCodes_ ? withBoxes(text) : qs(text));
+        if (!text.empty()) draw(fm, shown(text));
         y_ += fm.lineSpacing();
         x_ = 0;
     }
@@ -187,7 +185,6 @@ private:
     double x_ = 0, y_ = 0;
     double scaleWidth_ = 0, scaleHeight_ = 0;
     int lineWidth_ = 1;
-    bool boxCodes_ = false;
     double fit_ = 1;  // the narrowing of the lines of the current font on this page
     int jobs_ = 0;
 };

@@ -30,11 +30,9 @@ public:
     virtual void setFontName(const std::string& name) = 0;
     virtual void setFontSize(double points) = 0;
     virtual void setBold(bool on) = 0;
-    // On: the codes 179 to 218 of the printed text are the box-drawing characters of the
-    // report files' frames (code page 437) and are drawn as such; off (the start): Windows-1252.
-    virtual void setBoxCodes(bool on) = 0;
     // Prints at the current position and moves down one line of the current font; a line that
-    // would not fit starts a new page. The text is Windows-1252.
+    // would not fit starts a new page. The text is Windows-1252, and the frame pieces a report
+    // drew (text::drawn) are drawn as the lines they are.
     virtual void printLine(const std::string& text) = 0;
     virtual void newPage() = 0;
     virtual void endJob() = 0;
@@ -46,25 +44,6 @@ public:
     virtual void setLineWidth(int pixels) = 0;
     virtual void rectangle(double x1, double y1, double x2, double y2) = 0;
     virtual void picture(const std::string& file, double x, double y, double width, double height) = 0;
-};
-
-// Box codes on for a scope, off again however the scope ends, so the printer is always
-// given back drawing Windows-1252.
-class BoxCodesScope {
-public:
-    BoxCodesScope(Printer& p, bool on) : p_(on ? &p : nullptr) {
-        if (p_) p_->setBoxCodes(true);
-    }
-    ~BoxCodesScope() { end(); }
-    BoxCodesScope(const BoxCodesScope&) = delete;
-    BoxCodesScope& operator=(const BoxCodesScope&) = delete;
-    void end() {
-        if (p_) p_->setBoxCodes(false);
-        p_ = nullptr;
-    }
-
-private:
-    Printer* p_;
 };
 
 // The installed printers and the one the program prints on.

@@ -6,44 +6,69 @@ namespace text {
 
 namespace {
 
-constexpr unsigned char kLeft = 1, kRight = 2;
-
-// The horizontal arms of 179-218 in code page 437, single or double alike.
-constexpr std::array<unsigned char, 40> kArms = {
-    0,               kLeft,           kLeft,           kLeft,           kLeft,           // 179 │ ┤ ╡ ╢ ╖
-    kLeft,           kLeft,           0,               kLeft,           kLeft,           // 184 ╕ ╣ ║ ╗ ╝
-    kLeft,           kLeft,           kLeft,           kRight,          kLeft | kRight,  // 189 ╜ ╛ ┐ └ ┴
-    kLeft | kRight,  kRight,          kLeft | kRight,  kLeft | kRight,  kRight,          // 194 ┬ ├ ─ ┼ ╞
-    kRight,          kRight,          kRight,          kLeft | kRight,  kLeft | kRight,  // 199 ╟ ╚ ╔ ╩ ╦
-    kRight,          kLeft | kRight,  kLeft | kRight,  kLeft | kRight,  kLeft | kRight,  // 204 ╠ ═ ╬ ╧ ╨
-    kLeft | kRight,  kLeft | kRight,  kRight,          kRight,          kRight,          // 209 ╤ ╥ ╙ ╘ ╒
-    kRight,          kLeft | kRight,  kLeft | kRight,  kLeft,           kRight,          // 214 ╓ ╫ ╪ ┘ ┌
+struct Piece {
+    char code;
+    unsigned char box;
+    bool vertical;
 };
 
-unsigned char arms(unsigned char c) { return isBoxCode(c) ? kArms[c - 179] : 0; }
+constexpr Piece kPieces[] = {
+    {drawn::V, 179, true},           {drawn::H, 196, false},          {drawn::TopLeft, 218, false},
+    {drawn::TopRight, 191, false},   {drawn::BottomLeft, 192, false}, {drawn::BottomRight, 217, false},
+    {drawn::Down, 194, false},       {drawn::Up, 193, false},         {drawn::Right, 195, true},
+    {drawn::Left, 180, true},        {drawn::Cross, 197, false},
+};
 
-// A letter or digit of Windows-1252 that no frame uses.
-bool isLetter(unsigned char c) {
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-    switch (c) {
-    case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F: case 0xAA:
-        return true;
-    default:
-        return c >= 219 && c != 247;
+struct Table {
+    std::array<unsigned char, 32> box{};  // 0: not a piece
+    std::array<bool, 32> vertical{};
+};
+
+constexpr Table table() {
+    Table t;
+    for (const Piece& p : kPieces) {
+        t.box[static_cast<unsigned char>(p.code)] = p.box;
+        t.vertical[static_cast<unsigned char>(p.code)] = p.vertical;
     }
+    return t;
 }
+
+constexpr Table kTable = table();
 
 } // namespace
 
-BoxRole boxRole(int left, unsigned char c, int right) {
-    if (!isBoxCode(c)) return BoxRole::NotBox;
-    const unsigned char a = arms(c);
-    if (a == 0) return BoxRole::Unknown;
-    const auto armsOf = [](int b) { return b < 0 ? 0 : arms(static_cast<unsigned char>(b)); };
-    if (((a & kLeft) && (armsOf(left) & kRight)) || ((a & kRight) && (armsOf(right) & kLeft))) return BoxRole::Frame;
-    const auto letter = [](int b) { return b >= 0 && isLetter(static_cast<unsigned char>(b)); };
-    if (letter(left) || letter(right)) return BoxRole::Text;
-    return BoxRole::Unknown;
+bool isDrawn(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 32 && kTable.box[u] != 0;
+}
+
+char boxByte(char c) { return isDrawn(c) ? static_cast<char>(kTable.box[static_cast<unsigned char>(c)]) : c; }
+
+bool isVerticalPiece(char c) { return isDrawn(c) && kTable.vertical[static_cast<unsigned char>(c)]; }
+
+bool hasDrawn(std::string_view line) {
+    for (char c : line)
+        if (isDrawn(c)) return true;
+    return false;
+}
+
+std::string& toFileForm(std::string& line) {
+    for (char& c : line) c = boxByte(c);
+    return line;
+}
+
+std::string fileForm(std::string_view line) {
+    std::string s(line);
+    return toFileForm(s);
+}
+
+bool restoreDrawn(std::string_view drawnLine, std::string& fileLine) {
+    if (drawnLine.size() != fileLine.size()) return false;
+    for (size_t i = 0; i < drawnLine.size(); ++i)
+        if (boxByte(drawnLine[i]) != fileLine[i]) return false;
+    for (size_t i = 0; i < drawnLine.size(); ++i)
+        if (isDrawn(drawnLine[i])) fileLine[i] = drawnLine[i];
+    return true;
 }
 
 } // namespace text

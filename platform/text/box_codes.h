@@ -1,31 +1,45 @@
 #pragma once
-// The report files draw their frames with the box codes 179 to 218 of code page 437, bytes that
-// Windows-1252 reads as letters and signs: "´" 180 (the normaliser's apostrophe), "À" 192,
-// "Ù" 217, "Ä" 196... A line does not say which is which; the frame's own geometry does. Every
-// such piece but the two plain verticals has a horizontal arm, and a frame drawn by a report
-// joins that arm to its neighbour's opposite one ("└──", "──┤"); a letter of a name stands
-// beside other letters ("D´AMERICA", "CITTÀ").
+// The report files draw their frames with the box codes of code page 437 (179 to 218), single
+// bytes that Windows-1252 reads as letters and signs: "´" 180 (the normaliser's apostrophe),
+// "À" 192, "Ä" 196, "È" 200, "Ù" 217... A line of the file cannot say which is which, so a
+// report never writes the box byte itself while it builds a line: it writes the drawn piece,
+// a control code that no text of the archives holds, and the borders give it its face: the
+// report file and a port its code page 437 byte, a printer its line, the conversion "|" or
+// "-". Every other byte of a line is a letter, whatever its code.
+#include <string>
 #include <string_view>
 
 namespace text {
 
-enum class BoxRole {
-    NotBox,   // a byte outside 179-218
-    Frame,    // joined to a neighbour's arm
-    Text,     // unjoined, beside a letter or digit
-    Unknown,  // nothing around it tells: the plain verticals, a piece alone between blanks
-};
+namespace drawn {
+inline constexpr char V = '\x10';           // │ 179
+inline constexpr char H = '\x11';           // ─ 196
+inline constexpr char TopLeft = '\x13';     // ┌ 218
+inline constexpr char TopRight = '\x15';    // ┐ 191
+inline constexpr char BottomLeft = '\x16';  // └ 192
+inline constexpr char BottomRight = '\x17'; // ┘ 217
+inline constexpr char Down = '\x18';        // ┬ 194
+inline constexpr char Up = '\x19';          // ┴ 193
+inline constexpr char Right = '\x1C';       // ├ 195
+inline constexpr char Left = '\x1D';        // ┤ 180
+inline constexpr char Cross = '\x1E';       // ┼ 197
+}  // namespace drawn
 
-// What the byte `c` is between `left` and `right`, the bytes beside it (-1 at a line's end).
-BoxRole boxRole(int left, unsigned char c, int right);
-// What byte `i` of `line` is.
-inline BoxRole boxRole(std::string_view line, size_t i) {
-    const int left = i > 0 ? static_cast<unsigned char>(line[i - 1]) : -1;
-    const int right = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : -1;
-    return boxRole(left, static_cast<unsigned char>(line[i]), right);
-}
-
-// Whether a byte is a box code at all (179-218).
-inline bool isBoxCode(unsigned char c) { return c >= 179 && c <= 218; }
+// Whether `c` is a piece a report drew.
+bool isDrawn(char c);
+// The code page 437 byte of a drawn piece (the byte itself for any other).
+char boxByte(char c);
+// Whether a drawn piece is a vertical one (│ ├ ┤), which a printer without box codes shows
+// as "|"; the others show as "-".
+bool isVerticalPiece(char c);
+// Whether the line holds a drawn piece.
+bool hasDrawn(std::string_view line);
+// The line as the report file holds it: each drawn piece its code page 437 byte.
+std::string& toFileForm(std::string& line);
+std::string fileForm(std::string_view line);
+// The drawn pieces back into a line read from a report file: where `drawnLine` (the line as
+// it was built) and `fileLine` are the same bytes once filed, `fileLine` takes its pieces.
+// False, and the line left all letters, when they differ.
+bool restoreDrawn(std::string_view drawnLine, std::string& fileLine);
 
 } // namespace text

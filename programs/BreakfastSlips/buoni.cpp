@@ -1,6 +1,7 @@
 #include "programs/BreakfastSlips/buoni.h"
 
 #include "archives/definitions.h"
+#include "framework/print/conversion.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
@@ -67,10 +68,10 @@ void buono(print::Printer& printer, const Colonna& c, double y, const Camera& ca
     if (logo2) printer.picture(*logo2, c.logo, y + 12.5, kLarghezzaLogo, kAltezzaLogo);
     for (size_t i = 0; i < testi.size(); ++i) {
         printer.setPosition(c.testo, y + kAltezzeTesti[i]);
-        printer.printLine(testi[i]);
+        printer.printLine(framework::print::printedText(testi[i]));
     }
     printer.setPosition(c.testo, y + kAltezzaCamera);
-    printer.printLine(camera.numero + " " + camera.nome);
+    printer.printLine(framework::print::printedText(camera.numero + " " + camera.nome));
 }
 
 } // namespace

@@ -23,10 +23,11 @@ namespace F = archives::file;
 
 constexpr size_t kLarghezza = 126;
 constexpr size_t kDivisioni[] = {1, 14, 38, 62, 81, 96, 111, 126};
-constexpr char V = '\xB3';  // 179
+namespace box = framework::print::box;
+constexpr char V = box::V;
 
 // A frame line: `fill` everywhere, `first`, `middle` and `last` at the divisions.
-std::string bordo(char first, char middle, char last, char fill = '\xC4') {
+std::string bordo(char first, char middle, char last, char fill = box::H) {
     std::string s(kLarghezza, fill);
     for (size_t d : kDivisioni) s[d - 1] = middle;
     s.front() = first;
@@ -113,17 +114,17 @@ public:
     }
 
     void chiudi() {
-        righe.push_back(bordo('\xC0', '\xC5', '\xB4'));
-        for (size_t i : {size_t(1), size_t(14), size_t(38), size_t(62)}) righe.back()[i - 1] = i == 1 ? '\xC0' : '\xC1';
+        righe.push_back(bordo(box::BottomLeft, box::Cross, box::Left));
+        for (size_t i : {size_t(1), size_t(14), size_t(38), size_t(62)}) righe.back()[i - 1] = i == 1 ? box::BottomLeft : box::Up;
         std::string t = bordo(V, V, V, ' ');
         t.replace(0, 80, std::string(80, ' '));
         metti(t, 83, importo(totAmmontare_));
         metti(t, 98, importo(totCommissione_));
         metti(t, 113, importo(totNetto_));
         righe.push_back(std::move(t));
-        std::string b = bordo(' ', '\xC1', '\xD9');
+        std::string b = bordo(' ', box::Up, box::BottomRight);
         b.replace(0, 80, std::string(80, ' '));
-        b[80] = '\xC0';
+        b[80] = box::BottomLeft;
         righe.push_back(std::move(b));
     }
 
@@ -174,13 +175,13 @@ std::vector<std::string> ElencoDadizedazod(const std::filesystem::path& folder, 
 
     std::vector<std::string> out(16);
     out.push_back(titolo);
-    out.push_back(bordo('\xDA', '\xC2', '\xBF'));
+    out.push_back(bordo(box::TopLeft, box::Down, box::TopRight));
     std::string intestazione =
         ". Data       . Tipo e Numero Docum.  . Intestatario           Cliente           . Fatturato    . Commissione  . "
         "Netto        .";
     for (size_t p : kDivisioni) intestazione[p - 1] = V;
     out.push_back(intestazione);
-    out.push_back(bordo('\xC3', '\xC5', '\xB4'));
+    out.push_back(bordo(box::Right, box::Cross, box::Left));
 
     Elenco elenco(d, calcoloNetto);
     const std::string primo = dataArchivio(d.dal), ultimo = dataArchivio(d.al);

@@ -294,7 +294,7 @@ Riepilogo RiepilogoDatiHotel(const std::filesystem::path& folder, const std::str
     const std::vector<int> gruppi = {2, 11, 11, 9, 9, 9, 9, 9, 9, 9, 9, 10};
     r.out.report = {"RIEPILOGO DATI HOTEL DAL " + dal + " AL " + al, "",
                     P::rule(box::TopLeft, gruppi, box::Down, box::TopRight), intestazione,
-                    std::string(1, box::V) + "  " + P::rule(box::Right, {3, 3, 3, 3, 3, 3}, "\xC2\xC2\xC5\xC2\xC2", box::Left) +
+                    std::string(1, box::V) + "  " + P::rule(box::Right, {3, 3, 3, 3, 3, 3}, std::string{box::Down, box::Down, box::Cross, box::Down, box::Down}, box::Left) +
                         vuoti8,
                     std::string(1, box::V) + "  " + box::V + "CC " + box::V + "MP " + box::V + "PC " + box::V + "CC " +
                         box::V + "MP " + box::V + "PC " + box::V + vuoti8,

@@ -29,7 +29,7 @@ void addDiningLink(const std::filesystem::path& folder, const Options& options) 
     struct Ricevuta {
         const char* tipo;
         int minuti;
-        long euro;
+        long centesimi;
         std::string camera;
         const char* denom;
     };
@@ -37,7 +37,7 @@ void addDiningLink(const std::filesystem::path& folder, const Options& options) 
         {"R", 12 * 60 + 45, 4200, camere[0], "PRANZO"},
         {"F", 13 * 60 + 10, 6850, camere[1], "PRANZO"},
         {"R", 13 * 60 + 30, 9001, camere[2] + " " + camere[3], "PRANZO DI GRUPPO"},
-        {"R", 20 * 60, 5400, camere[0], "CENA"},
+        {"R", 20 * 60, 5400, camere[0], "MENU À LA CARTE"},
         {"R", 20 * 60 + 30, 12000, "E41", "CENA CIRCOLO VELICO"},
         {"R", 21 * 60, 3800, "999", "CAMERA SCONOSCIUTA"},
     };
@@ -46,7 +46,7 @@ void addDiningLink(const std::filesystem::path& folder, const Options& options) 
     pos.createTable(dining::fattureDef());
     long numero = 101;
     for (const Ricevuta& r : ricevute) {
-        const db::Value totale(text::Currency::fromUnits(r.euro));
+        const db::Value totale(text::Currency::fromRaw(r.centesimi * 100));
         pos.execute("INSERT INTO Fatture (Tipo, Numero, Data, Ora, Totale, Sospeso, Camera, Denom, VoceAddebito, "
                     "Annullata) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0)",
                     {r.tipo, db::Value::longValue(numero++), data, db::Value::date(r.minuti / 1440.0), totale, totale,

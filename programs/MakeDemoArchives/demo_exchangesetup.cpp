@@ -22,4 +22,11 @@ void writeStoricoTelefonate(const std::filesystem::path& folder) {
     }
 }
 
+void shareExchangeFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path link = folder / "ExchangeSetup";
+    std::error_code ec;
+    if (std::filesystem::symlink_status(link, ec).type() != std::filesystem::file_type::not_found) return;
+    std::filesystem::create_directory_symlink("Zidirurovo", link);
+}
+
 } // namespace demo

@@ -167,6 +167,7 @@ Totals makeDemo(const std::filesystem::path& folder, const Options& options) {
     writeFloorRotaQSettings(folder);  // after the bar's settings file
     writeZidirurovo(folder);          // after the bar's settings file
     writeStoricoTelefonate(folder);
+    shareExchangeFolder(folder);
     addRoomForecast(folder, options);
     addRoomLinks(folder);
     addInRoomLink(folder);  // after the room links: a room in house

@@ -76,10 +76,10 @@ const char* kSurnames[] = {
     "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa", "Giordano", "Rizzo", "Lombardi", "Moretti",
     "Barbieri", "Fontana", "Santoro", "Mariani", "Rinaldi", "Caruso", "Ferrara", "Galli", "Martini", "Leone",
     "Longo", "Gentile", "Martinelli", "Vitale", "Serra", "Coppola", "De Santis", "D'Angelo", "Marchetti",
-    "Parisi", "Villa", "Conte", "Fabbri", "Marini", "Grasso", "Valentini", "Sala", "Gatti", "Pellegrini",
+    "Parisi", "Villa", "Conte", "Fabbri", "Marini", "Dell'Orto", "Valentini", "Sciarrà", "Canè", "Pellegrini",
     "Farina", "Riva", "Monti", "Cattaneo", "Morelli", "Amato", "Testa", "Nicolò", "Pagano", "Sartori"};
-const char* kForeignSurnames[] = {"Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Dupont", "Martin",
-                                  "Bernard", "Smith", "Jones", "Taylor", "Brown", "García", "Huber", "Keller",
+const char* kForeignSurnames[] = {"Müller", "Jääskeläinen", "Schneider", "Lööf", "Müürsepp", "Dupont", "Martin",
+                                  "Bernard", "Smith", "Jones", "Taylor", "Brown", "García", "Éluard", "Hébert",
                                   "De Vries", "Johnson", "Wagner"};
 const char* kMaleNames[] = {"Marco", "Luca", "Giuseppe", "Andrea", "Francesco", "Alessandro", "Matteo", "Lorenzo",
                             "Davide", "Stefano", "Paolo", "Roberto", "Giovanni", "Nicolò", "Fabio", "Simone"};
@@ -91,9 +91,9 @@ const char* kStreets[] = {"Via Roma", "Corso Italia", "Via Garibaldi", "Via Mazz
                           "Via Manzoni", "Viale Lombardia", "Via Dante", "Via Cavour", "Via Verdi",
                           "Via Volta", "Lungolago Trento"};
 const char* kFirmWords[] = {"Meccanica", "Tessitura", "Officine", "Costruzioni", "Farmaceutica", "Logistica",
-                            "Alimentari", "Serramenti", "Elettronica", "Grafiche", "Ceramiche", "Assicurazioni"};
+                            "Alimentari", "Serramenti", "Elettronica", "Caffè", "Città Studi", "Assicurazioni"};
 const char* kFirmPlaces[] = {"Lariana", "Brianzola", "Lombarda", "del Lago", "Padana", "Alpina",
-                             "Insubrica", "Ticinese", "Adriatica", "Tirrenica"};
+                             "Insubrica", "Ticinese", "dell'Adriatico", "Tirrenica"};
 const char* kFirmForms[] = {"S.p.A.", "S.r.l.", "S.n.c.", "& C. S.a.s."};
 const char* kAgencies[] = {"Viaggi Lariani", "Lago Tours", "Italiatour Incoming", "Bell'Italia Viaggi",
                            "Comolago Travel", "Stella Alpina Viaggi", "Gran Tour Italia", "Primavera Viaggi",
@@ -689,7 +689,7 @@ private:
             if (r.chance(30)) charges.push_back({day, 10, r.range(1, 4), r.range(250, 900), extraAccount, "BAR"});
             if (board.boardItem < 3 && r.chance(15)) charges.push_back({day, 11, s.persons, r.range(2500, 6000), extraAccount, "RISTORANTE"});
             if (r.chance(10)) charges.push_back({day, 12, r.range(1, 3), r.range(300, 800), extraAccount, "MINIBAR"});
-            if (r.chance(6)) charges.push_back({day, 15, 1, item(15).cents, extraAccount, "GARAGE"});
+            if (r.chance(6)) charges.push_back({day, 15, 1, item(15).cents, extraAccount, "GARAGE, IVA È INCLUSA"});
             if (r.chance(4)) charges.push_back({day, 16, 1, item(16).cents, extraAccount, "CENTRO BENESSERE"});
         }
         presences(s, party);
@@ -1090,12 +1090,16 @@ private:
         }
     }
 
+    // A page of the demonstration's printers holds a one-page form (RAVER's 59 lines) with the
+    // top margin of either type before it: 64 lines, where a new row's 60 would spill a sheet.
+    static constexpr int kLunghezzaPagina = 64;
+
     void counters() {
         Row r(A::Contatori::def());
         r.set("NumeroHotel", 1).set("Clienti", static_cast<std::int64_t>(regulars_.size()))
             .set("Ditte", static_cast<std::int64_t>(companies_.size())).set("Agenzie", static_cast<std::int64_t>(agencies_.size()))
-            .set("ClientiCasa", cards_).set("PrenotazioniHotel", bookings_).set("LungPagComp", A::Contatori::kLunghezzaPagina)
-            .set("LungPagNoComp", A::Contatori::kLunghezzaPagina).set("VarBook", A::Contatori::kVarBook);
+            .set("ClientiCasa", cards_).set("PrenotazioniHotel", bookings_).set("LungPagComp", kLunghezzaPagina)
+            .set("LungPagNoComp", kLunghezzaPagina).set("VarBook", A::Contatori::kVarBook);
         add(F::Contatori, r);
     }
 

@@ -3,6 +3,7 @@
 #include "framework/print/report_cells.h"
 #include "framework/print/report_file.h"
 #include "platform/files/line_file.h"
+#include "platform/text/box_codes.h"
 #include "platform/text/vb.h"
 
 #include <charconv>
@@ -74,21 +75,23 @@ fs::path fileRiepilogo(const fs::path& folder, std::string_view nome) {
 }
 
 void registraChiusura(const fs::path& file, std::string_view riga) {
+    // The file holds its frame as the report files do, in code page 437 bytes.
     if (!files::exists(file) || files::length(file) == 0) {
         std::vector<std::string> righe = intestazioneRiepilogo();
         righe.emplace_back(riga);
+        for (std::string& r : righe) text::toFileForm(r);
         files::writeLines(file, righe);
         return;
     }
     const std::string tutto = files::readFile(file);
     // The file list shows every file: an archive or a letter chosen there is never written into.
-    if (files::splitLines(tutto).front() != intestazioneRiepilogo().front())
+    if (files::splitLines(tutto).front() != text::fileForm(intestazioneRiepilogo().front()))
         throw std::runtime_error("Il file \"" + files::fromPath(file.filename()) +
                                  "\" non è un riepilogo dei passanti: indicare un altro nome.");
     std::string bytes;
     // A last line left without its end by another writer keeps to itself.
     if (tutto.back() != '\n' && tutto.back() != '\r') bytes = "\r\n";
-    bytes.append(riga);
+    bytes.append(text::fileForm(riga));
     bytes.append("\r\n");
     files::AppendFile out(file);
     out.write(bytes);
@@ -116,8 +119,31 @@ Stampa stampaRiepilogo(const std::vector<std::string>& file) {
     return s;
 }
 
+namespace {
+
+// The file holds its frame as code page 437 bytes: the print gets the pieces back where this
+// program drew them, the header's lines and the verticals between the cells of each closing.
+std::vector<std::string> conCornice(std::vector<std::string> righe) {
+    const std::vector<std::string> testa = intestazioneRiepilogo();
+    for (size_t i = 0; i < righe.size(); ++i) {
+        std::string& r = righe[i];
+        if (i < testa.size()) {
+            if (r == text::fileForm(testa[i])) r = testa[i];
+            continue;
+        }
+        size_t p = 0;
+        for (size_t k = 0; k <= kColonne.size(); ++k) {
+            if (p < r.size() && r[p] == text::boxByte(box::V)) r[p] = box::V;
+            if (k < kColonne.size()) p += static_cast<size_t>(kColonne[k]) + 1;
+        }
+    }
+    return righe;
+}
+
+} // namespace
+
 Stampa StampaRiepilogo(const fs::path& file) {
-    Stampa s = stampaRiepilogo(files::readLines(file));
+    Stampa s = stampaRiepilogo(conCornice(files::readLines(file)));
     framework::print::writeReport(s.righe);
     return s;
 }

@@ -4,8 +4,10 @@
 
 #include "archives/definitions.h"
 #include "platform/files/files.h"
+#include "framework/print/report_file.h"
 #include "platform/files/line_file.h"
 #include "platform/files/named_lock.h"
+#include "platform/text/box_codes.h"
 
 #include <chrono>
 #include <memory>
@@ -21,12 +23,15 @@ void conFileGiornalieri(const fs::path& cartella, std::chrono::milliseconds atte
         throw std::runtime_error("Un'altra postazione sta preparando una statistica giornaliera.\r\n"
                                  "Riprovare fra qualche istante: nulla è stato registrato.");
     std::vector<std::unique_ptr<files::AtomicFile>> scritti;
-    for (const FileLavoro& f : lavoro()) {
+    const std::vector<FileLavoro> daScrivere = lavoro();
+    for (const FileLavoro& f : daScrivere) {
         scritti.push_back(
             std::make_unique<files::AtomicFile>(files::resolve(f.cartella.empty() ? cartella : f.cartella, f.nome)));
-        for (const auto& r : *f.righe) scritti.back()->writeLine(r);
+        // The report's frame goes into the file as its code page 437 bytes.
+        for (const auto& r : *f.righe) scritti.back()->writeLine(text::fileForm(r));
     }
     for (auto& f : scritti) f->commit();
+    for (size_t i = 0; i < scritti.size(); ++i) framework::print::keepFrames(scritti[i]->target(), *daScrivere[i].righe);
 }
 
 EsitoRaver StampaRaver(const ProgrammaRaver& p, const ValoriRaver& v, const framework::print::PrintMenu& menu,

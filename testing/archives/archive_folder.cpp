@@ -4,6 +4,7 @@
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
+#include "platform/text/box_codes.h"
 #include "platform/text/cp1252.h"
 
 #include <sqlite3.h>
@@ -81,9 +82,11 @@ std::vector<std::string> goldenLines(const std::filesystem::path& relative) {
 
 std::vector<std::string> tableCells(const std::string& line) {
     std::vector<std::string> out;
-    size_t from = line.find('\xB3');
+    // A line as built holds the drawn vertical; one read from a report file its CP437 byte.
+    const char v = text::hasDrawn(line) ? text::drawn::V : '\xB3';
+    size_t from = line.find(v);
     while (from != std::string::npos) {
-        const size_t to = line.find('\xB3', from + 1);
+        const size_t to = line.find(v, from + 1);
         if (to == std::string::npos) break;
         out.push_back(line.substr(from + 1, to - from - 1));
         from = to;

@@ -47,7 +47,8 @@ private:
 // the Windows-1252 text a program writes.
 std::vector<std::string> goldenLines(const std::filesystem::path& relative);
 
-// The cells of a framed report line, between its verticals (CP437 179), left to right.
+// The cells of a framed report line, between its verticals (drawn, or CP437 179 as read from
+// a report file), left to right.
 std::vector<std::string> tableCells(const std::string& line);
 
 // The archives (*.mdb) of `folder` that fail SQLite's integrity check, one a line with its

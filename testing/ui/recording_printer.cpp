@@ -41,7 +41,6 @@ void RecordingPrinter::setOrientation(print::Orientation o) {
 void RecordingPrinter::setFontName(const std::string& name) { calls_.push_back("font " + name); }
 void RecordingPrinter::setFontSize(double points) { calls_.push_back("size " + number(points)); }
 void RecordingPrinter::setBold(bool on) { calls_.push_back(on ? "bold 1" : "bold 0"); }
-void RecordingPrinter::setBoxCodes(bool on) { calls_.push_back(on ? "boxes 1" : "boxes 0"); }
 // The printer of a machine without printers fails as Qt's does.
 void RecordingPrinter::output(std::string call) {
     if (name_.empty()) throw print::Error("Nessuna stampante installata");

@@ -14,7 +14,7 @@ public:
     explicit RecordingPrinter(std::string name = "Recorder") : name_(std::move(name)) {}
 
     // Every call in order: "orientation 2", "font Courier New", "size 10", "bold 1",
-    // "boxes 1", "line <text>", "page", "end", "scale 115 80", "at 10 20", "width 2",
+    // "line <text>" (frame pieces as drawn), "page", "end", "scale 115 80", "at 10 20", "width 2",
     // "rect 1 2 3 4", "picture <file> 1 2 3 4".
     const std::vector<std::string>& calls() const { return calls_; }
     // The printed lines of each page of each job: jobs()[job][page][line].
@@ -26,7 +26,6 @@ public:
     void setFontName(const std::string& name) override;
     void setFontSize(double points) override;
     void setBold(bool on) override;
-    void setBoxCodes(bool on) override;
     void printLine(const std::string& text) override;
     void newPage() override;
     void endJob() override;

@@ -1,8 +1,11 @@
 #include "framework/filtered/engine.h"
 
 #include "framework/filtered/tests/fixture.h"
+#include "framework/print/conversion.h"
+#include "framework/print/report_file.h"
 #include "platform/db/recordset.h"
 #include "platform/files/line_file.h"
+#include "platform/text/box_codes.h"
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
 #include "testing/ui/pdf_pages.h"
@@ -163,13 +166,51 @@ TEST_F(Engine, WithKTheWindowsPrinterDrawsTheFrames) {
         ReportContext c = context(letters);
         c.printers = &printers;
         StampaReport("Prova.stp", "LASER", "", "Cognome", true, c);
-        const auto& calls = printers.printer("HP LaserJet").calls();
+        const auto jobs = printers.printer("HP LaserJet").jobs();
+        ASSERT_FALSE(jobs.empty());
+        const std::vector<std::string>& page = jobs[0][0];
         const bool k = *letters != 0;
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "boxes 1"), k ? 1 : 0) << letters;
-        if (k) {
-            EXPECT_EQ(calls.back(), "boxes 0");  // given back drawing Windows-1252
-        }
+        // With K the frame reaches the printer as drawn pieces, which it draws as lines.
+        size_t drawn = 0;
+        for (const auto& l : page) drawn += text::hasDrawn(l);
+        EXPECT_EQ(drawn > 0, k) << letters;
+        for (const auto& l : page) EXPECT_EQ(l.find('\xB3'), std::string::npos) << l;
     }
+}
+
+// Names whose letters share their bytes with the box frame of K, one filling its column
+// between the verticals: the preview file holds both as code page 437 bytes, and every reader
+// and printer of this run tells the frame drawn from the letters.
+TEST_F(Engine, WithKTheNamesStayLettersBesideTheFrame) {
+    addPrinters();
+    addStay(1, "J\xC4\xC4SKEL\xC4INEN", "\xC8", "20240301", 1, "1");
+    addStay(1, "\xC0 LA CARTE", "\xC9\xC9", "20240302", 1, "1");
+    addStay(1, "D\xB4" "ANGELO CITT\xC0", "\xD6\xDC", "20240303", 1, "1");
+    StampaReport("Prova.stp", "---", "[DataArrivo] >= '20240301'", "DataArrivo", true, context("K"));
+    const std::vector<std::string> file = files::splitLines(previewFile());
+    ASSERT_GE(file.size(), 8u);
+    EXPECT_EQ(file[5], "\xB3J\xC4\xC4SKEL\xC4INEN\xB3\xC8   \xB3      \xB3" "01/03/2024\xB3    1\xB3      1,00\xB3");
+
+    files::LineReader reader(folder.path() / "FD1");
+    print::LineSource src = print::linesOf(reader);
+    std::vector<std::string> shown;
+    for (std::string l; src(l);) shown.push_back(print::converti(l, print::Conversione::Bordi));
+    ASSERT_GE(shown.size(), 8u);
+    EXPECT_EQ(shown[2], std::string(54, '-'));
+    EXPECT_EQ(shown[5], "|J\xC4\xC4SKEL\xC4INEN|\xC8   |      |01/03/2024|    1|      1,00|");
+    EXPECT_EQ(shown[6], "|\xC0 LA CARTE  |\xC9\xC9  |      |02/03/2024|    1|      1,00|");
+    EXPECT_EQ(shown[7], "|D'ANGELO CI~|\xD6\xDC  |      |03/03/2024|    1|      1,00|");
+
+    {
+        testing_ui::PdfPrinters pdf(folder.path() / "stampa.pdf", "HP LaserJet");
+        StampaReport("Prova.stp", "LASER", "[DataArrivo] >= '20240301'", "DataArrivo", false, context("K"));
+    }
+    const std::string printed = testing_ui::pdfText(folder.path() / "stampa.pdf");
+    for (const char8_t* l : {u8"\u2502J\u00C4\u00C4SKEL\u00C4INEN\u2502\u00C8   \u2502",
+                             u8"\u2502\u00C0 LA CARTE", u8"\u2502\u00C9\u00C9", u8"\u2502D\u00B4ANGELO CI~\u2502\u00D6\u00DC",
+                             u8"\u250C\u2500\u2500", u8"\u2500\u252C\u2500", u8"\u2500\u2500\u2510"})
+        EXPECT_NE(printed.find(reinterpret_cast<const char*>(l)), std::string::npos) << reinterpret_cast<const char*>(l) << "\n" << printed;
+    testing_ui::savePdfPages(folder.path() / "stampa.pdf", "StampaReport-K-names");
 }
 
 TEST_F(Engine, AFramedReportOnThePdfPrinterReadsBack) {

@@ -1,5 +1,6 @@
 #include "framework/print/conversion.h"
 #include "framework/print/print_paths.h"
+#include "platform/text/box_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +69,35 @@ TEST(Conversion, EveryBoxCodeInEachForm) {
     }
 }
 
+// On the print path a byte the report did not draw is a letter whatever its code: ConvertiRiga
+// only lower-cases its accented capitals and every form prints the normaliser's "´" as "'".
+// The pieces it drew print as "|" and "-", and with K as their code page 437 bytes.
 TEST(Conversion, PrintConvertsWithoutKAndKeepsEveryByteWithK) {
     for (const Row& r : kRows) {
         SCOPED_TRACE(r.code);
         const std::string in(1, static_cast<char>(r.code));
-        EXPECT_EQ(printed(in, Conversione::Riga, false), expect(r.riga, r.code) + "\r\n\x0C");
-        EXPECT_EQ(printed(in, Conversione::Bordi, false), expect(r.bordi, r.code) + "\r\n\x0C");
+        const bool capital = r.code == 192 || r.code == 200 || r.code == 201 || r.code == 204 || r.code == 210 ||
+                             r.code == 217;
+        const std::string riga = capital ? std::string(r.riga) : in;
+        const std::string letter = r.code == 180 ? "'" : in;
+        EXPECT_EQ(printed(in, Conversione::Riga, false), (r.code == 180 ? "'" : riga) + "\r\n\x0C");
+        EXPECT_EQ(printed(in, Conversione::RigaAcuto, false), (r.code == 180 ? "'" : riga) + "\r\n\x0C");
+        EXPECT_EQ(printed(in, Conversione::Bordi, false), letter + "\r\n\x0C");
         EXPECT_EQ(printed(in, Conversione::Riga, true), in + "\r\n\x0C");
         EXPECT_EQ(printed(in, Conversione::Bordi, true), in + "\r\n\x0C");
+    }
+    namespace D = text::drawn;
+    struct Piece { char drawn; const char* printed; const char* box; };
+    for (const Piece& p : {Piece{D::V, "|", "\xB3"}, Piece{D::Left, "|", "\xB4"}, Piece{D::Right, "|", "\xC3"},
+                           Piece{D::H, "-", "\xC4"}, Piece{D::TopLeft, "-", "\xDA"}, Piece{D::TopRight, "-", "\xBF"},
+                           Piece{D::BottomLeft, "-", "\xC0"}, Piece{D::BottomRight, "-", "\xD9"}, Piece{D::Down, "-", "\xC2"},
+                           Piece{D::Up, "-", "\xC1"}, Piece{D::Cross, "-", "\xC5"}}) {
+        SCOPED_TRACE(p.box);
+        const std::string in(1, p.drawn);
+        for (Conversione f : {Conversione::Riga, Conversione::RigaAcuto, Conversione::Bordi}) {
+            EXPECT_EQ(printed(in, f, false), std::string(p.printed) + "\r\n\x0C");
+            EXPECT_EQ(printed(in, f, true), std::string(p.box) + "\r\n\x0C");
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "framework/print/day_register.h"
+#include "platform/text/box_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ using framework::print::Register;
 
 namespace {
 
-const std::string V = "\xB3";
+const std::string V(1, text::drawn::V);
 
 Register dueColonne() { return Register({{10, "DATA      "}, {3, "N. "}}); }
 

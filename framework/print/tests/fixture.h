@@ -2,7 +2,10 @@
 // Test support of the print menu's tests: the workstation number, the printer tables of a
 // small site, and letting a window run its queued Activate.
 #include "archives/definitions.h"
+#include "framework/print/report_file.h"
+#include "platform/files/line_file.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 
 #include <QApplication>
 
@@ -43,6 +46,14 @@ inline void printTables(const testing_support::ArchivesFolder& a, const std::str
            {2, codes({27, 15, 0, 18, 0, 0, 27, 18, 0, 0, 0, 0}), codes({0, 0, 0, 0, 0, 1, 6, 8, 0, 0, 0, 0})}});
     a.add(archives::file::Contatori, "Contatori", {"NumeroHotel", "LungPagComp", "LungPagNoComp"},
           {{1, lungComp, lungNoComp}});
+}
+
+// Writes `bytes` as the report file `name` of `folder`, as a report program writes it: every
+// box byte of its lines a frame piece the report drew. `bytes` are whole CR LF lines.
+inline void writeDrawnReport(const std::filesystem::path& folder, std::string_view name, std::string_view bytes) {
+    framework::print::ReportWriter w(framework::print::ReportWriter::Mode::Replace, folder, name);
+    for (const auto& l : files::splitLines(bytes)) w.line(testing_support::drawn(l));
+    w.close();
 }
 
 // Lets shown windows paint and run their queued Activate.

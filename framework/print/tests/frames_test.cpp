@@ -1,15 +1,19 @@
-// A framed table whose names hold the normaliser's apostrophe "´" and the capitals "À" and
-// "Ù", codes that are also pieces of the frame: in every conversion form, on every output,
-// the frame prints as a frame and the names as written.
+// A framed table whose names hold the normaliser's apostrophe "´" and the capitals "È", "À",
+// "Ä", "Ö", "Ü", "É", alone, doubled and against the frame: bytes that are also pieces of the
+// frame in the report file. In every conversion form, on every output, the frame the report
+// drew prints as a frame and the names as written.
 #include "framework/print/anteprima.h"
 #include "framework/print/anteprima1.h"
 #include "framework/print/conversion.h"
 #include "framework/print/menu_stampa.h"
+#include "framework/print/report_cells.h"
+#include "framework/print/report_file.h"
 #include "framework/print/tests/fixture.h"
 #include "framework/program_state.h"
 #include "platform/text/cp1252.h"
 #include "testing/ui/pdf_pages.h"
 #include "testing/ui/scripted_dialogs.h"
+#include "testing/ui/screenshot.h"
 #include "testing/ui/shell_recorder.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +28,28 @@ using print_tests::Workstation;
 
 namespace {
 
-std::string rule(char left, char join, char right) {
-    return left + std::string(20, '\xC4') + join + std::string(6, '\xC4') + right;
-}
+const std::vector<int> kWidths = {20, 6};
 
-// ┌───┬───┐ / │D´AMERICA CITTÀ PIÙ │    12│ / ├───┼───┤ / │CAFFE´ ...│     3│ / └───┴───┘
+// ┌───┬───┐ │IVA È INCLUSA│12│ │À LA CARTE│3│ ├───┼───┤ │JÄÄSKELÄINEN ÖÖ ÜÜ É│À│ │D´ANGELO CITTÀ│1│ └───┴───┘
 const std::vector<std::string> kTable = {
-    rule('\xDA', '\xC2', '\xBF'),
-    "\xB3" "D\xB4" "AMERICA CITT\xC0 PI\xD9 \xB3    12\xB3",
-    rule('\xC3', '\xC5', '\xB4'),
-    "\xB3" "CAFFE\xB4" "              \xB3     3\xB3",
-    rule('\xC0', '\xC1', '\xD9'),
+    rule(box::TopLeft, kWidths, box::Down, box::TopRight),
+    row({"IVA \xC8 INCLUSA       ", "    12"}),
+    row({"\xC0 LA CARTE          ", "     3"}),
+    rule(box::Right, kWidths, box::Cross, box::Left),
+    row({"J\xC4\xC4SKEL\xC4INEN \xD6\xD6 \xDC\xDC \xC9", "     \xC0"}),
+    row({"D\xB4" "ANGELO CITT\xC0      ", "     1"}),
+    rule(box::BottomLeft, kWidths, box::Up, box::BottomRight),
+};
+
+// The report file holds the frame as code page 437 bytes, beside the same bytes as letters.
+const std::vector<std::string> kFile = {
+    "\xDA" + std::string(20, '\xC4') + "\xC2" + std::string(6, '\xC4') + "\xBF",
+    "\xB3IVA \xC8 INCLUSA       \xB3    12\xB3",
+    "\xB3\xC0 LA CARTE          \xB3     3\xB3",
+    "\xC3" + std::string(20, '\xC4') + "\xC5" + std::string(6, '\xC4') + "\xB4",
+    "\xB3J\xC4\xC4SKEL\xC4INEN \xD6\xD6 \xDC\xDC \xC9\xB3     \xC0\xB3",
+    "\xB3" "D\xB4" "ANGELO CITT\xC0      \xB3     1\xB3",
+    "\xC0" + std::string(20, '\xC4') + "\xC1" + std::string(6, '\xC4') + "\xD9",
 };
 
 const std::string kDashes(29, '-');
@@ -46,14 +61,17 @@ struct Form {
     std::vector<std::string> printed;
 };
 
-// ConvertiRiga lower-cases the accented capitals; ConvertiBordi leaves letters alone.
+// ConvertiRiga lower-cases the accented capitals À È É Ì Ò Ù; ConvertiBordi leaves letters alone.
 const std::vector<Form> kForms = {
     {"ConvertiRiga", Conversione::Riga,
-     {kDashes, "|D'AMERICA CITT\xE0 PI\xF9 |    12|", kSeparator, "|CAFFE'              |     3|", kDashes}},
+     {kDashes, "|IVA \xE8 INCLUSA       |    12|", "|\xE0 LA CARTE          |     3|", kSeparator,
+      "|J\xC4\xC4SKEL\xC4INEN \xD6\xD6 \xDC\xDC \xE9|     \xE0|", "|D'ANGELO CITT\xE0      |     1|", kDashes}},
     {"ConvertiRiga acuto", Conversione::RigaAcuto,
-     {kDashes, "|D'AMERICA CITT\xE0 PI\xF9 |    12|", kSeparator, "|CAFFE'              |     3|", kDashes}},
+     {kDashes, "|IVA \xE8 INCLUSA       |    12|", "|\xE0 LA CARTE          |     3|", kSeparator,
+      "|J\xC4\xC4SKEL\xC4INEN \xD6\xD6 \xDC\xDC \xE9|     \xE0|", "|D'ANGELO CITT\xE0      |     1|", kDashes}},
     {"ConvertiBordi", Conversione::Bordi,
-     {kDashes, "|D'AMERICA CITT\xC0 PI\xD9 |    12|", kSeparator, "|CAFFE'              |     3|", kDashes}},
+     {kDashes, "|IVA \xC8 INCLUSA       |    12|", "|\xC0 LA CARTE          |     3|", kSeparator,
+      "|J\xC4\xC4SKEL\xC4INEN \xD6\xD6 \xDC\xDC \xC9|     \xC0|", "|D'ANGELO CITT\xC0      |     1|", kDashes}},
 };
 
 std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
@@ -68,12 +86,19 @@ class Frames : public testing_support::InArchivesFolder {
 protected:
     Frames() {
         state.NumeroHotel = 1;
-        folder.write("fd1", crlf(kTable));
+        writeReport(kTable, folder.path());
     }
     Workstation ws{"1"};
     framework::ProgramState state;
     testing_ui::ScriptedDialogs dialogs;
     testing_ui::ShellRecorder shell;
+
+    // The printer tables anew, with these option letters.
+    void tables(const char* letters) {
+        for (const char* a : {"AnagraficaHotels.mdb", "Stampanti.mdb", "Contatori.mdb"})
+            std::filesystem::remove_all(folder.path() / a);
+        print_tests::printTables(archives, letters);
+    }
 
     std::unique_ptr<MenuStampa> menu(Conversione conversion) {
         MenuForm f;
@@ -98,22 +123,30 @@ TEST(FramesAndNames, EachLineInEachForm) {
     }
 }
 
-TEST_F(Frames, PortOrFileInEachForm) {
-    print_tests::printTables(archives, "");
-    for (const Form& f : kForms) {
-        SCOPED_TRACE(f.name);
-        auto m = menu(f.conversion);
-        m->Combo1->setCurrentIndex(1);  // Matrice, the file uscita.prn
-        m->Chk->setChecked(false);
-        m->Tasto(0).click();
-        EXPECT_EQ(folder.read("uscita.prn"), std::string("\x1B\x12\0\0\0", 5) + " \r\n" + crlf(f.printed) + "\x0C");
+TEST_F(Frames, TheReportFileKeepsTheBoxBytes) {
+    EXPECT_EQ(folder.read("fd1"), crlf(kFile));
+}
+
+TEST_F(Frames, PortOrFileInEachFormAndWithK) {
+    for (const char* letters : {"", "K"}) {
+        tables(letters);
+        for (const Form& f : kForms) {
+            SCOPED_TRACE(std::string(f.name) + " " + letters);
+            auto m = menu(f.conversion);
+            m->Combo1->setCurrentIndex(1);  // Matrice, the file uscita.prn
+            m->Chk->setChecked(false);
+            m->Tasto(0).click();
+            // With K the port gets the report's own bytes.
+            EXPECT_EQ(folder.read("uscita.prn"),
+                      std::string("\x1B\x12\0\0\0", 5) + " \r\n" + crlf(*letters ? kFile : f.printed) + "\x0C");
+        }
     }
-    EXPECT_EQ(folder.read("fd1"), crlf(kTable)) << "the report file keeps its bytes";
+    EXPECT_EQ(folder.read("fd1"), crlf(kFile)) << "the report file keeps its bytes";
     EXPECT_TRUE(dialogs.asked().empty());
 }
 
 TEST_F(Frames, BothPreviewsInEachForm) {
-    print_tests::printTables(archives, "");
+    print_tests::printTables(archives, "K");  // the previews convert whatever the letters say
     for (const Form& f : kForms) {
         SCOPED_TRACE(f.name);
         Anteprima a({}, f.conversion, folder.path());
@@ -124,15 +157,33 @@ TEST_F(Frames, BothPreviewsInEachForm) {
         e.show();
         settle();
         EXPECT_EQ(e.lines(), f.printed);
+        if (f.conversion == Conversione::Bordi) {
+            testing_ui::saveScreenshot(a, "Frames-Anteprima");
+            testing_ui::saveScreenshot(e, "Frames-Anteprima1");
+        }
     }
+}
+
+// A file that this run did not write (an older report, one a preview saved as text) holds no
+// drawn frame: every byte of it prints as the letter it is.
+TEST_F(Frames, AReportNotWrittenHereIsAllLetters) {
+    Workstation other("2");
+    folder.write("fd2", crlf(kFile));
+    print_tests::printTables(archives, "");
+    auto m = menu(Conversione::Bordi);
+    m->Combo1->setCurrentIndex(1);
+    m->Chk->setChecked(false);
+    m->Tasto(0).click();
+    std::vector<std::string> letters = kFile;
+    for (auto& l : letters)
+        for (char& c : l)
+            if (c == '\xB4') c = '\'';
+    EXPECT_EQ(folder.read("uscita.prn"), std::string("\x1B\x12\0\0\0", 5) + " \r\n" + crlf(letters) + "\x0C");
 }
 
 TEST_F(Frames, PdfInEachFormAndWithK) {
     for (const char* letters : {"", "K"}) {
-        std::filesystem::remove_all(folder.path() / "AnagraficaHotels.mdb");
-        std::filesystem::remove_all(folder.path() / "Stampanti.mdb");
-        std::filesystem::remove_all(folder.path() / "Contatori.mdb");
-        print_tests::printTables(archives, letters);
+        tables(letters);
         for (const Form& f : kForms) {
             SCOPED_TRACE(std::string(f.name) + " " + letters);
             const auto pdf = folder.path() / "stampa.pdf";
@@ -145,12 +196,15 @@ TEST_F(Frames, PdfInEachFormAndWithK) {
             const std::string shown = testing_ui::pdfText(pdf);
             if (*letters == 'K') {
                 // Unconverted: the frame drawn in its own lines, the names in their own letters.
-                EXPECT_NE(shown.find(utf8(u8"\u2502D\u00B4AMERICA CITT\u00C0 PI\u00D9 \u2502    12\u2502")), std::string::npos) << shown;
-                EXPECT_NE(shown.find(utf8(u8"\u2502CAFFE\u00B4")), std::string::npos) << shown;
-                EXPECT_NE(shown.find(utf8(u8"\u2514\u2500\u2500")), std::string::npos) << shown;
-                EXPECT_NE(shown.find(utf8(u8"\u2500\u2500\u2524")), std::string::npos) << shown;
-                EXPECT_NE(shown.find(utf8(u8"\u2500\u2500\u2518")), std::string::npos) << shown;
-                if (f.conversion == Conversione::Riga) testing_ui::savePdfPages(pdf, "Frames-K");
+                for (const char8_t* l :
+                     {u8"\u250C\u2500\u2500", u8"\u2500\u252C\u2500", u8"\u2500\u2500\u2510",
+                      u8"\u2502IVA \u00C8 INCLUSA       \u2502    12\u2502", u8"\u2502\u00C0 LA CARTE          \u2502     3\u2502",
+                      u8"\u251C\u2500\u2500", u8"\u2500\u253C\u2500", u8"\u2500\u2500\u2524",
+                      u8"\u2502J\u00C4\u00C4SKEL\u00C4INEN \u00D6\u00D6 \u00DC\u00DC \u00C9\u2502     \u00C0\u2502",
+                      u8"\u2502D\u00B4ANGELO CITT\u00C0      \u2502     1\u2502", u8"\u2514\u2500\u2500",
+                      u8"\u2500\u2534\u2500", u8"\u2500\u2500\u2518"})
+                    EXPECT_NE(shown.find(utf8(l)), std::string::npos) << utf8(l) << "\n" << shown;
+                if (f.conversion == Conversione::Bordi) testing_ui::savePdfPages(pdf, "Frames-K");
             } else {
                 for (const auto& line : f.printed)
                     EXPECT_NE(shown.find(text::cp1252ToUtf8(line)), std::string::npos) << line << "\n" << shown;

@@ -150,7 +150,7 @@ TEST_F(Menu, PrintOnAPortOrFileWithTheLettersAndLengths) {
         std::filesystem::remove_all(folder.path() / "Stampanti.mdb");
         std::filesystem::remove_all(folder.path() / "Contatori.mdb");
         print_tests::printTables(archives, c.letters, 2, 3);
-        folder.write("fd1", report);
+        print_tests::writeDrawnReport(folder.path(), "fd1", report);
         state.NumeroHotel = 1;
         auto m = open();
         m->Combo1->setCurrentIndex(1);  // Matrice
@@ -178,7 +178,7 @@ TEST_F(Menu, APortThatCannotOpenIsToldAndTheReportStays) {
 
 TEST_F(Menu, WindowsPrinterGetsEachPageAsAJobInTheChosenOrientation) {
     print_tests::printTables(archives, "K", 2, 60);
-    folder.write("fd1", "\xDA\xC4\xBF\r\nriga 2\r\n\x0C\r\nriga 3\r\n");
+    print_tests::writeDrawnReport(folder.path(), "fd1", "\xDA\xC4\xBF\r\nriga 2\r\n\x0C\r\nriga 3\r\n");
     testing_ui::RecordingPrinters printers({"Altra", "Laser"});
     auto m = open();
     m->Chk2->setChecked(true);
@@ -188,7 +188,8 @@ TEST_F(Menu, WindowsPrinterGetsEachPageAsAJobInTheChosenOrientation) {
     auto jobs = printers.printer("Laser").jobs();
     // a = 2: the count reaches it after two lines, then the form-feed line ends the page again
     ASSERT_EQ(jobs.size(), 3u);
-    EXPECT_EQ(jobs[0][0], (std::vector<std::string>{" ", "\xDA\xC4\xBF", "riga 2"}));
+    // With K the printer is given the pieces drawn, which it draws as frame lines.
+    EXPECT_EQ(jobs[0][0], (std::vector<std::string>{" ", testing_support::drawn("\xDA\xC4\xBF"), "riga 2"}));
     EXPECT_EQ(jobs[1][0], (std::vector<std::string>{" "}));
     EXPECT_EQ(jobs[2][0], (std::vector<std::string>{" ", "riga 3"}));
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "orientation 2"), 3);
@@ -209,7 +210,7 @@ TEST_F(Menu, APrinterThatIsGoneIsToldAndNothingPrints) {
 
 TEST_F(Menu, ATwoPageReportOnThePdfPrinterReadsBack) {
     print_tests::printTables(archives, "", 3, 60);
-    folder.write("fd1", "\xDA\xC4\xC4\xBF\r\n\xB3 Prima pagina\r\nriga 2\r\n\xB3 Seconda pagina\r\nfine\r\n");
+    print_tests::writeDrawnReport(folder.path(), "fd1", "\xDA\xC4\xC4\xBF\r\n\xB3 Prima pagina\r\nriga 2\r\n\xB3 Seconda pagina\r\nfine\r\n");
     {
         testing_ui::PdfPrinters pdf(folder.path() / "stampa.pdf");
         auto m = open();

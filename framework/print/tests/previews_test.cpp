@@ -84,7 +84,14 @@ TEST_F(Preview, BlocksOfTheReadOnlyPreview) {
 }
 
 TEST_F(Preview, ConvertsFontSizesAndEmailsTheShownBlock) {
-    folder.write("fd1", "\xDA\xC4\xBF\r\n\xB3 \xC0 \xB3\r\n" + report(300, 80));
+    {
+        // A frame the report drew round the name "À".
+        ReportWriter w(ReportWriter::Mode::Replace, folder.path());
+        w.line(testing_support::drawn("\xDA\xC4\xBF"));
+        w.line(testing_support::drawn("\xB3 ") + "\xC0" + testing_support::drawn(" \xB3"));
+        for (const auto& l : files::splitLines(report(300, 80))) w.line(l);
+        w.close();
+    }
     auto a = readOnly();
     EXPECT_EQ(a->shownText().substr(0, 14), "---\r\n| à |\r\n1x");
     EXPECT_DOUBLE_EQ(a->fontSize(), 10.2);
@@ -232,7 +239,7 @@ TEST_F(Preview, MaximisedPreviewsFollowTheirWindow) {
 
 TEST_F(Preview, EditablePreviewLoadsConvertedLinesAndEdits) {
     print_tests::printTables(archives, "K");
-    folder.write("fd1", "\xDA\xC4\xBF\r\nriga 2\r\n");
+    print_tests::writeDrawnReport(folder.path(), "fd1", "\xDA\xC4\xBF\r\nriga 2\r\n");
     auto a = editable();
     ASSERT_TRUE(a->isVisible());
     EXPECT_EQ(a->lines(), (std::vector<std::string>{"---", "riga 2"})) << "converted whatever K says";
@@ -271,7 +278,7 @@ TEST_F(Preview, EditablePrintUsesTheWindowsChoicesAndNoMargins) {
 
 TEST_F(Preview, EditablePrintOnAWindowsPrinterIsOneJob) {
     print_tests::printTables(archives, "", 2, 60);
-    folder.write("fd1", "\xB3" "a\r\nb\r\n\x0C\r\nc\r\n");
+    print_tests::writeDrawnReport(folder.path(), "fd1", "\xB3" "a\r\nb\r\n\x0C\r\nc\r\n");
     testing_ui::RecordingPrinters printers({"Laser"});
     auto a = editable();
     a->Chk2->setChecked(true);
@@ -290,7 +297,7 @@ TEST_F(Preview, EditablePrintOnAWindowsPrinterIsOneJob) {
 
 TEST_F(Preview, EditableEmailInsteadOfPrinting) {
     print_tests::printTables(archives, "");
-    folder.write("fd1", "a\r\n\xDA\r\n");
+    print_tests::writeDrawnReport(folder.path(), "fd1", "a\r\n\xDA\r\n");
     auto a = editable();
     a->Combo1->setCurrentIndex(1);
     a->Chk1->setChecked(true);

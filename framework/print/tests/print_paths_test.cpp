@@ -1,5 +1,7 @@
 #include "framework/print/print_paths.h"
+#include "framework/print/tests/fixture.h"
 #include "platform/files/line_file.h"
+#include "platform/text/box_codes.h"
 #include "testing/temp_folder.h"
 #include "testing/ui/recording_printer.h"
 
@@ -109,13 +111,13 @@ using PortFile = testing_support::InTempFolder;
 
 TEST_F(PortFile, AFileDestinationHoldsExactlyTheBytes) {
     folder.write("uscita.prn", "vecchio");
-    folder.write("fd1", "\xDA\xC4\xBF\r\n\xB3 Località \xB3\r\n\x0C\r\n\xC0\xC4\xD9\r\n");
+    print_tests::writeDrawnReport(folder.path(), "fd1", "\xDA\xC4\xBF\r\n\xB3 Località \xB3\r\n\x0C\r\n\xC0\xC4\xD9\r\n");
     files::LineReader reader(folder.path() / "fd1");
     LineSource src = linesOf(reader);
     PrintJob j = job(0, 66, 1, false);
     j.line = "USCITA.PRN";  // the existing file, whatever its case
     printOnPort(j, &src);
-    // The bottom corners 192 and 217 are joined to the rule between them: frame, not "à-ù".
+    // The bottom corners 192 and 217 the report drew print as frame, not as "à-ù".
     EXPECT_EQ(folder.read("uscita.prn"), kControl + " \r\n---\r\n| Località |\r\n\x0C \r\n---\r\n\x0C");
 }
 
@@ -138,7 +140,7 @@ TEST(PrinterPath, OneJobPerPageWithHeadLineMarginAndOrientation) {
     j.bodySize = 10;
     j.orientation = ::print::Orientation::Landscape;
     j.portraitAtEnd = true;
-    const std::vector<std::string> report{"\xDA\xC4\xBF", "riga 2", "\x0C", "riga 3"};
+    const std::vector<std::string> report{testing_support::drawn("\xDA\xC4\xBF"), "riga 2", "\x0C", "riga 3"};
     printOnPrinter(p, j, from(report));
     const std::vector<std::string> expected = {
         "orientation 2", "font Times New Roman", "size 8", "line  ", "font Courier New", "line  ", "size 10",
@@ -159,16 +161,15 @@ TEST(PrinterPath, OneJobWithPagesWithinNoOrientationAndKKeepsBoxCodes) {
     j.convert = false;
     j.headSize = 8;
     j.bodySize = 8;
-    printOnPrinter(p, j, from({"\xB3 a", "b", "c"}));
+    const std::string drawn = std::string(1, text::drawn::V) + " \xC0";
+    printOnPrinter(p, j, from({drawn, "b", "c"}));
     auto jobs = p.jobs();
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].size(), 2u);
-    EXPECT_EQ(jobs[0][0], (std::vector<std::string>{" ", "\xB3 a", "b"}));
+    // The drawn piece reaches the printer as drawn, the letter beside it as the letter.
+    EXPECT_EQ(jobs[0][0], (std::vector<std::string>{" ", drawn, "b"}));
     EXPECT_EQ(jobs[0][1], (std::vector<std::string>{" ", "c"}));
     for (const auto& c : p.calls()) EXPECT_NE(c.rfind("orientation", 0), 0u) << c;
-    // The kept codes are drawn as frames, and the printer is given back as it was.
-    EXPECT_EQ(p.calls().front(), "boxes 1");
-    EXPECT_EQ(p.calls().back(), "boxes 0");
 }
 
 TEST(PrinterPath, AnEmptyListCanPrintNothing) {

@@ -54,6 +54,36 @@ TEST_F(ReportFile, WriterReplacesOrAppendsWithCrLfAndFormFeedLines) {
     EXPECT_FALSE(isFormFeedLine("\x0C "));
 }
 
+// The file holds code page 437 bytes; a reader of this run gets the pieces drawn back in the
+// lines still as written, and the letters of the same bytes stay letters.
+TEST_F(ReportFile, TheFramesDrawnComeBackToTheLinesWritten) {
+    Workstation w("3");
+    const std::string top = rule(box::TopLeft, {4}, box::Down, box::TopRight);
+    const std::string name = row({"\xC0\xC8\xC4\xB3"});
+    {
+        ReportWriter out;
+        out.line(top);
+        out.line(name);
+        out.close();
+    }
+    ReportWriter more(ReportWriter::Mode::Append);
+    more.line(rule(box::BottomLeft, {4}, box::Up, box::BottomRight));
+    more.close();
+    EXPECT_EQ(folder.read("fd3"), "\xDA\xC4\xC4\xC4\xC4\xBF\r\n\xB3\xC0\xC8\xC4\xB3\xB3\r\n\xC0\xC4\xC4\xC4\xC4\xD9\r\n");
+    auto read = [&] {
+        files::LineReader reader(folder.path() / "fd3");
+        LineSource src = linesOf(reader);
+        std::vector<std::string> lines;
+        for (std::string l; src(l);) lines.push_back(l);
+        return lines;
+    };
+    EXPECT_EQ(read(), (std::vector<std::string>{top, name, rule(box::BottomLeft, {4}, box::Up, box::BottomRight)}));
+
+    // Another writer changed the second line since: it reads back as the letters it holds.
+    folder.write("fd3", "\xDA\xC4\xC4\xC4\xC4\xBF\r\n\xB3\xC0\xC8\xC4\xB3!\r\n");
+    EXPECT_EQ(read(), (std::vector<std::string>{top, "\xB3\xC0\xC8\xC4\xB3!"}));
+}
+
 TEST_F(ReportFile, WorkFilesAndTheWholeReportByTheWorkstationsText) {
     Workstation w("01");
     folder.write("fa01", "x\r\n");
@@ -63,15 +93,26 @@ TEST_F(ReportFile, WorkFilesAndTheWholeReportByTheWorkstationsText) {
 }
 
 TEST(ReportCells, RulesAndRows) {
-    EXPECT_EQ(rule(box::TopLeft, {2, 1, 3}, box::Down, box::TopRight), "\xDA\xC4\xC4\xC2\xC4\xC2\xC4\xC4\xC4\xBF");
+    // Drawn pieces, which the report file holds as these CP437 bytes.
+    EXPECT_EQ(text::fileForm(rule(box::TopLeft, {2, 1, 3}, box::Down, box::TopRight)),
+              "\xDA\xC4\xC4\xC2\xC4\xC2\xC4\xC4\xC4\xBF");
     // A pair without its join is crossed.
-    EXPECT_EQ(rule(box::Right, {1, 1, 1}, std::string_view("\xC1"), box::Left), "\xC3\xC4\xC1\xC4\xC5\xC4\xB4");
-    EXPECT_EQ(row({"ab", " "}), "\xB3" "ab\xB3 \xB3");
+    EXPECT_EQ(text::fileForm(rule(box::Right, {1, 1, 1}, std::string_view(&box::Up, 1), box::Left)),
+              "\xC3\xC4\xC1\xC4\xC5\xC4\xB4");
+    EXPECT_EQ(row({"ab", " "}), std::string(1, box::V) + "ab" + box::V + " " + box::V);
+    EXPECT_EQ(text::fileForm(row({"\xC0\xB3", "\xC8"})), "\xB3\xC0\xB3\xB3\xC8\xB3");
 }
 
 TEST(ReportCells, FiguresNeverShrinkAndAmountsInTheRegionalForm) {
     struct Case { const char* text; size_t width; const char* expected; };
-    for (const Case& c : {Case{"7", 3, "  7"}, Case{"123", 3, "123"}, Case{"1234", 3, "***"}, Case{"", 2, "  "}})
+    for (const Case& c : {Case{"7", 3, "  7"}, Case{"123", 3, "123"}, Case{"1234", 3, "***"}, Case{"", 2, "  "},
+                          // A grouped figure whose digits fit prints them; one whose digits do not is starred.
+                          Case{"1.234", 4, "1234"}, Case{"1.234", 6, " 1.234"}, Case{"-1.234", 5, "-1234"},
+                          Case{"12.345,50", 8, "12345,50"}, Case{"1.234.567", 7, "1234567"},
+                          Case{"12.345", 4, "****"}, Case{"1.234.567", 6, "******"},
+                          // Not grouped: a decimal point, a group of two, a word.
+                          Case{"4013.01", 6, "******"}, Case{"1.23", 3, "***"}, Case{"A.BCD", 4, "****"},
+                          Case{"1.2345", 5, "*****"}, Case{".123", 3, "***"}})
         EXPECT_EQ(figure(std::string_view(c.text), c.width), c.expected) << c.text;
     EXPECT_EQ(figure(-12L, 3), "-12");
     EXPECT_EQ(figure(1000L, 3), "***");

@@ -1,4 +1,5 @@
 #include "framework/print/section_frame.h"
+#include "platform/text/box_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 // Box codes drawn as the characters a reader sees.
 std::string drawn(const std::string& s) {
     std::string out;
-    for (char c : s) {
+    for (char c : text::fileForm(s)) {
         switch (static_cast<unsigned char>(c)) {
         case 179: out += "|"; break;
         case 196: out += "-"; break;

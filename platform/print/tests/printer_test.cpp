@@ -1,4 +1,5 @@
 #include "platform/print/printer.h"
+#include "platform/text/box_codes.h"
 #include "testing/temp_folder.h"
 #include "testing/ui/recording_printer.h"
 
@@ -57,25 +58,23 @@ TEST_F(PdfPrinter, LinesLandOnTheirPages) {
     EXPECT_NE(info.find("Page    2 size:  842 x 595"), std::string::npos) << "page 2 landscape: " << info;
 }
 
-TEST_F(PdfPrinter, BoxCodesDrawAsFramesOnlyWhenAsked) {
+// The pieces a report drew are drawn as lines; the bytes 179-218 of the text beside them are
+// the Windows-1252 letters they are.
+TEST_F(PdfPrinter, DrawnPiecesAsLinesTheLettersAsLetters) {
+    namespace D = text::drawn;
     auto file = folder.path() / "box.pdf";
     auto printer = print::openPdfPrinter(file.string());
-    const std::string frame = "\xDA\xC4\xC2\xBF \xB3 Localit\xE0 \xBA\xCD\xC0\xD9";
-    printer->printLine(frame);
-    printer->setBoxCodes(true);
-    printer->printLine(frame);
-    printer->setBoxCodes(false);
-    printer->printLine(frame);
+    printer->printLine(std::string{D::TopLeft, D::H, D::Down, D::TopRight} + " " + D::V +
+                       " IVA \xC8 INCLUSA J\xC4\xC4SKEL\xC4INEN D\xB4" "ANGELO " + D::V + std::string{D::BottomLeft, D::BottomRight});
+    printer->printLine("\xDA\xC4\xC2\xBF \xB3 Localit\xE0 \xBA\xCD\xC0\xD9");
     printer->endJob();
     const std::string text = pdfText(file, 1, 1);
-    const std::string letters = utf8(u8"\u00DA\u00C4\u00C2\u00BF \u00B3 Localit\u00E0 \u00BA\u00CD\u00C0\u00D9");
-    const std::string boxes = utf8(u8"\u250C\u2500\u252C\u2510 \u2502 Localit\u00E0 \u2551\u2550\u2514\u2518");
-    const auto first = text.find(letters);
-    ASSERT_NE(first, std::string::npos) << text;
-    const auto second = text.find(boxes);
-    ASSERT_NE(second, std::string::npos) << text;
-    EXPECT_GT(second, first);
-    EXPECT_NE(text.find(letters, second), std::string::npos) << "letters again once turned off: " << text;
+    EXPECT_NE(text.find(utf8(u8"\u250C\u2500\u252C\u2510 \u2502 IVA \u00C8 INCLUSA J\u00C4\u00C4SKEL\u00C4INEN "
+                             u8"D\u00B4ANGELO \u2502\u2514\u2518")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(utf8(u8"\u00DA\u00C4\u00C2\u00BF \u00B3 Localit\u00E0 \u00BA\u00CD\u00C0\u00D9")), std::string::npos)
+        << text;
 }
 
 TEST_F(PdfPrinter, AWideLineIsNarrowedToThePageNotCut) {

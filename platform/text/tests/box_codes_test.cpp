@@ -3,47 +3,38 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-using text::BoxRole;
+namespace D = text::drawn;
 
-namespace {
+// ┌─┬┐ │ ├┼┤ └┴┘: each piece files as its code page 437 byte; every other byte, the
+// letters that share those bytes among them, stays as it is.
+TEST(BoxCodes, DrawnPiecesFileAsTheirBoxBytesLettersAsThemselves) {
+    const std::string built = std::string{D::TopLeft, D::H, D::Down, D::TopRight, D::V, D::Right, D::Cross, D::Left,
+                                          D::BottomLeft, D::Up, D::BottomRight} +
+                              "IVA \xC8 INCLUSA J\xC4\xC4SKEL\xC4INEN D\xB4" "ANGELO CITT\xC0 \xB3\xDA";
+    const std::string filed = "\xDA\xC4\xC2\xBF\xB3\xC3\xC5\xB4\xC0\xC1\xD9"
+                              "IVA \xC8 INCLUSA J\xC4\xC4SKEL\xC4INEN D\xB4" "ANGELO CITT\xC0 \xB3\xDA";
+    EXPECT_EQ(text::fileForm(built), filed);
+    EXPECT_TRUE(text::hasDrawn(built));
+    EXPECT_FALSE(text::hasDrawn(filed));
+    for (char c : {D::V, D::Right, D::Left}) EXPECT_TRUE(text::isVerticalPiece(c));
+    for (char c : {D::H, D::TopLeft, D::Cross, D::BottomRight, '\xB3', 'I'}) EXPECT_FALSE(text::isVerticalPiece(c));
+    for (char c : {'\x0C', '\x01', '\x1B', '\0', '\t'}) {
+        EXPECT_FALSE(text::isDrawn(c)) << int(c);
+        EXPECT_EQ(text::boxByte(c), c);
+    }
+}
 
-struct Case {
-    const char* line;
-    size_t at;
-    BoxRole role;
-};
+TEST(BoxCodes, ALineReadBackTakesItsPiecesOnlyWhenItIsTheLineWritten) {
+    const std::string built = std::string(1, D::V) + "\xC0 LA CARTE" + D::V;
+    std::string read = text::fileForm(built);
+    EXPECT_TRUE(text::restoreDrawn(built, read));
+    EXPECT_EQ(read, built);
 
-} // namespace
-
-TEST(BoxCodes, AFrameByItsJoinsALetterByItsNeighbours) {
-    const std::vector<Case> cases = {
-        {"STATI UNITI D\xB4" "AMERICA", 13, BoxRole::Text},  // the normaliser's apostrophe
-        {"\xB3" "CAFFE\xB4" "\xB3", 6, BoxRole::Text},       // a name filling its cell
-        {"\xB3\xB4" "ABC \xB3", 1, BoxRole::Text},
-        {"CITT\xC0 ", 4, BoxRole::Text},
-        {"PI\xD9", 2, BoxRole::Text},
-        {"J\xC4GER", 1, BoxRole::Text},
-        {"PER\xD2 \xB3", 3, BoxRole::Text},
-        {"\xC3\xC4\xC4\xB4", 3, BoxRole::Frame},              // ├──┤
-        {"\xC0\xC4\xC1\xC4\xD9", 0, BoxRole::Frame},          // └─┴─┘
-        {"\xC0\xC4\xC1\xC4\xD9", 4, BoxRole::Frame},
-        {"\xC8\xCD\xBC", 0, BoxRole::Frame},                  // ╚═╝
-        {"\xCC\xCD\xB9", 0, BoxRole::Frame},                  // ╠═╣
-        {"\xC4\xD2\xC4", 1, BoxRole::Frame},                  // ─╥─
-        {"X\xC0\xC4", 1, BoxRole::Frame},                     // the join outweighs a letter beside
-        {"\xB3", 0, BoxRole::Unknown},                        // a vertical has no horizontal arm
-        {"1.234,50\xB3", 8, BoxRole::Unknown},
-        {"\xC0", 0, BoxRole::Unknown},                        // alone, nothing tells
-        {" \xC8 ", 1, BoxRole::Unknown},
-        {"\xB3\xC4\xB3", 1, BoxRole::Unknown},                // a dash between verticals joins nothing
-        {"\xC0\xB3", 0, BoxRole::Unknown},                    // └ has no arm towards │
-        {"A", 0, BoxRole::NotBox},
-        {"\xE0", 0, BoxRole::NotBox},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.line) + " @" + std::to_string(c.at));
-        EXPECT_EQ(text::boxRole(c.line, c.at), c.role);
+    // Changed since (a preview saved over it, another report): all letters.
+    for (std::string other : {std::string("\xB3\xC0 LA CARTA\xB3"), std::string("\xB3\xC0 LA CARTE"), std::string()}) {
+        const std::string before = other;
+        EXPECT_FALSE(text::restoreDrawn(built, other));
+        EXPECT_EQ(other, before);
     }
 }

@@ -104,9 +104,9 @@ TEST(RigaDocumento, SegmentsAndColumns) {
         {{8, "SENZA DATE", " ", "", "", euro("0"), euro("0")},
          "      8 SENZA DATE          " + std::string(5, ' ') + " " + std::string(5, ' ') + "  " + " " + " " +
              std::string(15, ' ') + "   0,00         0,00"},
-        // Wider than its column: the column full of "*".
+        // Wider than its column: the column full of "*", unless its digits without the grouping fit.
         {{1234567, "LARGO", "20240101", "20240102", "", euro("1000"), euro("10000000")},
-         " ****** LARGO               01/01 02/01  1 " + std::string(15, ' ') + " ****** ************"},
+         " ****** LARGO               01/01 02/01  1 " + std::string(15, ' ') + " ******  10000000,00"},
     };
     for (const Case& c : cases) EXPECT_EQ(rigaDocumento(c.doc), c.expected);
     EXPECT_EQ(rigaDocumento(cases[1].doc).size(), 78u);

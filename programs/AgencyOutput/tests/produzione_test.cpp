@@ -7,6 +7,7 @@
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -199,7 +200,7 @@ TEST(Stampa, TheLayoutWithItsBlankedRepeats) {
     EXPECT_EQ(righe[0].CodiceAgenzia, 0) << "an agency not registered gathers under 0, printed first";
     EXPECT_EQ(righe[0].NomeAgenzia, kNonRegistrata);
     const std::vector<std::string> l = RigheProduzione(d, righe);
-    EXPECT_EQ(l, testing_support::goldenLines("programs/AgencyOutput/tests/golden_dettaglio.txt"));
+    EXPECT_EQ(testing_support::filed(l), testing_support::goldenLines("programs/AgencyOutput/tests/golden_dettaglio.txt"));
     ASSERT_EQ(l.size(), 14u);
     for (size_t i = 5; i < l.size(); ++i) EXPECT_EQ(l[i].size(), 105u) << i;
 

@@ -4,6 +4,7 @@
 #include "framework/print/report_file.h"
 #include "platform/files/line_file.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +38,15 @@ protected:
     }
     std::vector<std::string> print(const std::string& from, const std::string& to) {
         bookingyield::StampaRiepilogoResa(from, to, [this] { ++menus; }, folder.path());
-        return files::readLines(framework::print::reportFilePath(framework::print::ReportName::Text, folder.path()));
+        return testing_support::drawnLines(
+            files::readLines(framework::print::reportFilePath(framework::print::ReportName::Text, folder.path())));
     }
     // The cells of a table line, between its verticals.
     static std::vector<std::string> cells(const std::string& line) {
         std::vector<std::string> out;
         size_t start = 1;
         for (size_t i = 1; i < line.size(); ++i)
-            if (line[i] == '\xB3') {
+            if (line[i] == '\x10') {
                 out.push_back(line.substr(start, i - start));
                 start = i + 1;
             }
@@ -66,26 +68,26 @@ TEST_F(Resa, OneLineGivesItsFiguresAndAveragesUnderTheFrame) {
     const std::vector<std::string> r = print("01/03/2024", "02/03/2024");
     ASSERT_EQ(r.size(), 10u);
     EXPECT_EQ(r[0], " STAMPA RIEPILOGO RESA PRENOTAZIONI DAL 01/03/2024 AL 02/03/2024");
-    const std::string top = "\xDA" + std::string(10, '\xC4') + "\xC2" + std::string(3, '\xC4') + "\xC2" +
-                            std::string(4, '\xC4') + "\xC2" + std::string(3, '\xC4');
+    const std::string top = "\x13" + std::string(10, '\x11') + "\x18" + std::string(3, '\x11') + "\x18" +
+                            std::string(4, '\x11') + "\x18" + std::string(3, '\x11');
     EXPECT_EQ(r[1].substr(0, top.size()), top);
-    EXPECT_EQ(r[1].back(), '\xBF');
+    EXPECT_EQ(r[1].back(), '\x15');
     EXPECT_EQ(cells(r[2]), (std::vector<std::string>{"   DATA   ", "ARR", "PAX ", "CAM", "TOT.PROD. ", "MEDIA PAX ",
                                                       "MEDIA CAM ", "MEDIA NOTT", "MEDIA PREN"}));
     for (const std::string& l : r) {
         if (&l == &r[0]) continue;
         EXPECT_EQ(l.size(), 80u) << l;
     }
-    EXPECT_EQ(r[3][0], '\xC3');
+    EXPECT_EQ(r[3][0], '\x1C');
     EXPECT_EQ(cells(r[4]), (std::vector<std::string>{"01/03/2024", "  0", "   0", "  0", "      0,00", "      0,00",
                                                       "      0,00", "      0,00", "      0,00"}));
     EXPECT_EQ(cells(r[6]), (std::vector<std::string>{"02/03/2024", "  1", "   3", "  2", "    100,00", "     33,00",
                                                       "     50,00", "     33,00", "    100,00"}));
-    EXPECT_EQ(r[7][0], '\xC3');
+    EXPECT_EQ(r[7][0], '\x1C');
     EXPECT_EQ(cells(r[8]), (std::vector<std::string>{"          ", "  1", "   3", "  2", "    100,00", "          ",
                                                       "          ", "          ", "          "}));
-    EXPECT_EQ(r[9][0], '\xC0');
-    EXPECT_EQ(r[9].back(), '\xD9');
+    EXPECT_EQ(r[9][0], '\x16');
+    EXPECT_EQ(r[9].back(), '\x17');
     EXPECT_EQ(menus, 1);
 }
 
@@ -146,10 +148,10 @@ TEST_F(Resa, FiguresTooWideForTheirColumnsFillThemWithStars) {
 TEST_F(Resa, ALastDayBeforeTheFirstPrintsTheFrameAndZeroTotals) {
     const std::vector<std::string> r = print("02/03/2024", "01/03/2024");
     ASSERT_EQ(r.size(), 6u);
-    EXPECT_EQ(r[3][0], '\xC3');
+    EXPECT_EQ(r[3][0], '\x1C');
     EXPECT_EQ(cells(r[4])[1], "  0");
     EXPECT_EQ(cells(r[4])[4], "      0,00");
-    EXPECT_EQ(r[5][0], '\xC0');
+    EXPECT_EQ(r[5][0], '\x16');
 }
 
 TEST_F(Resa, AveragesRoundDown) {

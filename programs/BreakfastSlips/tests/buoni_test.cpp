@@ -176,6 +176,17 @@ TEST_F(Buoni, ThePageEndTestIsMadeBeforeEveryItem) {
     EXPECT_EQ(starting(jobs[1], "line 1"), (Calls{"line 117 Ospite 17", "line 119 Ospite 19"}));
 }
 
+// The names and texts print as every other print shows them: the normaliser's "´" as an
+// apostrophe, the accented capitals as written.
+TEST_F(Buoni, ApostrophesAndAccentedCapitalsPrintAsWritten) {
+    const TestiBuono testi = {"Hotel Citt\xC0", "Buono per l\xB4" "ingresso", "", "", ""};
+    const Calls calls = print({text::padRight("101", 6) + " D\xB4" "ANGELO CAN\xC8", text::padRight("102", 6) + " J\xC4\xC4SKEL\xC4INEN"},
+                              {true, true}, testi);
+    EXPECT_EQ(starting(calls, "line 1"), (Calls{"line 101 D'ANGELO CAN\xC8", "line 102 J\xC4\xC4SKEL\xC4INEN"}));
+    EXPECT_EQ(starting(calls, "line Buono"), (Calls{"line Buono per l'ingresso", "line Buono per l'ingresso"}));
+    EXPECT_EQ(starting(calls, "line Hotel"), (Calls{"line Hotel Citt\xC0", "line Hotel Citt\xC0"}));
+}
+
 TEST_F(Buoni, NoItemOrNoneSelectedDrawsNothing) {
     EXPECT_EQ(print({}, {}), (Calls{"end"}));
     printer.clear();

@@ -162,11 +162,11 @@ TEST_F(Flusso, ADayRowAndTheTotalsAcross29February) {
         const std::string zero = "        0,00";
         return V + data + V + zero + V + sospesi + V + zero + V + zero + V + zero + V + totale + V;
     };
-    // Ten million does not fit in twelve: the cell says so rather than print a cut amount.
-    EXPECT_EQ(l[4], riga("28/02/2024", "************", "************"));
+    // Ten million grouped does not fit in twelve, its digits do: never a cut amount.
+    EXPECT_EQ(l[4], riga("28/02/2024", " 10000000,00", " 10000000,00"));
     EXPECT_EQ(l[6], riga("29/02/2024", "    1.234,50", "    1.234,50"));
     EXPECT_EQ(l[8], riga("01/03/2024", "       -2,00", "       -2,00"));
-    EXPECT_EQ(l[10], riga("          ", "************", "************"));
+    EXPECT_EQ(l[10], riga("          ", " 10001232,50", " 10001232,50"));
 }
 
 TEST_F(Flusso, AMissingArchiveNamesItAndKeepsThePreviousReport) {

@@ -72,16 +72,16 @@ TEST_F(Resa, NoOperatorGivesTheFrameAndAGrandTotalOfZeros) {
     EXPECT_EQ(t[0], "");
     EXPECT_EQ(t[1], kTitolo);
     EXPECT_EQ(t[2], "");
-    EXPECT_EQ(t[3], "\xDA" + std::string(30, '\xC4') + "\xC2" + std::string(10, '\xC4') + "\xC2" +
-                        std::string(10, '\xC4') + "\xC2" + std::string(10, '\xC4') + "\xC2" +
-                        std::string(15, '\xC4') + "\xC2" + std::string(15, '\xC4') + "\xBF");
+    EXPECT_EQ(t[3], "\x13" + std::string(30, '\x11') + "\x18" + std::string(10, '\x11') + "\x18" +
+                        std::string(10, '\x11') + "\x18" + std::string(10, '\x11') + "\x18" +
+                        std::string(15, '\x11') + "\x18" + std::string(15, '\x11') + "\x15");
     EXPECT_EQ(tableCells(t[4]), (Cells{" OPERATORE                    ", " TARIFFA  ", " PERSONE  ", " CAMERE   ",
                                        " IMPORTO       ", " TOTALE        "}));
-    EXPECT_EQ(t[5][0], '\xC3');
+    EXPECT_EQ(t[5][0], '\x1C');
     EXPECT_EQ(tableCells(t[6]), (Cells{std::string(30, ' '), std::string(10, ' '), "         0", "         0",
                                        "           0,00", "           0,00"}));
-    EXPECT_EQ(t[7].front(), '\xC0');
-    EXPECT_EQ(t[7].back(), '\xD9');
+    EXPECT_EQ(t[7].front(), '\x16');
+    EXPECT_EQ(t[7].back(), '\x17');
     for (size_t i = 3; i < t.size(); ++i) EXPECT_EQ(t[i].size(), 97u) << i;
 
     const std::vector<std::string> l = lista();
@@ -91,7 +91,7 @@ TEST_F(Resa, NoOperatorGivesTheFrameAndAGrandTotalOfZeros) {
               (Cells{" OPERATORE                    ", " TIPO CAM.  ", " PERSONE  ", " ARRANGIAMENTO  ", " N.NOTTI  "}));
     EXPECT_EQ(tableCells(l[6]), (Cells{std::string(30, ' '), "           0", "         0", "            0,00",
                                        "         0"}));
-    EXPECT_EQ(l[7].front(), '\xC0');
+    EXPECT_EQ(l[7].front(), '\x16');
     for (size_t i = 3; i < l.size(); ++i) EXPECT_EQ(l[i].size(), 84u) << i;
 }
 
@@ -260,7 +260,7 @@ TEST_F(DueOperatori, TheListGivesGroupsAToEAndTheYieldPerBoard) {
                            std::string(16, ' '), std::string(10, ' ')}));
     EXPECT_EQ(c[2], (Cells{vuoto, "999        1", "         1", "            0,00", "         0"}));
     EXPECT_EQ(c[4], (Cells{vuoto, "           1", "         1", "            0,00", "         0"}));
-    EXPECT_EQ(l[6 + 6], "\xB3" + std::string(82, ' ') + "\xB3") << "no yield line: a blank arrangement";
+    EXPECT_EQ(l[6 + 6], "\x10" + std::string(82, ' ') + "\x10") << "no yield line: a blank arrangement";
     // Bruno: the confirmed room line, then the guest from his reservation.
     EXPECT_EQ(c[8][0], "Bruno" + std::string(25, ' '));
     EXPECT_EQ(c[9], (Cells{vuoto, "DBL        1", "         2", "HB        100,00", "         4"}));
@@ -268,7 +268,7 @@ TEST_F(DueOperatori, TheListGivesGroupsAToEAndTheYieldPerBoard) {
     EXPECT_EQ(c[11][0], " WALK - IN (Bruno          )  ");
     EXPECT_EQ(c[13], (Cells{vuoto, "           2", "         6", "          170,00", "         6"}));
     // Board HB: the room line's 4 nights at 100 and the guest's 2 at 70 share one yield line.
-    EXPECT_EQ(l[6 + 15], "\xB3  HB         6        90,00" + std::string(55, ' ') + "\xB3");
+    EXPECT_EQ(l[6 + 15], "\x10  HB         6        90,00" + std::string(55, ' ') + "\x10");
     EXPECT_EQ(tableCells(l[l.size() - 2]), (Cells{vuoto, "           3", "         7", "          170,00",
                                                    "         6"}));
 }
@@ -277,7 +277,7 @@ TEST_F(DueOperatori, ABoardOfNoNightsAveragesZero) {
     schede(F::SchedaCliente, {{1, 1, "101", 1, "AA", 0, "20250305", "20250305", " "}});
     arrangiamento(F::Arrangiamento, {{1, "STD", "DAY", 1, 30, 1}});
     const std::vector<std::string> l = lista();
-    EXPECT_EQ(l[6 + 6], "\xB3  DAY        0         0,00" + std::string(55, ' ') + "\xB3");
+    EXPECT_EQ(l[6 + 6], "\x10  DAY        0         0,00" + std::string(55, ' ') + "\x10");
 }
 
 TEST_F(DueOperatori, AnOperatorWhoSoldNothingPrintsItsEmptyBlock) {
@@ -290,7 +290,7 @@ TEST_F(DueOperatori, AnOperatorWhoSoldNothingPrintsItsEmptyBlock) {
     EXPECT_EQ(tableCells(l[9]), (Cells{std::string(30, ' '), "           0", "         0", "            0,00",
                                        "         0"}));
     EXPECT_EQ(l[10], rule);
-    EXPECT_EQ(l[11], "\xB3" + std::string(82, ' ') + "\xB3");
+    EXPECT_EQ(l[11], "\x10" + std::string(82, ' ') + "\x10");
     EXPECT_EQ(l[12], rule);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/text/currency.h"
 #include "platform/text/vb.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 #include "testing/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST_F(Elenco, CompanyNetOfVatAddsVatToTheCommissionAndGrossDoesNot) {
     documenti({{kF, 12, "20250310", " ", "N", " ", 7, 0, 0, "ROSSI FORNITURE SRL MILANO", "VERDI LUIGI ANTONIO"}});
     righe({{kF, 12, "20250310", 1, euro("122"), 22}});
     const std::vector<std::string> out = elenco(ditta(kNetto));
-    EXPECT_EQ(out, testing_support::goldenLines("programs/Dadizedazod/tests/golden_ditta_netto.txt"));
+    EXPECT_EQ(testing_support::filed(out), testing_support::goldenLines("programs/Dadizedazod/tests/golden_ditta_netto.txt"));
     for (const std::string& l : std::vector<std::string>(out.begin() + 16, out.end())) EXPECT_EQ(l.size(), 126u) << l;
 
     const std::vector<std::string> lordo = elenco(ditta(kLordo));

@@ -97,6 +97,20 @@ TEST_F(Receipts, OnlyColumnThreeGivesBlankColumnsOnDayLinesAndZerosOnTheTotal) {
     EXPECT_EQ(lines.back(), "");
 }
 
+// A day of 1234 presences in the four-character cell of "#,##0": the digits without the
+// grouping mark, never "****".
+TEST_F(Receipts, AGroupedFigureTooWideForItsCellPrintsItsDigits) {
+    archives.add(A::file::Dettaglio, "Dettaglio", {"Tipo", "Dettaglio", "DataInserimento", "Valore"},
+                 {{"Presenze", "Generale", "20250302", 1234}, {"PresenzeNC", "DBL", "20250302", 1030}});
+    const std::vector<std::string> lines = report(SceltaDocumenti::Tutti);
+    ASSERT_EQ(lines.size(), 14u);
+    const std::vector<std::string> day = tableCells(lines[6]);
+    ASSERT_EQ(day.size(), 14u);
+    EXPECT_EQ(day[0], "02/03/2025");
+    EXPECT_EQ(day[12], "1234");
+    EXPECT_EQ(day[13], "1030");
+}
+
 TEST_F(Receipts, TheDocumentChoiceKeepsOutsideTakingsAndTheLinesOfItsKind) {
     struct Caso {
         SceltaDocumenti scelta;

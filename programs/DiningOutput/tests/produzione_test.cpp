@@ -2,6 +2,7 @@
 #include "programs/DiningOutput/tests/ristorante.h"
 
 #include "framework/work_database.h"
+#include "testing/drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
                                     const std::string& lettere = " ") {
         menus = 0;
         diningoutput::CalcolaRistorante(folder.path(), dal, al, lettere, [this] { ++menus; });
-        return righeReport(folder.path());
+        return testing_support::drawnLines(righeReport(folder.path()));
     }
     // The row of the work table with that kind, Sigla and code, as the print reads it.
     std::optional<Riga> riga(int tipo, const std::string& sigla, int codice) {
@@ -37,7 +38,7 @@ protected:
 TEST_F(Produzione, TheGoldenReport) {
     riempiRistorante(archives);
     const std::vector<std::string> lines = stampa();
-    EXPECT_EQ(lines, golden("golden_report.txt"));
+    EXPECT_EQ(testing_support::filed(lines), golden("golden_report.txt"));
     EXPECT_EQ(menus, 1);
     for (size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 66u) << lines[i];
 }
@@ -208,7 +209,7 @@ TEST_F(Produzione, TheCellsOfARow) {
         Riga riga;
         std::string attesa;
     };
-    const std::string v = "\xB3";
+    const std::string v = "\x10";
     const std::string d40 = "DESCRIZIONE DI QUARANTA CARATTERI ESATTI";
     const Caso casi[] = {
         {{1, 0, " ", 0, "Totale", euro("0"), 0},
@@ -222,9 +223,11 @@ TEST_F(Produzione, TheCellsOfARow) {
         {{1, 10, "TOT", 12, d40, euro("999999.99"), 99999},
          v + "   TOT" + v + d40 + v + "999.999,99" + v + "99999" + v},
         {{1, 10, "TOT", 12, "TROPPO", euro("1000000"), 100000},
-         v + "   TOT" + v + "TROPPO                                  " + v + "**********" + v + "*****" + v},
+         v + "   TOT" + v + "TROPPO                                  " + v + "1000000,00" + v + "*****" + v},
+        {{1, 10, "TOT", 12, "TROPPO", euro("10000000"), 0},
+         v + "   TOT" + v + "TROPPO                                  " + v + "**********" + v + "    0" + v},
         {{1, 9, " ", 0, "Dettaglio Voce Pasti", euro("-100000"), 0},
-         v + "      " + v + "Totale Dettaglio Voce Pasti             " + v + "**********" + v + "    0" + v},
+         v + "      " + v + "Totale Dettaglio Voce Pasti             " + v + "-100000,00" + v + "    0" + v},
     };
     for (const Caso& c : casi) EXPECT_EQ(diningoutput::rigaTabella(c.riga), c.attesa) << c.riga.Descrizione;
     EXPECT_EQ(diningoutput::rigaTabella({1, 10, "TOT", 1, "X", euro("1"), 1}).substr(0, 7), v + "   TOT");
@@ -248,7 +251,7 @@ TEST_F(Produzione, ATextThatIsNoDateIsRefusedAndKeepsThePreviousReport) {
             EXPECT_EQ(std::string(e.what()), std::string("La data \"") + typed + "\" non \xE8 valida: scriverla come gg/mm/aaaa.");
         }
         EXPECT_EQ(menus, 0);
-        EXPECT_EQ(righeReport(folder.path()), before);
+        EXPECT_EQ(testing_support::drawnLines(righeReport(folder.path())), before);
     }
 }
 
@@ -308,7 +311,7 @@ TEST_F(Produzione, AMissingArchiveStopsTheRunAndKeepsThePreviousReport) {
             EXPECT_NE(std::string(e.what()).find(f), std::string::npos) << e.what();
         }
         EXPECT_EQ(menus, 0);
-        EXPECT_EQ(righeReport(folder.path()), before);
+        EXPECT_EQ(testing_support::drawnLines(righeReport(folder.path())), before);
         EXPECT_EQ(diningoutput::leggiTabella(folder.path()).size(), table.size());
         std::filesystem::rename(folder.path() / "aside", path);
     }

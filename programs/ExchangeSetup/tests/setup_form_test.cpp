@@ -94,6 +94,28 @@ TEST_F(Setup, WithoutSettingsTheDefaultsThenASaveReloadsEveryControl) {
     EXPECT_FALSE(g.Check1[0].isChecked());
 }
 
+// On the demonstration the set-up runs in the link's folder, where the demonstration's
+// settings are, with HOTEL naming it: it asks nothing and shows the exchange's settings.
+TEST(DemoSetup, RunsInTheLinksFolderAndReadsItsSettings) {
+    TempFolder demo;
+    demo::writeZidirurovo(demo.path());
+    demo::shareExchangeFolder(demo.path());
+    demo::shareExchangeFolder(demo.path());  // made again over it, as a second run does
+    const fs::path run = demo.path() / "ExchangeSetup";
+    ASSERT_TRUE(fs::is_directory(run));
+    fs::current_path(run);
+    ScopedEnv hotel{"HOTEL", files::fromPath(run).c_str()};
+    testing_ui::ScriptedDialogs d;
+    SetupZidirurovo f(orologio);
+    f.avvia();
+    EXPECT_TRUE(d.asked().empty()) << d.asked()[0].title;
+    EXPECT_EQ(ui::text(f.caselle[Porta]), "COM2");
+    EXPECT_TRUE(f.PresStringa.isChecked());
+    EXPECT_EQ(f.Text1[0].value(), "T,");
+    EXPECT_TRUE(fs::equivalent(f.percorsi().ini.percorso, demo.path() / "Zidirurovo" / "ZIDIRUROVO.INI"));
+    fs::current_path(demo.path());
+}
+
 TEST_F(Setup, TheConnectionTestShowsAndLogsWhatArrives) {
     testing_ui::ScriptedDialogs d;
     SetupZidirurovo f(orologio);

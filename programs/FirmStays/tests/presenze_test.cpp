@@ -1,6 +1,7 @@
 #include "programs/FirmStays/tests/fixture.h"
 
 #include "platform/db/recordset.h"
+#include "testing/drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST_F(Stays, TheDefaultsPrintTheHotelTotalsAndCategoriesOnly) {
     booking(2, 8, "C", "BETA TOUR", "I", "<IND>", "20250401", "20250403", 3, 1);
     booking(2, 9, "O", "BETA TOUR", "I", "<IND>", "20250401", "20250403", 3, 1);
     const std::vector<std::string> r = print(dal("15/03/2025"));
-    EXPECT_EQ(r, testing_support::goldenLines("programs/FirmStays/tests/golden_defaults.txt"));
+    EXPECT_EQ(testing_support::filed(r), testing_support::goldenLines("programs/FirmStays/tests/golden_defaults.txt"));
     EXPECT_EQ(r[0].size(), 132u);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/work_database.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb.h"
+#include "testing/drawn.h"
 #include "testing/ui/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_F(Tipo2, TheDefaultsPrintEachHotelsTotalsAndCategoriesOnly) {
     header(2, 10, "C", "GAMMA");
     room(2, 10, "20250410", "20250412", 2, 1);
     const std::vector<std::string> r = *print2(from("15/03/2025"));
-    EXPECT_EQ(r, testing_support::goldenLines("programs/FirmStays/tests/golden_tipo2_defaults.txt"));
+    EXPECT_EQ(testing_support::filed(r), testing_support::goldenLines("programs/FirmStays/tests/golden_tipo2_defaults.txt"));
     EXPECT_EQ(r[0].size(), 132u);
     for (size_t i = 1; i < r.size(); ++i)
         if (r[i].rfind("HOTEL: ", 0) != 0) {
@@ -159,11 +160,11 @@ TEST(Tipo2Report, CompanyBlocksTheSummaryTableAndTheFreeRooms) {
     EXPECT_EQ(cell(line(r, "  INDIV."), 2), "  4");
     EXPECT_EQ(cell(line(r, "  IND P."), 2), "  6");
     // 2,50 + 2,50 rounds at each addition, half to even: 2, then 4.
-    EXPECT_TRUE(has(r, "\xA6 ALFA                            \xB3       1\xB3       0\xB3       1\xB3       0\xB3"
-                       "          10\xB3"));
-    EXPECT_TRUE(has(r, "\xA6 UNA DITTA DAL NOME DAVVERO MOLTO\xB3       4\xB3       3\xB3       4\xB3       1\xB3"
-                       "           4\xB3"));
-    EXPECT_TRUE(has(r, std::string(34, ' ') + "\xB3       5\xB3       3\xB3       5\xB3       1\xB3          14\xB3"));
+    EXPECT_TRUE(has(r, "\xA6 ALFA                            \x10       1\x10       0\x10       1\x10       0\x10"
+                       "          10\x10"));
+    EXPECT_TRUE(has(r, "\xA6 UNA DITTA DAL NOME DAVVERO MOLTO\x10       4\x10       3\x10       4\x10       1\x10"
+                       "           4\x10"));
+    EXPECT_TRUE(has(r, std::string(34, ' ') + "\x10       5\x10       3\x10       5\x10       1\x10          14\x10"));
     EXPECT_EQ(r.back(), std::string(34, ' ') + std::string(50, '-'));
     EXPECT_TRUE(has(r, "\xA6    Hotel / Agenzia              \xA6Pres.Con\xA6Pres.Opz\xA6" "Conferm.\xA6Opzion. \xA6 Importo    \xA6"));
     for (const std::string& l : r)

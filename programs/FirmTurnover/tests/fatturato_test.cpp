@@ -2,6 +2,7 @@
 
 #include "archives/definitions.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 #include "platform/text/vb.h"
 #include "testing/temp_folder.h"
 
@@ -34,7 +35,7 @@ std::vector<Blocco> blocchi(const std::vector<std::string>& righe) {
         Blocco b;
         b.nome = righe.at(i);
         i += 7;
-        while (righe.at(i)[0] != '\xC3') b.voci.push_back(tableCells(righe.at(i++)));
+        while (righe.at(i)[0] != '\x1C') b.voci.push_back(tableCells(righe.at(i++)));
         b.totale = tableCells(righe.at(i + 1));
         EXPECT_EQ(righe.at(i + 3), "");
         i += 4;
@@ -85,7 +86,7 @@ TEST_F(Fatturato, TheUnitPricesOfOneItemAndTheWholeBlock) {
     righe(F::ContoCliente, {{7, "20250304", 1, 1, 9}, {7, "20250304", 2, 3, 12000}});
     const std::vector<std::string> r = stampa();
     ASSERT_GT(r.size(), 7u);
-    EXPECT_EQ(r, testing_support::goldenLines("programs/FirmTurnover/tests/golden_ditta.txt"));
+    EXPECT_EQ(testing_support::filed(r), testing_support::goldenLines("programs/FirmTurnover/tests/golden_ditta.txt"));
     for (size_t i = 4; i < r.size() - 1; ++i) EXPECT_EQ(r[i].size(), 96u) << i;
     const std::vector<Blocco> b = blocchi(r);
     ASSERT_EQ(b.size(), 1u);

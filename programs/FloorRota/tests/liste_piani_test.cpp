@@ -175,17 +175,17 @@ TEST_F(Liste, AnEmptyRangeGivesTheFrameAndZeroTotals) {
     r.dallaCamera = "900";
     r.allaCamera = "999";
     const std::string tabella =
-        " N.Cam. \xB3 NP \xB3 Nome Cliente    \xB3 Arrivo     \xB3 Partenza   \xB3 Stato della camera       \xB3 Note e messaggi  "
+        " N.Cam. \x10 NP \x10 Nome Cliente    \x10 Arrivo     \x10 Partenza   \x10 Stato della camera       \x10 Note e messaggi  "
         "                        ";
     const V righe = righeStandard(r, true, adesso());
     ASSERT_EQ(righe.size(), 8u);
     EXPECT_EQ(righe[0], " Hotel : HOTEL BELVEDERE                               Tableau : PRIMO PIANO del 10/03/2025          "
                         "10/03/2025 08:05");
-    EXPECT_EQ(righe[1].substr(0, 10), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2");
-    EXPECT_EQ(righe[2], "\xB3" + tabella + "\xB3");
-    EXPECT_EQ(righe[3].substr(0, 10), "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5");
-    EXPECT_EQ(righe[4].substr(0, 10), "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1");
-    EXPECT_EQ(righe[4].back(), '\xD9');
+    EXPECT_EQ(righe[1].substr(0, 10), "\x13\x11\x11\x11\x11\x11\x11\x11\x11\x18");
+    EXPECT_EQ(righe[2], "\x10" + tabella + "\x10");
+    EXPECT_EQ(righe[3].substr(0, 10), "\x1C\x11\x11\x11\x11\x11\x11\x11\x11\x1E");
+    EXPECT_EQ(righe[4].substr(0, 10), "\x16\x11\x11\x11\x11\x11\x11\x11\x11\x19");
+    EXPECT_EQ(righe[4].back(), '\x17');
     EXPECT_EQ(V(righe.begin() + 5, righe.end()), (V{"Totale Arrivi   : 0 camera/e e 0 persona/e",
                                                      "Totale Partenze : 0 camera/e e 0 persona/e",
                                                      "Totale Fermate  : 0 camera/e e 0 persona/e"}));
@@ -212,8 +212,8 @@ TEST_F(Liste, ValuesLongerThanTheirCellsAreCutAndTheTitleHasItsShortForms) {
     EXPECT_EQ(righe[0].substr(54, 11), " Tableau : ");
     bool dodiciVisti = false, cambio = false;
     for (const std::string& l : righe) {
-        if (l.find("\xB3    103 \xB3 12 \xB3") == 0) dodiciVisti = true;
-        if (l.find("\xB3 " + text::fitLeft(" CAMBIO CAMERA --> 205", 24) + " \xB3") != std::string::npos) cambio = true;
+        if (l.find("\x10    103 \x10 12 \x10") == 0) dodiciVisti = true;
+        if (l.find("\x10 " + text::fitLeft(" CAMBIO CAMERA --> 205", 24) + " \x10") != std::string::npos) cambio = true;
     }
     EXPECT_TRUE(dodiciVisti);
     EXPECT_TRUE(cambio);
@@ -228,7 +228,7 @@ TEST_F(Liste, ValuesLongerThanTheirCellsAreCutAndTheTitleHasItsShortForms) {
 
 TEST_F(Liste, TheCheckHeadingsAreTheHotelsInColumnOrder) {
     const std::string prima =
-        "\xB3 N.Cam. \xB3 NP \xB3 Stato della camera       \xB3 Note e messaggi                      \xB3";
+        "\x10 N.Cam. \x10 NP \x10 Stato della camera       \x10 Note e messaggi                      \x10";
     struct {
         const char* caso;
         std::vector<Colonna> colonne;
@@ -236,12 +236,12 @@ TEST_F(Liste, TheCheckHeadingsAreTheHotelsInColumnOrder) {
         std::string dopo;
     } casi[] = {
         {"columns 1, 2 and 5 only: the first three cells", {{5, "CLIMA"}, {1, "LUCI"}, {2, "TV"}}, 1,
-         "LUCI \xB3TV   \xB3" "CLIMA\xB3"},
+         "LUCI \x10TV   \x10" "CLIMA\x10"},
         {"only another hotel's: the line ends after the notes", {{1, "LUCI"}}, 2, ""},
         {"none: the line ends after the notes", {}, 1, ""},
         {"a column 0 and a ninth are not headed", {{0, "ZERO"}, {1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"},
                                                    {6, "F"}, {7, "G"}, {8, "H"}, {9, "NONO"}}, 1,
-         "A    \xB3" "B    \xB3" "C    \xB3" "D    \xB3" "E    \xB3" "F    \xB3" "G    \xB3" "H    \xB3"},
+         "A    \x10" "B    \x10" "C    \x10" "D    \x10" "E    \x10" "F    \x10" "G    \x10" "H    \x10"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -252,7 +252,7 @@ TEST_F(Liste, TheCheckHeadingsAreTheHotelsInColumnOrder) {
         // The other lines keep their eight check cells.
         EXPECT_EQ(righe[1].size(), 129u);
         EXPECT_EQ(righe[4].size(), 129u);
-        EXPECT_EQ(righe[4].substr(righe[4].size() - 6), "     \xB3");
+        EXPECT_EQ(righe[4].substr(righe[4].size() - 6), "     \x10");
     }
 }
 
@@ -267,15 +267,15 @@ TEST(ListeFatto, ALongReservationNoteGoesOnForTwoRowsInTheStandardListOnly) {
     // 40, 40 (its last a blank) and 15 characters.
     f.nota = "CLIENTE ABITUALE: CUSCINI BASSI, ACQUA  NATURALE E GIORNALI AL MATTINO; SVEGLIA ORE 7,30 GRAZIE";
     ASSERT_EQ(f.nota.size(), 95u);
-    const std::string vuote = "\xB3        \xB3    \xB3                 \xB3            \xB3            \xB3                          \xB3";
+    const std::string vuote = "\x10        \x10    \x10                 \x10            \x10            \x10                          \x10";
     EXPECT_EQ(righeFatto(Modulo::Standard, f, "103"),
-              (V{"\xB3    103 \xB3  2 \xB3 VERDI ANNA      \xB3 08/03/2025 \xB3 12/03/2025 \xB3 PRENOTAZIONE             \xB3 "
-                 "CLIENTE ABITUALE: CUSCINI BASSI, ACQUA.. \xB3",
-                 vuote + " NATURALE E GIORNALI AL MATTINO; SVEGLIA. \xB3",
-                 vuote + " ORE 7,30 GRAZIE......................... \xB3"}));
+              (V{"\x10    103 \x10  2 \x10 VERDI ANNA      \x10 08/03/2025 \x10 12/03/2025 \x10 PRENOTAZIONE             \x10 "
+                 "CLIENTE ABITUALE: CUSCINI BASSI, ACQUA.. \x10",
+                 vuote + " NATURALE E GIORNALI AL MATTINO; SVEGLIA. \x10",
+                 vuote + " ORE 7,30 GRAZIE......................... \x10"}));
     EXPECT_EQ(righeFatto(Modulo::Controlli, f, "103"),
-              (V{"\xB3    103 \xB3  2 \xB3 PRENOTAZIONE             \xB3 CLIENTE ABITUALE: CUSCINI BASSI, ACQ \xB3"
-                 "     \xB3     \xB3     \xB3     \xB3     \xB3     \xB3     \xB3     \xB3"}));
+              (V{"\x10    103 \x10  2 \x10 PRENOTAZIONE             \x10 CLIENTE ABITUALE: CUSCINI BASSI, ACQ \x10"
+                 "     \x10     \x10     \x10     \x10     \x10     \x10     \x10     \x10"}));
     // A sub-account's note has no continuation; a note past the 120th character is not printed.
     f.genere = Genere::SottoFermata;
     EXPECT_EQ(righeFatto(Modulo::Standard, f, "103").size(), 1u);
@@ -347,7 +347,7 @@ TEST_F(Liste, TheStandardListOnAPdfPrinterDrawsItsFrames) {
     const std::string printed = testing_ui::pdfText(pdf);
     EXPECT_NE(printed.find("\xE2\x94\x8C\xE2\x94\x80"), std::string::npos) << printed;  // the top corner and a rule
     EXPECT_NE(printed.find("CAMBIO CAMERA --> 205"), std::string::npos) << printed;
-    EXPECT_EQ(printed.find("\xC2\xB3"), std::string::npos) << printed;  // no superscript three for a bar
+    EXPECT_EQ(printed.find("\x18\x10"), std::string::npos) << printed;  // no superscript three for a bar
     EXPECT_EQ(testing_ui::savePdfPages(pdf, "FloorRota-standard").size(), 1u);
 }
 

@@ -20,7 +20,7 @@ namespace {
 namespace F = archives::file;
 using V = std::vector<std::string>;
 
-const std::string kV = "\xB3";
+const std::string kV = "\x10";
 const std::string kServizio50 = "LAVAGGIO MOQUETTE CON SCHIUMA E ASPIRAZIONE ANCORA";
 
 // A framed row of the seven cells.
@@ -183,7 +183,7 @@ TEST_F(Personale, OnePagePerChambermaidWithHerRoomsAndTotals) {
     };
     EXPECT_EQ(anna, attesa);
     EXPECT_NE(anna[14].find(" FRIGOBAR DA CONTROLLARE "), std::string::npos);
-    EXPECT_EQ(p[0].end()[-2].substr(0, 9), "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4");
+    EXPECT_EQ(p[0].end()[-2].substr(0, 9), "\x16\x11\x11\x11\x11\x11\x11\x11\x11");
     // A room assigned to two chambermaids is on both pages.
     EXPECT_EQ(V(p[1].begin() + 4, p[1].end() - 2),
               (V{riga("105", 0, 1, 0, "2", "", " Arr:CULLA IN CAMERA E CUSCINI BASSI PE"),

@@ -6,6 +6,7 @@
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "platform/shell/settings.h"
+#include "platform/text/box_codes.h"
 #include "testing/archives/archive_folder.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ using V = std::vector<std::string>;
 
 // A line with its box codes drawn as "|", "-" and "+", so the tables below read as the plan looks.
 std::string ascii(std::string s) {
-    for (char& c : s) {
+    for (char& c : text::toFileForm(s)) {
         const auto u = static_cast<unsigned char>(c);
         if (u == 179) {
             c = '|';
@@ -161,12 +162,12 @@ TEST_F(Piano, TheWholePlanOfTheDay) {
     EXPECT_EQ(asciiLines(lines), attese);
 
     // The frames in their own codes; every table line is the margin and 74 characters.
-    EXPECT_EQ(lines[6].substr(6, 5), "\xDA\xC4\xC4\xC4\xC2");
-    EXPECT_EQ(lines[6].back(), '\xBF');
-    EXPECT_EQ(lines[8].substr(6, 5), "\xC3\xC4\xC4\xC4\xC5");
-    EXPECT_EQ(lines[8].back(), '\xB4');
-    EXPECT_EQ(lines[27].substr(6, 5), "\xC0\xC4\xC4\xC4\xC1");
-    EXPECT_EQ(lines[27].back(), '\xD9');
+    EXPECT_EQ(lines[6].substr(6, 5), "\x13\x11\x11\x11\x18");
+    EXPECT_EQ(lines[6].back(), '\x15');
+    EXPECT_EQ(lines[8].substr(6, 5), "\x1C\x11\x11\x11\x1E");
+    EXPECT_EQ(lines[8].back(), '\x1D');
+    EXPECT_EQ(lines[27].substr(6, 5), "\x16\x11\x11\x11\x19");
+    EXPECT_EQ(lines[27].back(), '\x17');
     for (size_t i = 6; i <= 27; ++i) {
         ASSERT_EQ(lines[i].size(), 80u) << i;
         for (size_t bar : {1, 5, 8, 14, 20, 38, 74})

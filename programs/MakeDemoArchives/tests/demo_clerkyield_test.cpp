@@ -44,7 +44,7 @@ TEST(DemoClerkYield, TheTotalsAreTheSumsOfThePrintedRows) {
     long blocchi = 0, senzaTariffario = 0;
     // Below the heading's rule: rows, a total line, a rule; then the grand total and the bottom.
     for (size_t i = 6; i + 2 < t.size(); ++i) {
-        if (t[i][0] != '\xB3') {
+        if (t[i][0] != '\x10') {
             righe = {};
             continue;
         }

@@ -28,16 +28,16 @@ TEST(DemoDiningLink, TheFirstCycleChargesTheDaysReceipts) {
     EXPECT_EQ(desk.List1->count(), 6);
     desk.Ciclo();
     EXPECT_EQ(d.texts(), (std::vector<std::string>{"Riscontrati errori, visualizzarli?"}));
-    EXPECT_EQ(files::readFile(files::resolve(folder.path(), "fd1")), "Ricevuta n. 106 del 15/10/2025 L. 3800 non addebitato su camera 999\r\n");
+    EXPECT_EQ(files::readFile(files::resolve(folder.path(), "fd1")), "Ricevuta n. 106 del 15/10/2025 L. 38 non addebitato su camera 999\r\n");
     db::Database pos = db::Database::open("Estrazione.mdb", folder.path(), true);
     db::Recordset rs = pos.openRecordset("SELECT Count(*) AS N FROM Fatture WHERE Annullata = 1", db::RecordsetType::Snapshot);
     EXPECT_EQ(rs.value("N").toLong(), 6);
     db::Database pr = db::Database::open("PassaRicevute.mdb", folder.path(), true);
     db::Recordset r2 = pr.openRecordset("SELECT Count(*) AS N, Sum(Importo) AS T FROM PassaRicevute", db::RecordsetType::Snapshot);
     EXPECT_EQ(r2.value("N").toLong(), 6);  // 5 receipts, one of them on two rooms
-    EXPECT_EQ(r2.value("T").toCurrency(), text::Currency::fromUnits(4200 + 6850 + 9001 + 5400 + 12000));
+    EXPECT_EQ(r2.value("T").toCurrency(), text::Currency::fromRaw((4200 + 6850 + 9001 + 5400 + 12000) * 100));  // a meal's price
     db::Database ce = db::Database::open("ContoEsterni.mdb", folder.path(), true);
-    db::Recordset r3 = ce.openRecordset("SELECT * FROM Conto_Cliente WHERE DataAddebito = '20251015' AND Importo = 12000",
+    db::Recordset r3 = ce.openRecordset("SELECT * FROM Conto_Cliente WHERE DataAddebito = '20251015' AND Importo = 120",
                                         db::RecordsetType::Snapshot);
     EXPECT_FALSE(r3.eof());
 }

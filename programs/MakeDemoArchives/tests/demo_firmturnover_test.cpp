@@ -29,7 +29,7 @@ TEST(DemoFirmTurnover, CompaniesAndAgenciesShowTheirItems) {
         size_t itemRows = 0;
         // An item row: a vertical, then the description; the heading and the totals begin with a blank.
         for (const std::string& l : lines)
-            if (l.size() > 1 && l[0] == '\xB3' && l[1] != ' ') ++itemRows;
+            if (l.size() > 1 && l[0] == '\x10' && l[1] != ' ') ++itemRows;
         EXPECT_GT(itemRows, 2u) << (e == firmturnover::Elenco::Ditte ? "companies" : "agencies");
     }
 }

@@ -62,7 +62,7 @@ TEST(DemoFloorRota, TheLastDayOfTheFirstSectionHasAChangeAndServices) {
     r.folder = folder.path();
     const std::string testa = floorrota::righeControlli(r, true, text::Date::now())[2];
     EXPECT_EQ(testa.size(), 129u);
-    EXPECT_EQ(testa.substr(81), "LUCI \xB3TV   \xB3" "FRIGO\xB3" "BAGNO\xB3" "CLIMA\xB3" "TENDE\xB3" "TAPP.\xB3" "ACQUA\xB3");
+    EXPECT_EQ(testa.substr(81), "LUCI \x10TV   \x10" "FRIGO\x10" "BAGNO\x10" "CLIMA\x10" "TENDE\x10" "TAPP.\x10" "ACQUA\x10");
 }
 
 TEST(DemoFloorRota, TwoChambermaidsHaveAPageEachAndTheirEditorsReports) {

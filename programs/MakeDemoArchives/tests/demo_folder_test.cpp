@@ -607,7 +607,7 @@ TEST_F(DemoFolder, PresencesPerCompanyTypeTwoPricesTheCompaniesStays) {
     // Company lines of the closing table with an amount above 0, and the hotel's free rooms.
     EXPECT_GT(std::count_if(r.begin(), r.end(),
                             [](const std::string& l) {
-                                return l.size() == 84 && l[0] == '\xA6' && l[34] == '\xB3' &&
+                                return l.size() == 84 && l[0] == '\xA6' && l[34] == '\x10' &&
                                        std::stol(l.substr(71, 12)) > 0;
                             }),
               1);

@@ -201,6 +201,6 @@ TEST_F(DemoArchives, WritesEveryArchiveAndTheTotalsAgree) {
     db::Database counters = archives.open("Contatori.mdb");
     db::Recordset rs = counters.openRecordset("Contatori");
     ASSERT_FALSE(rs.eof());
-    EXPECT_EQ(rs.value("LungPagComp").toLong(), 60);
+    EXPECT_EQ(rs.value("LungPagComp").toLong(), 64);  // a one-page form and its margin
     EXPECT_GT(rs.value("ClientiCasa").toLong(), 0);
 }

@@ -6,12 +6,16 @@
 #include "programs/statreturn_common/stampa_ospiti.h"
 #include "programs/statreturn_common/stampa_raver.h"
 
+#include "framework/print/settings.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/line_file.h"
 #include "testing/temp_folder.h"
+#include "testing/ui/recording_printer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +57,33 @@ TEST(DemoRaver, TheReturnOfTodayOnTheDemonstration) {
     ASSERT_FALSE(log.eof()) << "the demonstration's log starts empty and holds this print";
     log.moveNext();
     EXPECT_TRUE(log.eof());
+
+    // The one-page form prints on one sheet on each of the demonstration's destinations, in
+    // either print.
+    const std::vector<std::string> fd = files::readLines(folder.path() / "FD1");
+    ASSERT_EQ(fd.size(), 59u);
+    for (const char* destinazione : {"Ufficio", "Ricevimento", "Cassa"})
+        for (bool compresso : {true, false}) {
+            SCOPED_TRACE(std::string(destinazione) + (compresso ? " compressa" : " normale"));
+            const auto print = framework::print::resolvePrint({destinazione, compresso}, 1, "",
+                                                              framework::print::Conversione::Bordi, folder.path());
+            ASSERT_TRUE(print);
+            auto righe = [&fd, i = size_t(0)](std::string& l) mutable {
+                if (i == fd.size()) return false;
+                l = fd[i++];
+                return true;
+            };
+            if (print->windowsPrinter) {
+                testing_ui::RecordingPrinter stampante;
+                framework::print::printOnPrinter(stampante, print->job, righe);
+                EXPECT_EQ(stampante.jobs().size(), 1u);
+            } else {
+                std::string uscita;
+                framework::print::LineSource fonte = righe;
+                framework::print::printOnPort([&](std::string_view b) { uscita += b; }, print->job, &fonte);
+                EXPECT_EQ(std::count(uscita.begin(), uscita.end(), '\x0C'), 1);
+            }
+        }
 }
 
 TEST(DemoStatDaily, TheFormsOfTodayOnTheDemonstration) {

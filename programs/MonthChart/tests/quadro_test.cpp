@@ -3,6 +3,7 @@
 
 #include "framework/print/report_cells.h"
 #include "platform/files/files.h"
+#include "testing/drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
     std::vector<std::string> stampa(const char* data = "01/01/2025", const char* dalla = "101",
                                     const char* alla = "102") {
         StampaQuadroMensile(1, 1, dalla, alla, data, folder.path(), [] { return adesso(); });
-        return files::readLines(reportFile());
+        return testing_support::drawnLines(files::readLines(reportFile()));
     }
     // The room row of `camera` in a report.
     static std::string rigaDi(const std::vector<std::string>& righe, const std::string& camera) {

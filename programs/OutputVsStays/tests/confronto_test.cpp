@@ -3,6 +3,7 @@
 #include "framework/print/report_file.h"
 #include "framework/work_database.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(Confronto, AReversedPeriodIsTheHeadingAndATotalsBlockOfZeros) {
     const std::vector<std::string> lines = ConfrontoPerArrangiamento(folder.path(), "02/03/2025", "01/03/2025");
-    EXPECT_EQ(lines, testing_support::goldenLines("programs/OutputVsStays/tests/golden_reversed.txt"));
+    EXPECT_EQ(testing_support::filed(lines), testing_support::goldenLines("programs/OutputVsStays/tests/golden_reversed.txt"));
     ASSERT_EQ(lines.size(), 8u + 8u) << "no day block";
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
@@ -67,13 +68,13 @@ TEST_F(Confronto, AReversedPeriodIsTheHeadingAndATotalsBlockOfZeros) {
             EXPECT_EQ(lines[i].size(), 5u + 77u) << i;
         }
     }
-    EXPECT_EQ(lines.back()[5], '\xC3') << "a separator closes it, no bottom edge";
+    EXPECT_EQ(lines.back()[5], '\x1C') << "a separator closes it, no bottom edge";
 }
 
 TEST_F(Confronto, ADayGivesItsFiguresPerBoardType) {
     const std::vector<std::string> lines = ConfrontoPerArrangiamento(folder.path(), "01/03/2025", "01/03/2025");
     ASSERT_EQ(lines.size(), 8u + 8u + 8u);
-    EXPECT_EQ(lines[8], "     \xB3     01/03/2025     \xB3          \xB3          \xB3          \xB3          \xB3          \xB3");
+    EXPECT_EQ(lines[8], "     \x10     01/03/2025     \x10          \x10          \x10          \x10          \x10          \x10");
     // Production: S 100, C 120 (groups 1 and 2), M 60, P 80, A 80: 440, group 4 twice, while
     // groups 7, 8 and 16 reach no board type.
     const std::vector<std::vector<std::string>> expected = {
@@ -150,9 +151,12 @@ TEST_F(Confronto, AHundredAndFirstGroupOfATypeAddsNothing) {
 }
 
 TEST_F(Confronto, AFigureTooWideForItsCellFillsItWithStars) {
-    store({{"Produzione", "1", "20250304", 123456}, {"Presenze", "S", "20250304", 1}});
-    const std::vector<std::string> lines = ConfrontoPerArrangiamento(folder.path(), "04/03/2025", "04/03/2025");
+    store({{"Produzione", "1", "20250304", 1234567}, {"Presenze", "S", "20250304", 1},
+           {"Produzione", "1", "20250305", 123456}, {"Presenze", "S", "20250305", 1}});
+    const std::vector<std::string> lines = ConfrontoPerArrangiamento(folder.path(), "04/03/2025", "05/03/2025");
     EXPECT_EQ(riga(lines, "04/03/2025", 0)[Produzione], " *********");
+    // Grouped it does not fit, its digits do.
+    EXPECT_EQ(riga(lines, "05/03/2025", 0)[Produzione], " 123456,00");
     for (size_t i = 5; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 82u) << i;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/files/line_file.h"
 #include "platform/text/layout.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,7 @@ TEST_F(Elenco, TheSummaryReportAsLaidOut) {
     troppo.Imposta10 = -text::Currency::fromUnits(100);
     troppo.Imposta20 = text::Currency();
     const std::vector<std::string> r = rapportoElenco({lunga, troppo}, false, "HOTEL BELVEDERE", kDal, kAl);
-    EXPECT_EQ(r, testing_support::goldenLines("programs/PatronRoll/tests/golden_riepilogo.txt"));
+    EXPECT_EQ(testing_support::filed(r), testing_support::goldenLines("programs/PatronRoll/tests/golden_riepilogo.txt"));
     for (size_t i = 4; i < r.size(); ++i) EXPECT_EQ(r[i].size(), 80u) << i;
     // In the list files: the general form, and an empty field for the Null tax code.
     EXPECT_EQ(rigaLista(lunga), *lunga.RagioneSociale + ";VIA ROMA 1;22100;" + *lunga.Localita +

@@ -54,28 +54,28 @@ TEST_F(PerArrangement, NoColumnOneHeadsNothingAndCountsNothing) {
     const std::vector<std::string> expected{
         "05/03/2025               PREVISIONE CAMERE PER ARRANGIAMENTO                10:30",
         "                         DAL 01/03/2025 AL 02/03/2025                           ",
-        "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4" + [] {
+        "\x13\x11\x11\x11\x11\x11\x11\x11\x11\x11\x11" + [] {
             std::string s;
-            for (int i = 0; i < 10; ++i) s += "\xC2\xC4\xC4\xC4\xC4\xC4\xC4";
+            for (int i = 0; i < 10; ++i) s += "\x18\x11\x11\x11\x11\x11\x11";
             return s;
-        }() + "\xBF",
-        "\xB3   DATA   \xB3" + [] {
+        }() + "\x15",
+        "\x10   DATA   \x10" + [] {
             std::string s;
-            for (int i = 0; i < 9; ++i) s += "      \xB3";
+            for (int i = 0; i < 9; ++i) s += "      \x10";
             return s;
-        }() + "TOTALE\xB3",
+        }() + "TOTALE\x10",
     };
     ASSERT_EQ(r.size(), 10u);
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(r[i], expected[i]) << i;
     for (size_t i = 2; i < r.size(); ++i) EXPECT_EQ(r[i].size(), 82u) << i;
     const std::string separatore = r[4];
-    EXPECT_EQ(separatore.front(), '\xC3');
-    EXPECT_EQ(separatore.back(), '\xB4');
-    EXPECT_EQ(r[5].substr(0, 12), "\xB3" "01/03/2025\xB3");
+    EXPECT_EQ(separatore.front(), '\x1C');
+    EXPECT_EQ(separatore.back(), '\x1D');
+    EXPECT_EQ(r[5].substr(0, 12), "\x10" "01/03/2025\x10");
     EXPECT_EQ(r[7], separatore) << "no separator between days, one after the last";
-    EXPECT_EQ(r[8].substr(0, 12), "\xB3          \xB3");
-    EXPECT_EQ(r[9].front(), '\xC0');
-    EXPECT_EQ(r[9].back(), '\xD9');
+    EXPECT_EQ(r[8].substr(0, 12), "\x10          \x10");
+    EXPECT_EQ(r[9].front(), '\x16');
+    EXPECT_EQ(r[9].back(), '\x17');
     for (size_t i : {5u, 6u, 8u}) {
         const std::vector<std::string> c = tableCells(r[i]);
         ASSERT_EQ(c.size(), 11u);

@@ -6,6 +6,7 @@
 #include "platform/files/files.h"
 #include "platform/text/vb.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(Forecast, AReversedPeriodIsTheHeadingAndEmptyTotals) {
     const Previsione p = PrevisionePerTipologia(folder.path(), "02/03/2025", "01/03/2025", tutto(), orologio);
-    EXPECT_EQ(p.righe, testing_support::goldenLines("programs/RoomForecast/tests/golden_reversed.txt"));
+    EXPECT_EQ(testing_support::filed(p.righe), testing_support::goldenLines("programs/RoomForecast/tests/golden_reversed.txt"));
     ASSERT_EQ(p.righe.size(), 10u);
     for (size_t i = 2; i < p.righe.size(); ++i) EXPECT_EQ(p.righe[i].size(), 140u) << i;
     const std::vector<std::string> conti = tableCells(p.righe[7]), costi = tableCells(p.righe[8]);

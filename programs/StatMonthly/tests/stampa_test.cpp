@@ -21,7 +21,7 @@ namespace {
 using statmonthly::EsitoMensile;
 using statmonthly_tests::Maggio;
 
-const std::string V = "\xB3";
+const std::string V = "\x10";
 
 // An empty table row numbered k.
 std::string vuota(int k) {
@@ -90,7 +90,7 @@ TEST_F(Stampa, ThirtyOneRowsGiveTwoPages) {
         SCOPED_TRACE(p);
         // The same heading on every page, page number included.
         EXPECT_EQ(e.righe.at(static_cast<size_t>((p - 1) * 60 + 2)).substr(66, 14), V + "       12   " + V);
-        EXPECT_EQ(e.righe.at(static_cast<size_t>(p * 60 - 2)).substr(0, 1), "\xC0");
+        EXPECT_EQ(e.righe.at(static_cast<size_t>(p * 60 - 2)).substr(0, 1), "\x16");
         EXPECT_EQ(e.righe.at(static_cast<size_t>(p * 60 - 1)), "\x0C");
     }
     EXPECT_EQ(riga(e, 1, 30).substr(0, 42), V + "NAZIONE N30           " + V + "   0" + V + "  30" + V + "   0" + V + "30" + V);

@@ -4,6 +4,7 @@
 #include "framework/work_database.h"
 #include "platform/db/recordset.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ protected:
 
 TEST_F(Projection, ARangeWithoutRowsIsTheHeadingsAndATotalOfZeros) {
     const std::vector<std::string> l = stampa("01/03/2025", "31/03/2025");
-    EXPECT_EQ(l, testing_support::goldenLines("programs/StayProjection/tests/golden_empty.txt"));
+    EXPECT_EQ(testing_support::filed(l), testing_support::goldenLines("programs/StayProjection/tests/golden_empty.txt"));
     for (size_t i = 4; i < l.size(); ++i) EXPECT_EQ(l[i].size(), 111u) << i;
     EXPECT_EQ(tableCells(l[5]), (std::vector<std::string>{" Data     ", "Totale Pax", "BB Pax    ", "HB Pax    ",
                                                           "FB Pax    ", "Totale Cam", "Arrivi Cam", "Part. Cam ",

@@ -30,7 +30,7 @@ const char* F = "Fattura n.";
 const char* R = "Ricevuta n.";
 const char* NF = "Fatt.Accr.n.";
 const char* NR = "Ric.Accr.n.";
-const std::string V = "\xB3";
+const std::string V = "\x10";
 
 enum { kFatture, kRicevute, kNoteSuF, kNoteSuR };
 

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -242,7 +243,7 @@ TEST_F(Fatturato, TheDetailPerHolderAndDescription) {
     s.minimo = "101";  // ALFA SRL's 100 stays out, and in the grand total
 
     const std::vector<std::string> r = RigheDettaglio(folder.path(), s);
-    EXPECT_EQ(r, testing_support::goldenLines("programs/TurnoverStays/tests/golden_dettaglio.txt"));
+    EXPECT_EQ(testing_support::filed(r), testing_support::goldenLines("programs/TurnoverStays/tests/golden_dettaglio.txt"));
     for (size_t i = 2; i < r.size(); ++i) EXPECT_EQ(r[i].size(), 63u) << i;
 
     s.minimo = "cento";

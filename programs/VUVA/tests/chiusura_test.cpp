@@ -5,7 +5,9 @@
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
+#include "platform/text/box_codes.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 #include "testing/workstations.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +32,8 @@ vuva::Conteggio conteggio(std::int64_t persone, std::int64_t presenze, const cha
 }
 
 // The frame bytes, spelled out.
-const std::string V = "\xB3";
-std::string H(size_t n) { return std::string(n, '\xC4'); }
+const std::string V = "\x10";
+std::string H(size_t n) { return std::string(n, '\x11'); }
 
 class Passanti : public testing_support::InArchivesFolder {
 protected:
@@ -236,9 +238,9 @@ TEST_F(Passanti, WithoutTheInvoiceArchiveTheCountFails) {
 
 TEST(Riepilogo, TheHeaderAndAClosingLineByteForByte) {
     const std::vector<std::string> atteso = {
-        "\xDA" + H(12) + "\xC2" + H(6) + "\xC2" + H(7) + "\xC2" + H(13) + "\xBF",
+        "\x13" + H(12) + "\x18" + H(6) + "\x18" + H(7) + "\x18" + H(13) + "\x15",
         V + " Data Rif.  " + V + "N.Per." + V + "N.Prs. " + V + " Totale      " + V,
-        "\xC3" + H(12) + "\xC5" + H(6) + "\xC5" + H(7) + "\xC5" + H(13) + "\xB4"};
+        "\x1C" + H(12) + "\x1E" + H(6) + "\x1E" + H(7) + "\x1E" + H(13) + "\x1D"};
     EXPECT_EQ(vuva::intestazioneRiepilogo(), atteso);
     const vuva::Conteggio c = conteggio(3, 4, "1234.5");
     EXPECT_EQ(vuva::rigaChiusura("15/06/2009", c), V + " 15/06/2009 " + V + "    3 " + V + "     4 " + V + "      1234.5 " + V);
@@ -252,10 +254,10 @@ TEST(Riepilogo, FiguresInThePlainPointForm) {
         const char* totale;
         const char* cifre;  // characters 16 to 41
     };
-    for (const Case& k : {Case{0, 0, "0", "   0 " "\xB3" "     0 " "\xB3" "           0"},
-                          Case{-2, -5, "-0.25", "  -2 " "\xB3" "    -5 " "\xB3" "       -0.25"},
-                          Case{9999, 99999, "12345678.01", "9999 " "\xB3" " 99999 " "\xB3" " 12345678.01"},
-                          Case{1, 1, "0.0001", "   1 " "\xB3" "     1 " "\xB3" "      0.0001"}}) {
+    for (const Case& k : {Case{0, 0, "0", "   0 " "\x10" "     0 " "\x10" "           0"},
+                          Case{-2, -5, "-0.25", "  -2 " "\x10" "    -5 " "\x10" "       -0.25"},
+                          Case{9999, 99999, "12345678.01", "9999 " "\x10" " 99999 " "\x10" " 12345678.01"},
+                          Case{1, 1, "0.0001", "   1 " "\x10" "     1 " "\x10" "      0.0001"}}) {
         const vuva::Conteggio c = conteggio(k.persone, k.presenze, k.totale);
         EXPECT_EQ(vuva::rigaChiusura("01/01/2010", c).substr(15, 26), k.cifre) << k.totale;
     }
@@ -282,17 +284,17 @@ TEST_F(RiepilogoFile, ANewFileGetsTheHeaderAndEachClosingOneLine) {
     vuva::registraChiusura(file, prima);
     std::vector<std::string> righe = vuva::intestazioneRiepilogo();
     righe.push_back(prima);
-    EXPECT_EQ(files::readLines(file), righe);
+    EXPECT_EQ(testing_support::drawnLines(files::readLines(file)), righe);
     const std::string seconda = vuva::rigaChiusura("02/02/2010", c);
     vuva::registraChiusura(file, seconda);
     righe.push_back(seconda);
-    EXPECT_EQ(files::readLines(file), righe);
+    EXPECT_EQ(testing_support::drawnLines(files::readLines(file)), righe);
     EXPECT_EQ(files::length(file), 5 * (vuva::kLarghezzaRiga + 2));
 }
 
 TEST_F(RiepilogoFile, TheFileOnlyGrows) {
     // Lines of another hand, the last without its end, stay byte for byte.
-    const std::string prima = vuva::intestazioneRiepilogo().front() + "\nriga libera\r\n\xB3 corta\nultima";
+    const std::string prima = text::fileForm(vuva::intestazioneRiepilogo().front()) + "\nriga libera\r\n\xB3 corta\nultima";
     folder.write("vecchio.pas", prima);
     vuva::registraChiusura(folder.path() / "vecchio.pas", "NUOVA");
     EXPECT_EQ(folder.read("vecchio.pas"), prima + "\r\nNUOVA\r\n");
@@ -326,7 +328,7 @@ TEST(Riepilogo, ThePrintOfAFileWithOnlyTheHeader) {
     std::vector<std::string> atteso = vuva::intestazioneRiepilogo();
     atteso.push_back(atteso[2]);
     atteso.push_back(V + std::string(12, ' ') + V + "    0 " + V + "     0 " + V + "           0 " + V);
-    atteso.push_back("\xC0" + H(12) + "\xC1" + H(6) + "\xC1" + H(7) + "\xC1" + H(13) + "\xD9");
+    atteso.push_back("\x16" + H(12) + "\x19" + H(6) + "\x19" + H(7) + "\x19" + H(13) + "\x17");
     EXPECT_EQ(s.righe, atteso);
     EXPECT_TRUE(s.righeNonLette.empty());
 }

@@ -10,6 +10,7 @@
 #include "platform/files/named_lock.h"
 #include "platform/ui/text.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 #include "testing/ui/scripted_dialogs.h"
 #include "testing/ui/screenshot.h"
 
@@ -59,7 +60,7 @@ protected:
         return rs.value("N").toLong();
     }
     std::vector<std::string> riepilogo(const char* name = "passanti.pas") {
-        return files::readLines(folder.path() / name);
+        return testing_support::drawnLines(files::readLines(folder.path() / name));
     }
 
     framework::ProgramState state;
@@ -67,7 +68,7 @@ protected:
     int menus = 0;
 };
 
-const std::string V = "\xB3";
+const std::string V = "\x10";
 
 TEST_F(Desk, TheHotelListAndItsChoiceStandingOverAnActivation) {
     auto d = desk();
@@ -242,7 +243,8 @@ TEST_F(Desk, ThePrintOfTheSummaryFile) {
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].text,
               "La riga 5 del file non contiene cifre leggibili: stampate come sono, contate 0 nei totali.");
-    const auto report = files::readLines(framework::print::reportFilePath(framework::print::ReportName::Text));
+    const auto report =
+        testing_support::drawnLines(files::readLines(framework::print::reportFilePath(framework::print::ReportName::Text)));
     ASSERT_EQ(report.size(), file.size() + 3);
     EXPECT_EQ(report[6], V + std::string(12, ' ') + V + "    2 " + V + "     3 " + V + "         100 " + V);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/work_database.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(Riepilogo, TheStartValuesListEveryItemOfHotelOneWithItsMonths) {
     const V lines = RiepilogoAnnuale(folder.path(), 2025, 1, 9999, oggi, [&](const std::string& r) {
         progresso.push_back(r);
     });
-    EXPECT_EQ(lines, testing_support::goldenLines("programs/YearDigest/tests/golden_anno.txt"));
+    EXPECT_EQ(testing_support::filed(lines), testing_support::goldenLines("programs/YearDigest/tests/golden_anno.txt"));
     for (size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 132u) << i;
     ASSERT_EQ(progresso.size(), 36u);
     EXPECT_EQ(progresso[0], "Elaborazione: Camere con una descrizione lunga - " + text::monthName(1));

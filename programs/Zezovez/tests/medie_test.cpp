@@ -3,6 +3,7 @@
 
 #include "framework/print/report_cells.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 #include "testing/temp_folder.h"
 #include "platform/text/vb.h"
 
@@ -23,7 +24,7 @@ const std::vector<std::string> kCampi{"CodiceDitta", "NomeDitta", "DataRif", "BB
 std::vector<std::string> celle(const std::string& riga) {
     std::vector<std::string> out;
     size_t da = 0;
-    for (size_t a = riga.find('\xB3'); a != std::string::npos; da = a + 1, a = riga.find('\xB3', da))
+    for (size_t a = riga.find('\x10'); a != std::string::npos; da = a + 1, a = riga.find('\x10', da))
         out.push_back(riga.substr(da, a - da));
     return out;
 }
@@ -43,7 +44,7 @@ TEST_F(Medie, AnEmptyRangeLeavesTheTableEmptyAndPrintsTheHeadingsAndZeroTotals) 
     zezovez::EseguiMedie(folder.path(), "02/03/2026", "05/03/2026", {}, oggi);
     EXPECT_TRUE(righe().empty());
     const std::vector<std::string> attese = goldenLines("programs/Zezovez/tests/golden_empty.txt");
-    EXPECT_EQ(zezovez::StampaMedie(folder.path(), "02/03/2026", "05/03/2026", {}, oggi), attese);
+    EXPECT_EQ(testing_support::filed(zezovez::StampaMedie(folder.path(), "02/03/2026", "05/03/2026", {}, oggi)), attese);
     std::string file;
     for (const std::string& l : attese) file += l + "\r\n";
     EXPECT_EQ(folder.read("fd1"), file);
@@ -180,7 +181,7 @@ TEST(StampaMedie, TheFiguresLinesHaveTheirWidthsAndAFullHouseShowsAWholeShare) {
     EXPECT_EQ(l[11], "INDIVIDUALE");
     EXPECT_EQ(l[13], "");
     EXPECT_EQ(l[14], "TOTALI GIORNALIERI");
-    EXPECT_EQ(l[16], std::string(132, '\xC4'));
+    EXPECT_EQ(l[16], std::string(132, '\x11'));
     // Both rooms of the day taken: 100,0 in a cell of four, the line one longer.
     const std::vector<std::string> giorno = celle(l[15]);
     EXPECT_EQ(giorno[6], "100,0");

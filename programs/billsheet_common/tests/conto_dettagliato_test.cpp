@@ -28,11 +28,11 @@ TEST_F(DetailedStatement, TheGoldenStatements) {
     a.IntestazioneDitta = true;
     auto lines = print(a, context());
     keep("account1.txt", lines);
-    EXPECT_EQ(lines, golden("account1.txt"));
+    EXPECT_EQ(testing_support::filed(lines), golden("account1.txt"));
     a.NumeroConto = 0;
     lines = print(a, context());
     keep("all_accounts.txt", lines);
-    EXPECT_EQ(lines, golden("all_accounts.txt"));
+    EXPECT_EQ(testing_support::filed(lines), golden("all_accounts.txt"));
     EXPECT_EQ(menus, 2);
 }
 
@@ -95,7 +95,7 @@ TEST_F(DetailedStatement, TranslationsOnlyWithTheOptionLetter) {
     const auto lines = print(args(), context("KT"));
     EXPECT_EQ(count(lines, "OVERNIGHT STAY"), 2u);
     EXPECT_EQ(count(lines, "SECOND ROW"), 0u);
-    EXPECT_EQ(count(lines, "\xB3" "BAR    "), 1u);  // no English text: its own
+    EXPECT_EQ(count(lines, "\x10" "BAR    "), 1u);  // no English text: its own
     // Without TraduzioneVoci.mdb every description is its own.
     std::filesystem::remove(folder.path() / "TraduzioneVoci.mdb");
     EXPECT_EQ(count(print(args(), context("T")), "PERNOTTAMENTO"), 2u);
@@ -123,13 +123,13 @@ TEST_F(DetailedStatement, ThePageSetUpMakesPageBreaks) {
     const auto lines = print(a, context());
     // The heading takes 13 lines, so the form feed follows the 17th data line.
     ASSERT_GT(lines.size(), 31u);
-    EXPECT_EQ(lines[12].substr(0, 1), "\xC3");  // the heading separator
-    for (size_t i = 13; i < 30; ++i) EXPECT_EQ(lines[i].substr(0, 2), "\xB3" "0") << i;
+    EXPECT_EQ(lines[12].substr(0, 1), "\x1C");  // the heading separator
+    for (size_t i = 13; i < 30; ++i) EXPECT_EQ(lines[i].substr(0, 2), "\x10" "0") << i;
     EXPECT_EQ(lines[30], "\x0C");
     // Then the whole heading again, and the box goes on: no closing line before the break.
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 31, lines.begin() + 43),
               std::vector<std::string>(lines.begin() + 1, lines.begin() + 13));
-    EXPECT_EQ(lines[43].substr(0, 11), "\xB3" "04/03/2024");
+    EXPECT_EQ(lines[43].substr(0, 11), "\x10" "04/03/2024");
     EXPECT_EQ(count(std::vector<std::string>(lines.begin(), lines.begin() + 31), billsheet::chiusura(true)), 0u);
     EXPECT_EQ(count(lines, billsheet::rigaTotali(true, 25, billsheet_test::euro("218"))), 1u);
     EXPECT_EQ(count(lines, "\x0C"), 1u);

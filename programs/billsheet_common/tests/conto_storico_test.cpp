@@ -29,7 +29,7 @@ protected:
     static std::vector<std::string> lire(const std::vector<std::string>& lines) {
         std::vector<std::string> out;
         for (const std::string& l : lines)
-            if (l.size() == 80 && l[0] == '\xB3' && l[1] >= '0' && l[1] <= '9') out.push_back(l.substr(67, 12));
+            if (l.size() == 80 && l[0] == '\x10' && l[1] >= '0' && l[1] <= '9') out.push_back(l.substr(67, 12));
         return out;
     }
     std::string expectMessage(const billsheet::ArgomentiConto& a, const char* letters = " ") {
@@ -69,7 +69,7 @@ TEST_F(DepartedStatement, AccountZeroBoxesPerAccountOrOneSummary) {
     EXPECT_EQ(count(lines, billsheet::rigaTotali(plain, 7, euro("165"))), 1u);
     EXPECT_EQ(count(lines, billsheet::rigaTotali(plain, 1, euro("10"))), 1u);
     EXPECT_EQ(count(lines, billsheet::rigaTotali(plain, 0, {})), 1u);
-    EXPECT_EQ(count(lines, "CENA DI GALA CON MUSICA DAL VIVO E \xB3"), 1u);  // cut to 35
+    EXPECT_EQ(count(lines, "CENA DI GALA CON MUSICA DAL VIVO E \x10"), 1u);  // cut to 35
     lines = storico(departed(0, 2));
     EXPECT_EQ(count(lines, billsheet::bordoAlto(plain)), 1u);
     EXPECT_EQ(count(lines, billsheet::rigaTotali(plain, 8, euro("175"))), 1u);
@@ -84,7 +84,7 @@ TEST_F(DepartedStatement, TheLireColumn) {
     auto lines = storico(a);
     EXPECT_EQ(lire(lines), (std::vector<std::string>{"     154.902", "       9.681", "     154.902", "            ",
                                                      "      19.363"}));
-    EXPECT_EQ(count(lines, "CENA DI GALA CON MUSICA \xB3"), 1u);  // cut to 24
+    EXPECT_EQ(count(lines, "CENA DI GALA CON MUSICA \x10"), 1u);  // cut to 24
     EXPECT_EQ(count(lines, std::string(30, ' ') + " Totale caparre versate       120,00-     232.352-"), 1u);
     EXPECT_EQ(count(lines, std::string(30, ' ') + "  Totale Netto a Pagare        55,00      106.495"), 1u);
     for (const char* content : {"\r\n", "EURO\r\n"}) {
@@ -139,7 +139,7 @@ TEST_F(DepartedStatement, TheHistoryFromDirovTheRestFromHere) {
     EXPECT_EQ(count(lines, "VERDI GIULIA"), 1u);
     EXPECT_EQ(count(lines, "VIAGGI SERENI"), 1u);
     EXPECT_EQ(count(lines, "OVERNIGHT STAY"), 1u);
-    EXPECT_EQ(count(lines, "\xB3" "BAR "), 1u);
+    EXPECT_EQ(count(lines, "\x10" "BAR "), 1u);
     EXPECT_EQ(count(lines, "DIROV"), 0u);
     EXPECT_EQ(count(lines, trailer(" Totale caparre versate ", "120", "-")), 1u);
     // Without the letter the history is sought here, and is not there.

@@ -17,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "platform/text/cp1252.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 
 #include <algorithm>
 #include <fstream>
@@ -211,7 +212,7 @@ protected:
     std::vector<std::string> print(const billsheet::ArgomentiConto& a, const billsheet::ContestoConto& c,
                                    Routine routine = billsheet::ContoDettagliato, const billsheet::Variante& v = {}) {
         routine(a, c, [this] { ++menus; }, v);
-        return files::readLines(folder.path() / "fd1");
+        return testing_support::drawnLines(files::readLines(folder.path() / "fd1"));
     }
     std::string report() const { return folder.read("fd1"); }
     int menus = 0;

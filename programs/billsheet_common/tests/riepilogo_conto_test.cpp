@@ -27,9 +27,9 @@ protected:
         std::vector<std::string> out;
         bool in = false;
         for (const std::string& l : lines) {
-            if (l.starts_with("\xC3")) in = true;
-            else if (l.starts_with("\xC0")) in = false;
-            else if (in && l.starts_with("\xB3")) out.push_back(l.substr(0, 67));
+            if (l.starts_with("\x1C")) in = true;
+            else if (l.starts_with("\x16")) in = false;
+            else if (in && l.starts_with("\x10")) out.push_back(l.substr(0, 67));
         }
         return out;
     }
@@ -86,7 +86,7 @@ TEST_F(Summary, TheInvoicedSwitch) {
     // "N", "A", a blank and an empty Fatturato are all open; the item without VociFattura row shows 13.
     EXPECT_EQ(count(lines, "RISTORANTE"), 1u);
     EXPECT_EQ(count(lines, "MINIBAR"), 1u);
-    EXPECT_EQ(count(lines, "\xB3" "13  "), 1u);
+    EXPECT_EQ(count(lines, "\x10" "13  "), 1u);
     EXPECT_EQ(count(lines, "IMPOSTA"), 0u);
 }
 
@@ -137,13 +137,13 @@ TEST_F(Summary, PageBreaksMakeNoNewHead) {
     folder.write("estratto.txt", "1\r\n30\r\n80\r\n9\r\n");
     auto lines = summary(a, context(" "));
     // The heading takes 13 lines: the 17th row brings the counter to 0.
-    EXPECT_EQ(lines[12].substr(0, 1), "\xC3");
-    EXPECT_EQ(lines[29].substr(0, 1), "\xB3");
+    EXPECT_EQ(lines[12].substr(0, 1), "\x1C");
+    EXPECT_EQ(lines[29].substr(0, 1), "\x10");
     EXPECT_EQ(lines[30], "\x0C");
-    EXPECT_EQ(lines[31].substr(0, 1), "\xB3");
+    EXPECT_EQ(lines[31].substr(0, 1), "\x10");
     EXPECT_EQ(count(lines, "\x0C"), 1u);
     EXPECT_EQ(count(lines, billsheet::intestazioneColonne(true)), 1u);
-    EXPECT_EQ(lines[31].substr(67 + 13, 1), "\xB3");  // the right copy 80 columns on, no margin
+    EXPECT_EQ(lines[31].substr(67 + 13, 1), "\x10");  // the right copy 80 columns on, no margin
 
     folder.write("estratto.txt", "1\r\n66\r\n80\r\n");
     for (int i = 0; i < 60; ++i) many.push_back({2, 345, 1, "20240306", 200 + i, "VOCE", "1", 1, "1", "N"});

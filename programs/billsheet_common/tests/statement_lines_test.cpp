@@ -28,13 +28,13 @@ TEST(StatementTable, BothVariantsKeepTheirWidthsAndColumns) {
         EXPECT_EQ(bordoBasso(u).size(), width);
     }
     EXPECT_EQ(rigaAddebito(true, "20240305", "BAR", euro("2.5"), 2, euro("5")),
-              "\xB3" "05/03/2024\xB3" "BAR                     \xB3      2,50\xB3    2\xB3        5,00\xB3");
+              "\x10" "05/03/2024\x10" "BAR                     \x10      2,50\x10    2\x10        5,00\x10");
     // The closing line closes date, description and unit price, and leaves the totals open.
-    EXPECT_EQ(chiusura(true), "\xC0" + std::string(10, '\xC4') + "\xC1" + std::string(24, '\xC4') + "\xC1" +
-                                  std::string(10, '\xC4') + "\xC5" + std::string(5, '\xC4') + "\xC5" +
-                                  std::string(12, '\xC4') + "\xB4");
+    EXPECT_EQ(chiusura(true), "\x16" + std::string(10, '\x11') + "\x19" + std::string(24, '\x11') + "\x19" +
+                                  std::string(10, '\x11') + "\x1E" + std::string(5, '\x11') + "\x1E" +
+                                  std::string(12, '\x11') + "\x1D");
     EXPECT_EQ(intestazioneColonne(false),
-              "\xB3" "Data Add. \xB3 Descrizione Addebito" + std::string(25, ' ') + "\xB3Qnt. \xB3 Importo    \xB3");
+              "\x10" "Data Add. \x10 Descrizione Addebito" + std::string(25, ' ') + "\x10Qnt. \x10 Importo    \x10");
 }
 
 // The departed guests' table: the unit price always, as plain text; the LIRE column or a wider
@@ -48,13 +48,13 @@ TEST(StatementTable, TheDepartedGuestsVariants) {
         for (const std::string& line : {bordoAlto(t), intestazioneColonne(t), separatore(t), chiusura(t), data,
                                         rigaTotali(t, 3, euro("10")), bordoBasso(t)})
             EXPECT_EQ(line.size(), width) << line;
-        EXPECT_EQ(data.substr(36 + (cambio ? 0 : 11), 11), "\xB3      12,5");
+        EXPECT_EQ(data.substr(36 + (cambio ? 0 : 11), 11), "\x10      12,5");
         EXPECT_EQ(rigaTotali(t, 3, euro("10")).substr(47 + (cambio ? 0 : 11)), data.substr(47 + (cambio ? 0 : 11)));
     }
     const Tabella lire = Tabella::storico(euro("1936.27"));
-    EXPECT_EQ(intestazioneColonne(lire).substr(66), "\xB3 LIRE       \xB3");
-    EXPECT_EQ(intestazioneColonne(Tabella::storico(std::nullopt)).substr(11, 37), "\xB3 Descrizione Addebito              \xB3");
-    EXPECT_EQ(rigaAddebito(lire, "20240305", "X", euro("0"), 1, euro("0")).substr(66), "\xB3" + std::string(12, ' ') + "\xB3");
+    EXPECT_EQ(intestazioneColonne(lire).substr(66), "\x10 LIRE       \x10");
+    EXPECT_EQ(intestazioneColonne(Tabella::storico(std::nullopt)).substr(11, 37), "\x10 Descrizione Addebito              \x10");
+    EXPECT_EQ(rigaAddebito(lire, "20240305", "X", euro("0"), 1, euro("0")).substr(66), "\x10" + std::string(12, ' ') + "\x10");
     EXPECT_EQ(rigaImporto(lire, std::string(40, ' ') + "       Totale ", euro("10")),
               std::string(54, ' ').replace(40, 14, "       Totale ") + "       10,00       19.363");
     EXPECT_EQ(rigaImporto(lire, "X", euro("10"), "-"), "X" + std::string(53, ' ') + "       10,00-      19.363-");
@@ -62,8 +62,10 @@ TEST(StatementTable, TheDepartedGuestsVariants) {
 }
 
 TEST(StatementTable, FiguresThatDoNotFitAreStarsNotSmallerFigures) {
-    EXPECT_EQ(rigaTotali(true, 123456, euro("123456789.5")).substr(47),
-              "\xB3*****\xB3************\xB3");
+    EXPECT_EQ(rigaTotali(true, 123456, euro("1234567890.5")).substr(47),
+              "\x10*****\x10************\x10");
+    // Grouped it does not fit, its digits do.
+    EXPECT_EQ(rigaTotali(true, 12345, euro("123456789.5")).substr(47), "\x10" "12345\x10" "123456789,50\x10");
     EXPECT_EQ(importo(euro("1234.5")), "1.234,50");
     EXPECT_EQ(importo(euro("-0.5")), "-0,50");
     EXPECT_EQ(unitario(Currency()), "0,00");

@@ -50,7 +50,7 @@ TEST_F(OutsideStatement, TheCutDownDetailedStatement) {
     const std::string numero = text::padRight("N. Conto .....: E12", 40) + kOggi;
     EXPECT_EQ(lines[5], numero + std::string(80 - numero.size(), ' ') + numero);
     EXPECT_EQ(lines[6], " ");
-    EXPECT_EQ(lines[7].substr(0, 1), "\xDA");
+    EXPECT_EQ(lines[7].substr(0, 1), "\x13");
     for (const char* absent : {"Pax", "N. Camera", "Commento", "Arrangiamento", "N.Conto", "Soggiorno", "Caparra versata",
                                "VIA DEL LAGO", "ROSSI"})
         EXPECT_EQ(count(lines, absent), 0u) << absent;
@@ -98,7 +98,7 @@ TEST_F(OutsideStatement, TheCutDownSummary) {
     EXPECT_EQ(lines[6].substr(0, 33), "Commento .....: SOCIO SOSTENITORE");
     EXPECT_EQ(lines[7].substr(0, 17), "N.Conto ......: 1");
     EXPECT_EQ(lines[8], " ");
-    EXPECT_EQ(lines[9].substr(0, 1), "\xDA");
+    EXPECT_EQ(lines[9].substr(0, 1), "\x13");
     for (const char* absent : {"Arrangiamento", "Soggiorno", "Caparra versata", "MEETING ROOM", "SEZIONE JUNIORES"})
         EXPECT_EQ(count(lines, absent), 0u) << absent;
     EXPECT_EQ(count(lines, "SALA RIUNIONI"), 1u);

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<Mese> anno2024() { return mesiDellAnno("2024"); }
 
-const std::string kBarra = "\xB3";
+const std::string kBarra = "\x10";
 
 // The line of a block that starts with `sigla`, in the block of month `nome`.
 std::string rigaDi(const std::vector<std::string>& r, const std::string& nome, const std::string& sigla) {

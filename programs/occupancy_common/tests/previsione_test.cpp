@@ -1,6 +1,7 @@
 #include "programs/occupancy_common/previsione.h"
 
 #include "testing/archives/archive_folder.h"
+#include "testing/drawn.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +35,10 @@ std::vector<std::string> stampa(const std::string& lettere, const SerieOccupazio
 
 TEST(Previsione, TheTableOfTheWindowOneRowPerDayTheUpdateFilled) {
     const std::vector<std::string> lines = stampa(" ");
-    EXPECT_EQ(lines, testing_support::goldenLines("programs/occupancy_common/tests/golden_previsione.txt"));
+    EXPECT_EQ(testing_support::filed(lines), testing_support::goldenLines("programs/occupancy_common/tests/golden_previsione.txt"));
     ASSERT_EQ(lines.size(), 1u + 6u + 3u + 3u) << "hotel, title, headings, 3 days, separator, total, bottom";
     for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 107u) << i;
-    EXPECT_TRUE(lines[9].starts_with("\xB3" "02/05\xB3")) << "the last row is the window's last day with figures";
+    EXPECT_TRUE(lines[9].starts_with("\x10" "02/05\x10")) << "the last row is the window's last day with figures";
 }
 
 TEST(Previsione, ADayWithoutPresencesAndTheTotalRow) {

@@ -13,7 +13,7 @@ using stats::Conteggio;
 using stats::Modello;
 using stats::OpzioniModello;
 
-const std::string V = "\xB3";
+const std::string V = "\x10";
 
 stats::Intestazione vuota() { return {std::string(40, ' '), std::string(40, ' '), std::string(40, ' '), std::string(40, ' ')}; }
 
@@ -94,7 +94,7 @@ TEST(ModelloC59, PagesAndRowNumbers) {
         EXPECT_EQ(m.pagine, static_cast<int>(c.righe.size()));
         EXPECT_EQ(m.raverTxt.size(), 1u + static_cast<size_t>(std::max(c.nazioni, c.province)));
         // No form feed after the last page, which ends with the closing line.
-        EXPECT_EQ(m.righe.back()[0], '\xC0');
+        EXPECT_EQ(m.righe.back()[0], '\x16');
     }
 }
 

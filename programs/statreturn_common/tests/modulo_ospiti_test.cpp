@@ -371,10 +371,10 @@ TEST_F(ModuloOspiti, AGuestNoLongerFoundLeavesItsSideEmpty) {
     stats::Intestazione h{std::string(40, ' '), std::string(40, ' '), std::string(40, ' '), std::string(40, ' ')};
     const stats::ModuloOspiti m =
         stats::componiModuloOspiti(c, h, scheda, stats::OpzioniModulo{}, {"21/12/2026", 99999, false});
-    EXPECT_EQ(m.righe[25].substr(1, 10), "  1\xB3    10");
-    EXPECT_EQ(m.righe[25].substr(36, 10), "  1\xB3      ");
-    EXPECT_EQ(m.righe[26].substr(1, 10), "  2\xB3      ");
-    EXPECT_EQ(m.righe[26].substr(36, 10), "  2\xB3    40");
+    EXPECT_EQ(m.righe[25].substr(1, 10), "  1\x10    10");
+    EXPECT_EQ(m.righe[25].substr(36, 10), "  1\x10      ");
+    EXPECT_EQ(m.righe[26].substr(1, 10), "  2\x10      ");
+    EXPECT_EQ(m.righe[26].substr(36, 10), "  2\x10    40");
     EXPECT_EQ(m.notti, 2);
     EXPECT_NE(m.righe[2].find("Pag.n.*****"), std::string::npos) << "page 100000";
     c.giorno.Precedenti = 123456;
