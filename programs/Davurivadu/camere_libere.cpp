@@ -86,7 +86,8 @@ int CameraLibera(std::string_view camera, std::string_view dal, std::string_view
 }
 
 std::optional<std::string> primaNotteOccupata(db::Database& d, std::string_view camera, std::string_view dal,
-                                              std::string_view al, int hotel, int32_t tranne) {
+                                              std::string_view al, int hotel, int32_t tranne,
+                                              const std::function<bool(const std::string&)>& daVedere) {
     const auto cerca = [&](const char*, const std::string& sql, const std::vector<db::Value>& valori) {
         return !d.openRecordset(sql, db::RecordsetType::Snapshot, valori).eof();
     };
@@ -94,7 +95,9 @@ std::optional<std::string> primaNotteOccupata(db::Database& d, std::string_view 
     if (!occupata(cerca, camera, std::string(dal), std::string(al), hotel, tranne)) return std::nullopt;
     for (text::Date n = *text::parseYyyymmdd(dal); text::toYyyymmdd(n) < al; n = n.addDays(1)) {
         const std::string notte = text::toYyyymmdd(n);
-        if (occupata(cerca, camera, notte, text::toYyyymmdd(n.addDays(1)), hotel, tranne)) return notte;
+        if ((!daVedere || daVedere(notte)) &&
+            occupata(cerca, camera, notte, text::toYyyymmdd(n.addDays(1)), hotel, tranne))
+            return notte;
     }
     return std::nullopt;
 }

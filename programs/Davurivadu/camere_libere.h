@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +32,11 @@ int CameraLibera(std::string_view camera, std::string_view dal, std::string_view
 // The same test inside a transaction the caller holds on `d`, where Camere_Inagibili
 // (Generico.mdb), Scheda_Cliente and Camere_Prenotazione answer to their bare names, leaving
 // out the lines of reservation `tranne` (the allotment being stored; 0: none). `dal` and `al`
-// are yyyymmdd. The first night on which the room is not free, none when it is free on all.
+// are yyyymmdd. The first night on which the room is not free, of those `daVedere` takes (empty:
+// every night); none when it is free on all of them.
 std::optional<std::string> primaNotteOccupata(db::Database& d, std::string_view camera, std::string_view dal,
-                                              std::string_view al, int hotel, int32_t tranne = 0);
+                                              std::string_view al, int hotel, int32_t tranne = 0,
+                                              const std::function<bool(const std::string&)>& daVedere = {});
 // The archives primaNotteOccupata reads besides Camere_Prenotazione.mdb.
 inline constexpr const char* kArchiviCameraLibera[] = {archives::file::Generico, archives::file::SchedaCliente};
 

@@ -120,6 +120,40 @@ std::vector<Fatto> righeValide(const std::vector<Riga>& righe, const char* elenc
     return out;
 }
 
+// What a registration holds anew is a named room on a night the stored allotment `numero` did
+// not hold it (what it held stays as it was). The first such room and night that is not free:
+// held by another line of the lists, or by anything but the allotment itself.
+std::optional<std::pair<std::string, std::string>> primaCameraOccupata(db::Database& d, const std::vector<Periodo>& righe,
+                                                                       const AllotmentCaricato& memorizzato, int hotel,
+                                                                       int32_t numero) {
+    std::multiset<std::pair<std::string, std::string>> gia, tenute;
+    for (const RigaPeriodo& r : memorizzato.periodi)
+        if (const auto dal = giorno(r.Dal), al = giorno(r.Al); dal && al)
+            for (const std::string& n : notti(*dal, *al)) gia.insert({r.NumeroCamera, n});
+    for (const Periodo& p : righe) {
+        if (archives::isBlank(p.camera)) continue;
+        std::set<std::string> nuove;
+        std::optional<std::string> doppia;
+        for (const std::string& n : notti(p.dal, p.al)) {
+            const std::pair<std::string, std::string> chiave{p.camera, n};
+            tenute.insert(chiave);
+            if (tenute.count(chiave) <= gia.count(chiave)) continue;
+            if (tenute.count(chiave) > 1) {
+                doppia = n;
+                break;
+            }
+            nuove.insert(n);
+        }
+        std::optional<std::string> notte;
+        if (!nuove.empty())
+            notte = primaNotteOccupata(d, p.camera, p.dal, p.al, hotel, numero,
+                                       [&](const std::string& n) { return nuove.count(n) > 0; });
+        if (doppia && (!notte || *doppia < *notte)) notte = doppia;
+        if (notte) return std::pair{p.camera, *notte};
+    }
+    return std::nullopt;
+}
+
 // Date and time of the registration.
 struct Ora {
     std::string data, ora;  // yyyymmdd, hhmm
@@ -293,20 +327,10 @@ EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const
                                                     "salvato.\r\nRichiamare " + (ditta ? "la ditta" : "l'agenzia") +
                                                     " dall'elenco per registrarne uno nuovo."};
         }
-        // Each named room must be free on each of its nights of all but this allotment's own
-        // lines, and held by one line only.
-        std::set<std::pair<std::string, std::string>> tenute;
-        for (const Periodo& p : righe) {
-            if (archives::isBlank(p.camera)) continue;
-            std::optional<std::string> notte = primaNotteOccupata(d, p.camera, p.dal, p.al, hotel, stato.NumeroAllotment);
-            for (const std::string& n : notti(p.dal, p.al)) {
-                if (notte) break;
-                if (!tenute.insert({p.camera, n}).second) notte = n;
-            }
-            if (notte)
-                throw Interruzione{"Inserimento Allotment",
-                                   cameraNonDisponibile(p.camera, *notte) + "\r\nL'allotment non è stato registrato."};
-        }
+        if (const auto occupata = primaCameraOccupata(d, righe, nuovo ? AllotmentCaricato{} : stato.Caricato, hotel,
+                                                      stato.NumeroAllotment))
+            throw Interruzione{"Inserimento Allotment", cameraNonDisponibile(occupata->first, occupata->second) +
+                                                            "\r\nL'allotment non è stato registrato."};
         // Numbered only now that nothing can refuse it, in the same transaction as its rows.
         const int32_t numero =
             nuovo ? framework::nextCounter(d, "PrenotazioniHotel", hotel, F::Contatori) : stato.NumeroAllotment;

@@ -344,12 +344,26 @@ TEST_F(Registrazione, ANamedRoomNotFreeOnOneOfItsNightsRefusesTheRegistrationAnd
         if (c.file) archives.open(c.file).execute("DELETE FROM " + c.tabella);
         EXPECT_EQ(tutto(), prima) << c.perche;
     }
-    // Free, it is held; registered again, its own line does not stand in its way.
+    // Free, it is held. Stored again, neither its own line nor what took the room meanwhile on a
+    // night it already held stands in its way; a night it holds anew is read again.
     ASSERT_TRUE(registra({kCamera105}));
-    ASSERT_TRUE(registra({kCamera105, {"11/06/2027", "12/06/2027", "DBL", 1, "105"}}));
+    archives.add(F::SchedaCliente, "Scheda_Cliente",
+                 {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "Partito", "DataArrivo", "DataPartenza"},
+                 {{1, 1, "105", "N", "20270610", "20270611"}});
+    const RigaPeriodo undici{"11/06/2027", "12/06/2027", "DBL", 1, "105"};
+    ASSERT_TRUE(registra({kCamera105, undici}));
     EXPECT_EQ(contatore(), 101);
     EXPECT_EQ(righe(F::Davurivadu, "Riserva", {"DataAllotments", "NumeroCamera"}, 101),
               (std::vector<std::string>{"20270610 105", "20270611 105"}));
+    archives.add(F::SchedaCliente, "Scheda_Cliente",
+                 {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "Partito", "DataArrivo", "DataPartenza"},
+                 {{1, 2, "105", "N", "20270612", "20270613"}});
+    const auto tenuto = tutto();
+    EXPECT_FALSE(registra({kCamera105, undici, {"10/06/2027", "11/06/2027", "DBL", 1, "105"}}));
+    EXPECT_EQ(esito.messaggio, kNon105 + "10/06/2027.\r\nL'allotment non è stato registrato.");
+    EXPECT_FALSE(registra({kCamera105, {"11/06/2027", "13/06/2027", "DBL", 1, "105"}}));
+    EXPECT_EQ(esito.messaggio, kNon105 + "12/06/2027.\r\nL'allotment non è stato registrato.");
+    EXPECT_EQ(tutto(), tenuto);
 }
 
 TEST_F(Registrazione, ADeskThatLoadedTheAllotmentBeforeAnotherDeskChangedOrCancelledItStoresNothing) {
@@ -512,6 +526,20 @@ TEST_F(DeskRegistrazione, RegistraGivesTheLockMessageWhileAnotherWorkstationRegi
     desk->Tasto(5).click();
     EXPECT_EQ(stato.NumeroAllotment, 0);
     EXPECT_TRUE(righe(F::Davurivadu, "Riserva", {"NumeroHotel"}, 101).empty());
+}
+
+TEST_F(DeskRegistrazione, RegistraTellsTheClerkWhichTextsWereCut) {
+    archives.open(F::DitteAbituali).execute("UPDATE DitteAbituali SET RagioneSociale = 'CONSORZIO ALBERGHIERO RIVIERA "
+                                            "ROMAGNOLA'");
+    desk->Tasto(3).click();
+    EXPECT_EQ(stato.NumeroAllotment, 101);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Allotment registrato.\r\nTesti più lunghi del loro campo, tagliati: Ditta (30 "
+                                       "caratteri).");
+    EXPECT_EQ(dialogs.asked()[0].title, "Registra");
+    EXPECT_EQ(dialogs.asked()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(righe(F::SchedaPrenotazione, "Scheda_Prenotazione", {"Ditta"}, 101),
+              std::vector<std::string>{"CONSORZIO ALBERGHIERO RIVIERA "});
 }
 
 TEST_F(DeskRegistrazione, StampaPrintsTheAllotmentsNightsThroughTheShippedLayout) {
