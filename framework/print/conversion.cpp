@@ -47,22 +47,16 @@ Table riga(bool acute) {
     return t;
 }
 
-// A letter of the text: the apostrophe the normaliser stored as "´" prints as one.
-Table letters(bool lower) {
+// A letter of the text as written: only the apostrophe the normaliser stored as "´" prints
+// as one.
+Table letters() {
     Table t = identity();
-    if (lower) lowerCapitals(t);
     set(t, {180}, '\'');
     return t;
 }
 
-struct Form {
-    Table rules, letter;
-};
-
-const Form& of(Conversione form) {
-    static const Form r{riga(false), letters(true)};
-    static const Form a{riga(true), letters(true)};
-    static const Form b{bordi(), letters(false)};
+const Table& rulesOf(Conversione form) {
+    static const Table r = riga(false), a = riga(true), b = bordi();
     switch (form) {
     case Conversione::Riga: return r;
     case Conversione::RigaAcuto: return a;
@@ -78,10 +72,10 @@ std::string& byRules(std::string& Riga, const Table& t) {
 
 } // namespace
 
-char convertedByte(unsigned char code, Conversione form) { return of(form).rules[code]; }
+char convertedByte(unsigned char code, Conversione form) { return rulesOf(form)[code]; }
 
-std::string& converti(std::string& Riga, Conversione form) {
-    const Table& letter = of(form).letter;
+std::string& converti(std::string& Riga, Conversione) {
+    static const Table letter = letters();
     for (char& c : Riga) {
         if (text::isDrawn(c)) c = text::isVerticalPiece(c) ? '|' : '-';
         else c = letter[static_cast<unsigned char>(c)];
@@ -91,11 +85,11 @@ std::string& converti(std::string& Riga, Conversione form) {
 
 std::string printedText(std::string_view text) {
     std::string s(text);
-    return converti(s, Conversione::Bordi);  // no lower-casing: the letters stay as written
+    return converti(s, Conversione::Bordi);
 }
 
-std::string& ConvertiRiga(std::string& Riga) { return byRules(Riga, of(Conversione::Riga).rules); }
-std::string& ConvertiRigaAcuto(std::string& Riga) { return byRules(Riga, of(Conversione::RigaAcuto).rules); }
-std::string& ConvertiBordi(std::string& Riga) { return byRules(Riga, of(Conversione::Bordi).rules); }
+std::string& ConvertiRiga(std::string& Riga) { return byRules(Riga, rulesOf(Conversione::Riga)); }
+std::string& ConvertiRigaAcuto(std::string& Riga) { return byRules(Riga, rulesOf(Conversione::RigaAcuto)); }
+std::string& ConvertiBordi(std::string& Riga) { return byRules(Riga, rulesOf(Conversione::Bordi)); }
 
 } // namespace framework::print

@@ -20,10 +20,10 @@ std::string& ConvertiRiga(std::string& Riga);
 std::string& ConvertiRigaAcuto(std::string& Riga);
 std::string& ConvertiBordi(std::string& Riga);
 
-// What the print and the previews apply: a frame piece the report drew (text::drawn) prints
-// as "|" or "-" in every form, and every other byte as the letter it is, whatever its code:
-// "D´AMERICA" as "D'AMERICA", "JÄÄSKELÄINEN" as written, "CITTÀ" as "CITTà" with ConvertiRiga's
-// lower-casing of the accented capitals and as "CITTÀ" with ConvertiBordi, which has none.
+// What the print and the previews apply, in every form alike: a frame piece the report drew
+// (text::drawn) prints as "|" or "-", and every other byte as the letter it is, whatever its
+// code: "D´AMERICA" as "D'AMERICA", "JÄÄSKELÄINEN" and "CITTÀ" as written. The forms' own
+// rules (above) guessed letters from frames by the code alone; the pieces say it now.
 std::string& converti(std::string& Riga, Conversione form);
 
 // A text of the archives as every print shows it, for a print drawn outside the report

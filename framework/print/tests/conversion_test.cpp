@@ -69,19 +69,16 @@ TEST(Conversion, EveryBoxCodeInEachForm) {
     }
 }
 
-// On the print path a byte the report did not draw is a letter whatever its code: ConvertiRiga
-// only lower-cases its accented capitals and every form prints the normaliser's "´" as "'".
+// On the print path a byte the report did not draw is the letter it is whatever its code; every
+// form prints the normaliser's "´" as "'".
 // The pieces it drew print as "|" and "-", and with K as their code page 437 bytes.
 TEST(Conversion, PrintConvertsWithoutKAndKeepsEveryByteWithK) {
     for (const Row& r : kRows) {
         SCOPED_TRACE(r.code);
         const std::string in(1, static_cast<char>(r.code));
-        const bool capital = r.code == 192 || r.code == 200 || r.code == 201 || r.code == 204 || r.code == 210 ||
-                             r.code == 217;
-        const std::string riga = capital ? std::string(r.riga) : in;
         const std::string letter = r.code == 180 ? "'" : in;
-        EXPECT_EQ(printed(in, Conversione::Riga, false), (r.code == 180 ? "'" : riga) + "\r\n\x0C");
-        EXPECT_EQ(printed(in, Conversione::RigaAcuto, false), (r.code == 180 ? "'" : riga) + "\r\n\x0C");
+        EXPECT_EQ(printed(in, Conversione::Riga, false), letter + "\r\n\x0C");
+        EXPECT_EQ(printed(in, Conversione::RigaAcuto, false), letter + "\r\n\x0C");
         EXPECT_EQ(printed(in, Conversione::Bordi, false), letter + "\r\n\x0C");
         EXPECT_EQ(printed(in, Conversione::Riga, true), in + "\r\n\x0C");
         EXPECT_EQ(printed(in, Conversione::Bordi, true), in + "\r\n\x0C");

@@ -61,17 +61,14 @@ struct Form {
     std::vector<std::string> printed;
 };
 
-// ConvertiRiga lower-cases the accented capitals À È É Ì Ò Ù; ConvertiBordi leaves letters alone.
+// Every form prints the letters as written; the normaliser's "´" as "'".
+const std::vector<std::string> kPrinted = {
+    kDashes, "|IVA \xC8 INCLUSA       |    12|", "|\xC0 LA CARTE          |     3|", kSeparator,
+    "|J\xC4\xC4SKEL\xC4INEN \xD6\xD6 \xDC\xDC \xC9|     \xC0|", "|D'ANGELO CITT\xC0      |     1|", kDashes};
 const std::vector<Form> kForms = {
-    {"ConvertiRiga", Conversione::Riga,
-     {kDashes, "|IVA \xE8 INCLUSA       |    12|", "|\xE0 LA CARTE          |     3|", kSeparator,
-      "|J\xC4\xC4SKEL\xC4INEN \xD6\xD6 \xDC\xDC \xE9|     \xE0|", "|D'ANGELO CITT\xE0      |     1|", kDashes}},
-    {"ConvertiRiga acuto", Conversione::RigaAcuto,
-     {kDashes, "|IVA \xE8 INCLUSA       |    12|", "|\xE0 LA CARTE          |     3|", kSeparator,
-      "|J\xC4\xC4SKEL\xC4INEN \xD6\xD6 \xDC\xDC \xE9|     \xE0|", "|D'ANGELO CITT\xE0      |     1|", kDashes}},
-    {"ConvertiBordi", Conversione::Bordi,
-     {kDashes, "|IVA \xC8 INCLUSA       |    12|", "|\xC0 LA CARTE          |     3|", kSeparator,
-      "|J\xC4\xC4SKEL\xC4INEN \xD6\xD6 \xDC\xDC \xC9|     \xC0|", "|D'ANGELO CITT\xC0      |     1|", kDashes}},
+    {"ConvertiRiga", Conversione::Riga, kPrinted},
+    {"ConvertiRiga acuto", Conversione::RigaAcuto, kPrinted},
+    {"ConvertiBordi", Conversione::Bordi, kPrinted},
 };
 
 std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }

@@ -95,7 +95,7 @@ TEST_F(Preview, ConvertsFontSizesAndEmailsTheShownBlock) {
         w.close();
     }
     auto a = readOnly();
-    EXPECT_EQ(a->shownText().substr(0, 14), "---\r\n| à |\r\n1x");
+    EXPECT_EQ(a->shownText().substr(0, 14), "---\r\n| \xC0 |\r\n1x");  // the name as written
     EXPECT_DOUBLE_EQ(a->fontSize(), 10.2);
     a->Tasto(2).click();
     EXPECT_DOUBLE_EQ(a->fontSize(), 11.2);
