@@ -185,6 +185,13 @@ TEST_F(Buoni, ApostrophesAndAccentedCapitalsPrintAsWritten) {
     EXPECT_EQ(starting(calls, "line 1"), (Calls{"line 101 D'ANGELO CAN\xC8", "line 102 J\xC4\xC4SKEL\xC4INEN"}));
     EXPECT_EQ(starting(calls, "line Buono"), (Calls{"line Buono per l'ingresso", "line Buono per l'ingresso"}));
     EXPECT_EQ(starting(calls, "line Hotel"), (Calls{"line Hotel Citt\xC0", "line Hotel Citt\xC0"}));
+
+    const auto pdf = folder.path() / "nomi.pdf";
+    auto pdfPrinter = print::openPdfPrinter(files::fromPath(pdf));
+    StampaBuoniColazione({text::padRight("101", 6) + " D\xB4" "ANGELO CAN\xC8"}, {true}, testi, folder.path(), *pdfPrinter);
+    pdfPrinter.reset();
+    EXPECT_NE(testing_ui::pdfText(pdf).find("101 D'ANGELO CAN\xC3\x88"), std::string::npos) << testing_ui::pdfText(pdf);
+    testing_ui::savePdfPages(pdf, "BreakfastSlips-nomi");
 }
 
 TEST_F(Buoni, NoItemOrNoneSelectedDrawsNothing) {
