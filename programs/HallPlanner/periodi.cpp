@@ -70,8 +70,17 @@ std::int16_t prossimoNP(db::Database& db, std::int32_t progr) {
 
 std::optional<std::int16_t> leggiIntero(std::string_view t) { return intero(t); }
 
-std::optional<std::int16_t> RegistraPeriodo(db::Database& db, const DatiPeriodo& p, std::optional<std::int16_t> cambia) {
+framework::RecordQuery queryPeriodo(std::int32_t progr, std::int16_t np) {
+    return {"select Da, A, Sala, Note, NP, Persone from Periodi where Progr = ? and NP = ?",
+            {Value::longValue(progr), Value::integer(np)}};
+}
+
+std::optional<std::int16_t> RegistraPeriodo(db::Database& db, const DatiPeriodo& p, std::optional<std::int16_t> cambia,
+                                            framework::LoadedRecord* caricato) {
     return inTransazione(db, [&]() -> std::optional<std::int16_t> {
+        if (cambia && caricato)
+            caricato->require(db, "il periodo " + std::to_string(*cambia) + " della prenotazione n. " +
+                                      std::to_string(p.Progr));
         std::optional<Periodo> escluso;
         if (cambia) escluso = Periodo{p.Progr, *cambia};
         if (!SalaLibera(db, p.Da, p.A, p.Sala, escluso)) return std::nullopt;
@@ -99,6 +108,7 @@ std::optional<std::int16_t> RegistraPeriodo(db::Database& db, const DatiPeriodo&
             rs[H::Periodi::SelBy] = Value::integer(0);
         }
         rs.update();
+        if (caricato) *caricato = framework::LoadedRecord(db, queryPeriodo(p.Progr, np));
         return np;
     });
 }

@@ -3,6 +3,8 @@
 // and the rooms and equipment settings: the work of the forms without their windows.
 #include "programs/HallPlanner/avvio.h"
 
+#include "framework/loaded_record.h"
+
 #include "platform/db/database.h"
 #include "platform/text/currency.h"
 #include "platform/text/dates.h"
@@ -41,9 +43,14 @@ struct DatiPeriodo {
 // Stores the period: as number `cambia` when given (that row changed), else as a new one under
 // the next number. The room must be free over the span, the period itself left out; the test
 // and the write share one transaction, so two stations never book one room for one span.
-// Returns the number stored, nothing when the room is taken.
+// Returns the number stored, nothing when the room is taken. A period changed must still be
+// `caricato`, as the form showed it (else framework::ChangedElsewhere, nothing stored), which
+// then holds the period as written.
 std::optional<std::int16_t> RegistraPeriodo(db::Database& db, const DatiPeriodo& p,
-                                            std::optional<std::int16_t> cambia = std::nullopt);
+                                            std::optional<std::int16_t> cambia = std::nullopt,
+                                            framework::LoadedRecord* caricato = nullptr);
+// The period's fields as the booking form lists and shows them.
+framework::RecordQuery queryPeriodo(std::int32_t progr, std::int16_t np);
 // Deletes the period; its services go with it through the relation.
 void EliminaPeriodo(db::Database& db, std::int32_t progr, std::int16_t np);
 

@@ -1,0 +1,66 @@
+#include "framework/loaded_record.h"
+
+#include "platform/db/recordset.h"
+
+#include <utility>
+
+namespace framework {
+
+namespace {
+
+std::vector<db::Value> riga(db::Recordset& rs) {
+    std::vector<db::Value> r;
+    const int n = rs.fieldCount();
+    r.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) r.push_back(rs.field(i).value());
+    return r;
+}
+
+} // namespace
+
+std::string changedElsewhereMessage(std::string_view what, bool deleted) {
+    return std::string("Un'altra postazione ha ") + (deleted ? "cancellato " : "cambiato ") + std::string(what) +
+           " nel frattempo: nulla è stato registrato.";
+}
+
+ChangedElsewhere::ChangedElsewhere(std::string_view what, bool deleted)
+    : db::Error(kChangedElsewhere, changedElsewhereMessage(what, deleted)), deleted_(deleted) {}
+
+Rows readRows(db::Database& d, const RecordQuery& q) {
+    db::Recordset rs = d.openRecordset(q.sql, db::RecordsetType::Snapshot, q.params);
+    Rows out;
+    for (; !rs.eof(); rs.moveNext()) out.push_back(riga(rs));
+    return out;
+}
+
+LoadedRecord::LoadedRecord(db::Database& d, RecordQuery q)
+    : loaded_(true), query_(std::move(q)), rows_(readRows(d, query_)) {}
+
+LoadedRecord LoadedRecord::ofRow(db::Recordset& rs, RecordQuery q) {
+    LoadedRecord l;
+    l.loaded_ = true;
+    l.query_ = std::move(q);
+    if (!rs.eof() && !rs.bof()) l.rows_.push_back(riga(rs));
+    return l;
+}
+
+LoadedRecord::Now LoadedRecord::compare(const Rows& now) const {
+    if (!loaded_ || now == rows_) return Now::Unchanged;
+    return now.empty() ? Now::Deleted : Now::Changed;
+}
+
+LoadedRecord::Now LoadedRecord::compare(db::Database& d) const {
+    if (!loaded_) return Now::Unchanged;
+    return compare(readRows(d, query_));
+}
+
+void LoadedRecord::require(const Rows& now, std::string_view what) const {
+    if (const Now n = compare(now); n != Now::Unchanged) throw ChangedElsewhere(what, n == Now::Deleted);
+}
+
+void LoadedRecord::require(db::Database& d, std::string_view what) const {
+    if (!loaded_) return;
+    require(readRows(d, query_), what);
+}
+
+} // namespace framework
