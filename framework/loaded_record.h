@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -52,8 +53,9 @@ public:
     LoadedRecord(db::Database& d, RecordQuery q);
     // The current row of `rs` as the form showed it; `q` reads the same fields in the same order.
     static LoadedRecord ofRow(db::Recordset& rs, RecordQuery q);
-    // Values kept elsewhere (a settings file), compared with what is read there again.
-    explicit LoadedRecord(Rows rows) : loaded_(true), rows_(std::move(rows)) {}
+    // Rows already read (under the lock `q` is read again under), or values kept elsewhere (a
+    // settings file), compared with what is read there again.
+    explicit LoadedRecord(Rows rows, RecordQuery q = {}) : loaded_(true), query_(std::move(q)), rows_(std::move(rows)) {}
 
     bool loaded() const { return loaded_; }
     bool isFor(const RecordQuery& q) const { return loaded_ && query_ == q; }
