@@ -1,6 +1,7 @@
 #include "framework/loaded_record.h"
 
 #include "platform/db/recordset.h"
+#include "platform/text/casefold.h"
 
 #include <utility>
 
@@ -33,15 +34,26 @@ Rows readRows(db::Database& d, const RecordQuery& q) {
     return out;
 }
 
-LoadedRecord::LoadedRecord(db::Database& d, RecordQuery q)
-    : loaded_(true), query_(std::move(q)), rows_(readRows(d, query_)) {}
+LoadedRecord::LoadedRecord(db::Database& d, RecordQuery q) : loaded_(true), query_(std::move(q)) {
+    db::Recordset rs = d.openRecordset(query_.sql, db::RecordsetType::Snapshot, query_.params);
+    fields_ = rs.fieldNames();
+    for (; !rs.eof(); rs.moveNext()) rows_.push_back(riga(rs));
+}
 
 LoadedRecord LoadedRecord::ofRow(db::Recordset& rs, RecordQuery q) {
     LoadedRecord l;
     l.loaded_ = true;
     l.query_ = std::move(q);
+    l.fields_ = rs.fieldNames();
     if (!rs.eof() && !rs.bof()) l.rows_.push_back(riga(rs));
     return l;
+}
+
+db::Value LoadedRecord::value(std::string_view name) const {
+    if (rows_.empty()) return {};
+    for (size_t i = 0; i < fields_.size() && i < rows_.front().size(); ++i)
+        if (text::equalsNoCase(fields_[i], name)) return rows_.front()[i];
+    throw db::Error(db::err::kFieldNotFound, "Elemento non trovato: " + std::string(name));
 }
 
 LoadedRecord::Now LoadedRecord::compare(const Rows& now) const {

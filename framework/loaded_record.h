@@ -61,6 +61,9 @@ public:
     bool isFor(const RecordQuery& q) const { return loaded_ && query_ == q; }
     const RecordQuery& query() const { return query_; }
     const Rows& rows() const { return rows_; }
+    // The field `name` (without regard to case) of the first row, for the form to show; Null
+    // when there is no row.
+    db::Value value(std::string_view name) const;
     Now compare(const Rows& now) const;
     // Reads the query again: call it inside the write's transaction.
     Now compare(db::Database& d) const;
@@ -71,6 +74,7 @@ public:
 private:
     bool loaded_ = false;
     RecordQuery query_;
+    std::vector<std::string> fields_;
     Rows rows_;
 };
 

@@ -93,6 +93,8 @@ TEST_F(Caricata, ARowShownFromAListIsWhatWasLoaded) {
     const LoadedRecord riga = LoadedRecord::ofRow(lista, q);
     EXPECT_TRUE(riga.isFor(q));
     EXPECT_EQ(riga.compare(d), LoadedRecord::Now::Unchanged);
+    EXPECT_EQ(riga.value("nome"), db::Value("ROSSI"));
+    EXPECT_TRUE(LoadedRecord(d, {"select * from Schede where Numero = 9", {}}).value("Nome").isNull());
     altrove("update Schede set Importo = 11 where Numero = 7");
     EXPECT_EQ(riga.compare(d), LoadedRecord::Now::Changed);
     // Values kept in a file compare the same way.
