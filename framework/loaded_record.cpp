@@ -1,8 +1,11 @@
 #include "framework/loaded_record.h"
 
+#include "framework/work_database.h"
 #include "platform/db/recordset.h"
+#include "platform/files/named_lock.h"
 #include "platform/text/casefold.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace framework {
@@ -73,6 +76,18 @@ void LoadedRecord::require(const Rows& now, std::string_view what) const {
 void LoadedRecord::require(db::Database& d, std::string_view what) const {
     if (!loaded_) return;
     require(readRows(d, query_), what);
+}
+
+void writeIfUnchanged(files::NamedLock& lock, const LoadedRecord& loaded, const std::function<Rows()>& now,
+                      std::string_view what, const std::function<void()>& write) {
+    if (!takeShortLock(lock))
+        throw std::runtime_error(std::string(what) + " è in uso da un'altra postazione: riprovare più tardi.");
+    struct Rilascio {
+        files::NamedLock& l;
+        ~Rilascio() { l.unlock(); }
+    } rilascio{lock};
+    loaded.require(now(), what);
+    write();
 }
 
 } // namespace framework

@@ -11,6 +11,7 @@
 #include "platform/db/error.h"
 #include "platform/db/value.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,9 @@
 
 namespace db {
 class Recordset;
+}
+namespace files {
+class NamedLock;
 }
 
 namespace framework {
@@ -77,6 +81,12 @@ private:
     std::vector<std::string> fields_;
     Rows rows_;
 };
+
+// Values kept in a file (settings): takes `lock` for a short write, reads the values `now`
+// and, when they are still `loaded`, runs `write` under the lock; else ChangedElsewhere naming
+// `what`, nothing written. A lock another workstation keeps is an error saying so.
+void writeIfUnchanged(files::NamedLock& lock, const LoadedRecord& loaded, const std::function<Rows()>& now,
+                      std::string_view what, const std::function<void()>& write);
 
 // Every field of the rows `q` selects, in order.
 Rows readRows(db::Database& d, const RecordQuery& q);

@@ -641,12 +641,17 @@ void BOLDeskTop::T1_Click(int i) {
 }
 
 void BOLDeskTop::Directory() {
-    std::string iniziale = links::leggiCartella(archivi_, kImpostazioni);
+    const std::string letta = links::leggiCartella(archivi_, kImpostazioni);
+    std::string iniziale = letta;
     for (;;) {
         const std::string risposta = ui::dialogs().input(kDomandaCartella, kTitoloCartella, iniziale);
         if (!text::Trim(risposta).empty()) {
             try {
-                links::scriviCartella(archivi_, kImpostazioni, risposta);
+                links::cambiaCartella(archivi_, kImpostazioni, letta, risposta);
+            } catch (const framework::ChangedElsewhere& e) {
+                ui::dialogs().message(e.what(), kCaption, ui::Icon::Warning);
+                cartella_ = links::leggiCartella(archivi_, kImpostazioni);
+                return;
             } catch (const std::exception& e) {
                 ui::dialogs().message(std::string("La cartella non è stata registrata: ") + e.what(), kCaption,
                                       ui::Icon::Warning);

@@ -110,14 +110,14 @@ IdeaDT::IdeaDT(const std::filesystem::path& archivi, links::Orologio orologio)
 void IdeaDT::Directory(int indice) {
     const auto& a = idea_.contesto.archivi;
     Impostazioni imp = leggiImpostazioni(a);
-    std::string& cartella = indice == 1 ? imp.uscita : imp.entrata;
+    const std::string cartella = indice == 1 ? imp.uscita : imp.entrata;
     std::string risposta = ui::dialogs().input(indice == 1 ? kDomandaUscita : kDomandaEntrata, kTitoloCartella, cartella);
     // An empty answer puts the folder back to ".\" and asks again.
     while (text::Trim(risposta).empty())
         risposta = ui::dialogs().input(indice == 1 ? kDomandaUscita : kDomandaEntrata, kTitoloCartella,
                                        links::kCartellaIniziale);
-    cartella = risposta;
-    scriviImpostazioni(a, imp);
+    // The link's own cycle raises the number meanwhile: only the folder shown is written back.
+    cambiaCartella(a, indice, cartella, risposta);
 }
 
 void IdeaDT::Sveglia(int indice) {

@@ -84,9 +84,14 @@ void KeyCardLinkDeskTop::Activate() {
 
 void KeyCardLinkDeskTop::Directory() {
     const auto& a = perseo_.contesto.archivi;
-    const std::string cartella =
-        links::chiediFinoARisposta(kDomandaCartella, kTitoloCartella, links::leggiCartella(a, kImpostazioni));
-    links::scriviCartella(a, kImpostazioni, cartella);
+    const std::string letta = links::leggiCartella(a, kImpostazioni);
+    const std::string cartella = links::chiediFinoARisposta(kDomandaCartella, kTitoloCartella, letta);
+    try {
+        links::cambiaCartella(a, kImpostazioni, letta, cartella);
+    } catch (const framework::ChangedElsewhere&) {
+        perseo_.contesto.cartella = links::leggiCartella(a, kImpostazioni);  // the other workstation's
+        throw;
+    }
     perseo_.contesto.cartella = cartella;
 }
 

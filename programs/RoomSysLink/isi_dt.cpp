@@ -76,7 +76,12 @@ void ISIDeskTop::Percorso() {
     const std::string cartella = ui::dialogs().input(kDomandaPercorso, kTitoloPercorso, isi_.contesto.cartella);
     // Cancel (an empty answer) keeps the folder.
     if (text::Trim(cartella).empty()) return;
-    links::scriviCartella(isi_.contesto.archivi, kImpostazioni, cartella);
+    try {
+        links::cambiaCartella(isi_.contesto.archivi, kImpostazioni, isi_.contesto.cartella, cartella);
+    } catch (const framework::ChangedElsewhere&) {
+        isi_.contesto.cartella = links::leggiCartella(isi_.contesto.archivi, kImpostazioni);  // the other's
+        throw;
+    }
     isi_.contesto.cartella = cartella;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "framework/loaded_record.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "platform/shell/settings.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace inroomlink {
 namespace {
@@ -56,6 +59,39 @@ protected:
     testing_support::ScopedEnv settings{"SUITE_SETTINGS_DIR", folder.path().c_str()};
     testing_support::ScopedEnv hotel{"HOTEL", (folder.path() / "hotel").c_str()};
 };
+
+// The folder menus write back only the folder shown: the number the link raised meanwhile
+// stays, and a folder another workstation set meanwhile is not written over.
+TEST_F(Link, AFolderSavedKeepsTheNumberRaisedMeanwhileAndRefusesAnotherWorkstationsFolder) {
+    // What happens on the disk while the clerk types in the box.
+    struct Intanto : testing_ui::ScriptedDialogs {
+        std::function<void()> fatto;
+        using testing_ui::ScriptedDialogs::input;
+        std::string input(const ui::InputRequest& r) override {
+            if (fatto) fatto();
+            return ScriptedDialogs::input(r);
+        }
+    } box;
+    IdeaDT desk(folder.path(), clock);
+    box.type("nuovo\\");
+    box.fatto = [&] {
+        Impostazioni alzata = leggiImpostazioni(folder.path());
+        alzata.numero = 41;  // the cycle's events
+        scriviImpostazioni(folder.path(), alzata);
+    };
+    desk.Directory(1);
+    EXPECT_EQ(files::readLines(folder.path() / "IdeaSetup.txt"),
+              (std::vector<std::string>{"nuovo\\", "41", "in\\", "0"}));
+
+    box.type("mio\\");
+    box.fatto = [&] {
+        Impostazioni altra = leggiImpostazioni(folder.path());
+        altra.entrata = "altra\\";
+        scriviImpostazioni(folder.path(), altra);
+    };
+    EXPECT_THROW(desk.Directory(2), framework::ChangedElsewhere);
+    EXPECT_EQ(leggiImpostazioni(folder.path()).entrata, "altra\\");
+}
 
 TEST_F(Link, SignalFilesBecomeNumberedEventFiles) {
     fs::remove(folder.path() / "IdeaSetup.txt");
