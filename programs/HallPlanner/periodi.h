@@ -113,8 +113,12 @@ struct DatiSala {
 };
 std::string salaTroppoLunga(const DatiSala& s);
 // Adds the room, or rewrites the one with its code and SalaRif when `sovrascrivere` answers Yes.
-// True when written.
-bool SalvaSala(db::Database& db, const DatiSala& s, const std::function<ui::Answer(const std::string&)>& sovrascrivere);
+// True when written. A room shown from the list (`caricata`) that another station changed or
+// deleted since is framework::ChangedElsewhere, nothing written.
+bool SalvaSala(db::Database& db, const DatiSala& s, const std::function<ui::Answer(const std::string&)>& sovrascrivere,
+               const framework::LoadedRecord& caricata = {});
+// A room's row as the settings list shows it.
+framework::RecordQuery querySala(std::string_view sala, std::string_view salaRif);
 enum class EsitoEliminaSala { Prenotata, Annullata, Eliminata };
 // A room with open periods stays; otherwise it goes when `conferma` answers Yes, its closed
 // periods kept.
@@ -130,8 +134,12 @@ struct DatiRisorsa {
     std::string Note;
 };
 std::string risorsaTroppoLunga(const DatiRisorsa& r);
-// Adds the equipment, or rewrites the row of its code when `aggiornare` answers Yes.
-bool SalvaRisorsa(db::Database& db, const DatiRisorsa& r, const std::function<ui::Answer()>& aggiornare);
+// Adds the equipment, or rewrites the row of its code when `aggiornare` answers Yes; `caricata`
+// as for SalvaSala.
+bool SalvaRisorsa(db::Database& db, const DatiRisorsa& r, const std::function<ui::Answer()>& aggiornare,
+                  const framework::LoadedRecord& caricata = {});
+// An equipment row as the settings list shows it.
+framework::RecordQuery queryRisorsa(std::int32_t codice);
 inline constexpr const char kAggiornaRisorsa[] = "Aggiorno i dati già esistenti di questo articolo ?";
 void EliminaRisorsa(db::Database& db, std::int32_t codice);
 
