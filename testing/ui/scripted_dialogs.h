@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     ScriptedDialogs& answer(ui::Answer a);
     // The text typed in the next input box; cancelInput() for Cancel.
     ScriptedDialogs& type(std::string text);
+    // The same, with `meanwhile` run while the box is open: another workstation's work.
+    ScriptedDialogs& type(std::string text, std::function<void()> meanwhile);
     ScriptedDialogs& cancelInput();
 
     ui::Answer show(const ui::Message& m) override;
@@ -44,7 +47,11 @@ public:
 
 private:
     struct Cancel {};
-    std::deque<std::variant<ui::Answer, std::string, Cancel>> script_;
+    struct Meanwhile {
+        std::string text;
+        std::function<void()> work;
+    };
+    std::deque<std::variant<ui::Answer, std::string, Cancel, Meanwhile>> script_;
     std::vector<Asked> asked_;
     ui::Dialogs* previous_;
 };

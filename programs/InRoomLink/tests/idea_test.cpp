@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace inroomlink {
 namespace {
@@ -63,32 +62,21 @@ protected:
 // The folder menus write back only the folder shown: the number the link raised meanwhile
 // stays, and a folder another workstation set meanwhile is not written over.
 TEST_F(Link, AFolderSavedKeepsTheNumberRaisedMeanwhileAndRefusesAnotherWorkstationsFolder) {
-    // What happens on the disk while the clerk types in the box.
-    struct Intanto : testing_ui::ScriptedDialogs {
-        std::function<void()> fatto;
-        using testing_ui::ScriptedDialogs::input;
-        std::string input(const ui::InputRequest& r) override {
-            if (fatto) fatto();
-            return ScriptedDialogs::input(r);
-        }
-    } box;
     IdeaDT desk(folder.path(), clock);
-    box.type("nuovo\\");
-    box.fatto = [&] {
+    d.type("nuovo\\", [&] {
         Impostazioni alzata = leggiImpostazioni(folder.path());
-        alzata.numero = 41;  // the cycle's events
+        alzata.numero = 41;  // the cycle's events while the box is open
         scriviImpostazioni(folder.path(), alzata);
-    };
+    });
     desk.Directory(1);
     EXPECT_EQ(files::readLines(folder.path() / "IdeaSetup.txt"),
               (std::vector<std::string>{"nuovo\\", "41", "in\\", "0"}));
 
-    box.type("mio\\");
-    box.fatto = [&] {
+    d.type("mio\\", [&] {
         Impostazioni altra = leggiImpostazioni(folder.path());
         altra.entrata = "altra\\";
         scriviImpostazioni(folder.path(), altra);
-    };
+    });
     EXPECT_THROW(desk.Directory(2), framework::ChangedElsewhere);
     EXPECT_EQ(leggiImpostazioni(folder.path()).entrata, "altra\\");
 }
