@@ -94,6 +94,36 @@ TEST_F(Costs, ARoomRegisteredTwiceKeepsOneRowWithTheLastCostInUpperCase) {
     EXPECT_EQ(f.Text1(1).value(), "45,25") << "101 has no cost row yet";
 }
 
+// A cost looked up on the form that another workstation changes or deletes before Registra is
+// neither written over nor brought back.
+TEST_F(Costs, ACostChangedOrDeletedSinceItWasLookedUpIsNotWrittenOver) {
+    ImpCosti f(state, folder.path());
+    testing_ui::showActive(f);
+    registra(f, "101", "10");
+    struct Caso {
+        const char* fatto;
+        const char* sql;
+        const char* detto;
+        std::vector<std::string> dopo;
+    } casi[] = {
+        {"changed", "UPDATE ColonneGAC SET Prezzo = 11", "cambiato", {"1 101 11"}},
+        {"deleted", "DELETE FROM ColonneGAC", "cancellato", {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fatto);
+        f.Text1(0).setValue("101");
+        f.invioCamera();
+        archives.open(roomforecast::kColonneGAC).execute(c.sql);
+        f.Text1(1).setValue("12");
+        f.Tasto_Click(0);
+        ASSERT_FALSE(dialogs.asked().empty());
+        EXPECT_EQ(dialogs.asked().back().text,
+                  std::string("Costo non registrato in ColonneGAC.mdb: Un'altra postazione ha ") + c.detto +
+                      " il costo della camera 101 nel frattempo: nulla è stato registrato.");
+        EXPECT_EQ(righe(), c.dopo);
+    }
+}
+
 TEST_F(Costs, DeleteComparesTheRoomAsTypedAndAsksFirst) {
     ImpCosti f(state, folder.path());
     registra(f, "102a", "40");
