@@ -100,27 +100,24 @@ TEST_F(Costs, ACostChangedOrDeletedSinceItWasLookedUpIsNotWrittenOver) {
     ImpCosti f(state, folder.path());
     testing_ui::showActive(f);
     registra(f, "101", "10");
-    struct Caso {
-        const char* fatto;
-        const char* sql;
-        const char* detto;
-        std::vector<std::string> dopo;
-    } casi[] = {
-        {"changed", "UPDATE ColonneGAC SET Prezzo = 11", "cambiato", {"1 101 11"}},
-        {"deleted", "DELETE FROM ColonneGAC", "cancellato", {}},
+    // What the other workstation does, and the rows it leaves.
+    const std::pair<const char*, std::vector<std::string>> altrove[] = {
+        {"UPDATE ColonneGAC SET Prezzo = 11", {"1 101 11"}},
+        {"DELETE FROM ColonneGAC", {}},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.fatto);
+    for (const auto& [sql, dopo] : altrove) {
+        SCOPED_TRACE(sql);
         f.Text1(0).setValue("101");
         f.invioCamera();
-        archives.open(roomforecast::kColonneGAC).execute(c.sql);
+        archives.open(roomforecast::kColonneGAC).execute(sql);
         f.Text1(1).setValue("12");
         f.Tasto_Click(0);
         ASSERT_FALSE(dialogs.asked().empty());
         EXPECT_EQ(dialogs.asked().back().text,
-                  std::string("Costo non registrato in ColonneGAC.mdb: Un'altra postazione ha ") + c.detto +
+                  std::string("Costo non registrato in ColonneGAC.mdb: Un'altra postazione ha ") +
+                      (dopo.empty() ? "cancellato" : "cambiato") +
                       " il costo della camera 101 nel frattempo: nulla è stato registrato.");
-        EXPECT_EQ(righe(), c.dopo);
+        EXPECT_EQ(righe(), dopo);
     }
 }
 
