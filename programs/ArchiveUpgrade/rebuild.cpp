@@ -239,8 +239,8 @@ void creaNuovi(const fs::path& cartella, const fs::path& nuovi) {
     std::error_code ec;
     fs::remove_all(temp, ec);
     if (!files::makeFolder(temp)) throw Errore("Impossibile creare la cartella di lavoro 'Nuovi'");
-    files::writeFile(temp / kNostra, "ArchiveUpgrade\r\n");
     try {
+        files::writeFile(temp / kNostra, "ArchiveUpgrade\r\n");
         files::rename(temp, nuovi);
     } catch (const files::Error& e) {
         fs::remove_all(temp, ec);
