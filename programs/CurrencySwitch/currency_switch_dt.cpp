@@ -118,10 +118,12 @@ void CurrencySwitchDT::converti() {
     bool tutto = e.rifiuto.empty();
     for (const EsitoArchivio& a : e.archivi) tutto = tutto && (a.stato == Stato::Convertito || a.stato == Stato::GiaConvertito);
     ui::dialogs().message(e.messaggio(), kTitolo, tutto ? ui::Icon::Information : ui::Icon::Warning);
+    // An archive the hotel does not have has nothing to convert; one left in lire is work not done.
+    bool lasciati = false;
+    for (const EsitoArchivio& a : e.archivi) lasciati = lasciati || a.stato == Stato::Errore || a.stato == Stato::NonConvertibile;
     using framework::ExitStatus;
-    if (e.rifiutoCartella) framework::UnattendedRun::fail(ExitStatus::NotDone);
+    if (e.rifiutoCartella || lasciati) framework::UnattendedRun::fail(ExitStatus::NotDone);
     else if (!e.rifiuto.empty() || e.archivi.empty()) framework::UnattendedRun::fail(ExitStatus::NoJob);
-    else if (!tutto) framework::UnattendedRun::fail(ExitStatus::NotDone);
 }
 
 } // namespace currencyswitch
