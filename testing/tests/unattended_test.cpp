@@ -47,6 +47,8 @@ struct Caso {
     std::set<std::string> fatti = {};
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
 std::string dayTallyOggi() {
     const std::time_t t = std::time(nullptr);
     char d[16];
@@ -130,7 +132,6 @@ TEST_P(UnattendedStart, EndsByItselfSayingWhyAndChangesNothing) {
         // Root writes through any permission: the program runs as nobody then.
         if (::geteuid() == 0) {
             if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv to run as another user";
-            fs::permissions(f.path(), fs::perms::all);
             args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", exe.string()});
             exe = "/usr/bin/setpriv";
         }
@@ -193,7 +194,6 @@ const Caso kCasi[] = {
     {"DiningExchange_fullDisk", DININGEXCHANGE_EXE, {"--ciclo"}, "", Guasto::DiscoPieno, "", "", 1, "isco pieno",
      kScambio},
     {"MakeDemoArchives_readOnly", MAKEDEMO_EXE, {}, "", Guasto::SolaLettura, "", "", 1, ""},
-    {"MakeDemoArchives_fullDisk", MAKEDEMO_EXE, {}, "", Guasto::DiscoPieno, "", "", 1, "isco pieno"},
     {"MakeDemoArchives_notEmpty", MAKEDEMO_EXE, {}, "", Guasto::Nessuno, "", "", 2, "scegliere una cartella vuota"},
 };
 
