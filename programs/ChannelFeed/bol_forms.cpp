@@ -17,6 +17,10 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace channelfeed {
 
 namespace {
@@ -38,6 +42,39 @@ QLabel* etichetta(QWidget* parent, const std::string& testo, bool testata = fals
         l->setStyleSheet("background-color: #808080; color: yellow;");
     }
     return l;
+}
+
+// Each field of a row stands under its heading of `testata`: from the heading's first letter to
+// the next heading's (the last one as wide as it needs).
+void sottoLaTestata(const QLabel& testata, QHBoxLayout& riga,
+                    const std::vector<std::pair<QWidget*, const char*>>& colonne) {
+    const QString t = testata.text();
+    const QFontMetrics fm(testata.font());
+    const int margine = testata.contentsMargins().left() + std::max(0, testata.indent());
+    std::vector<int> x;
+    for (int da = 0; const auto& c : colonne) {
+        da = std::max(0, static_cast<int>(t.indexOf(ui::qs(c.second), da)));
+        x.push_back(margine + fm.horizontalAdvance(t.left(da)));
+    }
+    riga.setSpacing(0);
+    riga.setContentsMargins(0, 0, 0, 0);
+    int fatto = 0;  // where the row has come to
+    for (size_t i = 0; i < colonne.size(); ++i) {
+        QWidget& campo = *colonne[i].first;
+        const int da = std::max(x[i], fatto);
+        if (da > fatto) riga.addSpacing(da - fatto);
+        if (i + 1 == x.size()) {
+            // The last one as wide as its heading, or as its entries need.
+            campo.setMinimumWidth(std::max(0, margine + fm.horizontalAdvance(t) - da));
+            riga.addWidget(&campo);
+            break;
+        }
+        const int largo = std::max(1, x[i + 1] - da - 3);
+        campo.setFixedWidth(largo);
+        riga.addWidget(&campo);
+        fatto = da + largo;
+    }
+    riga.addStretch(1);
 }
 
 void riempiCombo(QComboBox& c, const std::vector<std::string>& voci) {
@@ -159,9 +196,12 @@ BolTC::BolTC(const fs::path& archivi, std::string cartella, Orologio orologio, Q
     auto* main = new QVBoxLayout(this);
     main->setSizeConstraint(QLayout::SetFixedSize);
     auto* frame = new QVBoxLayout(Frame1);
-    frame->addWidget(etichetta(Frame1, "Sigla  Descrizione                  Max  Pax  GG.Min. Tipo Camera", true));
+    QLabel* testata = etichetta(Frame1, "Sigla  Descrizione                  Max  Pax  GG.Min. Tipo Camera", true);
+    frame->addWidget(testata);
     auto* campi = new QHBoxLayout;
     const int caratteri[] = {5, 30, 3, 3, 2};
+    const char* titoli[] = {"Sigla", "Descrizione", "Max", "Pax", "GG.Min.", "Tipo Camera"};
+    std::vector<std::pair<QWidget*, const char*>> sotto;
     for (int i = 0; i < 5; ++i) {
         ui::TextBox& t = casella(i, caratteri[i]);
         t.setOnEnter([this, i](ui::TextBox& box) {
@@ -174,13 +214,13 @@ BolTC::BolTC(const fs::path& archivi, std::string cartella, Orologio orologio, Q
             else Combo1->setFocus();
             return false;
         });
-        campi->addWidget(&t);
+        sotto.push_back({&t, titoli[i]});
     }
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName("Combo1");
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    campi->addWidget(Combo1);
-    campi->addStretch(1);
+    sotto.push_back({Combo1, titoli[5]});
+    sottoLaTestata(*testata, *campi, sotto);
     frame->addLayout(campi);
     List1 = new ui::ListBox(Frame1);
     List1->setObjectName("List1");

@@ -129,15 +129,14 @@ WebBookDT::WebBookDT(const std::filesystem::path& archivi, links::Orologio orolo
     auto* outer = new QVBoxLayout(this);
     QMenuBar& bar = ui::addMenuBar(*this);
     QMenu& imp = ui::addMenu(bar, "&Impostazioni");
-    const auto voce = [this](QMenu& m, const char* caption, std::function<void()> f) {
-        ui::addEntry(m, caption, [this, f] { esclusivo(f); });
-    };
+    // A menu's boxes and dialogs stay outside the exclusive work: the import goes on under them.
+    const auto voce = [](QMenu& m, const char* caption, std::function<void()> f) { ui::addEntry(m, caption, f); };
     voce(imp, "&Directory", [this] { Directory(); });
     voce(imp, "&Nome File per transito", [this] { NomeFile(); });
     voce(imp, "Tipi &Richiesta", [this] { Tipi(Gruppo::Richieste); });
     voce(imp, "Tipi &Camere", [this] { Tipi(Gruppo::Camere); });
     voce(imp, "Tipi &Preferenze", [this] { Tipi(Gruppo::Preferenze); });
-    ui::addEntry(bar, "&AggiornaWeb", [this] { esclusivo([this] { AggiornaWeb(); }); });
+    ui::addEntry(bar, "&AggiornaWeb", [this] { AggiornaWeb(); });
 
     Frame1 = new QGroupBox(ui::qs("Monitor informazioni "), this);
     auto* layout = new QVBoxLayout(Frame1);
@@ -169,16 +168,24 @@ void WebBookDT::esporta(text::Date dal, text::Date al) {
         esportaDisponibilita(contesto_.archivi, imp_, dal, al, contesto_.orologio(), monitorFn());
         monitor("Disponibilità inviata dal " + text::toDdmmyyyy(dal) + " al " + text::toDdmmyyyy(al));
     } catch (const std::exception& e) {
-        mostra(e);
+        mostraDopo(e);
     }
 }
 
+void WebBookDT::mostraDopo(const std::exception& e) {
+    dopo([testo = std::string(e.what())] { ui::dialogs().message(testo, "Errore", ui::Icon::Warning); });
+}
+
 void WebBookDT::Directory() {
-    cambiaRiga(0, links::chiediFinoARisposta("Inserire il percorso per il file di transito", "Directory", imp_.cartella()));
+    const std::string cartella =
+        links::chiediFinoARisposta("Inserire il percorso per il file di transito", "Directory", imp_.cartella());
+    esclusivo([&] { cambiaRiga(0, cartella); });
 }
 
 void WebBookDT::NomeFile() {
-    cambiaRiga(1, links::chiediFinoARisposta("Inserire il nome del file di transito", "Nome File", imp_.nomeFile()));
+    const std::string nome =
+        links::chiediFinoARisposta("Inserire il nome del file di transito", "Nome File", imp_.nomeFile());
+    esclusivo([&] { cambiaRiga(1, nome); });
 }
 
 void WebBookDT::cambiaRiga(int riga, const std::string& valore) {
@@ -189,7 +196,7 @@ void WebBookDT::cambiaRiga(int riga, const std::string& valore) {
         imp_ = nuove;
         contesto_.cartella = imp_.cartella();
     } catch (const std::exception& e) {
-        mostra(e);
+        mostraDopo(e);
     }
 }
 
@@ -199,7 +206,8 @@ void WebBookDT::Tipi(Gruppo gruppo) {
 }
 
 void WebBookDT::AggiornaWeb() {
-    AggiornaW f([this](text::Date dal, text::Date al) { esporta(dal, al); }, this);
+    // Only the sending is exclusive: the import goes on while the dialog is open.
+    AggiornaW f([this](text::Date dal, text::Date al) { esclusivo([&] { esporta(dal, al); }); }, this);
     showModal(f);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     // The text typed in the next input box; cancelInput() for Cancel.
     ScriptedDialogs& type(std::string text);
     ScriptedDialogs& cancelInput();
+    // Runs while each box is on the screen, before it is answered: what goes on under a box
+    // the clerk leaves open (a timer's tick, another station's work).
+    ScriptedDialogs& whileShown(std::function<void(const Asked&)> f);
 
     ui::Answer show(const ui::Message& m) override;
     std::string input(const ui::InputRequest& r) override;
@@ -46,6 +50,7 @@ private:
     struct Cancel {};
     std::deque<std::variant<ui::Answer, std::string, Cancel>> script_;
     std::vector<Asked> asked_;
+    std::function<void(const Asked&)> whileShown_;
     ui::Dialogs* previous_;
 };
 

@@ -262,6 +262,7 @@ TEST_F(Link, WakeUpCallsAndFolders) {
         desk.Text1(1).setValue(c.data);
         desk.Text1(2).setValue(c.ora);
         desk.T(0).click();
+        QApplication::processEvents();  // the box comes once the button's work has ended
         EXPECT_EQ(d.asked().back().title, c.titolo) << c.camera << c.data << c.ora;
     }
     EXPECT_EQ(riga2(), "0");
@@ -290,6 +291,32 @@ TEST_F(Link, WakeUpCallsAndFolders) {
     EXPECT_EQ(folder.read("IdeaSetup.txt"), "uscita\\\r\n2\r\nentrata\\\r\n0\r\n");
     desk.close();
     EXPECT_EQ(d.asked().back().text, framework::kNonChiudibile);
+}
+
+// The wake-up's error and the folder's box leave the link running: a check-out under each is
+// sent at the tick, and the folder typed afterwards keeps the event number the cycle took.
+TEST_F(Link, TheCycleRunsUnderEveryBoxTheClerkOpens) {
+    IdeaDT desk(folder.path(), clock);
+    desk.show();
+    QApplication::processEvents();
+    int cicli = 0;
+    d.whileShown([&](const testing_ui::Asked& a) {
+        if (a.title != "Numero interno per sveglia" && a.text != kDomandaUscita) return;
+        folder.write("CKO12", " \r\n");
+        EXPECT_TRUE(desk.tick()) << a.text;
+        EXPECT_FALSE(fs::exists(folder.path() / "CKO12")) << a.text;
+        ++cicli;
+    });
+    desk.Text1(0).setValue("99");
+    desk.T(0).click();
+    QApplication::processEvents();
+    EXPECT_EQ(d.asked().back().text, kInternoNonValido);
+    d.type("uscita\\");
+    desk.menu1(1).trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(cicli, 2);
+    EXPECT_TRUE(fs::exists(folder.path() / "out/pendral-in-2.txt"));
+    EXPECT_EQ(folder.read("IdeaSetup.txt"), "uscita\\\r\n2\r\nin\\\r\n0\r\n");
 }
 
 } // namespace
