@@ -115,6 +115,8 @@ bool BolForm::conArchivio(const std::function<void(db::Database&)>& f) {
         db::Database d = apri(archivi_);
         f(d);
         return true;
+    } catch (const framework::ChangedElsewhere& e) {
+        ui::dialogs().message(e.what(), caption(), ui::Icon::Warning);
     } catch (const db::Error& e) {
         ui::dialogs().message(std::string("L'archivio ") + kArchivio + " non si può usare: " + e.description(), caption(),
                               ui::Icon::Critical);
@@ -249,7 +251,7 @@ void BolTC::Codice() {
     const std::string sigla = framework::Sistema(Text1(0).value(), 0);
     Text1(0).setValue(sigla);
     std::optional<CampiTipo> c;
-    if (!conArchivio([&](db::Database& d) { c = cercaTipo(d, sigla); })) return;
+    if (!conArchivio([&](db::Database& d) { c = cercaTipo(d, sigla, &caricata_); })) return;
     Text1(1).setValue(c ? c->descrizione : " ");
     Text1(2).setValue(c ? c->camere : " ");
     Text1(3).setValue(c ? c->persone : " ");
@@ -266,14 +268,17 @@ void BolTC::T_Click(int i) {
     case 2: {
         const CampiTipo c{Text1(0).value(), Text1(1).value(), Text1(2).value(), Text1(3).value(), Text1(4).value(),
                           testoDi(*Combo1)};
-        if (conArchivio([&](db::Database& d) { salvaTipo(d, c); })) {
+        if (conArchivio([&](db::Database& d) { caricata_ = salvaTipo(d, c, caricata_); })) {
             riempi();
             Text1(0).setFocus();
         }
         break;
     }
     case 3:
-        if (conArchivio([&](db::Database& d) { cancellaTipo(d, Text1(0).value()); })) riempi();
+        if (conArchivio([&](db::Database& d) { cancellaTipo(d, Text1(0).value()); })) {
+            caricata_ = {};
+            riempi();
+        }
         break;
     default: break;
     }
@@ -399,7 +404,7 @@ void BolTar::Codice() {
     const std::string sigla = framework::Sistema(Text1(0).value(), 0);
     Text1(0).setValue(sigla);
     std::optional<CampiTariffa> c;
-    if (!conArchivio([&](db::Database& d) { c = cercaTariffa(d, sigla); })) return;
+    if (!conArchivio([&](db::Database& d) { c = cercaTariffa(d, sigla, &caricata_); })) return;
     if (c) {
         Text1(1).setValue(c->descrizione);
         Text1(2).setValue(c->inizio);
@@ -420,7 +425,11 @@ void BolTar::T_Click(int i) {
     switch (i) {
     case 0: invia(Tipo::Tariffe, [](db::Database& d) { return testoTariffe(righeTariffe(d)); }); break;
     case 1:
-        if (conArchivio([&](db::Database& d) { annullaTariffa(d, Text1(0).value()); })) riempi();
+        // The cancel mark is this desk's own change of the rate.
+        if (conArchivio([&](db::Database& d) {
+                if (annullaTariffa(d, Text1(0).value())) cercaTariffa(d, Text1(0).value(), &caricata_);
+            }))
+            riempi();
         break;
     case 2: done(QDialog::Accepted); break;
     case 3: {
@@ -433,7 +442,7 @@ void BolTar::T_Click(int i) {
             Text1(2).setFocus();
             return;
         }
-        if (conArchivio([&](db::Database& d) { salvaTariffa(d, c); })) {
+        if (conArchivio([&](db::Database& d) { caricata_ = salvaTariffa(d, c, caricata_); })) {
             riempi();
             Text1(0).setFocus();
         }
@@ -672,12 +681,17 @@ void BOLDeskTop::T1_Click(int i) {
 }
 
 void BOLDeskTop::Directory() {
-    std::string iniziale = links::leggiCartella(archivi_, kImpostazioni);
+    const std::string letta = links::leggiCartella(archivi_, kImpostazioni);
+    std::string iniziale = letta;
     for (;;) {
         const std::string risposta = ui::dialogs().input(kDomandaCartella, kTitoloCartella, iniziale);
         if (!text::Trim(risposta).empty()) {
             try {
-                links::scriviCartella(archivi_, kImpostazioni, risposta);
+                links::cambiaCartella(archivi_, kImpostazioni, letta, risposta);
+            } catch (const framework::ChangedElsewhere& e) {
+                ui::dialogs().message(e.what(), kCaption, ui::Icon::Warning);
+                cartella_ = links::leggiCartella(archivi_, kImpostazioni);
+                return;
             } catch (const std::exception& e) {
                 ui::dialogs().message(std::string("La cartella non è stata registrata: ") + e.what(), kCaption,
                                       ui::Icon::Warning);

@@ -108,18 +108,16 @@ IdeaDT::IdeaDT(const std::filesystem::path& archivi, links::Orologio orologio)
 // The box is answered before the settings change: the cycles go on under it.
 void IdeaDT::Directory(int indice) {
     const auto& a = idea_.contesto.archivi;
-    const std::string iniziale = indice == 1 ? leggiImpostazioni(a).uscita : leggiImpostazioni(a).entrata;
-    std::string risposta = ui::dialogs().input(indice == 1 ? kDomandaUscita : kDomandaEntrata, kTitoloCartella, iniziale);
+    const std::string cartella = indice == 1 ? leggiImpostazioni(a).uscita : leggiImpostazioni(a).entrata;
+    std::string risposta = ui::dialogs().input(indice == 1 ? kDomandaUscita : kDomandaEntrata, kTitoloCartella, cartella);
     // An empty answer puts the folder back to ".\" and asks again.
     while (text::Trim(risposta).empty())
         risposta = ui::dialogs().input(indice == 1 ? kDomandaUscita : kDomandaEntrata, kTitoloCartella,
                                        links::kCartellaIniziale);
     esclusivo([&] {
         try {
-            // Read again: a cycle under the box may have prepared them meanwhile.
-            Impostazioni imp = leggiImpostazioni(a);
-            (indice == 1 ? imp.uscita : imp.entrata) = risposta;
-            scriviImpostazioni(a, imp);
+            // The link's own cycle raises the number meanwhile: only the folder shown is written back.
+            cambiaCartella(a, indice, cartella, risposta);
         } catch (const std::exception& e) {
             framework::mostraErrore(e);
         }

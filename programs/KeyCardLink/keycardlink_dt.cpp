@@ -83,12 +83,15 @@ void KeyCardLinkDeskTop::Activate() {
 // The box is answered before the folder changes: the cycles go on under it.
 void KeyCardLinkDeskTop::Directory() {
     const auto& a = perseo_.contesto.archivi;
-    const std::string cartella =
-        links::chiediFinoARisposta(kDomandaCartella, kTitoloCartella, links::leggiCartella(a, kImpostazioni));
+    const std::string letta = links::leggiCartella(a, kImpostazioni);
+    const std::string cartella = links::chiediFinoARisposta(kDomandaCartella, kTitoloCartella, letta);
     esclusivo([&] {
         try {
-            links::scriviCartella(a, kImpostazioni, cartella);
+            links::cambiaCartella(a, kImpostazioni, letta, cartella);
             perseo_.contesto.cartella = cartella;
+        } catch (const framework::ChangedElsewhere& e) {
+            perseo_.contesto.cartella = links::leggiCartella(a, kImpostazioni);  // the other workstation's
+            framework::mostraErrore(e);
         } catch (const std::exception& e) {
             framework::mostraErrore(e);
         }

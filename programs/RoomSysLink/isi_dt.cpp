@@ -74,8 +74,11 @@ void ISIDeskTop::Percorso() {
     if (text::Trim(cartella).empty()) return;
     esclusivo([&] {
         try {
-            links::scriviCartella(isi_.contesto.archivi, kImpostazioni, cartella);
+            links::cambiaCartella(isi_.contesto.archivi, kImpostazioni, isi_.contesto.cartella, cartella);
             isi_.contesto.cartella = cartella;
+        } catch (const framework::ChangedElsewhere& e) {
+            isi_.contesto.cartella = links::leggiCartella(isi_.contesto.archivi, kImpostazioni);  // the other's
+            framework::mostraErrore(e);
         } catch (const std::exception& e) {
             framework::mostraErrore(e);
         }

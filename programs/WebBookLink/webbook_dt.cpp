@@ -80,11 +80,15 @@ WebBookRich::WebBookRich(Gruppo gruppo, Impostazioni& imp, std::filesystem::path
 }
 
 void WebBookRich::registra() {
-    Impostazioni nuove = imp_;
-    for (int i = 0; i < righe_; ++i) nuove.righe[static_cast<size_t>(primaRiga_ + i)] = Text1(i).value();
+    std::vector<std::string> valori;
+    for (int i = 0; i < righe_; ++i) valori.push_back(Text1(i).value());
     try {
-        scriviImpostazioni(archivi_, nuove);
-        imp_ = nuove;
+        imp_ = cambiaRighe(archivi_, imp_, primaRiga_, valori);
+    } catch (const framework::ChangedElsewhere& e) {
+        // The other workstation's codes are shown, to be changed again from them.
+        imp_ = leggiImpostazioni(archivi_);
+        for (int i = 0; i < righe_; ++i) Text1(i).setValue(imp_.righe[static_cast<size_t>(primaRiga_ + i)]);
+        mostra(e);
     } catch (const std::exception& e) {
         mostra(e);
     }
@@ -189,12 +193,13 @@ void WebBookDT::NomeFile() {
 }
 
 void WebBookDT::cambiaRiga(int riga, const std::string& valore) {
-    Impostazioni nuove = imp_;
-    nuove.righe[static_cast<size_t>(riga)] = valore;
     try {
-        scriviImpostazioni(contesto_.archivi, nuove);
-        imp_ = nuove;
+        imp_ = cambiaRighe(contesto_.archivi, imp_, riga, {valore});
         contesto_.cartella = imp_.cartella();
+    } catch (const framework::ChangedElsewhere& e) {
+        imp_ = leggiImpostazioni(contesto_.archivi);
+        contesto_.cartella = imp_.cartella();
+        mostra(e);
     } catch (const std::exception& e) {
         mostraDopo(e);
     }

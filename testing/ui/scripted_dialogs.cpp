@@ -18,6 +18,11 @@ ScriptedDialogs& ScriptedDialogs::type(std::string text) {
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::type(std::string text, std::function<void()> meanwhile) {
+    script_.emplace_back(Meanwhile{std::move(text), std::move(meanwhile)});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::cancelInput() {
     script_.emplace_back(Cancel{});
     return *this;
@@ -52,6 +57,10 @@ std::string ScriptedDialogs::input(const ui::InputRequest& r) {
     auto next = script_.front();
     script_.pop_front();
     if (std::holds_alternative<Cancel>(next)) return {};
+    if (auto* m = std::get_if<Meanwhile>(&next)) {
+        m->work();
+        return m->text;
+    }
     return std::get<std::string>(next);
 }
 

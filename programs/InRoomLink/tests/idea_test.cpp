@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "framework/loaded_record.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "platform/shell/settings.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
 
 namespace inroomlink {
 namespace {
@@ -56,6 +58,32 @@ protected:
     testing_support::ScopedEnv settings{"SUITE_SETTINGS_DIR", folder.path().c_str()};
     testing_support::ScopedEnv hotel{"HOTEL", (folder.path() / "hotel").c_str()};
 };
+
+// The folder menus write back only the folder shown: the number the link raised meanwhile
+// stays, and a folder another workstation set meanwhile is not written over.
+TEST_F(Link, AFolderSavedKeepsTheNumberRaisedMeanwhileAndRefusesAnotherWorkstationsFolder) {
+    IdeaDT desk(folder.path(), clock);
+    d.type("nuovo\\", [&] {
+        Impostazioni alzata = leggiImpostazioni(folder.path());
+        alzata.numero = 41;  // the cycle's events while the box is open
+        scriviImpostazioni(folder.path(), alzata);
+    });
+    desk.Directory(1);
+    EXPECT_EQ(files::readLines(folder.path() / "IdeaSetup.txt"),
+              (std::vector<std::string>{"nuovo\\", "41", "in\\", "0"}));
+
+    d.type("mio\\", [&] {
+        Impostazioni altra = leggiImpostazioni(folder.path());
+        altra.entrata = "altra\\";
+        scriviImpostazioni(folder.path(), altra);
+    });
+    desk.Directory(2);
+    QApplication::processEvents();  // the refusal comes once the button's work has ended
+    ASSERT_FALSE(d.asked().empty());
+    EXPECT_EQ(d.asked().back().title, std::to_string(framework::kChangedElsewhere));
+    EXPECT_NE(d.asked().back().text.find("Un'altra postazione ha cambiato"), std::string::npos);
+    EXPECT_EQ(leggiImpostazioni(folder.path()).entrata, "altra\\");
+}
 
 TEST_F(Link, SignalFilesBecomeNumberedEventFiles) {
     fs::remove(folder.path() / "IdeaSetup.txt");
