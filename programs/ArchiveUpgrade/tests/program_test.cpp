@@ -71,7 +71,7 @@ TEST(RealProgram, EndsByItselfAfterAnUnattendedUpgrade) {
         hotel(f, "[Prova.mdb]\r\nClienti,NumeroHotel,3,2,\r\n\r\n");
         const auto before = filesIn(f.path());
         ProgramEnd end = runProgram(kExe, f.path(), {{"SUITE_DIALOGS", "invio"}}, std::chrono::seconds(60));
-        EXPECT_TRUE(end.exited && end.code == 0) << end.errors;
+        EXPECT_TRUE(end.exited && end.code == 2) << end.errors;
         EXPECT_EQ(end.errors.find("terminato"), std::string::npos) << end.errors;
         EXPECT_NE(end.errors.find("Aggiornamento non eseguito: Descrizione OVMYSQL.DBT, riga 3: riga vuota"),
                   std::string::npos)
