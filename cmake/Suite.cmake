@@ -29,8 +29,9 @@ function(suite_library name)
 endfunction()
 
 # add_suite_module(name SOURCES ... DEPS ...): a loadable module, name.so beside the programs in
-# ${PROJECT_BINARY_DIR}/bin, installed in lib/. It exports only what its sources mark visible,
-# and links against no SQLite: every symbol resolves inside it or in the C++ runtime.
+# ${PROJECT_BINARY_DIR}/bin, installed in ${SUITE_INSTALL_MODULEDIR}. It exports only what its
+# sources mark visible, and links against no SQLite: every symbol resolves inside it or in the
+# C++ runtime.
 function(add_suite_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} MODULE ${ARG_SOURCES})
@@ -40,8 +41,9 @@ function(add_suite_module name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  # Installed where the sqlite3 shell and outside programs find it by name (.load jetsql).
-  install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  # Loaded by its full path (.load /usr/lib/x86_64-linux-gnu/hotel-suite/jetsql in the sqlite3
+  # shell), so it needs no soname and no ldconfig.
+  install(TARGETS ${name} LIBRARY DESTINATION ${SUITE_INSTALL_MODULEDIR})
   set_property(GLOBAL APPEND PROPERTY SUITE_MODULES ${name})
 endfunction()
 

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -40,8 +41,9 @@ protected:
 std::unique_ptr<TempFolder> Installed::root_;
 testing_support::ProgramEnd Installed::end_;
 
-// Every program in bin/, the SQLite extension in lib/, each program's shipped files in its own
-// folder of share/: no test, no benchmark, no build leftover.
+// Every program in bin/, the SQLite extension in the suite's own folder under the multiarch
+// library folder (no library of the system's), each program's shipped files in its own folder
+// of share/, the changelog and the copyright file: no test, no benchmark, no build leftover.
 TEST_F(Installed, HoldsTheProgramsTheExtensionAndTheShippedFilesAndNothingElse) {
     std::set<std::string> expected;
     for (const std::string& line : files::readLines(INSTALLED_FILES))
@@ -52,8 +54,25 @@ TEST_F(Installed, HoldsTheProgramsTheExtensionAndTheShippedFilesAndNothingElse) 
     EXPECT_EQ(found, expected);
     for (const char* program : {"DayTally1", "ComingsGoings", "MakeDemoArchives"})
         EXPECT_TRUE(expected.count(std::string(INSTALL_BINDIR) + "/" + program)) << program;
+    EXPECT_TRUE(std::regex_match(INSTALL_MODULEDIR, std::regex("lib/[a-z0-9_]+-linux-[a-z0-9_]+/hotel-suite")))
+        << INSTALL_MODULEDIR;
+    for (const char* file : {INSTALL_MODULEDIR "/jetsql.so", "share/doc/hotel-suite/changelog.gz",
+                             "share/doc/hotel-suite/copyright"})
+        EXPECT_TRUE(expected.count(file)) << file;
     for (const auto& e : fs::directory_iterator(prefix() / INSTALL_BINDIR))
         EXPECT_NE(fs::status(e.path()).permissions() & fs::perms::owner_exec, fs::perms::none) << e.path();
+}
+
+// The sqlite3 shell loads the installed extension by its path, and finds its entry point from
+// the file's name.
+TEST_F(Installed, TheSqliteShellLoadsTheInstalledExtension) {
+    const fs::path module = prefix() / INSTALL_MODULEDIR / "jetsql";
+    const fs::path out = root_->path() / "shell.txt";
+    const testing_support::ProgramEnd end = testing_support::runProgram(
+        SQLITE3_SHELL, root_->path(), {}, std::chrono::minutes(1),
+        {":memory:", ".load " + module.string(), ".output " + out.string(), "SELECT jet_ucase('archivi');"});
+    ASSERT_TRUE(end.exited && end.code == 0) << end.errors;
+    EXPECT_EQ(files::readFile(out), "ARCHIVI\n");
 }
 
 // Started from the installed path, the demonstration builder copies what the programs ship from

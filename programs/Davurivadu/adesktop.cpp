@@ -443,14 +443,11 @@ void ADeskTop::List1Click(int index, int riga) {
     stato_.NumeroAllotment = 0;
     try {
         cancellaAssegnateSenzaNumero(stato_.NumeroHotel, folder_);
-        stato_.NumeroAllotment = numeroAllotment(chi, stato_.NumeroHotel, stato_.CodiceDittaAllotment, folder_);
+        const AllotmentCaricato& a = richiamaAllotment(stato_, chi, folder_);
         ui::setText(Label1(2), framework::intestazione(ColonnePeriodi()));
         ui::setText(Label1(3), framework::intestazione(ColonneRilasci()));
-        if (stato_.NumeroAllotment > 0) {
-            const AllotmentCaricato a = caricaAllotment(stato_.NumeroHotel, stato_.NumeroAllotment, folder_);
-            for (const RigaPeriodo& r : a.periodi) periodi_->aggiungi(r, lineaPeriodo(r, Disposizione::Archivio));
-            for (const RigaRilascio& r : a.rilasci) rilasci_->aggiungi(r, lineaRilascio(r, Disposizione::Archivio));
-        }
+        for (const RigaPeriodo& r : a.periodi) periodi_->aggiungi(r, lineaPeriodo(r, Disposizione::Archivio));
+        for (const RigaRilascio& r : a.rilasci) rilasci_->aggiungi(r, lineaRilascio(r, Disposizione::Archivio));
     } catch (const std::exception& e) {
         avvisa(e.what());
     }
@@ -463,7 +460,7 @@ void ADeskTop::registra() {
         ui::Hourglass attesa;
         e = RegistraAllotment(stato_, intestatario(), periodi_->righe(), rilasci_->righe(), ambiente());
     }
-    if (!e.ok) ui::dialogs().message(e.messaggio, e.titolo, ui::Icon::Warning);
+    if (!e.messaggio.empty()) ui::dialogs().message(e.messaggio, e.titolo, e.ok ? ui::Icon::Information : ui::Icon::Warning);
 }
 
 void ADeskTop::cancella() {

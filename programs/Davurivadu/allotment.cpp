@@ -147,12 +147,14 @@ int32_t numeroAllotment(Intestatario chi, int hotel, int32_t codice, const std::
     return rs.eof() ? 0 : rs.value("NumeroPrenotazione").toLong();
 }
 
-AllotmentCaricato caricaAllotment(int hotel, int32_t numero, const std::filesystem::path& folder) {
+namespace {
+
+// The lines of allotment `numero` from the archives of its room lines and of its releases.
+AllotmentCaricato leggiAllotment(db::Database& camere, db::Database& allotments, int hotel, int32_t numero) {
     AllotmentCaricato a;
     const std::vector<db::Value> chiave{db::Value(hotel), db::Value(numero)};
     {
-        db::Database d = db::Database::open(archives::file::CamerePrenotazione, folder, true);
-        db::Recordset rs = d.openRecordset(
+        db::Recordset rs = camere.openRecordset(
             "SELECT * FROM Camere_Prenotazione WHERE NumeroHotel = ? AND NumeroPrenotazione = ?",
             db::RecordsetType::Snapshot, chiave);
         for (; !rs.eof() && a.periodi.size() < kMaxRighe; rs.moveNext())
@@ -160,13 +162,25 @@ AllotmentCaricato caricaAllotment(int hotel, int32_t numero, const std::filesyst
                                  text::yyyymmddToDdmmyyyy(testo(rs, "DataPartenza")), testo(rs, "TipoCamera"),
                                  rs.value("QuantitàCamere").toInt(), testo(rs, "NumeroCamera")});
     }
-    db::Database d = archives::apriAllotments({archives::DatiScadenza::kTable}, folder, true);
-    db::Recordset rs = d.openRecordset("SELECT * FROM DatiScadenza WHERE NumeroHotel = ? AND NumeroPrenotazione = ?",
-                                       db::RecordsetType::Snapshot, chiave);
+    db::Recordset rs = allotments.openRecordset(
+        "SELECT * FROM DatiScadenza WHERE NumeroHotel = ? AND NumeroPrenotazione = ?", db::RecordsetType::Snapshot,
+        chiave);
     for (; !rs.eof() && a.rilasci.size() < kMaxRighe; rs.moveNext())
         a.rilasci.push_back({text::yyyymmddToDdmmyyyy(testo(rs, "DataArrivo")),
                              text::yyyymmddToDdmmyyyy(testo(rs, "DataPartenza")), rs.value("Giorni").toInt()});
     return a;
+}
+
+} // namespace
+
+AllotmentCaricato caricaAllotment(int hotel, int32_t numero, const std::filesystem::path& folder) {
+    db::Database camere = db::Database::open(archives::file::CamerePrenotazione, folder, true);
+    db::Database allotments = archives::apriAllotments({archives::DatiScadenza::kTable}, folder, true);
+    return leggiAllotment(camere, allotments, hotel, numero);
+}
+
+AllotmentCaricato caricaAllotment(db::Database& d, int hotel, int32_t numero) {
+    return leggiAllotment(d, d, hotel, numero);
 }
 
 long cancellaAssegnateSenzaNumero(int hotel, const std::filesystem::path& folder) {

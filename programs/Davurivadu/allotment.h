@@ -4,6 +4,7 @@
 // stored allotment. Nothing here needs a window.
 #include "framework/lists.h"
 #include "framework/month_table.h"
+#include "platform/db/database.h"
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,10 @@
 #include <vector>
 
 namespace davurivadu {
+
+// The lock a registration or a cancellation of an allotment, or an assignment of a room to
+// one, holds over the folder's allotments.
+inline constexpr const char kBloccoAllotment[] = "Davurivadu";
 
 // Whose allotment: a regular company (TipoDitta "D") or an agency ("A").
 enum class Intestatario { Ditta, Agenzia };
@@ -87,8 +92,12 @@ int32_t numeroAllotment(Intestatario chi, int hotel, int32_t codice, const std::
 struct AllotmentCaricato {
     std::vector<RigaPeriodo> periodi;
     std::vector<RigaRilascio> rilasci;
+    friend bool operator==(const AllotmentCaricato&, const AllotmentCaricato&) = default;
 };
 AllotmentCaricato caricaAllotment(int hotel, int32_t numero, const std::filesystem::path& folder = {});
+// The same read inside a transaction the caller holds on `d`, where Camere_Prenotazione and
+// DatiScadenza answer to their bare names.
+AllotmentCaricato caricaAllotment(db::Database& d, int hotel, int32_t numero);
 
 // Deletes the hotel's CamereAssegnate rows of number 0 (rooms assigned to an allotment that
 // was never registered). Returns the rows deleted.

@@ -146,21 +146,34 @@ void CamereAssegnate::controllaCamera() {
             return;
         }
         ui::setText(Label1(3), *tipo);
-        if (CameraLibera(camera, Text1(0).value(), Text1(1).value(), stato_.NumeroHotel, folder_) == 1 ||
-            ui::dialogs().askYesNoDefaultNo("Camera Non Disponibile!\r\nContinuo?", "Inserimento Davurivadu"))
+        if (CameraLibera(camera, Text1(0).value(), Text1(1).value(), stato_.NumeroHotel, folder_) == 1) {
             T(0).setFocus();
-        else
+        } else if (ui::dialogs().askYesNoDefaultNo("Camera Non Disponibile!\r\nContinuo?", "Inserimento Davurivadu")) {
+            presaOccupata_ = sceltaCorrente();
+            T(0).setFocus();
+        } else {
             Text1(2).setValue("");
+        }
     } catch (const std::exception& e) {
         avvisa(e.what(), kTitoloInserimento);
     }
 }
 
+std::string CamereAssegnate::sceltaCorrente() const {
+    return text::Trim(Text1(2).value()) + "|" + text::Trim(Text1(0).value()) + "|" + text::Trim(Text1(1).value());
+}
+
 Assegnazione CamereAssegnate::assegnazione() const {
     std::string camera = text::Trim(Text1(2).value());
     camera = text::Trim(stato_.Sistema(camera, 0));
-    return {stato_.NumeroHotel,          stato_.NumeroAllotment, chi_, stato_.CodiceDittaAllotment, camera,
-            text::Trim(Text1(0).value()), text::Trim(Text1(1).value())};
+    return {stato_.NumeroHotel,
+            stato_.NumeroAllotment,
+            chi_,
+            stato_.CodiceDittaAllotment,
+            camera,
+            text::Trim(Text1(0).value()),
+            text::Trim(Text1(1).value()),
+            !presaOccupata_.empty() && presaOccupata_ == sceltaCorrente()};
 }
 
 void CamereAssegnate::registra(bool dalClic) {
@@ -177,21 +190,22 @@ void CamereAssegnate::registra(bool dalClic) {
         Text1(0).setFocus();
         return;
     }
-    modifica(registraAssegnazione, "La camera è già stata assegnata!");
+    modifica([this](const Assegnazione& a) { return registraAssegnazione(a, folder_); });
 }
 
 void CamereAssegnate::cancella() {
     if (!ui::dialogs().askYesNoDefaultNo("Sei sicuro?", "Cancella Camere")) return;
-    modifica(cancellaAssegnazione, "La camera non è stata assegnata!");
+    modifica([this](const Assegnazione& a) { return cancellaAssegnazione(a, folder_); });
 }
 
-void CamereAssegnate::modifica(bool (*opera)(const Assegnazione&, const std::filesystem::path&),
-                               const char* seNonFatto) {
+void CamereAssegnate::modifica(const std::function<EsitoAssegnazione(const Assegnazione&)>& opera) {
     try {
-        if (!opera(assegnazione(), folder_)) avvisa(seNonFatto, kTitoloCamere);
+        const EsitoAssegnazione e = opera(assegnazione());
+        if (!e.fatta) avvisa(e.testo, e.titolo.c_str());
     } catch (const std::exception& e) {
         avvisa(e.what(), kTitoloCamere);
     }
+    presaOccupata_.clear();
     Text1(2).setValue("");
     Label1(3).clear();
     Text1(2).setFocus();

@@ -12,6 +12,8 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace davurivadu {
 
@@ -41,15 +43,19 @@ private:
     bool caricaRiga(const ui::ListBox& lista, int riga, int partenza);
     void registra(bool dalClic);
     void cancella();
-    // Registers or takes back the assignment of the fields, tells the clerk when there was
-    // nothing to do, then empties the room and lists the allotment's rooms again.
-    void modifica(bool (*opera)(const Assegnazione&, const std::filesystem::path&), const char* seNonFatto);
+    // Registers or takes back the assignment of the fields, tells the clerk when it was not
+    // done, then empties the room and lists the allotment's rooms again.
+    void modifica(const std::function<EsitoAssegnazione(const Assegnazione&)>& opera);
     Assegnazione assegnazione() const;
+    // The room and the period of the fields, as the clerk's answer is kept for them.
+    std::string sceltaCorrente() const;
     void avvisa(const std::string& testo, const char* titolo);
 
     StatoDavurivadu& stato_;
     Intestatario chi_;
     std::filesystem::path folder_;
+    // The room and period (as typed) the clerk chose to assign although not free.
+    std::string presaOccupata_;
 };
 
 } // namespace davurivadu

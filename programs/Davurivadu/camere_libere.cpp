@@ -7,6 +7,7 @@
 #include "platform/files/environment.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
+#include "platform/files/named_lock.h"
 #include "platform/text/dates.h"
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
@@ -25,6 +26,28 @@ bool trova(const char* file, const std::string& sql, const std::vector<db::Value
            const std::filesystem::path& folder) {
     db::Database d = db::Database::open(file, folder, true);
     return !d.openRecordset(sql, db::RecordsetType::Snapshot, valori).eof();
+}
+
+// The free-room test's three searches, in their order, over the nights from `d1` up to the
+// day before `d2` (yyyymmdd); `cerca(file, sql, values)` runs each on the archive of its table.
+template <class Cerca>
+bool occupata(Cerca&& cerca, std::string_view camera, const std::string& d1, const std::string& d2, int hotel,
+              int32_t tranne) {
+    const db::Value h(hotel), c(camera), primo(d1), fine(d2);
+    return cerca(F::Generico,
+                 "SELECT * FROM Camere_Inagibili WHERE NumeroHotel = ? AND NumeroCamera = ? AND DataInizio < ? AND "
+                 "DataFine >= ?",
+                 {h, c, fine, primo}) ||
+           cerca(F::SchedaCliente,
+                 "SELECT * FROM Scheda_Cliente WHERE NumeroHotel = ? AND NumeroCamera = ? AND "
+                 "(Partito Is Null OR Partito <> ?) AND DataArrivo < ? AND DataPartenza > ?",
+                 {h, c, db::Value(archives::Scheda_Cliente::kPartito), fine, primo}) ||
+           cerca(F::CamerePrenotazione,
+                 "SELECT * FROM Camere_Prenotazione WHERE NumeroHotel = ? AND NumeroCamera = ? AND NumeroPersone > 0 "
+                 "AND TipoPrenotazione IN (?, ?, ?, ?) AND DataArrivo < ? AND DataPartenza > ? AND "
+                 "NumeroPrenotazione > 0 AND NumeroPrenotazione <> ?",
+                 {h, c, db::Value(P::kConfermata), db::Value(P::kSuAllotment), db::Value(P::kOpzione),
+                  db::Value(P::kAllotment), fine, primo, db::Value(tranne)});
 }
 
 // The rooms of the type that are in service, in table order.
@@ -56,26 +79,32 @@ db::Recordset assegnazioni(db::Database& d, const Assegnazione& a) {
 
 int CameraLibera(std::string_view camera, std::string_view dal, std::string_view al, int hotel,
                  const std::filesystem::path& folder) {
-    const std::string d1 = text::ddmmyyyyToYyyymmdd(dal), d2 = text::ddmmyyyyToYyyymmdd(al);
-    const db::Value h(hotel), c(camera), primo(d1), fine(d2);
-    if (trova(F::Generico,
-              "SELECT * FROM Camere_Inagibili WHERE NumeroHotel = ? AND NumeroCamera = ? AND DataInizio < ? AND "
-              "DataFine >= ?",
-              {h, c, fine, primo}, folder))
-        return 0;
-    if (trova(F::SchedaCliente,
-              "SELECT * FROM Scheda_Cliente WHERE NumeroHotel = ? AND NumeroCamera = ? AND "
-              "(Partito Is Null OR Partito <> ?) AND DataArrivo < ? AND DataPartenza > ?",
-              {h, c, db::Value(archives::Scheda_Cliente::kPartito), fine, primo}, folder))
-        return 0;
-    if (trova(F::CamerePrenotazione,
-              "SELECT * FROM Camere_Prenotazione WHERE NumeroHotel = ? AND NumeroCamera = ? AND NumeroPersone > 0 AND "
-              "TipoPrenotazione IN (?, ?, ?, ?) AND DataArrivo < ? AND DataPartenza > ? AND NumeroPrenotazione > 0",
-              {h, c, db::Value(P::kConfermata), db::Value(P::kSuAllotment), db::Value(P::kOpzione),
-               db::Value(P::kAllotment), fine, primo},
-              folder))
-        return 0;
-    return 1;
+    const auto cerca = [&](const char* file, const std::string& sql, const std::vector<db::Value>& valori) {
+        return trova(file, sql, valori, folder);
+    };
+    return occupata(cerca, camera, text::ddmmyyyyToYyyymmdd(dal), text::ddmmyyyyToYyyymmdd(al), hotel, 0) ? 0 : 1;
+}
+
+std::optional<std::string> primaNotteOccupata(db::Database& d, std::string_view camera, std::string_view dal,
+                                              std::string_view al, int hotel, int32_t tranne,
+                                              const std::function<bool(const std::string&)>& daVedere) {
+    const auto cerca = [&](const char*, const std::string& sql, const std::vector<db::Value>& valori) {
+        return !d.openRecordset(sql, db::RecordsetType::Snapshot, valori).eof();
+    };
+    // The whole period first: night by night only to name the night, when it is not free.
+    if (!occupata(cerca, camera, std::string(dal), std::string(al), hotel, tranne)) return std::nullopt;
+    for (text::Date n = *text::parseYyyymmdd(dal); text::toYyyymmdd(n) < al; n = n.addDays(1)) {
+        const std::string notte = text::toYyyymmdd(n);
+        if ((!daVedere || daVedere(notte)) &&
+            occupata(cerca, camera, notte, text::toYyyymmdd(n.addDays(1)), hotel, tranne))
+            return notte;
+    }
+    return std::nullopt;
+}
+
+std::string cameraNonDisponibile(std::string_view camera, std::string_view notte) {
+    return "Camera Non Disponibile!\r\nLa camera " + text::Trim(camera) + " non è libera la notte del " +
+           text::yyyymmddToDdmmyyyy(notte) + ".";
 }
 
 bool CameraInLista(std::string_view camera, std::string_view dal, std::string_view al,
@@ -175,28 +204,57 @@ std::optional<std::string> tipoDellaCamera(int hotel, std::string_view camera, c
     return text::Trim(rs.value("TipoCamera").toText());
 }
 
-bool registraAssegnazione(const Assegnazione& a, const std::filesystem::path& folder) {
+EsitoAssegnazione registraAssegnazione(const Assegnazione& a, const std::filesystem::path& folder,
+                                       std::chrono::milliseconds attesa) {
+    constexpr const char kTitoloCamere[] = "Camere Davurivadu";
+    files::NamedLock blocco(folder.empty() ? files::archivesFolder() : folder, kBloccoAllotment);
+    if (!framework::takeShortLock(blocco, attesa))
+        return {false, "Un'altra postazione sta registrando un allotment o le sue camere.\r\n"
+                       "Riprovare fra qualche istante: la camera non è stata assegnata.",
+                kTitoloCamere};
     db::Database d = archives::apriAllotments({archives::CamereAssegnate::kTable}, folder);
-    db::Recordset rs = assegnazioni(d, a);
-    if (!rs.eof()) return false;
-    rs.addNew();
-    rs["NumeroHotel"] = db::Value::integer(static_cast<int16_t>(a.hotel));
-    rs["NumeroPrenotazione"] = db::Value::longValue(a.numero);
-    rs["TipoDitta"] = db::Value(tipoDitta(a.chi));
-    rs["CodiceDitta"] = db::Value::longValue(a.codice);
-    rs["DataArrivo"] = db::Value(text::ddmmyyyyToYyyymmdd(a.dal));
-    rs["DataPartenza"] = db::Value(text::ddmmyyyyToYyyymmdd(a.al));
-    rs["NumeroCamera"] = db::Value(a.camera);
-    rs.update();
-    return true;
+    // The room's freedom is read in the transaction that stores the assignment.
+    if (!a.ancheOccupata) {
+        d.attach(F::CamerePrenotazione);
+        for (const char* f : kArchiviCameraLibera) d.attach(f);
+    }
+    d.beginTrans();
+    try {
+        db::Recordset rs = assegnazioni(d, a);
+        if (!rs.eof()) {
+            d.rollback();
+            return {false, "La camera è già stata assegnata!", kTitoloCamere};
+        }
+        if (!a.ancheOccupata)
+            if (const auto notte = primaNotteOccupata(d, a.camera, text::ddmmyyyyToYyyymmdd(a.dal),
+                                                      text::ddmmyyyyToYyyymmdd(a.al), a.hotel)) {
+                d.rollback();
+                return {false, cameraNonDisponibile(a.camera, *notte) + "\r\nLa camera non è stata assegnata.",
+                        "Inserimento Allotment"};
+            }
+        rs.addNew();
+        rs["NumeroHotel"] = db::Value::integer(static_cast<int16_t>(a.hotel));
+        rs["NumeroPrenotazione"] = db::Value::longValue(a.numero);
+        rs["TipoDitta"] = db::Value(tipoDitta(a.chi));
+        rs["CodiceDitta"] = db::Value::longValue(a.codice);
+        rs["DataArrivo"] = db::Value(text::ddmmyyyyToYyyymmdd(a.dal));
+        rs["DataPartenza"] = db::Value(text::ddmmyyyyToYyyymmdd(a.al));
+        rs["NumeroCamera"] = db::Value(a.camera);
+        rs.update();
+        d.commitTrans();
+        return {};
+    } catch (...) {
+        if (d.transactionDepth() > 0) d.rollback();
+        throw;
+    }
 }
 
-bool cancellaAssegnazione(const Assegnazione& a, const std::filesystem::path& folder) {
+EsitoAssegnazione cancellaAssegnazione(const Assegnazione& a, const std::filesystem::path& folder) {
     db::Database d = archives::apriAllotments({archives::CamereAssegnate::kTable}, folder);
     db::Recordset rs = assegnazioni(d, a);
-    if (rs.eof()) return false;
+    if (rs.eof()) return {false, "La camera non è stata assegnata!", "Camere Davurivadu"};
     rs.remove();
-    return true;
+    return {};
 }
 
 } // namespace davurivadu

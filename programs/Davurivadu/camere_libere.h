@@ -2,14 +2,19 @@
 // Single rooms of an allotment: the free-room test, the automatic assignment of free rooms
 // of a type, the front office's room list book<n>.pss and the rooms assigned by name
 // (CamereAssegnate). Nothing here needs a window.
+#include "archives/definitions.h"
 #include "framework/month_table.h"
+#include "framework/work_database.h"
+#include "platform/db/database.h"
 #include "platform/ui/controls.h"
 #include "programs/Davurivadu/allotment.h"
 #include "programs/Davurivadu/righe_lista.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +28,20 @@ namespace davurivadu {
 // reservation line of kind C, D, O or R with persons. Each search opens its own archive.
 int CameraLibera(std::string_view camera, std::string_view dal, std::string_view al, int hotel,
                  const std::filesystem::path& folder = {});
+
+// The same test inside a transaction the caller holds on `d`, where Camere_Inagibili
+// (Generico.mdb), Scheda_Cliente and Camere_Prenotazione answer to their bare names, leaving
+// out the lines of reservation `tranne` (the allotment being stored; 0: none). `dal` and `al`
+// are yyyymmdd. The first night on which the room is not free, of those `daVedere` takes (empty:
+// every night); none when it is free on all of them.
+std::optional<std::string> primaNotteOccupata(db::Database& d, std::string_view camera, std::string_view dal,
+                                              std::string_view al, int hotel, int32_t tranne = 0,
+                                              const std::function<bool(const std::string&)>& daVedere = {});
+// The archives primaNotteOccupata reads besides Camere_Prenotazione.mdb.
+inline constexpr const char* kArchiviCameraLibera[] = {archives::file::Generico, archives::file::SchedaCliente};
+
+// The clerk's message for a room that is not free on night `notte` (yyyymmdd).
+std::string cameraNonDisponibile(std::string_view camera, std::string_view notte);
 
 // Whether a row of the period list holds `camera` for a period that meets dal..al: a start
 // on or before `al` and an end on or after `dal`.
@@ -79,13 +98,24 @@ struct Assegnazione {
     int32_t codice = 0;
     std::string camera;   // as stored
     std::string dal, al;  // dd/mm/yyyy
+    // The clerk was told the room is not free for the period and chose to assign it anyway.
+    bool ancheOccupata = false;
 };
 
-// Stores the assignment; false, storing nothing, when the room is already assigned to the
-// allotment for a period that meets it.
-bool registraAssegnazione(const Assegnazione& a, const std::filesystem::path& folder = {});
-// Deletes the first assignment of the room to the allotment that meets the period; false when
-// there is none.
-bool cancellaAssegnazione(const Assegnazione& a, const std::filesystem::path& folder = {});
+// What an assignment or its taking back did: done, or the clerk's message saying why not.
+struct EsitoAssegnazione {
+    bool fatta = true;
+    std::string testo, titolo;
+};
+
+// Stores the assignment in one transaction under the allotments' lock, reading again in it
+// whether the room is still free for the period (unless the clerk took it anyway). Not done,
+// storing nothing, when the room is already assigned to the allotment for a period that meets
+// it, or is no longer free.
+EsitoAssegnazione registraAssegnazione(const Assegnazione& a, const std::filesystem::path& folder = {},
+                                       std::chrono::milliseconds attesa = framework::kRunLockWait);
+// Deletes the first assignment of the room to the allotment that meets the period; not done
+// when there is none.
+EsitoAssegnazione cancellaAssegnazione(const Assegnazione& a, const std::filesystem::path& folder = {});
 
 } // namespace davurivadu

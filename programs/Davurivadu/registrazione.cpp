@@ -2,6 +2,7 @@
 
 #include "archives/allotments.h"
 #include "archives/definitions.h"
+#include "archives/rules.h"
 #include "framework/registry.h"
 #include "framework/work_database.h"
 #include "platform/db/database.h"
@@ -11,9 +12,13 @@
 #include "platform/text/format.h"
 #include "platform/text/vb.h"
 #include "platform/ui/dialogs.h"
+#include "programs/Davurivadu/camere_libere.h"
 #include "programs/availability_common/aggiornamenti.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace davurivadu {
 
@@ -57,6 +62,24 @@ std::optional<Intestazione> leggiIntestazione(Intestatario chi, int hotel, int32
     return Intestazione{t("RagioneSociale"), t("Indirizzo"), t("CAP"), t("Localita"), t("Provincia"), t("Telefono1")};
 }
 
+// The holder's texts as the header's fields take them, cut by the archives' rule; the fields
+// cut, with their sizes, for the clerk.
+std::string tagliaIntestazione(Intestazione& i, Intestatario chi) {
+    const db::TableDef& def = archives::Scheda_Prenotazione::def();
+    const std::pair<const char*, std::string*> campi[] = {
+        {chi == Intestatario::Ditta ? "Ditta" : "Agenzia", &i.RagioneSociale},
+        {"Indirizzo", &i.Indirizzo}, {"CAP", &i.CAP}, {"Località", &i.Localita},
+        {"Provincia", &i.Provincia}, {"Telefono", &i.Telefono}};
+    std::string tagliati;
+    for (const auto& [campo, valore] : campi) {
+        const db::FieldDef& f = *archives::fieldOf(def, campo);
+        if (archives::cutToField(*valore, f))
+            tagliati += (tagliati.empty() ? "" : ", ") + std::string(campo) + " (" +
+                        std::to_string(archives::textCapacity(f)) + " caratteri)";
+    }
+    return tagliati;
+}
+
 // dd/mm/yyyy of a line as yyyymmdd; nothing when it is not a real day.
 std::optional<std::string> giorno(const std::string& data) {
     const auto d = text::parseDdmmyyyy(text::Trim(data));
@@ -97,6 +120,40 @@ std::vector<Fatto> righeValide(const std::vector<Riga>& righe, const char* elenc
     return out;
 }
 
+// What a registration holds anew is a named room on a night the stored allotment `numero` did
+// not hold it (what it held stays as it was). The first such room and night that is not free:
+// held by another line of the lists, or by anything but the allotment itself.
+std::optional<std::pair<std::string, std::string>> primaCameraOccupata(db::Database& d, const std::vector<Periodo>& righe,
+                                                                       const AllotmentCaricato& memorizzato, int hotel,
+                                                                       int32_t numero) {
+    std::multiset<std::pair<std::string, std::string>> gia, tenute;
+    for (const RigaPeriodo& r : memorizzato.periodi)
+        if (const auto dal = giorno(r.Dal), al = giorno(r.Al); dal && al)
+            for (const std::string& n : notti(*dal, *al)) gia.insert({r.NumeroCamera, n});
+    for (const Periodo& p : righe) {
+        if (archives::isBlank(p.camera)) continue;
+        std::set<std::string> nuove;
+        std::optional<std::string> doppia;
+        for (const std::string& n : notti(p.dal, p.al)) {
+            const std::pair<std::string, std::string> chiave{p.camera, n};
+            tenute.insert(chiave);
+            if (tenute.count(chiave) <= gia.count(chiave)) continue;
+            if (tenute.count(chiave) > 1) {
+                doppia = n;
+                break;
+            }
+            nuove.insert(n);
+        }
+        std::optional<std::string> notte;
+        if (!nuove.empty())
+            notte = primaNotteOccupata(d, p.camera, p.dal, p.al, hotel, numero,
+                                       [&](const std::string& n) { return nuove.count(n) > 0; });
+        if (doppia && (!notte || *doppia < *notte)) notte = doppia;
+        if (notte) return std::pair{p.camera, *notte};
+    }
+    return std::nullopt;
+}
+
 // Date and time of the registration.
 struct Ora {
     std::string data, ora;  // yyyymmdd, hhmm
@@ -117,9 +174,9 @@ void prendiBlocco(files::NamedLock& blocco, const char* titolo, const Ambiente& 
 // One registration or cancellation: the availability session with every archive attached.
 class Lavoro {
 public:
-    Lavoro(StatoDavurivadu& stato, const Ambiente& a, const char* titolo)
-        : titolo_(titolo), hotel_(stato.NumeroHotel),
-          sessione_(a.cartella, a.attesa, {F::SchedaPrenotazione, F::CamerePrenotazione, F::Davurivadu, F::Generico1}) {
+    // `altri`: the archives the work reads besides those it writes.
+    Lavoro(StatoDavurivadu& stato, const Ambiente& a, const char* titolo, const std::vector<std::string>& altri = {})
+        : titolo_(titolo), hotel_(stato.NumeroHotel), sessione_(a.cartella, a.attesa, allegati(altri)) {
         contesto_.cartella = a.cartella;
         contesto_.NumeroHotel = stato.NumeroHotel;
         contesto_.CodiceAssistenza = stato.CodiceAssistenza;
@@ -155,7 +212,27 @@ public:
     }
     void conferma() { sessione_.conferma(); }
 
+    // The allotment as the desk loaded it is still the stored one; throws when another
+    // workstation changed it. False when it is no longer stored.
+    bool ancoraCaricato(const StatoDavurivadu& stato, int32_t numero, const std::string& esito) {
+        db::Recordset h = db().openRecordset(
+            "SELECT NumeroPrenotazione FROM Scheda_Prenotazione WHERE NumeroHotel = ? AND NumeroPrenotazione = ? AND "
+            "TipoPrenotazione = ?",
+            db::RecordsetType::Snapshot, {Value(hotel_), Value(numero), Value(archives::Scheda_Prenotazione::kAllotment)});
+        if (h.eof()) return false;
+        if (caricaAllotment(db(), hotel_, numero) != stato.Caricato)
+            throw Interruzione{titolo_, "L'allotment n. " + std::to_string(numero) +
+                                            " è già stato cambiato da un'altra postazione: " + esito +
+                                            ".\r\nRichiamarlo dall'elenco per vederlo com'è ora."};
+        return true;
+    }
+
 private:
+    static std::vector<std::string> allegati(const std::vector<std::string>& altri) {
+        std::vector<std::string> out{F::SchedaPrenotazione, F::CamerePrenotazione, F::Davurivadu, F::Generico1};
+        out.insert(out.end(), altri.begin(), altri.end());
+        return out;
+    }
     void verifica(const disponibilita::Esito& e) {
         if (!e.ok())
             throw Interruzione{e.titolo.empty() ? titolo_ : e.titolo,
@@ -185,9 +262,19 @@ EsitoAllotment esegui(const char* titolo, Fai&& lavoro) {
 
 } // namespace
 
+const AllotmentCaricato& richiamaAllotment(StatoDavurivadu& stato, Intestatario chi, const fs::path& cartella) {
+    stato.NumeroAllotment = 0;
+    stato.Caricato = {};
+    const int32_t numero = numeroAllotment(chi, stato.NumeroHotel, stato.CodiceDittaAllotment, cartella);
+    if (numero > 0) stato.Caricato = caricaAllotment(stato.NumeroHotel, numero, cartella);
+    stato.NumeroAllotment = numero;
+    return stato.Caricato;
+}
+
 EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const std::vector<RigaPeriodo>& periodi,
                                  const std::vector<RigaRilascio>& rilasci, const Ambiente& a) {
-    return esegui(kTitoloRegistra, [&] {
+    std::string tagliati;
+    EsitoAllotment esito = esegui(kTitoloRegistra, [&] {
         const int hotel = stato.NumeroHotel;
         const int32_t codice = stato.CodiceDittaAllotment;
         const std::optional<Intestazione> chiE =
@@ -196,6 +283,8 @@ EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const
             throw Interruzione{kTitoloRegistra, std::string("Scegliere prima ") +
                                                     (chi == Intestatario::Ditta ? "la ditta" : "l'agenzia") +
                                                     " dall'elenco.\r\nL'allotment non è stato registrato."};
+        Intestazione testata = *chiE;
+        tagliati = tagliaIntestazione(testata, chi);
         const auto righe = righeValide(periodi, "delle camere", std::vector<Periodo>{},
                                        [&](const RigaPeriodo& r, const std::string& dal, const std::string& al) {
                                            return Periodo{dal, al, stato.Sistema(text::Trim(r.TipoCamera), 0),
@@ -209,13 +298,18 @@ EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const
         prendiBlocco(blocco, kTitoloRegistra, a);
         archives::CreaAllotments(a.cartella);
 
-        Lavoro l(stato, a, kTitoloRegistra);
-        db::Database& d = l.db();
-        // The desk found no allotment for the holder when it was picked; another desk may have
-        // registered one since.
         const bool nuovo = stato.NumeroAllotment == 0;
+        const bool conCamere = std::any_of(righe.begin(), righe.end(),
+                                           [](const Periodo& p) { return !archives::isBlank(p.camera); });
+        std::vector<std::string> altri;
+        if (conCamere) altri.insert(altri.end(), std::begin(kArchiviCameraLibera), std::end(kArchiviCameraLibera));
+        if (nuovo) altri.push_back(F::Contatori);
+        Lavoro l(stato, a, kTitoloRegistra, altri);
+        db::Database& d = l.db();
+        const bool ditta = chi == Intestatario::Ditta;
         if (nuovo) {
-            const bool ditta = chi == Intestatario::Ditta;
+            // The desk found no allotment for the holder when it was picked; another desk may
+            // have registered one since.
             db::Recordset gia = d.openRecordset(
                 std::string("SELECT NumeroPrenotazione FROM Scheda_Prenotazione WHERE NumeroHotel = ? AND "
                             "TipoPrenotazione = ? AND ") + (ditta ? "CodiceDitta" : "CodiceAgenzia") + " = ?",
@@ -226,12 +320,22 @@ EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const
                                                         gia.value("NumeroPrenotazione").toText() +
                                                         ").\r\nRichiamarlo dall'elenco per modificarlo: nulla è "
                                                         "stato modificato."};
+        } else if (!l.ancoraCaricato(stato, stato.NumeroAllotment, "nulla è stato salvato")) {
+            // Storing it again would bring back what another desk cancelled.
+            throw Interruzione{kTitoloRegistra, "L'allotment n. " + std::to_string(stato.NumeroAllotment) +
+                                                    " è già stato cancellato da un'altra postazione: nulla è stato "
+                                                    "salvato.\r\nRichiamare " + (ditta ? "la ditta" : "l'agenzia") +
+                                                    " dall'elenco per registrarne uno nuovo."};
         }
-        // A number once handed out is never handed out again, even when the rest fails.
-        const int32_t numero = nuovo ? framework::nextCounter("PrenotazioniHotel", hotel, a.cartella)
-                                     : stato.NumeroAllotment;
-        const std::string tipoDitta = chi == Intestatario::Ditta ? "D" : "A";
-        const int32_t codiceRiserva = chi == Intestatario::Ditta ? codice : 0;
+        if (const auto occupata = primaCameraOccupata(d, righe, nuovo ? AllotmentCaricato{} : stato.Caricato, hotel,
+                                                      stato.NumeroAllotment))
+            throw Interruzione{"Inserimento Allotment", cameraNonDisponibile(occupata->first, occupata->second) +
+                                                            "\r\nL'allotment non è stato registrato."};
+        // Numbered only now that nothing can refuse it, in the same transaction as its rows.
+        const int32_t numero =
+            nuovo ? framework::nextCounter(d, "PrenotazioniHotel", hotel, F::Contatori) : stato.NumeroAllotment;
+        const std::string tipoDitta = ditta ? "D" : "A";
+        const int32_t codiceRiserva = ditta ? codice : 0;
         const Ora ora = Ora::adesso();
         const std::vector<Value> chiave{Value(hotel), Value(numero)};
         if (nuovo)
@@ -247,7 +351,6 @@ EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const
             l.disponibilita(numero, 0);
             h.edit();
         }
-        const bool ditta = chi == Intestatario::Ditta;
         auto set = [&](const char* campo, Value v) { h[campo] = std::move(v); };
         set("NumeroHotel", Value::integer(static_cast<int16_t>(hotel)));
         set("NumeroPrenotazione", Value::longValue(numero));
@@ -257,15 +360,15 @@ EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const
         set("Operatore", Value(" "));
         set("NomeCliente", Value("Allotment"));
         set("CodiceCliente", Value::longValue(0));
-        set("Ditta", Value(ditta ? chiE->RagioneSociale : " "));
+        set("Ditta", Value(ditta ? testata.RagioneSociale : " "));
         set("CodiceDitta", Value::longValue(ditta ? codice : 0));
-        set("Agenzia", Value(ditta ? " " : chiE->RagioneSociale));
+        set("Agenzia", Value(ditta ? " " : testata.RagioneSociale));
         set("CodiceAgenzia", Value::longValue(ditta ? 0 : codice));
-        set("Indirizzo", Value(chiE->Indirizzo));
-        set("CAP", Value(chiE->CAP));
-        set("Località", Value(chiE->Localita));
-        set("Provincia", Value(chiE->Provincia));
-        set("Telefono", Value(chiE->Telefono));
+        set("Indirizzo", Value(testata.Indirizzo));
+        set("CAP", Value(testata.CAP));
+        set("Località", Value(testata.Localita));
+        set("Provincia", Value(testata.Provincia));
+        set("Telefono", Value(testata.Telefono));
         for (const char* campo : {"Calendario", "Listino", "Trattamento", "DataScadenza", "Agente", "Commento",
                                   "NVoucher", "Stato", "Nazione", "OffertaS"})
             set(campo, Value(" "));
@@ -327,9 +430,15 @@ EsitoAllotment RegistraAllotment(StatoDavurivadu& stato, Intestatario chi, const
         }
 
         l.disponibilita(numero, 1);
+        AllotmentCaricato scritto = caricaAllotment(d, hotel, numero);
         l.conferma();
         stato.NumeroAllotment = numero;
+        stato.Caricato = std::move(scritto);
     });
+    if (esito.ok && !tagliati.empty())
+        esito = {true, kTitoloRegistra,
+                 "Allotment registrato.\r\n" + std::string(archives::kTestiTagliati) + tagliati + "."};
+    return esito;
 }
 
 EsitoAllotment CancellaAllotment(StatoDavurivadu& stato, const Ambiente& a) {
@@ -342,6 +451,8 @@ EsitoAllotment CancellaAllotment(StatoDavurivadu& stato, const Ambiente& a) {
         prendiBlocco(blocco, kTitoloCancella, a);
         archives::CreaAllotments(a.cartella);
         Lavoro l(stato, a, kTitoloCancella);
+        // One cancelled meanwhile leaves nothing but what is deleted below.
+        l.ancoraCaricato(stato, numero, "non è stato cancellato");
         l.togliCamereRiservate(numero);
         l.disponibilita(numero, 0);
         for (const char* t : {"Scheda_Prenotazione", "Camere_Prenotazione", "Riserva", "DatiScadenza", "Scadenze",
@@ -349,6 +460,7 @@ EsitoAllotment CancellaAllotment(StatoDavurivadu& stato, const Ambiente& a) {
             l.cancella(t, numero);
         l.conferma();
         stato.NumeroAllotment = 0;
+        stato.Caricato = {};
     });
 }
 

@@ -1,5 +1,6 @@
 // The collation JET and the dialect's functions as a SQLite loadable extension, so that the
-// sqlite3 shell and outside programs can read the archives (".load jetsql" in the shell).
+// sqlite3 shell and outside programs can read the archives (".load" with the path of jetsql.so
+// in the shell).
 #include "platform/db/jet/translate.h"
 
 #include <sqlite3ext.h>

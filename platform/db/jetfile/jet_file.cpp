@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -55,6 +56,79 @@ int64_t int64At(const unsigned char* p) {
     uint64_t v = 0;
     for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
     return static_cast<int64_t>(v);
+}
+
+size_t uint16At(const unsigned char* p) { return p[0] | (p[1] << 8); }
+size_t uint32At(const unsigned char* p) { return uint16At(p) | (uint16At(p + 2) << 16); }
+
+// An object's property list as Jet keeps it: a tag ("MR2", "KKD" for Jet 3), then blocks of
+// a 32-bit length (itself included) and a 16-bit kind. The names block (0x80) holds names, each
+// after its 16-bit length; a values block (0-2) a header (32-bit length, the field's name after
+// its 16-bit length), then records of a 16-bit length, a flag, a type, the name's number and
+// the value after its 16-bit length. True when every length stays inside what holds it and
+// every record names a name the list has.
+bool propertiesWellFormed(const unsigned char* p, size_t n) {
+    if (n < 4 || (std::memcmp(p, "MR2", 4) != 0 && std::memcmp(p, "KKD", 4) != 0)) return false;
+    size_t names = 0;
+    for (size_t at = 4; at < n;) {
+        if (n - at < 6) return false;
+        const size_t length = uint32At(p + at), kind = uint16At(p + at + 4);
+        if (length < 6 || length > n - at) return false;
+        const size_t end = at + length;
+        if (kind == 0x80) {
+            names = 0;
+            for (size_t q = at + 6; q < end; ++names) {
+                if (end - q < 2 || uint16At(p + q) > end - q - 2) return false;
+                q += 2 + uint16At(p + q);
+            }
+        } else if (kind <= 2) {
+            if (length < 12) return false;
+            const size_t head = uint32At(p + at + 6);
+            if (head < 6 || head > length - 6 || uint16At(p + at + 10) > head - 6) return false;
+            for (size_t q = at + 6 + head; q < end;) {
+                if (end - q < 8) return false;
+                const size_t record = uint16At(p + q);
+                if (record < 8 || record > end - q || uint16At(p + q + 6) > record - 8 || uint16At(p + q + 4) >= names)
+                    return false;
+                q += record;
+            }
+        }
+        at = end;
+    }
+    return true;
+}
+
+// libmdb's catalogue reading walks each object's property list by the lengths inside it, and
+// reads the list into a buffer larger than the list: a damaged length sends it on into memory
+// never written, where it reads names or goes round for ever depending on what the heap holds.
+// So the engine's table of objects is read here first, as libmdb reads it, and every list
+// checked before libmdb sees it.
+bool catalogPropertiesWellFormed(MdbHandle* mdb) {
+    MdbCatalogEntry objects;
+    std::memset(&objects, 0, sizeof objects);
+    objects.mdb = mdb;
+    objects.object_type = MDB_TABLE;
+    objects.table_pg = 2;  // the engine's table of objects always starts on page 2
+    std::strcpy(objects.object_name, "MSysObjects");
+    TableHandle h;
+    h.t = mdb_read_table(&objects);
+    if (!h.t || !mdb_read_columns(h.t)) return false;
+    std::vector<char> bound(mdb->bind_size + 1, 0);
+    int length = 0;
+    char column[] = "LvProp";
+    const int number = mdb_bind_column_by_name(h.t, column, bound.data(), &length);
+    if (number < 1 || static_cast<unsigned>(number) > h.t->num_cols) return false;
+    auto* lists = static_cast<MdbColumn*>(g_ptr_array_index(h.t->columns, static_cast<unsigned>(number - 1)));
+    mdb_rewind_table(h.t);
+    while (mdb_fetch_row(h.t)) {
+        if (length <= 0) continue;
+        size_t size = 0;
+        void* list = mdb_ole_read_full(mdb, lists, &size);
+        const bool sound = !list || propertiesWellFormed(static_cast<const unsigned char*>(list), size);
+        std::free(list);
+        if (!sound) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -266,6 +340,7 @@ JetFile JetFile::openUnchecked(const fs::path& p) {
     mdb_set_bind_size(st->mdb, kBindSize);
     const char* charset = mdb_target_charset(st->mdb);
     st->utf8 = !charset || text::upper(charset).find("UTF") != std::string::npos;
+    if (!catalogPropertiesWellFormed(st->mdb)) damaged(p, "proprietà degli oggetti");
     if (!mdb_read_catalog(st->mdb, MDB_TABLE)) damaged(p, "catalogo");
     for (unsigned i = 0; i < st->mdb->num_catalog; ++i) {
         auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(st->mdb->catalog, i));

@@ -211,6 +211,32 @@ TEST_F(AssignedRooms, EnterChecksTheDatesAndTheRoom) {
     EXPECT_EQ(stored().size(), 1u);
 }
 
+// Between the clerk's Enter and "&Registra" another workstation books the room.
+TEST_F(AssignedRooms, RegistraReadsAgainWhetherTheRoomIsFreeUnlessTheClerkTookItAnyway) {
+    start();
+    enter(0, "15/01/2024");
+    enter(1, "18/01/2024");
+    enter(2, "101");
+    ASSERT_TRUE(form->T(0).hasFocus());  // free when typed
+    archives.add("Camere_Prenotazione.mdb", "Camere_Prenotazione",
+                 {"NumeroHotel", "NumeroPrenotazione", "NumeroCamera", "NumeroPersone", "TipoPrenotazione", "DataArrivo",
+                  "DataPartenza"},
+                 {{1, 77, "101", 2, "C", "20240116", "20240117"}});
+    const auto prima = stored();
+    form->T(0).click();
+    EXPECT_EQ(dialogs.asked().back().text, "Camera Non Disponibile!\r\nLa camera 101 non è libera la notte del "
+                                           "16/01/2024.\r\nLa camera non è stata assegnata.");
+    EXPECT_EQ(dialogs.asked().back().title, "Inserimento Allotment");
+    EXPECT_EQ(stored(), prima);
+
+    // Told it is not free, the clerk assigns it all the same.
+    dialogs.answer(ui::Answer::Yes);
+    enter(2, "101");
+    EXPECT_EQ(dialogs.asked().back().text, "Camera Non Disponibile!\r\nContinuo?");
+    form->T(0).click();
+    EXPECT_EQ(stored().back(), "1 D 7 101 20240115 20240118");
+}
+
 TEST_F(AssignedRooms, AnyByteOfTheFileShowsWithoutACrashAndScreenshot) {
     std::filesystem::remove(folder.path() / "book1.pss");
     files::appendBytes(folder.path() / "book1.pss", "CAF\xC8 \x80\x81\xFF,\x9D,101,08/01/2024,12/01/2024\r\n"

@@ -55,7 +55,8 @@ protected:
         archives.add(F::AgenzieAbituali, "AgenzieAbituali", {"NumeroHotel", "Codice", "RagioneSociale"},
                      {{1, 3, "SOLE TOUR"}});
         archives.add(F::TipiCamere, "TipiCamere", {"Sigla", "Quantita"}, {{"DBL", 10}, {"SGL", 5}});
-        for (const char* f : {F::SchedaPrenotazione, F::CamerePrenotazione, F::Colori, F::Generico1})
+        for (const char* f : {F::SchedaPrenotazione, F::CamerePrenotazione, F::Colori, F::Generico1, F::Generico,
+                              F::SchedaCliente})
             archives.create(f).close();
         archives::CreaAllotments(folder.path());
         stato.NumeroHotel = 1;
@@ -303,6 +304,193 @@ TEST_F(Registrazione, AMissingArchiveRefusesTheCancellationWhole) {
     EXPECT_EQ(stato.NumeroAllotment, 101);
 }
 
+// One night of room 105, the line a desk puts on an allotment of its own.
+const RigaPeriodo kCamera105{"10/06/2027", "11/06/2027", "DBL", 1, "105"};
+const std::string kNon105 = "Camera Non Disponibile!\r\nLa camera 105 non è libera la notte del ";
+
+TEST_F(Registrazione, ANamedRoomNotFreeOnOneOfItsNightsRefusesTheRegistrationAndDrawsNoNumber) {
+    struct Caso {
+        const char* perche;
+        const char* file;
+        std::string tabella;
+        std::vector<std::string> campi;
+        testing_support::Rows righe;
+        std::vector<RigaPeriodo> periodi;
+        const char* notte;
+    } casi[] = {
+        {"out of order", F::Generico, "Camere_Inagibili", {"NumeroHotel", "NumeroCamera", "DataInizio", "DataFine"},
+         {{1, "105", "20270611", "20270611"}}, {{"10/06/2027", "12/06/2027", "DBL", 1, "105"}}, "11/06/2027"},
+        {"a guest in house", F::SchedaCliente, "Scheda_Cliente",
+         {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "Partito", "DataArrivo", "DataPartenza"},
+         {{1, 1, "105", "N", "20270609", "20270611"}}, {kCamera105}, "10/06/2027"},
+        {"a reservation", F::CamerePrenotazione, "Camere_Prenotazione",
+         {"NumeroHotel", "NumeroPrenotazione", "NumeroCamera", "NumeroPersone", "TipoPrenotazione", "DataArrivo",
+          "DataPartenza"},
+         {{1, 50, "105", 2, "C", "20270610", "20270612"}}, {kCamera105}, "10/06/2027"},
+        {"another allotment", F::CamerePrenotazione, "Camere_Prenotazione",
+         {"NumeroHotel", "NumeroPrenotazione", "NumeroCamera", "NumeroPersone", "TipoPrenotazione", "DataArrivo",
+          "DataPartenza"},
+         {{1, 60, "105", 1, "R", "20270610", "20270611"}}, {kCamera105}, "10/06/2027"},
+        {"another line of the desk", nullptr, "", {}, {},
+         {{"09/06/2027", "12/06/2027", "DBL", 1, "105"}, {"11/06/2027", "13/06/2027", "DBL", 1, "105"}}, "11/06/2027"},
+    };
+    const auto prima = tutto();
+    for (const Caso& c : casi) {
+        if (c.file) archives.add(c.file, c.tabella, c.campi, c.righe);
+        EXPECT_FALSE(registra(c.periodi)) << c.perche;
+        EXPECT_EQ(esito.titolo, "Inserimento Allotment") << c.perche;
+        EXPECT_EQ(esito.messaggio, kNon105 + c.notte + ".\r\nL'allotment non è stato registrato.") << c.perche;
+        EXPECT_EQ(stato.NumeroAllotment, 0);
+        if (c.file) archives.open(c.file).execute("DELETE FROM " + c.tabella);
+        EXPECT_EQ(tutto(), prima) << c.perche;
+    }
+    // Free, it is held. Stored again, neither its own line nor what took the room meanwhile on a
+    // night it already held stands in its way; a night it holds anew is read again.
+    ASSERT_TRUE(registra({kCamera105}));
+    archives.add(F::SchedaCliente, "Scheda_Cliente",
+                 {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "Partito", "DataArrivo", "DataPartenza"},
+                 {{1, 1, "105", "N", "20270610", "20270611"}});
+    const RigaPeriodo undici{"11/06/2027", "12/06/2027", "DBL", 1, "105"};
+    ASSERT_TRUE(registra({kCamera105, undici}));
+    EXPECT_EQ(contatore(), 101);
+    EXPECT_EQ(righe(F::Davurivadu, "Riserva", {"DataAllotments", "NumeroCamera"}, 101),
+              (std::vector<std::string>{"20270610 105", "20270611 105"}));
+    archives.add(F::SchedaCliente, "Scheda_Cliente",
+                 {"NumeroHotel", "NumeroProgressivo", "NumeroCamera", "Partito", "DataArrivo", "DataPartenza"},
+                 {{1, 2, "105", "N", "20270612", "20270613"}});
+    const auto tenuto = tutto();
+    EXPECT_FALSE(registra({kCamera105, undici, {"10/06/2027", "11/06/2027", "DBL", 1, "105"}}));
+    EXPECT_EQ(esito.messaggio, kNon105 + "10/06/2027.\r\nL'allotment non è stato registrato.");
+    EXPECT_FALSE(registra({kCamera105, {"11/06/2027", "13/06/2027", "DBL", 1, "105"}}));
+    EXPECT_EQ(esito.messaggio, kNon105 + "12/06/2027.\r\nL'allotment non è stato registrato.");
+    EXPECT_EQ(tutto(), tenuto);
+}
+
+TEST_F(Registrazione, ADeskThatLoadedTheAllotmentBeforeAnotherDeskChangedOrCancelledItStoresNothing) {
+    ASSERT_TRUE(registra({kMarzo}));
+    StatoDavurivadu altra = stato;  // the other desk picked the company too
+    const RigaPeriodo tre{"01/03/2024", "04/03/2024", "DBL", 3, ""};
+    ASSERT_TRUE(registra({tre}));
+    const auto cambiato = tutto();
+
+    EsitoAllotment e = RegistraAllotment(altra, Intestatario::Ditta, {{"01/03/2024", "04/03/2024", "DBL", 4, ""}}, {}, a);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.titolo, "Registra");
+    EXPECT_EQ(e.messaggio, "L'allotment n. 101 è già stato cambiato da un'altra postazione: nulla è stato salvato.\r\n"
+                           "Richiamarlo dall'elenco per vederlo com'è ora.");
+    EXPECT_EQ(tutto(), cambiato);
+    dialogs.answer(ui::Answer::Yes);
+    e = CancellaAllotment(altra, a);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.titolo, "Cancella");
+    EXPECT_EQ(e.messaggio, "L'allotment n. 101 è già stato cambiato da un'altra postazione: non è stato "
+                           "cancellato.\r\nRichiamarlo dall'elenco per vederlo com'è ora.");
+    EXPECT_EQ(altra.NumeroAllotment, 101);
+    EXPECT_EQ(tutto(), cambiato);
+
+    // Picked again it shows the change; once this desk has cancelled it, the other cannot bring it back.
+    EXPECT_EQ(richiamaAllotment(altra, Intestatario::Ditta, folder.path()).periodi, std::vector<RigaPeriodo>{tre});
+    ASSERT_TRUE(cancella().ok);
+    const auto cancellato = tutto();
+    e = RegistraAllotment(altra, Intestatario::Ditta, {tre}, {}, a);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.messaggio, "L'allotment n. 101 è già stato cancellato da un'altra postazione: nulla è stato salvato.\r\n"
+                           "Richiamare la ditta dall'elenco per registrarne uno nuovo.");
+    EXPECT_EQ(tutto(), cancellato);
+    EXPECT_EQ(contatore(), 101);
+}
+
+// Several desks at once, each a real process.
+class RegistrazioneInsieme : public Registrazione {
+protected:
+    void SetUp() override {
+        Registrazione::SetUp();
+        archives.add(F::DitteAbituali, "DitteAbituali", {"NumeroHotel", "Codice", "RagioneSociale"},
+                     {{1, 8, "BIANCHI SPA"}, {1, 9, "VERDI SRL"}, {1, 10, "NERI SNC"}});
+    }
+    testing_support::Workstation desk(std::vector<std::string> args) { return {DAVURIVADU_DRIVER, std::move(args), {}}; }
+    std::vector<testing_support::ProgramEnd> insieme(std::vector<testing_support::Workstation> ws) {
+        for (size_t i = 0; i < ws.size(); ++i) ws[i].env.push_back({"PCLocal", std::to_string(i + 1)});
+        return testing_support::runTogether(folder.path(), ws, {.gateInProgram = true});
+    }
+};
+
+TEST_F(RegistrazioneInsieme, FourDesksPuttingOneFreeRoomOnOneNightHoldItOnce) {
+    const auto ends = insieme({desk({"nuovo", "7", "105"}), desk({"nuovo", "8", "105"}), desk({"nuovo", "9", "105"}),
+                               desk({"nuovo", "10", "105"})});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 1);
+    EXPECT_EQ(testing_support::saying(ends, "allotment 101"), 1);
+    EXPECT_EQ(testing_support::saying(ends, kNon105 + "10/06/2027.\r\nL'allotment non è stato registrato."), 3);
+    EXPECT_EQ(archives.rowsAsText(F::CamerePrenotazione, "SELECT * FROM Camere_Prenotazione", {"NumeroCamera"}),
+              std::vector<std::string>{"105"});
+    EXPECT_EQ(archives.rowsAsText(F::Davurivadu, "SELECT * FROM Riserva", {"DataAllotments", "NumeroCamera"}),
+              std::vector<std::string>{"20270610 105"});
+    EXPECT_EQ(tipi("202706DBL", "Allotment").substr(40, 15), "    0    1    0");
+    EXPECT_EQ(contatore(), 101);
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
+TEST_F(RegistrazioneInsieme, TwoDesksSavingOneAllotmentKeepTheFirstAndRefuseTheSecond) {
+    ASSERT_TRUE(registra({kMarzo}));
+    const std::vector<int> camere{3, 4};
+    const auto ends = insieme({desk({"salva", "3"}), desk({"salva", "4"})});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    ASSERT_EQ(testing_support::endedWith(ends, 0), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "L'allotment n. 101 è già stato cambiato da un'altra postazione: nulla "
+                                            "è stato salvato."),
+              1);
+    const int tenute = camere[ends[0].code == 0 ? 0 : 1];
+    EXPECT_EQ(righe(F::CamerePrenotazione, "Camere_Prenotazione", {"QuantitàCamere"}, 101),
+              std::vector<std::string>{std::to_string(tenute)});
+    EXPECT_EQ(righe(F::Davurivadu, "Riserva", {"TotaleCamere"}, 101), std::vector<std::string>(3, std::to_string(tenute)));
+    EXPECT_EQ(tipi("202403DBL", "Allotment"), volte("    " + std::to_string(tenute), 3) + volte("    0", 28));
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
+TEST_F(RegistrazioneInsieme, ACancelledAllotmentIsNotBroughtBackByADeskThatLoadedItBefore) {
+    ASSERT_TRUE(registra({kMarzo}));
+    const auto ends = insieme({desk({"cancella"}), desk({"salva", "3", "dopo"})});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(ends[0].code, 0) << ends[0].errors;
+    EXPECT_EQ(ends[1].code, 1) << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "L'allotment n. 101 è già stato cancellato da un'altra postazione: nulla "
+                                            "è stato salvato."),
+              1);
+    for (const auto& [file, tabella] : std::vector<std::pair<const char*, const char*>>{
+             {F::SchedaPrenotazione, "Scheda_Prenotazione"}, {F::CamerePrenotazione, "Camere_Prenotazione"},
+             {F::Davurivadu, "Riserva"}})
+        EXPECT_TRUE(righe(file, tabella, {"NumeroHotel"}, 101).empty()) << tabella;
+    EXPECT_EQ(tipi("202403DBL", "Allotment"), volte("    0", 31));
+    EXPECT_EQ(contatore(), 101);
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
+TEST_F(RegistrazioneInsieme, CompaniesWithNamesLongerThanTheirFieldAreRegisteredCutAndLoseNoNumber) {
+    const std::string sette = "CONSORZIO ALBERGHIERO RIVIERA ROMAGNOLA", undici = "ASSOCIAZIONE ITALIANA CONGRESSI";
+    archives.open(F::DitteAbituali).execute("DELETE FROM DitteAbituali");
+    archives.add(F::DitteAbituali, "DitteAbituali", {"NumeroHotel", "Codice", "RagioneSociale", "Telefono1"},
+                 {{1, 7, sette, "0541 123456 int. 12"}, {1, 11, undici, "06 1"}});
+    const auto ends = insieme({desk({"nuovo", "7"}), desk({"nuovo", "11"})});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    EXPECT_EQ(testing_support::endedWith(ends, 0), 2) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "allotment 101"), 1);
+    EXPECT_EQ(testing_support::saying(ends, "allotment 102"), 1);
+    EXPECT_EQ(testing_support::saying(ends, "Allotment registrato.\r\nTesti più lunghi del loro campo, tagliati: "
+                                            "Ditta (30 caratteri), Telefono (15 caratteri)."),
+              1);
+    EXPECT_EQ(testing_support::saying(ends, "Allotment registrato.\r\nTesti più lunghi del loro campo, tagliati: "
+                                            "Ditta (30 caratteri)."),
+              1);
+    EXPECT_EQ(archives.rowsAsText(F::SchedaPrenotazione, "SELECT * FROM Scheda_Prenotazione ORDER BY CodiceDitta",
+                                  {"CodiceDitta", "Ditta", "Telefono"}),
+              (std::vector<std::string>{"7 " + sette.substr(0, 30) + " 0541 123456 int",
+                                        "11 " + undici.substr(0, 30) + " 06 1"}));
+    EXPECT_EQ(contatore(), 102);
+    EXPECT_EQ(tipi("202403DBL", "Allotment"), volte("    4", 3) + volte("    0", 28));
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
 // The desk's bottom row.
 class DeskRegistrazione : public Registrazione {
 protected:
@@ -338,6 +526,20 @@ TEST_F(DeskRegistrazione, RegistraGivesTheLockMessageWhileAnotherWorkstationRegi
     desk->Tasto(5).click();
     EXPECT_EQ(stato.NumeroAllotment, 0);
     EXPECT_TRUE(righe(F::Davurivadu, "Riserva", {"NumeroHotel"}, 101).empty());
+}
+
+TEST_F(DeskRegistrazione, RegistraTellsTheClerkWhichTextsWereCut) {
+    archives.open(F::DitteAbituali).execute("UPDATE DitteAbituali SET RagioneSociale = 'CONSORZIO ALBERGHIERO RIVIERA "
+                                            "ROMAGNOLA'");
+    desk->Tasto(3).click();
+    EXPECT_EQ(stato.NumeroAllotment, 101);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Allotment registrato.\r\nTesti più lunghi del loro campo, tagliati: Ditta (30 "
+                                       "caratteri).");
+    EXPECT_EQ(dialogs.asked()[0].title, "Registra");
+    EXPECT_EQ(dialogs.asked()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(righe(F::SchedaPrenotazione, "Scheda_Prenotazione", {"Ditta"}, 101),
+              std::vector<std::string>{"CONSORZIO ALBERGHIERO RIVIERA "});
 }
 
 TEST_F(DeskRegistrazione, StampaPrintsTheAllotmentsNightsThroughTheShippedLayout) {

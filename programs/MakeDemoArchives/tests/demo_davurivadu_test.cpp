@@ -41,8 +41,7 @@ protected:
         stato.NumeroHotel = 1;
         if (ditta.eof()) return stato;
         stato.CodiceDittaAllotment = ditta.value("Codice").toLong();
-        stato.NumeroAllotment = davurivadu::numeroAllotment(davurivadu::Intestatario::Ditta, 1,
-                                                            stato.CodiceDittaAllotment, folder.path());
+        davurivadu::richiamaAllotment(stato, davurivadu::Intestatario::Ditta, folder.path());
         return stato;
     }
     demo::Options o;

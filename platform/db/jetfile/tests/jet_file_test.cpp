@@ -83,6 +83,14 @@ TEST_F(JetFile, RefusesWhatItCannotRead) {
     expectRefused(folder.path() / "Tagliato.mdb", db::err::kNotAnArchive, "danneggiato");
     folder.write("Vuoto.mdb", bytes.substr(0, 4096) + std::string(bytes.size() - 4096, '\0'));
     expectRefused(folder.path() / "Vuoto.mdb", db::err::kNotAnArchive, "danneggiato");
+    // A block of a table's property list claiming more than the list holds: libmdb would read on
+    // past the list, into whatever the heap holds there.
+    std::string lists = bytes;
+    const std::string idBlock("\x9f\0\0\0\x01\0\x10\0\0\0\x0a\0I\0D\0", 16);
+    ASSERT_NE(lists.find(idBlock), std::string::npos);
+    for (size_t at = lists.find(idBlock); at != std::string::npos; at = lists.find(idBlock, at + 1)) lists[at + 1] = '\xc1';
+    folder.write("Proprieta.mdb", lists);
+    expectRefused(folder.path() / "Proprieta.mdb", db::err::kNotAnArchive, "proprietà");
 }
 
 // Pages overwritten at random: some files still read, the others are refused with the layer's
@@ -90,7 +98,8 @@ TEST_F(JetFile, RefusesWhatItCannotRead) {
 TEST_F(JetFile, DamagedPagesNeverTakeTheReaderDown) {
     testing_support::TempFolder folder;
     const std::string bytes = files::readFile(dateTest());
-    // One of these files sends libmdb round a loop for ever.
+    // Left to itself, libmdb reads one of these on into memory never written, and goes round a
+    // loop for ever or not depending on what the heap holds there.
     jetfile::setSilenceLimit(std::chrono::seconds(3));
     std::mt19937 rng(2);
     int refused = 0;
