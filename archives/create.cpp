@@ -50,13 +50,13 @@ db::Database buildAside(std::string_view file, const std::vector<const db::Table
                         const std::function<void(const std::filesystem::path&, const std::filesystem::path&)>& putInPlace) {
     // Hidden and of this process only, so two creators never share one.
     const std::string temp = files::fromPath(files::workCopy(dir, file, "nuovo").filename());
-    files::removeIfPresent(files::resolve(dir, temp));
-    std::filesystem::path made;
+    // A creation that fails half-way (the disk full at its first page) leaves the file as well.
+    const std::filesystem::path made = files::resolve(dir, temp);
+    files::removeIfPresent(made);
     try {
         // Nobody opens the hidden file before it is in place, and it is synced whole just before:
         // its own commits need not wait for the disk.
         db::Database db = db::Database::createAside(temp, dir);
-        made = db.path();
         db.beginTrans();
         for (const db::TableDef* t : tables) db.createTable(*t);
         if (fill) fill(db);
@@ -65,14 +65,14 @@ db::Database buildAside(std::string_view file, const std::vector<const db::Table
         files::syncFile(made);
         putInPlace(made, files::resolve(dir, file));
     } catch (const db::Error& e) {
-        if (!made.empty()) files::removeIfPresent(made);
+        files::removeIfPresent(made);
         throw db::Error(e.number(), "Impossibile creare l'archivio '" + std::string(file) + "' nella cartella '" +
                                         files::fromPath(dir) + "': " + namedAfter(e.description(), temp, file));
     } catch (const files::Error& e) {
-        if (!made.empty()) files::removeIfPresent(made);
+        files::removeIfPresent(made);
         throw files::Error(e.number(), namedAfter(e.what(), temp, file), files::resolve(dir, file));
     } catch (...) {
-        if (!made.empty()) files::removeIfPresent(made);
+        files::removeIfPresent(made);
         throw;
     }
     return db::Database::open(file, dir);

@@ -248,6 +248,20 @@ void startOutsideBilling(const fs::path& programFolder) {
                                            files::fromPath(programFolder), shell::WindowStyle::Normal});
 }
 
+namespace {
+
+// Why the billing program did not start, "" when it did.
+std::string avviaFatturazione(const fs::path& programFolder) {
+    try {
+        startOutsideBilling(programFolder);
+        return "";
+    } catch (const shell::Error& e) {
+        return e.what();
+    }
+}
+
+} // namespace
+
 HandOverResult handOverNumbered(const NumberedHandOver& consegnato, const fs::path& folder,
                                 const fs::path& programFolder, int hotel) {
     const fs::path dir = cartella(folder);
@@ -269,8 +283,9 @@ HandOverResult handOverNumbered(const NumberedHandOver& consegnato, const fs::pa
 
     auto giaAperta = [&](std::string room) {
         turno.unlock();
-        startOutsideBilling(programFolder);
-        return HandOverResult{HandOverResult::Kind::AlreadyOpen, 0, std::move(room)};
+        HandOverResult r{HandOverResult::Kind::AlreadyOpen, 0, std::move(room)};
+        r.notStarted = avviaFatturazione(programFolder);
+        return r;
     };
     {
         db::Recordset aperte = d.openRecordset(
@@ -354,8 +369,68 @@ HandOverResult handOverNumbered(const NumberedHandOver& consegnato, const fs::pa
                             e.what() + "): nessun addebito passato.");
     }
     turno.unlock();
-    startOutsideBilling(programFolder);
-    return {esiste ? HandOverResult::Kind::Added : HandOverResult::Kind::Opened, usato, h.room, std::move(tagliati)};
+    // Written is written: a program that does not start is told, and the hand-over stands.
+    HandOverResult r{esiste ? HandOverResult::Kind::Added : HandOverResult::Kind::Opened, usato, h.room,
+                     std::move(tagliati)};
+    r.notStarted = avviaFatturazione(programFolder);
+    return r;
+}
+
+Withdrawal withdrawNumbered(const NumberedWithdrawal& w, const fs::path& folder, int hotel) {
+    const fs::path dir = cartella(folder);
+    const db::Value albergo = db::Value::integer(static_cast<std::int16_t>(hotel));
+    const db::Value numero = db::Value::longValue(w.number);
+    files::NamedLock turno(dir, kLock);
+    turno.lock();
+    db::Database d = db::Database::open(file::ClientiEsterni, dir);
+    d.attach(file::ContoEsterni);
+    d.attach(file::DittaEsterni);
+    if (!w.recordArchive.empty()) d.attach(files::fromPath(w.recordArchive));
+    d.beginTrans();
+    try {
+        auto conta = [&](const std::string& dove) {
+            db::Recordset rs = d.openRecordset(std::string("SELECT Count(*) AS N FROM Conto_Cliente IN '") +
+                                                   file::ContoEsterni + "' WHERE NumeroHotel = ? AND CodiceCliente = ?" +
+                                                   dove,
+                                               db::RecordsetType::Snapshot, {albergo, numero});
+            return rs.eof() || rs.value("N").isNull() ? 0L : static_cast<long>(rs.value("N").toLong());
+        };
+        const bool aperta =
+            !d.openRecordset(std::string("SELECT NumeroProgressivo FROM Scheda_Cliente WHERE NumeroHotel = ? AND "
+                                         "NumeroProgressivo = ? AND NumeroCamera = ? AND ") +
+                                 kAperta,
+                             db::RecordsetType::Snapshot, {albergo, numero, db::Value(w.room)})
+                 .eof();
+        if (!aperta) {
+            d.rollback();
+            return Withdrawal::NotOpen;
+        }
+        const std::string nonFatturate = " AND (Fatturato Is Null OR Fatturato <> 'S')";
+        if (conta(nonFatturate) < (w.handed ? w.handed(d) : 0)) {
+            d.rollback();
+            return Withdrawal::Invoiced;
+        }
+        d.execute(std::string("DELETE FROM Conto_Cliente IN '") + file::ContoEsterni +
+                      "' WHERE NumeroHotel = ? AND CodiceCliente = ?" + nonFatturate,
+                  {albergo, numero});
+        if (conta("") == 0) {
+            d.execute("DELETE FROM Scheda_Cliente WHERE NumeroHotel = ? AND NumeroProgressivo = ? AND NumeroCamera = ?",
+                      {albergo, numero, db::Value(w.room)});
+            d.execute(std::string("DELETE FROM Ditta_Intestataria IN '") + file::DittaEsterni +
+                          "' WHERE NumeroHotel = ? AND CodiceCliente = ?",
+                      {albergo, numero});
+        } else {
+            d.execute("UPDATE Scheda_Cliente SET Partito = ? WHERE NumeroHotel = ? AND NumeroProgressivo = ? AND "
+                      "NumeroCamera = ?",
+                      {db::Value(kSi), albergo, numero, db::Value(w.room)});
+        }
+        if (w.record) w.record(d);
+        d.commitTrans();
+    } catch (...) {
+        if (d.transactionDepth() > 0) d.rollback();
+        throw;
+    }
+    return Withdrawal::Done;
 }
 
 } // namespace archives

@@ -67,6 +67,9 @@ struct HandOverResult {
     // A numbered hand-over's texts cut to the outside archives' fields: each field with its size,
     // "Descrizione (30 caratteri)".
     std::vector<std::string> tagliati;
+    // A numbered hand-over's billing program that could not be started, after everything was
+    // written or nothing was (AlreadyOpen): why, for the clerk; empty when it started.
+    std::string notStarted;
 };
 
 // The outside card's room text: "-" and the room.
@@ -133,5 +136,27 @@ HandOverResult handOverNumbered(const NumberedHandOver& h, const std::filesystem
 
 // CORVANO.exe of `programFolder` (any case), started there without waiting.
 void startOutsideBilling(const std::filesystem::path& programFolder);
+
+// Taking back a numbered hand-over that the billing program has not invoiced.
+struct NumberedWithdrawal {
+    std::int32_t number = 0;  // the card's NumeroProgressivo
+    std::string room;         // the card's NumeroCamera, as the hand-over wrote it
+    // The caller's archive (attached as NumberedHandOver's) with how many lines its hand-over
+    // wrote and its own undoing, both run in the withdrawal's transaction.
+    std::filesystem::path recordArchive;
+    std::function<long(db::Database&)> handed;
+    std::function<void(db::Database&)> record;
+};
+
+enum class Withdrawal {
+    Done,      // the card's open lines are gone, then the card and its holder, or the card is departed again
+    NotOpen,   // no open card of the number under the room: nothing changed
+    Invoiced,  // fewer open lines than the hand-over wrote (the program invoiced some): nothing changed
+};
+
+// Under the folder's "esterni" lock and in one transaction: the open card `number` of the room
+// loses its open lines; with no line left the card and its holder go, else (a card billed
+// before and reopened) it is departed again and keeps its holder.
+Withdrawal withdrawNumbered(const NumberedWithdrawal& w, const std::filesystem::path& folder, int hotel = 1);
 
 } // namespace archives

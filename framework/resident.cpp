@@ -1,5 +1,7 @@
 #include "framework/resident.h"
 
+#include "framework/unattended.h"
+
 #include "platform/db/error.h"
 #include "platform/files/files.h"
 #include "platform/ui/dialogs.h"
@@ -87,6 +89,7 @@ int numeroErrore(const std::exception& e) {
 }
 
 void mostraErrore(const std::exception& e) {
+    UnattendedRun::fail(ExitStatus::NotDone);
     const int n = numeroErrore(e);
     auto mostra = [n, testo = std::string(e.what())] {
         if (n == kDriveNonPronto)
@@ -105,7 +108,7 @@ bool ResidentForm::carica(const std::function<void()>& load) {
     } catch (const std::exception& e) {
         mostraErrore(e);
     }
-    close();  // refused
+    if (!UnattendedRun::active()) close();  // refused
     return false;
 }
 

@@ -1,8 +1,11 @@
 #include "testing/program_run.h"
 
+#include "platform/files/work_copy.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -79,6 +82,18 @@ ProgramEnd runProgram(const std::filesystem::path& exe, const std::filesystem::p
                       std::chrono::milliseconds timeout, const std::vector<std::string>& args) {
     StartedProgram p = startProgram(exe, folder, env, args);
     return finishProgram(p, std::chrono::steady_clock::now() + timeout);
+}
+
+std::vector<std::string> leftovers(const std::filesystem::path& folder) {
+    static const std::regex superJournal(".+-mj[0-9A-F]{6}9[0-9A-F]{2}");
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        files::WorkCopyOwner owner;
+        if (std::regex_match(name, superJournal) || files::workCopyOwner(name, owner)) out.push_back(name);
+    }
+    return out;
 }
 
 } // namespace testing_support

@@ -38,4 +38,8 @@ StartedProgram startProgram(const std::filesystem::path& exe, const std::filesys
 // Waits for it until `deadline`, then kills it (timedOut).
 ProgramEnd finishProgram(StartedProgram& p, std::chrono::steady_clock::time_point deadline);
 
+// What killed runs may leave in `folder` and the next start must take away: SQLite's
+// super-journals ("<archive>-mj<hex>") and the work copies named after a process.
+std::vector<std::string> leftovers(const std::filesystem::path& folder);
+
 } // namespace testing_support

@@ -196,8 +196,14 @@ void Desk::buttonClicked(int index) {
             stampa();
         }
     } catch (const std::exception& e) {
-        // Nothing was printed; the clerk learns why and the desk stays ready for another try.
-        showRunFailure(layout_.caption, e);
+        // Nothing was done; the clerk learns why and the desk stays ready for another try. A
+        // button that is no print says its own name, not a print's.
+        std::string comando = layout_.buttonCaptions[static_cast<size_t>(index)];
+        std::erase(comando, '&');
+        if (comando == "Stampa") showRunFailure(layout_.caption, e);
+        else
+            ui::dialogs().message("Comando \"" + comando + "\" non eseguito:\r\n" + e.what(), layout_.caption,
+                                  ui::Icon::Critical);
     }
 }
 

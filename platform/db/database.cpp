@@ -6,6 +6,7 @@
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/files/windows_path.h"
+#include "platform/files/work_copy.h"
 #include "platform/text/casefold.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 namespace db {
 
@@ -87,10 +89,17 @@ Error fileNotFound(const fs::path& p) {
     return Error(err::kFileNotFoundDb, "Impossibile trovare il file '" + files::fromPath(p) + "'");
 }
 
+// An archive as the clerk knows it: a work copy made aside is named by the archive it is made for.
+std::string shownName(const fs::path& p) {
+    const std::string name = files::fromPath(p.filename());
+    files::WorkCopyOwner owner;
+    return files::workCopyOwner(name, owner) ? owner.name : name;
+}
+
 // SQLite says only "unable to open" when the archive or its journal cannot be made; the
 // system's reason tells a read-only folder and a full disk from a missing file.
 Error cannotOpen(const fs::path& p, int systemErrno) {
-    const std::string file = files::fromPath(p.filename());
+    const std::string file = shownName(p);
     const std::string folder = files::fromPath(p.parent_path());
     switch (systemErrno) {
     case EACCES:
@@ -106,6 +115,34 @@ Error cannotOpen(const fs::path& p, int systemErrno) {
     }
 }
 
+// SQLite's own wait gives up after a fixed time, and serves the waiters in no order: a writer
+// that keeps coming back can pass one that waits until it gives up. Here the wait goes on while
+// the archives change, that is while whoever holds them gets on with it; it is given up only
+// when they stay as they are for busyTimeout: one holder that really keeps them.
+int busyWait(void* p, int count) {
+    auto& s = *static_cast<DatabaseState*>(p);
+    if (s.failFast) {
+        s.busyHit = true;
+        return 0;
+    }
+    if (s.busyTimeout <= 0) return 0;
+    const auto now = std::chrono::steady_clock::now();
+    const uint64_t mark = s.changeMark();
+    if (count == 0 || mark != s.busyMark) {
+        s.busyMark = mark;
+        s.busySince = now;
+    } else if (now - s.busySince >= std::chrono::milliseconds(s.busyTimeout)) {
+        return 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(count < 10 ? 1 : count < 50 ? 2 : 5));
+    return 1;
+}
+
+Error diskFull(const std::string& folder, const std::string& file) {
+    return Error(err::kGeneric,
+                 "Disco pieno nella cartella '" + folder + "': l'archivio '" + file + "' non è stato modificato");
+}
+
 sqlite3* connect(const fs::path& p, int flags, DatabaseState& st) {
     sqlite3* conn = nullptr;
     int rc = sqlite3_open_v2(p.c_str(), &conn, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -117,7 +154,9 @@ sqlite3* connect(const fs::path& p, int flags, DatabaseState& st) {
     }
     st.conn = conn;
     sqlite3_extended_result_codes(conn, 1);
-    sqlite3_busy_timeout(conn, st.busyTimeout);
+    sqlite3_busy_handler(conn, busyWait, &st);
+    st.noteArchiveFile("main");
+    st.addTurns(p);
     // Names are quoted in double quotes: a field the table lacks must be an error, not its own name as text.
     sqlite3_db_config(conn, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(conn, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -135,12 +174,18 @@ void recoverHotJournal(const fs::path& p, int busyTimeout) {
     uintmax_t size = fs::file_size(journal, ec);
     if (ec || size == 0) return;
     sqlite3* conn = nullptr;
+    // The journal is most often a writer's at work: its commit is waited for as any other.
+    DatabaseState waiting;
+    waiting.busyTimeout = busyTimeout;
     int rc = sqlite3_open_v2(p.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(conn, 1);
-        sqlite3_busy_timeout(conn, busyTimeout);
+        waiting.conn = conn;
+        waiting.noteArchiveFile("main");
+        sqlite3_busy_handler(conn, busyWait, &waiting);
         rc = sqlite3_exec(conn, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     }
+    waiting.conn = nullptr;
     std::string msg = conn ? toCp1252(sqlite3_errmsg(conn)) : std::string();
     sqlite3_close_v2(conn);
     if (rc == SQLITE_OK) return;
@@ -249,6 +294,8 @@ void DatabaseState::closeConnection() {
     if (!sqlite3_get_autocommit(conn)) sqlite3_exec(conn, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(conn);
     conn = nullptr;
+    archiveFiles.clear();
+    leaveTurns();
     userDepth = editHolders = 0;
     ++txnGeneration;
 }
@@ -305,9 +352,36 @@ void DatabaseState::exec(std::string_view sql) {
     while (st.step()) {}
 }
 
+// SQLite does not say which of the attached archives a damaged page or a read-only file
+// belongs to: the one that fails its own check is named, else the connection's own.
+std::string DatabaseState::failingArchive(int rc) const {
+    if (!conn || attached_.empty()) return shownName(path);
+    const int primary = rc & 0xFF;
+    for (const auto& [file, schema] : attached_) {
+        if (primary == SQLITE_READONLY) {
+            if (sqlite3_db_readonly(conn, schema.c_str()) == 1) return shownName(file);
+            continue;
+        }
+        if (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB && primary != SQLITE_IOERR) continue;
+        sqlite3_stmt* st = nullptr;
+        const std::string check = "PRAGMA " + schema + ".quick_check(1)";
+        bool sound = sqlite3_prepare_v2(conn, check.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+                     sqlite3_step(st) == SQLITE_ROW &&
+                     std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+        sqlite3_finalize(st);
+        if (!sound) return shownName(file);
+    }
+    return shownName(path);
+}
+
 void DatabaseState::fail(int rc, std::string_view sql) const {
     std::string msg = conn ? toCp1252(sqlite3_errmsg(conn)) : std::string();
-    std::string file = files::fromPath(path.filename());
+    const int systemErrno = conn ? sqlite3_system_errno(conn) : 0;
+    const int primary = rc & 0xFF;
+    const bool fromFile = primary == SQLITE_NOTADB || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+                          primary == SQLITE_CORRUPT || primary == SQLITE_FULL;
+    std::string file = fromFile ? failingArchive(rc) : shownName(path);
+    const std::string folder = files::fromPath(path.parent_path());
     auto has = [&](const char* s) { return msg.find(s) != std::string::npos; };
     auto after = [&](const char* s) {
         size_t p = msg.find(s);
@@ -334,14 +408,18 @@ void DatabaseState::fail(int rc, std::string_view sql) const {
         throw Error(err::kGeneric, "Vincolo non rispettato (" + msg + "): la modifica non è stata fatta");
     case SQLITE_NOTADB:
         throw Error(err::kNotAnArchive, "Il file '" + file + "' non è un archivio riconosciuto");
-    case SQLITE_CANTOPEN: throw cannotOpen(path, conn ? sqlite3_system_errno(conn) : 0);
+    case SQLITE_CANTOPEN: throw cannotOpen(path, systemErrno);
     case SQLITE_READONLY:
         if (rc == SQLITE_READONLY_DIRECTORY) throw cannotOpen(path, EROFS);
         throw Error(err::kNotUpdatable, "Impossibile aggiornare: l'archivio '" + file + "' è di sola lettura");
-    case SQLITE_FULL: throw Error(err::kGeneric, "Disco pieno: l'archivio '" + file + "' non è stato modificato");
+    case SQLITE_FULL: throw diskFull(folder, file);
     case SQLITE_IOERR:
-    case SQLITE_CORRUPT:
+        // The system's reason tells a full disk and a folder that cannot be written from a bad disk.
+        if (systemErrno == ENOSPC || systemErrno == EDQUOT) throw diskFull(folder, file);
+        if (systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS) throw cannotOpen(path, systemErrno);
         throw Error(err::kGeneric, "Errore di lettura o scrittura dell'archivio '" + file + "' (" + msg + ")");
+    case SQLITE_CORRUPT:
+        throw Error(err::kGeneric, "Il contenuto dell'archivio '" + file + "' è danneggiato (" + msg + ")");
     default: break;
     }
     if (has("parser stack overflow") || has("Expression tree is too large"))
@@ -394,19 +472,26 @@ std::string DatabaseState::schemaFor(std::string_view fileName) {
     for (auto& [file, schema] : attached_)
         if (fs::equivalent(p, file, ec)) return schema;
     if (!fs::exists(p, ec)) throw fileNotFound(p);
+    sweepLeftovers(p.parent_path());
     checkArchive(p);
     if (!sqlite3_get_autocommit(conn))
         throw Error(err::kInvalidOperation, "Impossibile collegare l'archivio '" + std::string(fileName) +
                                                 "' durante una transazione");
     recoverHotJournal(p, busyTimeout);
     std::string schema = "jet" + std::to_string(attached_.size() + 1);
-    {
+    // Listed already while it is attached, so that a damaged one is named in the error.
+    attached_.emplace_back(p, schema);
+    try {
         Stmt st = prepare("ATTACH DATABASE ? AS " + schema);
         sqlite3_bind_text(st, 1, p.c_str(), -1, SQLITE_TRANSIENT);
         st.step();
+    } catch (...) {
+        attached_.pop_back();
+        throw;
     }
     exec("PRAGMA " + schema + ".journal_mode=DELETE");
-    attached_.emplace_back(p, schema);
+    noteArchiveFile(schema.c_str());
+    addTurns(p);
     return schema;
 }
 
@@ -435,9 +520,7 @@ std::vector<std::string> DatabaseState::dateFields(std::string_view schema, std:
     return fieldsOfType(schema, table, FieldType::Date);
 }
 
-void DatabaseState::beginOuter() {
-    exec("BEGIN IMMEDIATE");
-}
+void DatabaseState::beginOuter() { beginImmediate(); }
 
 void DatabaseState::endOuter() {
     int rc = sqlite3_exec(conn, "COMMIT", nullptr, nullptr, nullptr);
@@ -445,14 +528,64 @@ void DatabaseState::endOuter() {
         if (!sqlite3_get_autocommit(conn)) sqlite3_exec(conn, "ROLLBACK", nullptr, nullptr, nullptr);
         ++version;
         ++txnGeneration;
+        leaveTurnsIfDone();
         fail(rc);
     }
+    leaveTurnsIfDone();
 }
 
 void DatabaseState::noteAborted() {
     // SQLite rolled the whole transaction back (disk full, I/O): every level is gone.
     userDepth = editHolders = 0;
     ++txnGeneration;
+    leaveTurnsIfDone();
+}
+
+void DatabaseState::noteArchiveFile(const char* schema) {
+    sqlite3_file* f = nullptr;
+    if (sqlite3_file_control(conn, schema, SQLITE_FCNTL_FILE_POINTER, &f) == SQLITE_OK && f) archiveFiles.push_back(f);
+}
+
+// The file change counters of the archives (bytes 24-27 of each header), read through SQLite's
+// own handles.
+uint64_t DatabaseState::changeMark() const {
+    uint64_t mark = 0;
+    for (sqlite3_file* f : archiveFiles) {
+        unsigned char b[4] = {};
+        if (!f->pMethods || f->pMethods->xRead(f, b, 4, 24) != SQLITE_OK) continue;
+        mark = mark * 1000003u + (uint64_t(b[0]) << 24 | uint64_t(b[1]) << 16 | uint64_t(b[2]) << 8 | b[3]);
+    }
+    return mark;
+}
+
+void DatabaseState::addTurns(const fs::path& archive) {
+    turns_.emplace_back(files::fromPath(archive.filename()), std::make_unique<files::Turns>(archive));
+}
+
+bool DatabaseState::queueInUse() const {
+    return std::any_of(turns_.begin(), turns_.end(), [](const auto& t) { return t.second->inUse(); });
+}
+
+void DatabaseState::takeTurns() {
+    std::vector<const std::pair<std::string, std::unique_ptr<files::Turns>>*> order;
+    for (const auto& t : turns_) order.push_back(&t);
+    std::sort(order.begin(), order.end(),
+              [](const auto* a, const auto* b) { return a->second->queueFile() < b->second->queueFile(); });
+    turnsHeld_ = true;
+    for (const auto* t : order)
+        if (!t->second->take(std::chrono::milliseconds(busyTimeout))) {
+            leaveTurns();
+            throw Error(err::kLocked, "L'archivio '" + t->first + "' è bloccato da un'altra postazione: riprovare più tardi");
+        }
+}
+
+void DatabaseState::leaveTurns() noexcept {
+    for (const auto& t : turns_) t.second->leave();
+    turnsHeld_ = false;
+}
+
+void DatabaseState::leaveTurnsIfDone() noexcept {
+    if (turnsHeld_ && (!conn || sqlite3_get_autocommit(conn))) leaveTurns();
 }
 
 uint64_t DatabaseState::acquireEdit() {
@@ -466,7 +599,11 @@ void DatabaseState::releaseEdit(uint64_t generation) {
     if (generation != txnGeneration || editHolders == 0 || !conn) return;
     --editHolders;
     if (holders() == 0) {
-        if (sqlite3_get_autocommit(conn)) { ++txnGeneration; return; }
+        if (sqlite3_get_autocommit(conn)) {
+            ++txnGeneration;
+            leaveTurnsIfDone();
+            return;
+        }
         endOuter();
     }
 }
@@ -536,6 +673,7 @@ Database Database::open(std::string_view name, const fs::path& folder, bool read
     fs::path p = locate(name, folder);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) throw fileNotFound(p);
+    sweepLeftovers(p.parent_path());
     checkArchive(p);
     auto st = std::make_shared<DatabaseState>();
     recoverHotJournal(p, st->busyTimeout);
@@ -556,6 +694,7 @@ std::shared_ptr<DatabaseState> createFile(std::string_view name, const fs::path&
     std::error_code ec;
     if (fs::exists(p, ec))
         throw Error(err::kDatabaseExists, "L'archivio '" + files::fromPath(p.filename()) + "' esiste già");
+    sweepLeftovers(p.parent_path());
     auto st = std::make_shared<DatabaseState>();
     st->path = p;
     st->folder = p.parent_path();
@@ -594,7 +733,6 @@ sqlite3* Database::connection() const { return state_ ? state_->conn : nullptr; 
 void Database::setBusyTimeout(int ms) {
     DatabaseState& s = live(state_);
     s.busyTimeout = ms;
-    sqlite3_busy_timeout(s.conn, ms);
 }
 
 long Database::execute(std::string_view sql, const std::vector<Value>& params) {
@@ -671,7 +809,7 @@ long Database::execute(std::string_view sql, const std::vector<Value>& params) {
     }
     Stmt q = s.prepare(st.sql);
     q.bindParams(params);
-    while (q.step()) {}
+    s.inTurn([&] { while (q.step()) {} });
     ++s.version;
     rows = sqlite3_changes(s.conn);
     if (st.kind == jet::StatementKind::Other) s.schemaChanged();
@@ -789,7 +927,7 @@ Recordset Database::openRecordset(std::string_view source, RecordsetType type, c
 void Database::beginTrans() {
     DatabaseState& s = live(state_);
     if (s.userDepth == 0) s.userBeganOuter = s.holders() == 0;
-    if (s.holders() == 0) s.exec("BEGIN IMMEDIATE");
+    if (s.holders() == 0) s.beginImmediate();
     s.exec("SAVEPOINT jet_trans" + std::to_string(s.userDepth));
     ++s.userDepth;
 }
@@ -798,21 +936,12 @@ void Database::commitTrans() {
     DatabaseState& s = live(state_);
     if (s.userDepth == 0) throw Error(3034, "CommitTrans o Rollback senza BeginTrans");
     if (sqlite3_get_autocommit(s.conn)) {
-        s.userDepth = s.editHolders = 0;
-        ++s.txnGeneration;
+        s.noteAborted();
         throw Error(err::kGeneric, "La transazione è stata annullata per un errore: nessuna modifica è stata salvata");
     }
     --s.userDepth;
     s.exec("RELEASE jet_trans" + std::to_string(s.userDepth));
-    if (s.holders() == 0) {
-        int rc = sqlite3_exec(s.conn, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            if (!sqlite3_get_autocommit(s.conn)) sqlite3_exec(s.conn, "ROLLBACK", nullptr, nullptr, nullptr);
-            ++s.version;
-            ++s.txnGeneration;
-            s.fail(rc);
-        }
-    }
+    if (s.holders() == 0) s.endOuter();
 }
 
 void Database::rollback() {
@@ -821,15 +950,22 @@ void Database::rollback() {
     --s.userDepth;
     ++s.version;
     if (sqlite3_get_autocommit(s.conn)) {
-        s.userDepth = s.editHolders = 0;
-        ++s.txnGeneration;
+        s.noteAborted();
         return;
     }
     std::string sp = "jet_trans" + std::to_string(s.userDepth);
     s.exec("ROLLBACK TO " + sp);
     s.exec("RELEASE " + sp);
     // An empty COMMIT would still bump the file's change counter: a rolled-back archive keeps its bytes.
-    if (s.holders() == 0) s.exec(s.userBeganOuter ? "ROLLBACK" : "COMMIT");
+    if (s.holders() == 0) {
+        try {
+            s.exec(s.userBeganOuter ? "ROLLBACK" : "COMMIT");
+        } catch (...) {
+            s.leaveTurnsIfDone();
+            throw;
+        }
+        s.leaveTurnsIfDone();
+    }
     s.schemaChanged();
 }
 

@@ -3,9 +3,11 @@
 // conventions and the shape of a SELECT.
 #include "platform/db/database.h"
 #include "platform/db/jet/translate.h"
+#include "platform/files/turns.h"
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -127,6 +129,19 @@ public:
     bool fieldMapMade = false;
     void* fieldMapCall = nullptr;
 
+    // Waiting for another workstation (see busyWait): given up only when the one that holds
+    // the archive makes no progress for busyTimeout; `failFast` gives up at once instead, and
+    // notes it in `busyHit`.
+    bool failFast = false;
+    bool busyHit = false;
+    uint64_t busyMark = 0;
+    std::chrono::steady_clock::time_point busySince;
+    // The archives' files as SQLite holds them (main, then each attached one), whose change
+    // counters tell a holder's progress; never opened a second time, which would drop SQLite's locks.
+    std::vector<sqlite3_file*> archiveFiles;
+    uint64_t changeMark() const;
+    void noteArchiveFile(const char* schema);
+
     void checkOpen() const;
     void closeConnection();
     // The prepared statement of `sql` (Windows-1252 SQLite SQL), from the cache when it can.
@@ -158,6 +173,14 @@ public:
     // Runs `f` as one unit: nothing of it stays when it fails.
     template <class F> void atomically(F&& f);
 
+    // Runs `f`, a write that takes the archives' write lock (BEGIN IMMEDIATE, or one statement
+    // outside a transaction), in turn with the other workstations: it goes straight ahead when
+    // nobody waits and the lock is free, else it queues. `f` must do nothing when it fails busy.
+    template <class F> void inTurn(F&& f);
+    // Gives the turns back once the write lock has ended.
+    void leaveTurnsIfDone() noexcept;
+    void beginImmediate() { inTurn([this] { exec("BEGIN IMMEDIATE"); }); }
+
     // Table lookups, case-blind; "" when missing. `kind` gets "table" or "view".
     std::string tableName(std::string_view schema, std::string_view table, std::string* kind = nullptr) const;
     std::vector<FieldDef> fieldsOf(std::string_view schema, std::string_view table) const;
@@ -167,10 +190,12 @@ public:
     void requireNotInRelation(std::string_view table);
     void makePrimaryKeyChecks(const std::string& table, const IndexDef& index);
 
-private:
+    // The outer transaction, and what is left when SQLite has ended it itself.
     void beginOuter();
     void endOuter();
     void noteAborted();
+
+private:
     friend class Stmt;
     // Looked up by the text as given, without making a key of it first.
     struct TextHash {
@@ -182,7 +207,47 @@ private:
     std::unordered_map<std::string, std::string> expressions_;
     std::vector<std::pair<fs::path, std::string>> attached_;
     std::string utf8Scratch_;
+    // The queues of the archives of this connection, in the order they are taken (by path,
+    // so that two sessions never wait for each other's).
+    std::vector<std::pair<std::string, std::unique_ptr<files::Turns>>> turns_;  // the archive's name, its queue
+    bool turnsHeld_ = false;
+    bool queueInUse() const;
+    void takeTurns();
+    void leaveTurns() noexcept;
+    // The archive a failure with code `rc` came from: the attached one, when it is that one.
+    std::string failingArchive(int rc) const;
+
+public:
+    void addTurns(const fs::path& archive);
 };
+
+template <class F> void DatabaseState::inTurn(F&& f) {
+    if (holders() > 0 || turnsHeld_ || !sqlite3_get_autocommit(conn)) {
+        f();
+        return;
+    }
+    if (!queueInUse()) {
+        failFast = true;
+        busyHit = false;
+        try {
+            f();
+            failFast = false;
+            return;
+        } catch (...) {
+            failFast = false;
+            if (!busyHit) throw;
+        }
+        // Another holds it: from now on in turn.
+    }
+    takeTurns();
+    try {
+        f();
+    } catch (...) {
+        leaveTurnsIfDone();
+        throw;
+    }
+    leaveTurnsIfDone();
+}
 
 template <class F> void DatabaseState::atomically(F&& f) {
     if (holders() == 0) {
@@ -192,6 +257,7 @@ template <class F> void DatabaseState::atomically(F&& f) {
         } catch (...) {
             exec("ROLLBACK");
             ++version;
+            leaveTurnsIfDone();
             throw;
         }
         endOuter();
@@ -212,6 +278,10 @@ template <class F> void DatabaseState::atomically(F&& f) {
         exec("RELEASE jet_unit");
     }
 }
+
+// Once per process and folder, before its first archive is opened: removes what killed runs
+// left there (the work copies of ended processes, super-journals no journal needs).
+void sweepLeftovers(const fs::path& folder);
 
 // The open connection of a handle, or error 3420.
 DatabaseState& live(const std::shared_ptr<DatabaseState>& s);

@@ -1047,7 +1047,7 @@ void Recordset::update() {
             for (size_t c = 0; c < cols.size(); ++c)
                 if (s.dirty[c]) st.bind(++k, s.buffer[c]);
             if (s.mode == EditMode::Edit) st.bindInt(":jet_key", s.editKey);
-            st.step();
+            d.inTurn([&] { st.step(); });
             ++d.version;
             if (s.mode == EditMode::Edit && sqlite3_changes(d.conn) == 0)
                 throw Error(err::kRecordDeleted, "Il record è stato eliminato");
@@ -1088,7 +1088,7 @@ void Recordset::remove() {
     Stmt st = d.prepare("DELETE FROM " + quoteName(s.plan->schema) + "." + quoteName(s.plan->table) +
                         " WHERE rowid = :jet_key");
     st.bindInt(":jet_key", s.keys[i]);
-    st.step();
+    d.inTurn([&] { st.step(); });
     ++d.version;
     if (sqlite3_changes(d.conn) == 0) throw Error(err::kRecordDeleted, "Il record è stato eliminato");
     if (s.deleted.size() < s.keys.size()) s.deleted.resize(s.keys.size() + kMaxPage);

@@ -3,6 +3,7 @@
 #include "platform/files/internal.h"
 #include "platform/files/line_file.h"
 #include "platform/files/windows_path.h"
+#include "platform/files/work_copy.h"
 #include "platform/text/casefold.h"
 #include "platform/text/cp1252.h"
 
@@ -63,7 +64,33 @@ void fail(int number, std::string_view action, const fs::path& file, std::string
     throw Error(number, message, file);
 }
 
+namespace {
+
+// The folder a clerk knows for a hidden work file (a lock, a swap file, a process's work copy
+// or a file inside one), else empty.
+fs::path visibleFolderOf(const fs::path& file) {
+    const std::string name = file.filename().string();
+    fs::path folder = file.parent_path();
+    WorkCopyOwner owner;
+    const bool hidden = name.size() > 1 && name[0] == '.' && name != "..";
+    const bool inWorkCopy = workCopyOwner(folder.filename().string(), owner);
+    if (!hidden && !inWorkCopy) return {};
+    while (workCopyOwner(folder.filename().string(), owner)) folder = folder.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+} // namespace
+
 void fail(std::string_view action, const fs::path& file, int err) {
+    // A folder that cannot be written, or a full disk, is told by the folder, not by a hidden file in it.
+    if (err == EACCES || err == EPERM || err == EROFS || err == ENOSPC || err == EDQUOT)
+        if (const fs::path folder = visibleFolderOf(file); !folder.empty()) {
+            const std::string shown = "\"" + fromPath(folder) + "\"";
+            if (err == ENOSPC || err == EDQUOT)
+                throw Error(61, "Disco pieno: impossibile scrivere nella cartella " + shown, file);
+            throw Error(70, "La cartella " + shown + " è di sola lettura o non si ha il permesso di scriverci",
+                        file);
+        }
     Reason r = reasonOf(err);
     if (err == ENOENT && !file.parent_path().empty() && !fs::exists(file.parent_path()))
         r = {76, "percorso non trovato"};

@@ -1,6 +1,7 @@
 #include "platform/files/work_copy.h"
 
 #include "platform/files/files.h"
+#include "platform/files/internal.h"
 
 #include <cerrno>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace files {
@@ -61,6 +63,7 @@ bool workCopyOwner(std::string_view name, WorkCopyOwner& owner) {
     if (pid <= 0) return false;
     owner.pid = pid;
     owner.host = std::string(host);
+    owner.name = std::string(name.substr(1, tokenDot - 1));
     return true;
 }
 
@@ -85,6 +88,10 @@ fs::path workCopy(const fs::path& folder, std::string_view name, std::string_vie
     }
     return folder / toPath("." + std::string(name) + "." + std::to_string(::getpid()) + "@" + workCopyHost() + "." +
                            std::string(kind));
+}
+
+void createFolder(const fs::path& p) {
+    if (::mkdir(p.c_str(), 0777) != 0) detail::fail("Impossibile creare la cartella", p, errno);
 }
 
 } // namespace files

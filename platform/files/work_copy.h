@@ -21,10 +21,15 @@ fs::path workCopy(const fs::path& folder, std::string_view name, std::string_vie
 // stay; what cannot be removed stays too, for a later run.
 void removeDeadWorkCopies(const fs::path& folder);
 
+// Makes the folder `p` (a work folder, often a copy's); an Error saying why it cannot, a folder
+// already there included, that names the folder the clerk knows.
+void createFolder(const fs::path& p);
+
 // Whose copy a file or folder name is, when it is one: the process and host.
 struct WorkCopyOwner {
     long pid = 0;
     std::string host;
+    std::string name;  // the name it was made for ("Fatture.mdb"; a swap file's with its serial)
 };
 bool workCopyOwner(std::string_view fileName, WorkCopyOwner& owner);
 

@@ -40,7 +40,15 @@ std::filesystem::path sharePath(std::string_view line, const std::string& name) 
     return files::windowsPath(rest, root).path;
 }
 
-bool isFile(const std::filesystem::path& p) {
+bool underDev(const std::filesystem::path& p) {
+    const std::string s = p.lexically_normal().string();
+    return s == "/dev" || s.rfind("/dev/", 0) == 0;
+}
+
+// A file is written aside and put in place; a port, or anything under /dev, only ever goes to
+// what is there: a device that is missing is never made a file of that name.
+bool isFile(std::string_view line, const std::filesystem::path& p) {
+    if (files::windowsPath(line).kind == files::PathKind::Device || underDev(p)) return false;
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0) return true;  // not there yet: a new file
     return S_ISREG(st.st_mode);
@@ -67,7 +75,7 @@ std::filesystem::path rawTarget(std::string_view line) {
 RawOutput::RawOutput(std::string_view line) : line_(line) {
     if (line_.empty()) throw Error("Nessuna destinazione di stampa");
     target_ = rawTarget(line);
-    if (isFile(target_)) {
+    if (isFile(line, target_)) {
         try {
             file_ = std::make_unique<files::AtomicFile>(target_);
         } catch (const files::Error& e) {
@@ -76,7 +84,12 @@ RawOutput::RawOutput(std::string_view line) : line_(line) {
         return;
     }
     // Not blocking on a line without carrier; writes block again once it is open.
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    const bool regular = ::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (regular ? O_APPEND : 0));
+    if (fd_ < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENXIO || errno == ENODEV))
+        throw Error("La porta '" + line_ + "' non c'è su questa postazione: il dispositivo " + target_.string() +
+                    " non esiste");
     if (fd_ < 0) fail("apertura", std::strerror(errno));
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }

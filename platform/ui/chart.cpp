@@ -18,6 +18,7 @@ namespace ui {
 namespace {
 
 constexpr int kLabelGap = 4;       // pixels between two labels, and between the plot and them
+constexpr int kUprightGap = 2;     // between two upright labels, whose ink fills their boxes
 constexpr int kMarkedPoints = 62;  // more points than this (two months) are drawn as lines alone
 constexpr int kBottomMargin = 10;  // the chart's own margin under the labels
 
@@ -120,8 +121,10 @@ Chart::LabelPlan Chart::planLabels(int points, double plotWidth, int width, int 
     if (points <= 1) return {1, false};
     if (plotWidth <= 0) return {points, false};
     const double spacing = plotWidth / points;
-    const auto stepFor = [&](int extent) { return std::max(1, static_cast<int>(std::ceil((extent + kLabelGap) / spacing))); };
-    const int flat = stepFor(width), turned = stepFor(height);
+    const auto stepFor = [&](int extent, int gap) {
+        return std::max(1, static_cast<int>(std::ceil((extent + gap) / spacing)));
+    };
+    const int flat = stepFor(width, kLabelGap), turned = stepFor(height, kUprightGap);
     return turned < flat ? LabelPlan{turned, true} : LabelPlan{flat, false};
 }
 
@@ -144,16 +147,26 @@ std::vector<double> Chart::wholeTicks(double lo, double hi) {
 
 QString Chart::shownText(int point) const { return qs(labels_[static_cast<size_t>(point)]); }
 
+int Chart::turnedThickness() const {
+    // Upright, a label takes across only the height of its letters' ink, not the line's: day
+    // numbers are digits, as tall as capitals, so a year of days keeps a label every week.
+    const QFontMetrics fm(font());
+    int ink = 0;
+    for (int p = 0; p < points_; ++p) ink = std::max(ink, fm.tightBoundingRect(shownText(p)).height());
+    return std::min(fm.height(), ink + 1);
+}
+
 std::vector<Chart::ShownLabel> Chart::shownLabels() const {
     std::vector<ShownLabel> out;
     if (points_ == 0) return out;
     const QFontMetrics fm(font());
     const QRectF plot = chart()->plotArea();
     const double top = plot.bottom() + kLabelGap;
+    const int thickness = plan_.turned ? turnedThickness() : fm.height();
     for (int p = 0; p < points_; p += std::max(1, plan_.step)) {
         const QString text = shownText(p);
         const double x = plot.left() + (p + 0.5) * plot.width() / points_;
-        const double w = fm.horizontalAdvance(text), h = fm.height();
+        const double w = fm.horizontalAdvance(text), h = thickness;
         const QRectF box = plan_.turned ? QRectF(x - h / 2, top, h, w) : QRectF(x - w / 2, top, w, h);
         out.push_back({p + 1, text, box});
     }
@@ -167,7 +180,7 @@ void Chart::fitLabels() {
     const QRectF plot = chart()->plotArea();
     // Before the first layout the plot is about the view less the vertical axis.
     const double plotWidth = plot.width() > 0 ? plot.width() : width() - 80;
-    plan_ = planLabels(points_, plotWidth, widest, fm.height());
+    plan_ = planLabels(points_, plotWidth, widest, turnedThickness());
     if (QValueAxis* x = axisOf(chart(), Qt::Horizontal)) {
         x->setTickType(QValueAxis::TicksDynamic);
         x->setTickAnchor(0);
@@ -197,12 +210,14 @@ void Chart::drawForeground(QPainter* painter, const QRectF& rect) {
             painter->drawText(l.box, Qt::AlignCenter, l.text);
             continue;
         }
-        // Upright, read from the bottom, its end next to the plot.
+        // Upright, read from the bottom, its end next to the plot, its ink in the middle of its box.
         painter->save();
         painter->translate(l.box.left(), l.box.top());
         painter->rotate(-90);
-        painter->drawText(QRectF(-l.box.height(), 0, l.box.height(), l.box.width()), Qt::AlignRight | Qt::AlignVCenter,
-                          l.text);
+        const QFontMetrics fm(font());
+        const QRect ink = fm.tightBoundingRect(l.text);
+        const double baseline = l.box.width() / 2 - (ink.top() + ink.height() / 2.0);
+        painter->drawText(QPointF(-fm.horizontalAdvance(l.text), baseline), l.text);
         painter->restore();
     }
     painter->restore();

@@ -52,7 +52,8 @@ public:
     static QPen seriesPen(int series);
 
     // Which labels stand under a plot `plotWidth` pixels wide: every `step`th point from the
-    // first, upright when `turned`. `width` and `height` are those of the widest label.
+    // first, upright when `turned`. `width` is the widest label's, `height` what a label takes
+    // across the axis when upright.
     struct LabelPlan {
         int step = 1;
         bool turned = false;
@@ -78,6 +79,7 @@ protected:
 
 private:
     int index(int point) const;  // checked, 0-based
+    int turnedThickness() const;  // across the axis, of an upright label
     QString shownText(int point) const;
     void fitLabels();  // the plan and the grid for the plot as laid out now
 

@@ -5,6 +5,7 @@
 #include "platform/ui/text.h"
 
 #include <QFontDatabase>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,6 +17,30 @@ QFont fixedPitchFont(int pointSize) {
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     return f;
+}
+
+namespace {
+
+// A line as tall as the font's tallest letters: an accented capital rises above the ascent the
+// font declares, and a line of that pitch would cut its accent ("CITTÀ" read as "CITTA").
+class WholeLetters : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(std::max(s.height(), wholeLineHeight(option.font)));
+        return s;
+    }
+};
+
+} // namespace
+
+int wholeLineHeight(const QFont& font) {
+    const QFontMetrics fm(font);
+    static const QString tallest = QString::fromUtf8("ÀÈÌÒÙÁÉÍÓÚÂÊÎÔÛÄËÏÖÜÅÇgjpqy|");
+    const QRect ink = fm.boundingRect(tallest);
+    // The ink and one pixel of air above and below it, or the font's own pitch when larger.
+    return std::max(fm.height(), ink.height() + 2);
 }
 
 ListBox::ListBox(QWidget* parent, Selection selection, bool sorted)
@@ -31,6 +56,7 @@ ListBox::ListBox(QWidget* parent, Selection selection, bool sorted)
     header_->hide();
     list_->setFont(font);
     list_->setUniformItemSizes(true);
+    list_->setItemDelegate(new WholeLetters(list_));
     switch (selection) {
     case Selection::Single: list_->setSelectionMode(QAbstractItemView::SingleSelection); break;
     case Selection::Multi: list_->setSelectionMode(QAbstractItemView::MultiSelection); break;

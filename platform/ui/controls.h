@@ -27,6 +27,10 @@ int currentLine(const QListWidget& list);
 
 // A list box: fixed-pitch lines, optional header label above the lines (same font, so its
 // columns line up), single or multiple selection, optionally sorted without regard to case.
+// The height a line of text in `font` needs to show every letter whole, accents on capitals
+// included.
+int wholeLineHeight(const QFont& font);
+
 class ListBox : public QWidget {
 public:
     enum class Selection { Single, Multi /* a click toggles a line */, Extended /* Shift/Ctrl */ };

@@ -21,6 +21,7 @@ namespace {
 
 Dialogs* installed = nullptr;
 int openBoxes = 0;
+bool noClerk = false;
 
 struct BoxOpen {
     BoxOpen() { ++openBoxes; }
@@ -144,10 +145,12 @@ Dialogs& dialogs() {
         const char* v = std::getenv("SUITE_DIALOGS");
         return v && std::string_view(v) == "invio";
     }();
-    return installed ? *installed : answered ? static_cast<Dialogs&>(enter) : qt;
+    return installed ? *installed : answered || noClerk ? static_cast<Dialogs&>(enter) : qt;
 }
 
 Dialogs* setDialogs(Dialogs* d) { return std::exchange(installed, d); }
+
+void setUnattended(bool on) { noClerk = on; }
 
 bool messageBoxOpen() { return openBoxes > 0; }
 

@@ -54,6 +54,11 @@ Dialogs& dialogs();
 // Installs `d` (nullptr puts Qt's back) and returns the previous one.
 Dialogs* setDialogs(Dialogs* d);
 
+// A start without a clerk: while set, Qt's boxes give way to those of SUITE_DIALOGS=invio
+// (each answered at once as Enter would, its title and text on standard error), so that no
+// box waits for nobody. Dialogs a test installed stay in place.
+void setUnattended(bool on);
+
 // True while a message or input box is open; timers skip their ticks meanwhile.
 bool messageBoxOpen();
 

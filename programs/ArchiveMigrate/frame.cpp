@@ -249,7 +249,7 @@ public:
 
     Esito esegui() {
         if (!trovaFile() || !trovaArchivi()) {
-            esito_.stato = Esito::Stato::Mancante;
+            if (esito_.stato != Esito::Stato::Interrotta) esito_.stato = Esito::Stato::Mancante;
             return esito_;
         }
         db::Database db;
@@ -350,7 +350,19 @@ private:
             esito_.errore = "manca l'archivio " + f + " nella cartella degli archivi: nulla è stato convertito.";
             return false;
         }
-        // Only once every archive read is known to be there, so that a refused run creates nothing.
+        // Only once every archive is known to be there and readable, so that a refused run
+        // creates nothing: a damaged or foreign one stops the run here.
+        if (imp_.consuma) tutti.push_back(kFileConvertiti);
+        for (const std::string& f : tutti) {
+            if (!files::exists(files::resolve(cartella_, f))) continue;
+            try {
+                db::Database::open(f, cartella_, true).tableNames();
+            } catch (const std::exception& e) {
+                esito_.stato = Esito::Stato::Interrotta;
+                esito_.errore = dove(std::string(), e);
+                return false;
+            }
+        }
         for (const std::string& f : daCreare) {
             try {
                 if (f == kFileConvertiti) creaRegistro();

@@ -15,7 +15,7 @@ namespace {
     std::string shown(testo.substr(0, 80));
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 32) c = ' ';
-    throw Errore("Descrizione " + std::string(kDescrizione) + ", riga " + std::to_string(riga) + ": " + cosa +
+    throw DescrizioneErrata("Descrizione " + std::string(kDescrizione) + ", riga " + std::to_string(riga) + ": " + cosa +
                  (shown.empty() ? std::string() : "\r\n\"" + shown + "\""));
 }
 
@@ -81,7 +81,7 @@ const TabellaDescritta* DatabaseDescritto::tabella(std::string_view n) const {
 Descrizione leggiDescrizione(std::string_view testo) {
     Descrizione d;
     const std::vector<std::string> righe = files::splitLines(testo);
-    if (righe.empty()) throw Errore("La descrizione " + std::string(kDescrizione) + " è vuota");
+    if (righe.empty()) throw DescrizioneErrata("La descrizione " + std::string(kDescrizione) + " è vuota");
     auto chiudi = [&](int riga) {
         if (!d.database.empty() && d.database.back().tabelle.empty())
             errata(d.database.back().riga, "il database " + d.database.back().file + " non ha righe di campi",

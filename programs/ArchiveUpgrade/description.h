@@ -12,6 +12,12 @@
 
 namespace archiveupgrade {
 
+// A description that cannot be read as one: the upgrade it asks for is no job.
+class DescrizioneErrata : public Errore {
+public:
+    using Errore::Errore;
+};
+
 struct CampoDescritto {
     std::string nome;
     db::FieldType tipo = db::FieldType::Text;

@@ -5,6 +5,8 @@
 #include "programs/ArchiveUpgrade/structure.h"
 #include "programs/ArchiveUpgrade/transfer.h"
 
+#include "framework/unattended.h"
+
 #include "platform/files/files.h"
 #include "platform/files/windows_path.h"
 #include "platform/ui/dialogs.h"
@@ -144,6 +146,7 @@ void DeskTop::aggiornamento() {
     File1->hide();
     List1->show();
     List1->clear();
+    std::optional<framework::UnattendedRun> unattended(std::in_place);
     std::optional<Aggiornamento> a;
     try {
         ui::Hourglass busy;
@@ -153,10 +156,13 @@ void DeskTop::aggiornamento() {
                                   "\r\n\r\nGli archivi sono rimasti come erano; la descrizione " + kDescrizione +
                                   " resta nella cartella.",
                               kTitoloAggiornamento, ui::Icon::Critical);
+        framework::UnattendedRun::fail(dynamic_cast<const DescrizioneErrata*>(&e) ? framework::ExitStatus::NoJob
+                                                                                  : framework::ExitStatus::NotDone);
         accept();
         return;
     }
     if (!a) {  // a Nuovi of the clerk's own, no description: the window is for the tools
+        unattended.reset();
         List1->hide();
         File1->show();
         return;

@@ -3,6 +3,7 @@
 // Jet files of an old installation.
 #include "programs/ArchiveUpgrade/desk.h"
 
+#include "framework/unattended.h"
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,5 @@ int main(int argc, char** argv) {
     archiveupgrade::DeskTop desk;
     // The desk is a tool window, which Qt never counts as the last one: its closing ends the program.
     desk.exec();
-    return 0;
+    return framework::exitStatus();
 }

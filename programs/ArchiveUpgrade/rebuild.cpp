@@ -238,9 +238,9 @@ void creaNuovi(const fs::path& cartella, const fs::path& nuovi) {
     const fs::path temp = files::workCopy(cartella, "Nuovi", "nuovo");
     std::error_code ec;
     fs::remove_all(temp, ec);
-    if (!files::makeFolder(temp)) throw Errore("Impossibile creare la cartella di lavoro 'Nuovi'");
-    files::writeFile(temp / kNostra, "ArchiveUpgrade\r\n");
     try {
+        files::createFolder(temp);
+        files::writeFile(temp / kNostra, "ArchiveUpgrade\r\n");
         files::rename(temp, nuovi);
     } catch (const files::Error& e) {
         fs::remove_all(temp, ec);

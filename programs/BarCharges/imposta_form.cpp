@@ -4,6 +4,7 @@
 
 #include "archives/definitions.h"
 #include "archives/rules.h"
+#include "framework/loaded_record.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/print/printer.h"
@@ -143,15 +144,18 @@ void ImpostaForm::registra() {
         ui::dialogs().message(kSelezionareStampante, kTitoloImpostazioni);
         return;
     }
-    auto salva = [](const char* key, const std::string& value) {
-        shell::saveSetting(shell::kApplication, kSezione, key, value);
-    };
-    salva("TARIFFARIO", TarList->text());
-    salva("STAMPANTE", stampanti_[static_cast<size_t>(stampante)]);
-    salva("TESSERE", TessereChk(0).isChecked() ? "1" : "0");
-    salva("FILETEMP", TessereChk(1).isChecked() ? "1" : "0");
-    salva("ARCHIVI", DirArcTxt->value());
-    salva("NCOPIE", Text1->value());
+    Impostazioni nuove;
+    nuove.Tariffario = TarList->text();
+    nuove.Stampante = stampanti_[static_cast<size_t>(stampante)];
+    nuove.Tessere = TessereChk(0).isChecked();
+    nuove.FileTemp = TessereChk(1).isChecked();
+    nuove.NCopie = Text1->value();
+    try {
+        registraImpostazioni(luoghi_, impostazioni_, DirArc_, nuove, DirArcTxt->value());
+    } catch (const framework::ChangedElsewhere&) {
+        priatt_ = true;  // the desk reads the other station's settings again
+        throw;
+    }
     priatt_ = true;
     done(QDialog::Accepted);
 }

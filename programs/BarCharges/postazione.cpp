@@ -2,6 +2,7 @@
 
 #include "archives/create.h"
 #include "archives/definitions.h"
+#include "framework/loaded_record.h"
 #include "platform/db/database.h"
 #include "platform/files/files.h"
 #include "platform/files/windows_path.h"
@@ -117,6 +118,29 @@ Impostazioni leggiImpostazioni() {
 
 std::string leggiArchivi(const Luoghi& luoghi) {
     return impostazione("ARCHIVI", files::fromPath(luoghi.programma));
+}
+
+void registraImpostazioni(const Luoghi& luoghi, const Impostazioni& lette, const std::string& dirArcLetta,
+                          const Impostazioni& nuove, const std::string& dirArc) {
+    auto valori = [](const Impostazioni& i, const std::string& archivi) {
+        return framework::Rows{{db::Value(i.Tariffario), db::Value(i.NCopie), db::Value::boolean(i.FileTemp),
+                                db::Value(i.Stampante), db::Value::boolean(i.Tessere), db::Value(archivi)}};
+    };
+    files::NamedLock lock(shell::settingsFile().parent_path(), kSezione);
+    framework::writeIfUnchanged(
+        lock, framework::LoadedRecord(valori(lette, dirArcLetta)),
+        [&] { return valori(leggiImpostazioni(), leggiArchivi(luoghi)); },
+        std::string("le impostazioni della postazione addebiti"), [&] {
+            auto salva = [](const char* key, const std::string& value) {
+                shell::saveSetting(shell::kApplication, kSezione, key, value);
+            };
+            salva("TARIFFARIO", nuove.Tariffario);
+            salva("STAMPANTE", nuove.Stampante);
+            salva("TESSERE", nuove.Tessere ? "1" : "0");
+            salva("FILETEMP", nuove.FileTemp ? "1" : "0");
+            salva("ARCHIVI", dirArc);
+            salva("NCOPIE", nuove.NCopie);
+        });
 }
 
 bool percorsoValido(std::string_view dirArc) {

@@ -77,6 +77,12 @@ Impostazioni leggiImpostazioni();
 
 // ARCHIVI (DirArc): the archives folder as a path text; the program's own folder when absent.
 std::string leggiArchivi(const Luoghi& luoghi);
+
+// The settings form's save of `nuove` and `dirArc`: written while the settings still hold
+// `lette` and `dirArcLetta`, what the form showed, under the section's lock;
+// framework::ChangedElsewhere otherwise, nothing written.
+void registraImpostazioni(const Luoghi& luoghi, const Impostazioni& lette, const std::string& dirArcLetta,
+                          const Impostazioni& nuove, const std::string& dirArc);
 // The start-up test of DirArc: false when it names no folder of this machine.
 bool percorsoValido(std::string_view dirArc);
 inline constexpr char kPercorsoArchivi[] = "Controllare il percorso degli archivi dal menu Impostazioni";

@@ -65,6 +65,8 @@ std::unique_ptr<framework::desk::Desk> BRcDT(framework::ProgramState& state, fra
         }
     };
     auto desk = std::make_unique<Desk>(std::move(l), state);
+    // The designed width is narrower than the caption: the window manager would cut it.
+    desk->setCaptionFits(true);
     *slot = desk.get();
     return desk;
 }

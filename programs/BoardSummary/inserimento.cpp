@@ -94,7 +94,7 @@ void InserimentoDati::invio(int index) {
         }
         try {
             // A day without a row keeps what the boxes hold, so saving stores it for that day.
-            if (const std::optional<DatiPersonali> p = cercaGiorno(folder_, giorno))
+            if (const std::optional<DatiPersonali> p = cercaGiorno(folder_, giorno, &caricato_))
                 for (int k = 0; k < 6; ++k)
                     Text1(1 + k).setValue(framework::print::amountText(p->valori[static_cast<size_t>(k)]));
         } catch (const std::exception& e) {
@@ -125,7 +125,8 @@ void InserimentoDati::registra() {
         }
     }
     try {
-        registraGiorno(folder_, giorno, dati);
+        registraGiorno(folder_, giorno, dati, caricato_);
+        caricato_ = {};
     } catch (const std::exception& e) {
         ui::dialogs().message(e.what(), kDidascalia, ui::Icon::Critical);
         return;

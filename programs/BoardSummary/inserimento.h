@@ -1,6 +1,7 @@
 #pragma once
 // InserimentoDati: the day's house-guest, staff and management figures typed in, saved,
 // deleted and printed through the filtered print "Personale".
+#include "framework/loaded_record.h"
 #include "framework/program_state.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
@@ -29,6 +30,7 @@ private:
     void registra();
     framework::ProgramState& state_;
     std::filesystem::path folder_;
+    framework::LoadedRecord caricato_;  // the day looked up, as read
 };
 
 } // namespace boardsummary

@@ -209,9 +209,12 @@ void CreaPersonale(const std::filesystem::path& folder) {
 
 namespace {
 
+framework::RecordQuery queryGiorno(const std::string& giorno) {
+    return {"SELECT * FROM Personale WHERE DataRif = ? AND NumeroHotel = ?", {db::Value(giorno), db::Value::integer(kHotel)}};
+}
+
 db::Recordset rigaDelGiorno(db::Database& d, const std::string& giorno) {
-    return d.openRecordset("SELECT * FROM Personale WHERE DataRif = ? AND NumeroHotel = ?", db::RecordsetType::Dynaset,
-                           {db::Value(giorno), db::Value::integer(kHotel)});
+    return d.openRecordset(queryGiorno(giorno).sql, db::RecordsetType::Dynaset, queryGiorno(giorno).params);
 }
 
 db::Database apri(const std::filesystem::path& folder) {
@@ -224,9 +227,11 @@ db::Database apri(const std::filesystem::path& folder) {
 
 } // namespace
 
-std::optional<DatiPersonali> cercaGiorno(const std::filesystem::path& folder, const std::string& giorno) {
+std::optional<DatiPersonali> cercaGiorno(const std::filesystem::path& folder, const std::string& giorno,
+                                         framework::LoadedRecord* caricato) {
     std::optional<DatiPersonali> out;
     framework::readArchive(folder, kPersonale, [&](db::Database& d) {
+        if (caricato) *caricato = framework::LoadedRecord(d, queryGiorno(giorno));
         db::Recordset rs = rigaDelGiorno(d, giorno);
         if (rs.eof()) return;
         DatiPersonali p;
@@ -236,11 +241,14 @@ std::optional<DatiPersonali> cercaGiorno(const std::filesystem::path& folder, co
     return out;
 }
 
-void registraGiorno(const std::filesystem::path& folder, const std::string& giorno, const DatiPersonali& dati) {
+void registraGiorno(const std::filesystem::path& folder, const std::string& giorno, const DatiPersonali& dati,
+                    const framework::LoadedRecord& caricato) {
     db::Database d = apri(folder);
     try {
         // Found or added under the write lock, so two workstations never add the same day twice.
         d.beginTrans();
+        if (caricato.isFor(queryGiorno(giorno)))
+            caricato.require(d, "il giorno " + text::yyyymmddToDdmmyyyy(giorno));
         db::Recordset rs = rigaDelGiorno(d, giorno);
         if (rs.eof()) rs.addNew();
         else rs.edit();

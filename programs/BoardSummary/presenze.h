@@ -3,6 +3,7 @@
 // departed by the board letter of their head's first board line, the restaurant walk-ins
 // from the fiscal documents, and the house-guest, staff and management figures typed in day
 // by day into Personale.mdb.
+#include "framework/loaded_record.h"
 #include "platform/db/field_type.h"
 #include "platform/text/currency.h"
 
@@ -31,10 +32,15 @@ struct DatiPersonali {
 };
 extern const char* const kCampiPersonale[6];
 
-// The day's row (`giorno` yyyymmdd) of hotel 1; none when there is none.
-std::optional<DatiPersonali> cercaGiorno(const std::filesystem::path& folder, const std::string& giorno);
-// Finds or adds the day's row and writes the values, in one transaction.
-void registraGiorno(const std::filesystem::path& folder, const std::string& giorno, const DatiPersonali& dati);
+// The day's row (`giorno` yyyymmdd) of hotel 1; none when there is none. `caricato` gets the
+// day's rows as read (none too), for the save.
+std::optional<DatiPersonali> cercaGiorno(const std::filesystem::path& folder, const std::string& giorno,
+                                         framework::LoadedRecord* caricato = nullptr);
+// Finds or adds the day's row and writes the values, in one transaction. A day the form
+// looked up (`caricato`) that another workstation saved or deleted since is not written over:
+// framework::RunError saying so.
+void registraGiorno(const std::filesystem::path& folder, const std::string& giorno, const DatiPersonali& dati,
+                    const framework::LoadedRecord& caricato = {});
 // Deletes the day's row; false when there was none.
 bool cancellaGiorno(const std::filesystem::path& folder, const std::string& giorno);
 

@@ -41,6 +41,11 @@ db::Recordset primoDi(db::Database& d, const char* tabella, std::string_view sig
                            {db::Value(std::string(sigla))});
 }
 
+// The rows of a code, as a desk loads them and its save reads them again.
+framework::RecordQuery righeDi(const char* tabella, std::string_view sigla) {
+    return {std::string("SELECT * FROM ") + tabella + " WHERE Sigla = ?", {db::Value(text::Trim(sigla))}};
+}
+
 db::Recordset dellAlbergo(db::Database& d, const char* tabella) {
     return d.openRecordset(std::string("SELECT * FROM ") + tabella + " WHERE NumeroHotel = 1");
 }
@@ -187,7 +192,8 @@ const std::vector<std::string>& operazioni() {
     return v;
 }
 
-std::optional<CampiTipo> cercaTipo(db::Database& d, std::string_view sigla) {
+std::optional<CampiTipo> cercaTipo(db::Database& d, std::string_view sigla, framework::LoadedRecord* caricata) {
+    if (caricata) *caricata = framework::LoadedRecord(d, righeDi("TipiCamere", sigla));
     db::Recordset rs = primoDi(d, "TipiCamere", sigla);
     if (rs.eof()) return std::nullopt;
     CampiTipo c;
@@ -203,8 +209,10 @@ std::optional<CampiTipo> cercaTipo(db::Database& d, std::string_view sigla) {
 
 // Each save below looks for the code's row and writes it in one transaction, under the write
 // lock: two desks saving the same new code at once make one row, the second editing it.
-void salvaTipo(db::Database& d, const CampiTipo& c) {
+framework::LoadedRecord salvaTipo(db::Database& d, const CampiTipo& c, const framework::LoadedRecord& caricata) {
     return db::inTransaction(d, [&] {
+        const framework::RecordQuery righe = righeDi("TipiCamere", c.sigla);
+        if (caricata.isFor(righe)) caricata.require(d, "il tipo camera " + text::Trim(c.sigla));
         db::Recordset rs = primoDi(d, "TipiCamere", text::Trim(c.sigla));
         if (rs.eof()) rs.addNew();
         else rs.edit();
@@ -217,6 +225,7 @@ void salvaTipo(db::Database& d, const CampiTipo& c) {
         rs["GiorniMinimi"] = db::Value(numero(c.giorni));
         rs["Tipologia"] = db::Value(text::Trim(text::Left(c.tipologia, 3)));
         rs.update();
+        return framework::LoadedRecord(d, righe);
     });
 }
 
@@ -236,7 +245,8 @@ std::vector<std::string> sigleTipi(db::Database& d, bool nonVuote) {
     return v;
 }
 
-std::optional<CampiTariffa> cercaTariffa(db::Database& d, std::string_view sigla) {
+std::optional<CampiTariffa> cercaTariffa(db::Database& d, std::string_view sigla, framework::LoadedRecord* caricata) {
+    if (caricata) *caricata = framework::LoadedRecord(d, righeDi("Tariffe", sigla));
     db::Recordset rs = primoDi(d, "Tariffe", sigla);
     if (rs.eof()) return std::nullopt;
     CampiTariffa c;
@@ -252,8 +262,10 @@ std::optional<CampiTariffa> cercaTariffa(db::Database& d, std::string_view sigla
     return c;
 }
 
-void salvaTariffa(db::Database& d, const CampiTariffa& c) {
+framework::LoadedRecord salvaTariffa(db::Database& d, const CampiTariffa& c, const framework::LoadedRecord& caricata) {
     return db::inTransaction(d, [&] {
+        const framework::RecordQuery righe = righeDi("Tariffe", c.sigla);
+        if (caricata.isFor(righe)) caricata.require(d, "la tariffa " + text::Trim(c.sigla));
         const std::optional<long> inizio = numeroData(c.inizio), fine = numeroData(c.fine);
         if (!inizio || !fine) throw std::invalid_argument("Data non valida");
         const std::string tipo = text::Trim(text::Left(c.tipoCamera, 5));
@@ -276,6 +288,7 @@ void salvaTariffa(db::Database& d, const CampiTariffa& c) {
         rs["TipoPrezzo"] = db::Value(text::Left(c.tipoPrezzo, 1));
         rs["TipoOp"] = db::Value(text::Left(c.tipoOp, 1));
         rs.update();
+        return framework::LoadedRecord(d, righe);
     });
 }
 

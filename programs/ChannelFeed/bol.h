@@ -2,6 +2,7 @@
 // The channel feed's work with no window: its own database BOLArchivi.mdb (room types, rates
 // and the price-list rules), the availability lines of its screen, and the three tagged files
 // the booking service picks up from the output folder.
+#include "framework/loaded_record.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/text/currency.h"
@@ -45,9 +46,12 @@ struct CampiTipo {
 };
 // The first row of the code, its numbers as text and its kind as the list's text (the
 // first entry when the stored one is none of the seven).
-std::optional<CampiTipo> cercaTipo(db::Database& d, std::string_view sigla);
-// Adds or edits the row of the code: texts through the normaliser, Caparra 0.
-void salvaTipo(db::Database& d, const CampiTipo& c);
+// `caricata` gets the code's rows as read, for the save.
+std::optional<CampiTipo> cercaTipo(db::Database& d, std::string_view sigla, framework::LoadedRecord* caricata = nullptr);
+// Adds or edits the row of the code: texts through the normaliser, Caparra 0. A code loaded
+// (`caricata`) that another desk changed or deleted since is framework::ChangedElsewhere, nothing
+// written. Gives the code's rows as written, for the next save.
+framework::LoadedRecord salvaTipo(db::Database& d, const CampiTipo& c, const framework::LoadedRecord& caricata = {});
 void cancellaTipo(db::Database& d, std::string_view sigla);
 // The codes of every row in stored order; `nonVuote` leaves out the empty ones.
 std::vector<std::string> sigleTipi(db::Database& d, bool nonVuote);
@@ -63,10 +67,12 @@ struct CampiTariffa {
 };
 // The first row of the code: dates dd/mm/yyyy, price "#,##0.00", and the lists' texts of the
 // stored letters (empty when no entry has them).
-std::optional<CampiTariffa> cercaTariffa(db::Database& d, std::string_view sigla);
+std::optional<CampiTariffa> cercaTariffa(db::Database& d, std::string_view sigla,
+                                         framework::LoadedRecord* caricata = nullptr);
 // Adds or edits the row of the code; NumPax from the type's MaxPax, 1 when the type is missing.
-// std::invalid_argument for a date that is not dd/mm/yyyy.
-void salvaTariffa(db::Database& d, const CampiTariffa& c);
+// std::invalid_argument for a date that is not dd/mm/yyyy. `caricata` as for salvaTipo.
+framework::LoadedRecord salvaTariffa(db::Database& d, const CampiTariffa& c,
+                                     const framework::LoadedRecord& caricata = {});
 // TipoOp "A": the row stays, so the next rate file tells the service to cancel it. False when
 // no rate has the code.
 bool annullaTariffa(db::Database& d, std::string_view sigla);

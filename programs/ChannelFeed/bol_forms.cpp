@@ -17,6 +17,10 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace channelfeed {
 
 namespace {
@@ -38,6 +42,39 @@ QLabel* etichetta(QWidget* parent, const std::string& testo, bool testata = fals
         l->setStyleSheet("background-color: #808080; color: yellow;");
     }
     return l;
+}
+
+// Each field of a row stands under its heading of `testata`: from the heading's first letter to
+// the next heading's (the last one as wide as it needs).
+void sottoLaTestata(const QLabel& testata, QHBoxLayout& riga,
+                    const std::vector<std::pair<QWidget*, const char*>>& colonne) {
+    const QString t = testata.text();
+    const QFontMetrics fm(testata.font());
+    const int margine = testata.contentsMargins().left() + std::max(0, testata.indent());
+    std::vector<int> x;
+    for (int da = 0; const auto& c : colonne) {
+        da = std::max(0, static_cast<int>(t.indexOf(ui::qs(c.second), da)));
+        x.push_back(margine + fm.horizontalAdvance(t.left(da)));
+    }
+    riga.setSpacing(0);
+    riga.setContentsMargins(0, 0, 0, 0);
+    int fatto = 0;  // where the row has come to
+    for (size_t i = 0; i < colonne.size(); ++i) {
+        QWidget& campo = *colonne[i].first;
+        const int da = std::max(x[i], fatto);
+        if (da > fatto) riga.addSpacing(da - fatto);
+        if (i + 1 == x.size()) {
+            // The last one as wide as its heading, or as its entries need.
+            campo.setMinimumWidth(std::max(0, margine + fm.horizontalAdvance(t) - da));
+            riga.addWidget(&campo);
+            break;
+        }
+        const int largo = std::max(1, x[i + 1] - da - 3);
+        campo.setFixedWidth(largo);
+        riga.addWidget(&campo);
+        fatto = da + largo;
+    }
+    riga.addStretch(1);
 }
 
 void riempiCombo(QComboBox& c, const std::vector<std::string>& voci) {
@@ -78,6 +115,8 @@ bool BolForm::conArchivio(const std::function<void(db::Database&)>& f) {
         db::Database d = apri(archivi_);
         f(d);
         return true;
+    } catch (const framework::ChangedElsewhere& e) {
+        ui::dialogs().message(e.what(), caption(), ui::Icon::Warning);
     } catch (const db::Error& e) {
         ui::dialogs().message(std::string("L'archivio ") + kArchivio + " non si può usare: " + e.description(), caption(),
                               ui::Icon::Critical);
@@ -159,9 +198,12 @@ BolTC::BolTC(const fs::path& archivi, std::string cartella, Orologio orologio, Q
     auto* main = new QVBoxLayout(this);
     main->setSizeConstraint(QLayout::SetFixedSize);
     auto* frame = new QVBoxLayout(Frame1);
-    frame->addWidget(etichetta(Frame1, "Sigla  Descrizione                  Max  Pax  GG.Min. Tipo Camera", true));
+    QLabel* testata = etichetta(Frame1, "Sigla  Descrizione                  Max  Pax  GG.Min. Tipo Camera", true);
+    frame->addWidget(testata);
     auto* campi = new QHBoxLayout;
     const int caratteri[] = {5, 30, 3, 3, 2};
+    const char* titoli[] = {"Sigla", "Descrizione", "Max", "Pax", "GG.Min.", "Tipo Camera"};
+    std::vector<std::pair<QWidget*, const char*>> sotto;
     for (int i = 0; i < 5; ++i) {
         ui::TextBox& t = casella(i, caratteri[i]);
         t.setOnEnter([this, i](ui::TextBox& box) {
@@ -174,13 +216,13 @@ BolTC::BolTC(const fs::path& archivi, std::string cartella, Orologio orologio, Q
             else Combo1->setFocus();
             return false;
         });
-        campi->addWidget(&t);
+        sotto.push_back({&t, titoli[i]});
     }
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName("Combo1");
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    campi->addWidget(Combo1);
-    campi->addStretch(1);
+    sotto.push_back({Combo1, titoli[5]});
+    sottoLaTestata(*testata, *campi, sotto);
     frame->addLayout(campi);
     List1 = new ui::ListBox(Frame1);
     List1->setObjectName("List1");
@@ -209,7 +251,7 @@ void BolTC::Codice() {
     const std::string sigla = framework::Sistema(Text1(0).value(), 0);
     Text1(0).setValue(sigla);
     std::optional<CampiTipo> c;
-    if (!conArchivio([&](db::Database& d) { c = cercaTipo(d, sigla); })) return;
+    if (!conArchivio([&](db::Database& d) { c = cercaTipo(d, sigla, &caricata_); })) return;
     Text1(1).setValue(c ? c->descrizione : " ");
     Text1(2).setValue(c ? c->camere : " ");
     Text1(3).setValue(c ? c->persone : " ");
@@ -226,14 +268,17 @@ void BolTC::T_Click(int i) {
     case 2: {
         const CampiTipo c{Text1(0).value(), Text1(1).value(), Text1(2).value(), Text1(3).value(), Text1(4).value(),
                           testoDi(*Combo1)};
-        if (conArchivio([&](db::Database& d) { salvaTipo(d, c); })) {
+        if (conArchivio([&](db::Database& d) { caricata_ = salvaTipo(d, c, caricata_); })) {
             riempi();
             Text1(0).setFocus();
         }
         break;
     }
     case 3:
-        if (conArchivio([&](db::Database& d) { cancellaTipo(d, Text1(0).value()); })) riempi();
+        if (conArchivio([&](db::Database& d) { cancellaTipo(d, Text1(0).value()); })) {
+            caricata_ = {};
+            riempi();
+        }
         break;
     default: break;
     }
@@ -359,7 +404,7 @@ void BolTar::Codice() {
     const std::string sigla = framework::Sistema(Text1(0).value(), 0);
     Text1(0).setValue(sigla);
     std::optional<CampiTariffa> c;
-    if (!conArchivio([&](db::Database& d) { c = cercaTariffa(d, sigla); })) return;
+    if (!conArchivio([&](db::Database& d) { c = cercaTariffa(d, sigla, &caricata_); })) return;
     if (c) {
         Text1(1).setValue(c->descrizione);
         Text1(2).setValue(c->inizio);
@@ -380,7 +425,11 @@ void BolTar::T_Click(int i) {
     switch (i) {
     case 0: invia(Tipo::Tariffe, [](db::Database& d) { return testoTariffe(righeTariffe(d)); }); break;
     case 1:
-        if (conArchivio([&](db::Database& d) { annullaTariffa(d, Text1(0).value()); })) riempi();
+        // The cancel mark is this desk's own change of the rate.
+        if (conArchivio([&](db::Database& d) {
+                if (annullaTariffa(d, Text1(0).value())) cercaTariffa(d, Text1(0).value(), &caricata_);
+            }))
+            riempi();
         break;
     case 2: done(QDialog::Accepted); break;
     case 3: {
@@ -393,7 +442,7 @@ void BolTar::T_Click(int i) {
             Text1(2).setFocus();
             return;
         }
-        if (conArchivio([&](db::Database& d) { salvaTariffa(d, c); })) {
+        if (conArchivio([&](db::Database& d) { caricata_ = salvaTariffa(d, c, caricata_); })) {
             riempi();
             Text1(0).setFocus();
         }
@@ -632,12 +681,17 @@ void BOLDeskTop::T1_Click(int i) {
 }
 
 void BOLDeskTop::Directory() {
-    std::string iniziale = links::leggiCartella(archivi_, kImpostazioni);
+    const std::string letta = links::leggiCartella(archivi_, kImpostazioni);
+    std::string iniziale = letta;
     for (;;) {
         const std::string risposta = ui::dialogs().input(kDomandaCartella, kTitoloCartella, iniziale);
         if (!text::Trim(risposta).empty()) {
             try {
-                links::scriviCartella(archivi_, kImpostazioni, risposta);
+                links::cambiaCartella(archivi_, kImpostazioni, letta, risposta);
+            } catch (const framework::ChangedElsewhere& e) {
+                ui::dialogs().message(e.what(), kCaption, ui::Icon::Warning);
+                cartella_ = links::leggiCartella(archivi_, kImpostazioni);
+                return;
             } catch (const std::exception& e) {
                 ui::dialogs().message(std::string("La cartella non è stata registrata: ") + e.what(), kCaption,
                                       ui::Icon::Warning);

@@ -51,6 +51,7 @@ protected:
     std::string cartella_;
     Orologio orologio_;
     std::map<QObject*, std::function<void()>> invio_;
+    framework::LoadedRecord caricata_;  // the code's rows as loaded, or last saved, here
 
 public:
     ui::ControlArray<ui::TextBox> Text1;

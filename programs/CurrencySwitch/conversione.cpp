@@ -250,6 +250,7 @@ Esito ConvertiEuro(const fs::path& folder, const Scelte& scelte, const Progresso
         if (::access(folder.c_str(), W_OK) != 0) {
             esito.rifiuto = "Conversione non eseguita: nella cartella degli archivi '" + files::fromPath(folder) +
                             "' non si può scrivere (sola lettura o senza permesso). Nessun archivio è stato convertito.";
+            esito.rifiutoCartella = true;
             return esito;
         }
         try {
@@ -258,6 +259,7 @@ Esito ConvertiEuro(const fs::path& folder, const Scelte& scelte, const Progresso
             const auto* d = dynamic_cast<const db::Error*>(&ex);
             esito.rifiuto = "Conversione non eseguita: " + (d ? d->description() : std::string(ex.what())) +
                             ". Nessun archivio è stato convertito.";
+            esito.rifiutoCartella = true;
             return esito;
         }
     }

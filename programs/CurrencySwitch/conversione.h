@@ -84,6 +84,7 @@ struct EsitoArchivio {
 
 struct Esito {
     std::string rifiuto;  // choices refused before anything started: the message
+    bool rifiutoCartella = false;  // refused for the folder, not for the choices
     std::vector<EsitoArchivio> archivi;
     // The closing message: what was converted, what was left and why.
     std::string messaggio() const;

@@ -1,5 +1,7 @@
 #include "programs/CurrencySwitch/currency_switch_dt.h"
 
+#include "framework/unattended.h"
+
 #include "platform/text/dates.h"
 #include "platform/text/layout.h"
 #include "platform/ui/dialogs.h"
@@ -116,6 +118,12 @@ void CurrencySwitchDT::converti() {
     bool tutto = e.rifiuto.empty();
     for (const EsitoArchivio& a : e.archivi) tutto = tutto && (a.stato == Stato::Convertito || a.stato == Stato::GiaConvertito);
     ui::dialogs().message(e.messaggio(), kTitolo, tutto ? ui::Icon::Information : ui::Icon::Warning);
+    // An archive the hotel does not have has nothing to convert; one left in lire is work not done.
+    bool lasciati = false;
+    for (const EsitoArchivio& a : e.archivi) lasciati = lasciati || a.stato == Stato::Errore || a.stato == Stato::NonConvertibile;
+    using framework::ExitStatus;
+    if (e.rifiutoCartella || lasciati) framework::UnattendedRun::fail(ExitStatus::NotDone);
+    else if (!e.rifiuto.empty() || e.archivi.empty()) framework::UnattendedRun::fail(ExitStatus::NoJob);
 }
 
 } // namespace currencyswitch

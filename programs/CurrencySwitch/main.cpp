@@ -4,12 +4,14 @@
 // --converti the program presses "&Converti" at once and ends after the closing message.
 #include "programs/CurrencySwitch/currency_switch_dt.h"
 
+#include "framework/unattended.h"
 #include "platform/files/files.h"
 #include "platform/ui/application.h"
 
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -44,11 +46,14 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (converti)
+    std::optional<framework::UnattendedRun> unattended;
+    if (converti) {
+        unattended.emplace();
         QTimer::singleShot(0, &form, [&form] {
             form.T(0).click();
             form.T(1).click();
         });
+    }
     form.exec();
-    return 0;
+    return framework::exitStatus();
 }

@@ -3,6 +3,7 @@
 #include "programs/daytally_common/day_procedures.h"
 #include "programs/daytally_common/desk_form.h"
 
+#include "framework/unattended.h"
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,5 @@ int main(int argc, char** argv) {
     daytally::DayTallyDeskTop form(daytally::Build::Precedente, daytally::procedureGiornaliere());
     // The desk is a tool window, which Qt never counts as the last one: its closing ends the program.
     form.exec();
-    return 0;
+    return framework::exitStatus();
 }

@@ -5,6 +5,8 @@
 #include "programs/dining_common/errori.h"
 #include "programs/dining_common/segnali.h"
 
+#include "framework/unattended.h"
+
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "platform/ui/dialogs.h"
@@ -41,7 +43,8 @@ void DiningExDT::Load() {
     imp_.leggi();
     if (!esiste(imp_.testo(FileInput), folder_)) {
         ui::dialogs().message(dining::kFileMancante, dining::kTitoloFileMancante);
-        imp_.chiedi(FileInput);
+        // Without a clerk the name stays: the restaurant has sent nothing yet.
+        if (!framework::UnattendedRun::active()) imp_.chiedi(FileInput);
     }
     riempiScelta();
     state_.NumeroHotel = 1;

@@ -1,9 +1,10 @@
 // DiningExchange [--ciclo]
 // The resident exchange with the outside restaurant program: it runs until its process is
-// ended. With --ciclo it runs its start-up and one cycle at once and ends, for unattended checks.
+// ended. With --ciclo it runs its start-up and one cycle at once and ends, without a clerk.
 #include "programs/DiningExchange/archivi.h"
 #include "programs/DiningExchange/diningex_dt.h"
 
+#include "framework/unattended.h"
 #include "platform/files/files.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
         }
         ciclo = true;
     }
+    std::optional<framework::UnattendedRun> unattended;
+    if (ciclo) unattended.emplace();
     std::unique_ptr<files::NamedLock> scambio;
     try {
         scambio = diningexchange::bloccaScambio(files::archivesFolder());
@@ -37,7 +41,7 @@ int main(int argc, char** argv) {
     diningexchange::DiningExDT desk;
     if (ciclo) {
         desk.Ciclo();
-        return 0;
+        return framework::exitStatus();
     }
     desk.show();
     return app.exec();

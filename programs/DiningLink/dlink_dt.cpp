@@ -4,6 +4,8 @@
 #include "programs/dining_common/errori.h"
 #include "programs/dining_common/segnali.h"
 
+#include "framework/unattended.h"
+
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/files/windows_path.h"
@@ -46,7 +48,9 @@ void DLinkDT::Load() {
     imp_.leggi();
     if (!origineEsiste()) {
         ui::dialogs().message(kFileMancante, kTitoloFileMancante);
-        imp_.chiedi(FileOrigine);
+        // Without a clerk nobody names another: no receipt can be taken.
+        if (framework::UnattendedRun::active()) framework::UnattendedRun::fail(framework::ExitStatus::NotDone);
+        else imp_.chiedi(FileOrigine);
     }
     riempiScelta();
     framework::impostaColonne(colonne_, {{"Tipo", "Tipo", 4, "S", "L"},

@@ -1,9 +1,10 @@
 // DiningLink [--ciclo]
 // The resident link with the restaurant's point of sale: it runs until its process is ended.
-// With --ciclo it runs its start-up and one cycle at once and ends, for unattended checks.
+// With --ciclo it runs its start-up and one cycle at once and ends, without a clerk.
 #include "programs/DiningLink/archivi.h"
 #include "programs/DiningLink/dlink_dt.h"
 
+#include "framework/unattended.h"
 #include "platform/files/files.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
         }
         ciclo = true;
     }
+    std::optional<framework::UnattendedRun> unattended;
+    if (ciclo) unattended.emplace();
     std::unique_ptr<files::NamedLock> link;
     try {
         link = dininglink::bloccaLink(files::archivesFolder());
@@ -37,7 +41,7 @@ int main(int argc, char** argv) {
     dininglink::DLinkDT desk;
     if (ciclo) {
         desk.Ciclo();
-        return 0;
+        return framework::exitStatus();
     }
     desk.show();
     return app.exec();

@@ -155,6 +155,10 @@ private:
     std::unordered_map<int, std::unordered_set<till::ChiaveDocumento, till::HashChiaveDocumento>> contati_;
 };
 
+framework::RecordQuery querySalvato(const std::string& giorno) {
+    return {"SELECT * FROM DiningTill WHERE DataRiferimento = ?", {db::Value(giorno)}};
+}
+
 // The saved row of `giorno`, or none.
 template <class F>
 void rigaSalvata(db::Database& d, const std::string& giorno, F f) {
@@ -261,6 +265,7 @@ Giorno CalcolaGiorno(const fs::path& folder, text::Date giorno, const Intervalli
             g.v[kFondoIeriR] = importo(rs.value("FondoCassaR"));
             g.v[kFondoIeriB] = importo(rs.value("FondoCassaB"));
         });
+        g.salvato = framework::LoadedRecord(d, querySalvato(oggi));
         rigaSalvata(d, oggi, [&](db::Recordset& rs) {
             g.v[kPrelievoPOSR] = importo(rs.value("PrelievoPOSR"));
             g.v[kPrelievoCONR] = importo(rs.value("PrelievoCONR"));
@@ -283,7 +288,8 @@ Giorno CalcolaGiorno(const fs::path& folder, text::Date giorno, const Intervalli
     return g;
 }
 
-void registraGiorno(const fs::path& folder, text::Date giorno, const Valori& v) {
+framework::LoadedRecord registraGiorno(const fs::path& folder, text::Date giorno, const Valori& v,
+                                       const framework::LoadedRecord& salvato) {
     const fs::path dir = cartella(folder);
     creaArchivio(dir);
     db::Database d = db::Database::open(kArchivio, dir);
@@ -292,6 +298,7 @@ void registraGiorno(const fs::path& folder, text::Date giorno, const Valori& v) 
     // day waits for this one and then finds its row.
     d.beginTrans();
     try {
+        if (salvato.isFor(querySalvato(oggi))) salvato.require(d, "la cassa del " + text::toDdmmyyyy(giorno));
         db::Recordset rs = d.openRecordset("SELECT * FROM DiningTill WHERE DataRiferimento = ?",
                                            db::RecordsetType::Dynaset, {db::Value(oggi)});
         if (rs.eof()) rs.addNew();
@@ -306,7 +313,9 @@ void registraGiorno(const fs::path& folder, text::Date giorno, const Valori& v) 
         rs["Reparto2"] = db::Value(v[kReparto2]);
         rs["PrelievoCONB"] = db::Value(v[kPrelievoCONB]);
         rs.update();
+        framework::LoadedRecord scritto(d, querySalvato(oggi));
         d.commitTrans();
+        return scritto;
     } catch (...) {
         d.rollback();
         throw;

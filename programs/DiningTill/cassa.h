@@ -2,6 +2,7 @@
 // The restaurant's and the bar's cash of one day, without the window: the settings with the
 // restaurant's and the box customers' room numbers, the work database of the saved days, the
 // day's computation from the documents and payments, the save and the printed statement.
+#include "framework/loaded_record.h"
 #include "framework/print/report_file.h"
 #include "platform/text/currency.h"
 #include "platform/text/dates.h"
@@ -76,6 +77,7 @@ struct Giorno {
     // The receipt and invoice numbers the restaurant issued that day; none: it issued none.
     std::optional<std::int32_t> ricevutaDa, ricevutaA, fatturaDa, fatturaA;
     Valori v{};
+    framework::LoadedRecord salvato;  // the day's saved row as read (none: none saved)
 };
 
 // The day's figures from Fatture.mdb, CodiciVari.mdb and DiningTill.mdb in `folder`, with
@@ -85,8 +87,11 @@ Giorno CalcolaGiorno(const fs::path& folder, text::Date giorno, const Intervalli
 
 // Saves the day's floats, withdrawals and departments into its one row of DiningTill.mdb,
 // found or added under the archive's write lock, so two workstations leave one row a day.
-// Makes the archive first when it is missing.
-void registraGiorno(const fs::path& folder, text::Date giorno, const Valori& v);
+// Makes the archive first when it is missing. A day the desk read (`salvato`) that another
+// workstation saved since is not written over: framework::ChangedElsewhere, nothing written.
+// Gives the day's row as written, for the desk's next save.
+framework::LoadedRecord registraGiorno(const fs::path& folder, text::Date giorno, const Valori& v,
+                                       const framework::LoadedRecord& salvato = {});
 
 // The desk's fields as text, as the statement takes them.
 using Campi = std::array<std::string, kCampi>;

@@ -206,6 +206,7 @@ void DNDeskTop::calcola() {
     try {
         ui::Hourglass attesa;
         g = CalcolaGiorno(folder_, *d, *intervalli_);
+        salvato_ = g.salvato;
     } catch (const std::exception& e) {
         // The desk keeps what it showed.
         errore("Calcolo non eseguito:", e);
@@ -224,7 +225,7 @@ void DNDeskTop::registra() {
     const std::optional<text::Date> d = giorno();
     if (!d) return;
     try {
-        registraGiorno(folder_, *d, valori());
+        salvato_ = registraGiorno(folder_, *d, valori(), salvato_);
     } catch (const std::exception& e) {
         errore("Registrazione non eseguita:", e);
         return;

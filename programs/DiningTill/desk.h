@@ -60,6 +60,7 @@ private:
     fs::path folder_;
     std::function<text::Date()> today_;
     std::optional<Intervalli> intervalli_;
+    framework::LoadedRecord salvato_;  // the day's saved row as last read or written here
     ui::ControlArray<ui::TextBox> text1_;
     ui::ControlArray<QLabel> label1_;
     ui::ControlArray<QPushButton> tasto_;

@@ -147,13 +147,29 @@ std::string EditoreFR3::sqlChiave(std::vector<db::Value>& valori, bool cancella)
     return sql;
 }
 
+framework::RecordQuery EditoreFR3::queryRiga() {
+    framework::RecordQuery q;
+    q.sql = sqlChiave(q.params, false);
+    return q;
+}
+
+const framework::LoadedRecord& EditoreFR3::caricaRiga() {
+    framework::readArchive(folder_, scheda_.database,
+                           [&](db::Database& d) { caricata_ = framework::LoadedRecord(d, queryRiga()); });
+    return caricata_;
+}
+
 bool EditoreFR3::registra() {
     for (size_t i = 0; i < scheda_.caselle.size(); ++i)
         if (scheda_.caselle[i].campo) normalizza(static_cast<int>(i));
     for (int i : scheda_.richieste)
         if (vuota(i)) return false;
     if (!accetta(0)) return false;
+    const framework::RecordQuery riga = queryRiga();
+    framework::LoadedRecord scritta;
     scriviArchivio(folder_, scheda_.database, [&](db::Database& d) {
+        // The row the boxes were loaded from, read again under the write's lock.
+        if (caricata_.isFor(riga)) caricata_.require(d, std::string("la riga di \"") + scheda_.caption + "\"");
         std::vector<db::Value> valori;
         const std::string sql = sqlChiave(valori, false);
         db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Dynaset, valori);
@@ -162,7 +178,9 @@ bool EditoreFR3::registra() {
         rs.field("NumeroHotel") = db::Value(static_cast<int>(state_.NumeroHotel));
         scriviCampi(rs);
         rs.update();
+        scritta = framework::LoadedRecord(d, queryRiga());
     });
+    caricata_ = std::move(scritta);
     return true;
 }
 
@@ -178,6 +196,7 @@ EditoreFR3::Cancellazione EditoreFR3::cancella() {
         db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Dynaset, valori);
         if (!rs.eof()) rs.remove();
     });
+    caricata_ = {};
     return Cancellazione::Si;
 }
 
@@ -267,15 +286,12 @@ bool ArchOp::invio(int index) {
         if (vuota(0)) return false;
         std::optional<std::pair<std::string, std::string>> trovata;
         try {
-            framework::readArchive(folder_, kCameriere, [&](db::Database& d) {
-                db::Recordset rs =
-                    d.openRecordset("SELECT Descrizione, NotePersonali FROM Cameriere WHERE NumeroHotel = ? AND Sigla = ?",
-                                    db::RecordsetType::Snapshot,
-                                    {db::Value(static_cast<int>(state_.NumeroHotel)), db::Value(cercato(0))});
-                if (!rs.eof())
-                    trovata.emplace(rs.field(0).value().isNull() ? "" : rs.field(0).value().toText(),
-                                    rs.field(1).value().isNull() ? "" : rs.field(1).value().toText());
-            });
+            const framework::LoadedRecord& r = caricaRiga();
+            auto testo = [&r](const char* campo) {
+                const db::Value v = r.value(campo);
+                return v.isNull() ? std::string() : v.toText();
+            };
+            if (!r.rows().empty()) trovata.emplace(testo("Descrizione"), testo("NotePersonali"));
         } catch (const std::exception& e) {
             ui::dialogs().message(e.what(), scheda_.caption, ui::Icon::Critical);
         }

@@ -5,6 +5,7 @@
 // editor's report), "&Cancella" (after "Sei sicuro?") and "&Esci". Each editor is that
 // behaviour plus its boxes, key, lists and texts; only what differs is its own code.
 #include "framework/lists.h"
+#include "framework/loaded_record.h"
 #include "framework/program_state.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -114,6 +115,14 @@ protected:
     virtual void scriviCampi(db::Recordset& rs);
     virtual void dopoRegistra() = 0;
     virtual void dopoCancella(bool si) = 0;
+
+    // The stored row of the key the boxes hold, as a load shows it and Registra reads it again;
+    // by default every field.
+    virtual framework::RecordQuery queryRiga();
+    // Reads that row now and keeps it as the one loaded: the boxes are filled from it, and
+    // Registra refuses once another station has changed or deleted it.
+    const framework::LoadedRecord& caricaRiga();
+    framework::LoadedRecord caricata_;
 
     SchedaEditore scheda_;
     framework::ProgramState& state_;

@@ -36,7 +36,8 @@ std::optional<int> interoCampo(std::string_view s) {
 namespace {
 
 // A looked-up field as a box shows it.
-std::string testo(const db::Field& f) { return f.value().isNull() ? "" : f.value().toText(); }
+std::string testo(const db::Value& v) { return v.isNull() ? "" : v.toText(); }
+std::string testo(const db::Field& f) { return testo(f.value()); }
 
 void avvisa(const std::string& messaggio, const char* caption) {
     ui::dialogs().message(messaggio, caption, ui::Icon::Warning);
@@ -134,15 +135,10 @@ bool ArchTempiR::invio(int index) {
             Text1(1).setValue(descrizione.value_or(""));
             if (descrizione) {
                 std::string fermate = "0", partenze = "0";
-                framework::readArchive(folder_, kCameriere, [&](db::Database& d) {
-                    db::Recordset rs = d.openRecordset(
-                        "SELECT MinutiF, MinutiP FROM TempiRiassetto WHERE NumeroHotel = ? AND TipoCamera = ?",
-                        db::RecordsetType::Snapshot, {hotel, tipo});
-                    if (!rs.eof()) {
-                        fermate = testo(rs.field(0));
-                        partenze = testo(rs.field(1));
-                    }
-                });
+                if (const framework::LoadedRecord& r = caricaRiga(); !r.rows().empty()) {
+                    fermate = testo(r.value("MinutiF"));
+                    partenze = testo(r.value("MinutiP"));
+                }
                 Text1(2).setValue(fermate);
                 Text1(3).setValue(partenze);
             }
@@ -269,15 +265,7 @@ void ArchControlli::riempiTitoli() {
 
 void ArchControlli::Combo1Click() {
     try {
-        std::string titolo;
-        framework::readArchive(folder_, kColonneGC, [&](db::Database& d) {
-            db::Recordset rs =
-                d.openRecordset("SELECT Intestazione FROM ColonneGC WHERE NumeroHotel = ? AND NumeroColonna = ?",
-                                db::RecordsetType::Snapshot,
-                                {db::Value(static_cast<int>(state_.NumeroHotel)), db::Value(static_cast<int>(colonna()))});
-            if (!rs.eof()) titolo = testo(rs.field(0));
-        });
-        Text1(0).setValue(titolo);
+        Text1(0).setValue(testo(caricaRiga().value("Intestazione")));
         riempiTitoli();
     } catch (const std::exception& e) {
         ui::dialogs().message(e.what(), scheda_.caption, ui::Icon::Critical);
@@ -453,9 +441,29 @@ void ServiziCamere::List1Click(int riga) {
     Text1(0).setValue(pezzo(1, 10));
     Text1(1).setValue(pezzo(13, 10));
     Text1(2).setValue(pezzo(25, 4));
-    for (int i = 0; i < 7; ++i) Chk(i).setChecked(text::Mid(voce, 31 + i, 1) == "S");
+    std::string giorni;
+    for (int i = 0; i < 7; ++i) {
+        Chk(i).setChecked(text::Mid(voce, 31 + i, 1) == "S");
+        giorni += Chk(i).isChecked() ? 'S' : 'N';
+    }
     Text1(3).setValue(pezzo(40, 50));
     Text1(4).setValue(pezzo(92, 6));
+    // The service as the list showed it: Registra refuses once another station has changed or
+    // deleted it since. A line of no stored service of this hotel is a new one's model.
+    try {
+        if (!caricaRiga().rows().empty()) {
+            const std::optional<int> ogni = interoCampo(Text1(2).value());
+            caricata_ = framework::LoadedRecord({{db::Value(giorni), ogni ? db::Value(*ogni) : db::Value()}}, queryRiga());
+        }
+    } catch (const std::exception& e) {
+        ui::dialogs().message(e.what(), scheda_.caption, ui::Icon::Critical);
+    }
+}
+
+framework::RecordQuery ServiziCamere::queryRiga() {
+    framework::RecordQuery q = EditoreFR3::queryRiga();
+    q.sql.replace(0, std::string_view("SELECT *").size(), "SELECT GiorniSettimana, Ogni");
+    return q;
 }
 
 bool ServiziCamere::accetta(int tasto) {

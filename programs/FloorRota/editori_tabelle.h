@@ -79,6 +79,7 @@ public:
     void List1Click(int riga);
 
 private:
+    framework::RecordQuery queryRiga() override;
     // Enter in a date box: expanded, then true when it is a date.
     bool dataValida(int index);
     bool accetta(int tasto) override;

@@ -89,6 +89,16 @@ bool apertiEsterni(const std::filesystem::path& archivi, const char* file, const
     return !d.openRecordset(sql, db::RecordsetType::Snapshot, valori).eof();
 }
 
+// The hand-over marks the charges it wrote to the outside account, in its own transaction, so
+// that the form knows it is written whenever it opens again.
+constexpr const char kConsegnato[] = "N";
+constexpr const char kNonConsegnato[] = " ";
+
+std::string salaDaiPeriodi(db::Database& db, std::int32_t progr) {
+    db::Recordset rs = db.openRecordset(periodiAperti(progr), db::RecordsetType::Snapshot);
+    return rs.eof() ? std::string(kSalaSenzaPeriodo) : testo(rs.value("Sala"));
+}
+
 } // namespace
 
 PeriodiConto PeriodiAperti(db::Database& db, std::int32_t progr) {
@@ -250,11 +260,7 @@ std::optional<std::string> Fatturazione(db::Database& db, std::int32_t progr, co
                               "NESSUN ADDEBITO NEL CONTO");
         return std::nullopt;
     }
-    h.room = kSalaSenzaPeriodo;
-    {
-        db::Recordset rs = db.openRecordset(periodiAperti(progr), db::RecordsetType::Snapshot);
-        if (!rs.eof()) h.room = testo(rs.value("Sala"));
-    }
+    h.room = salaDaiPeriodi(db, progr);
     std::optional<A::OutsideHolder> holder = intestataria(db, progr, ditta, luoghi.archivi);
     if (!holder) {
         ui::dialogs().message("Non trovo i dati della ditta nè tra gli abituali nè tra i dati della prenotazione. "
@@ -273,6 +279,8 @@ std::optional<std::string> Fatturazione(db::Database& db, std::int32_t progr, co
         if (numero != progr)
             d.execute("INSERT INTO ContiEsterni (Progr, NumeroProgressivo) VALUES (?, ?)",
                       {progrValue(progr), db::Value::longValue(numero)});
+        d.execute("UPDATE Addebiti SET Fatturato = ? WHERE CodiceCliente = ?",
+                  {db::Value(kConsegnato), progrValue(progr)});
     };
     h.NomeCliente = ditta.DittaConto;
     h.DataArrivo = text::toYyyymmdd(text::Date::now());
@@ -284,17 +292,77 @@ std::optional<std::string> Fatturazione(db::Database& db, std::int32_t progr, co
         return std::nullopt;
     }
     if (r.kind == A::HandOverResult::Kind::AlreadyOpen) {
-        ui::dialogs().message("La sala " + r.room + " è già in fatturazione. Liberarla prima di procedere.",
+        ui::dialogs().message("La sala " + r.room + " è già in fatturazione. Liberarla prima di procedere." +
+                                  (r.notStarted.empty() ? "" : "\r\n" + r.notStarted),
                               "IMPOSSIBILE PROCEDERE CON LA FATTURAZIONE");
         return std::nullopt;
     }
+    std::string detto;
     if (!r.tagliati.empty()) {
         std::string campi;
         for (const std::string& t : r.tagliati) campi += (campi.empty() ? "" : ", ") + t;
-        ui::dialogs().message("Addebiti passati alla fatturazione.\r\n" + std::string(A::kTestiTagliati) + campi + ".",
-                              "FATTURAZIONE", ui::Icon::Information);
+        detto = "\r\n" + std::string(A::kTestiTagliati) + campi + ".";
+    }
+    if (!r.notStarted.empty()) {
+        // The hand-over is written: the clerk completes it, or takes the charges back.
+        ui::dialogs().message("Addebiti passati alla fatturazione della sala " + h.room +
+                                  ", ma il programma di fatturazione non si è avviato (" + r.notStarted + ")." + detto +
+                                  "\r\n" + kDopoConsegna,
+                              "FATTURAZIONE", ui::Icon::Warning);
+    } else if (!detto.empty()) {
+        ui::dialogs().message("Addebiti passati alla fatturazione." + detto, "FATTURAZIONE", ui::Icon::Information);
     }
     return h.room;
+}
+
+bool Consegnata(db::Database& db, std::int32_t progr) {
+    return !db.openRecordset("SELECT ns FROM Addebiti WHERE CodiceCliente = ? AND Fatturato = ?",
+                             db::RecordsetType::Snapshot, {progrValue(progr), db::Value(kConsegnato)})
+                .eof();
+}
+
+std::string SalaConsegna(db::Database& db, std::int32_t progr, const Luoghi& luoghi) {
+    {
+        db::Database d = db::Database::open(A::file::ClientiEsterni, luoghi.archivi, true);
+        db::Recordset rs = d.openRecordset(
+            "SELECT NumeroCamera FROM Scheda_Cliente WHERE NumeroProgressivo = ? AND (Partito Is Null OR Partito <> 'S')",
+            db::RecordsetType::Snapshot, {db::Value::longValue(NumeroEsterno(db, progr))});
+        if (!rs.eof()) return testo(rs.value("NumeroCamera"));
+    }
+    return salaDaiPeriodi(db, progr);
+}
+
+bool Ritira(db::Database& db, std::int32_t progr, const std::string& SalaConto, const Luoghi& luoghi) {
+    if (ui::dialogs().ask("Gli addebiti sono già passati alla fatturazione della sala " + SalaConto +
+                              ". Ritirarli dal conto esterno ?",
+                          "ATTENZIONE !", ui::Buttons::YesNo) != ui::Answer::Yes)
+        return false;
+    A::NumberedWithdrawal w;
+    w.number = NumeroEsterno(db, progr);
+    w.room = SalaConto;
+    w.recordArchive = db.path();
+    w.handed = [progr](db::Database& d) {
+        db::Recordset rs = d.openRecordset("SELECT Count(*) AS N FROM Addebiti WHERE CodiceCliente = ? AND Fatturato = ?",
+                                           db::RecordsetType::Snapshot, {progrValue(progr), db::Value(kConsegnato)});
+        return rs.eof() || rs.value("N").isNull() ? 0L : static_cast<long>(rs.value("N").toLong());
+    };
+    w.record = [progr](db::Database& d) {
+        d.execute("UPDATE Addebiti SET Fatturato = ? WHERE CodiceCliente = ? AND Fatturato = ?",
+                  {db::Value(kNonConsegnato), progrValue(progr), db::Value(kConsegnato)});
+    };
+    switch (A::withdrawNumbered(w, luoghi.archivi)) {
+    case A::Withdrawal::Done: return true;
+    case A::Withdrawal::NotOpen:
+        ui::dialogs().message("Il conto esterno della sala " + SalaConto +
+                                  " non è più aperto: il programma di fatturazione lo ha chiuso. Premere 'Registra'.",
+                              "IMPOSSIBILE RITIRARE GLI ADDEBITI");
+        return false;
+    case A::Withdrawal::Invoiced: break;
+    }
+    ui::dialogs().message("Il programma di fatturazione ha già fatturato parte degli addebiti della sala " + SalaConto +
+                              ". Premere 'Registra'.",
+                          "IMPOSSIBILE RITIRARE GLI ADDEBITI");
+    return false;
 }
 
 bool Registra(db::Database& db, std::int32_t progr, const std::string& SalaConto, const Luoghi& luoghi) {

@@ -77,10 +77,26 @@ struct Luoghi {
 };
 Luoghi LuoghiDi(const Avvio& avvio);
 
-// The hand-over of booking `progr`'s charges: its room (SalaConto) when done, nothing after a
-// message (no charge, company found nowhere, room already being billed, a refusal).
+// The hand-over of booking `progr`'s charges: its room (SalaConto) when written, also when the
+// outside program then fails to start (the clerk is told); nothing after a message (no charge,
+// company found nowhere, room already being billed, a refusal).
 std::optional<std::string> Fatturazione(db::Database& db, std::int32_t progr, const DittaConto& ditta,
                                         const Luoghi& luoghi);
+
+// What the clerk does with a hand-over that is written: told when the program did not start.
+inline constexpr const char kDopoConsegna[] =
+    "A fatturazione fatta premere 'Registra'; per ritirare gli addebiti premere 'Togli dal conto'.";
+
+// The booking's charges are handed over (its hand-over is written) and not yet completed.
+bool Consegnata(db::Database& db, std::int32_t progr);
+// The room of the booking's written hand-over: its open outside card's, else its first open
+// period's, else "128".
+std::string SalaConsegna(db::Database& db, std::int32_t progr, const Luoghi& luoghi);
+// Takes a written hand-over back once the clerk says Yes: the outside card's lines, card and
+// holder go (a reopened card is departed again) and the charges stay in the account, not handed
+// over. False, nothing changed, on No or after a message when the billing program has closed
+// the card or invoiced some of its lines.
+bool Ritira(db::Database& db, std::int32_t progr, const std::string& SalaConto, const Luoghi& luoghi);
 
 // The completion after the outside program: asks when lines or the card are still open; on
 // going on empties the booking's charges and, when every service is billed, closes its periods

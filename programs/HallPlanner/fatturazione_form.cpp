@@ -139,7 +139,19 @@ bool FatturazioneForm::carica() {
     ditta = LeggiDitta(db_, progr());
     LabelDitta->setText(ui::qs(ditta.DittaConto));
     ricaricaConto();
+    // A hand-over written before (the form left, the program that did not start) is completed
+    // or taken back from here, never handed over again.
+    if (Consegnata(db_, progr())) {
+        SalaConto = SalaConsegna(db_, progr(), luoghi_);
+        consegnata(true);
+    }
     return true;
+}
+
+void FatturazioneForm::consegnata(bool si) {
+    BtPostFatt->setVisible(si);
+    BtOK->setVisible(!si);
+    setDefaultButton(si ? nullptr : BtOK);
 }
 
 void FatturazioneForm::ricaricaServizi() {
@@ -185,6 +197,10 @@ void FatturazioneForm::BackBt_Click() {
     if (GrigliaConto->rowCount() == 0 || conto_.eof() || conto_.bof()) return;
     GrigliaConto->save();
     const int riga = GrigliaConto->currentIndex().row();
+    if (Consegnata(db_, progr())) {
+        if (!Ritira(db_, progr(), SalaConto, luoghi_)) return;
+        consegnata(false);
+    }
     TogliDalConto(db_, conto_);
     ricaricaServizi();
     ricaricaConto();
@@ -197,9 +213,7 @@ void FatturazioneForm::BtOK_Click() {
     const std::optional<std::string> sala = Fatturazione(db_, progr(), ditta, luoghi_);
     if (!sala) return;
     SalaConto = *sala;
-    BtPostFatt->show();
-    BtOK->hide();
-    setDefaultButton(nullptr);
+    consegnata(true);
 }
 
 void FatturazioneForm::BtPostFatt_Click() {

@@ -53,6 +53,8 @@ private:
     void ricaricaServizi();
     void ricaricaConto();
     template <class F> void protetto(F&& f);
+    // "Re&gistra" in place of "&Fatturazione" while the hand-over is written.
+    void consegnata(bool si);
 
     Avvio& avvio_;
     Luoghi luoghi_;

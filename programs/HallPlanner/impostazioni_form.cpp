@@ -167,6 +167,11 @@ void ImpostazioniForm::AggiornaSale() {
     if (!sale_->value("Descrizione").isNull()) descr_->setValue(testo(sale_->value("Descrizione")));
     if (!sale_->value("SalaRif").isNull()) salaRif_->setValue(testo(sale_->value("SalaRif")));
     posti_->setValue(testo(sale_->value("Posti")));
+    // A room of no SalaRif is not found again by its two codes: its save adds one, as before.
+    salaCaricata_ = sale_->value("SalaRif").isNull()
+                        ? framework::LoadedRecord()
+                        : framework::LoadedRecord::ofRow(*sale_, querySala(testo(sale_->value("Sala")),
+                                                                           testo(sale_->value("SalaRif"))));
 }
 
 void ImpostazioniForm::AggiornaRisorse() {
@@ -175,6 +180,7 @@ void ImpostazioniForm::AggiornaRisorse() {
     CodiceTxt_Enter();
     numero_->setValue(testo(risorse_->value("Numero")));
     noteRes_->setValue(testo(risorse_->value("Note")));
+    risorsaCaricata_ = framework::LoadedRecord::ofRow(*risorse_, queryRisorsa(risorse_->value("Codice").toLong()));
     resGrid_->setFocus();
 }
 
@@ -216,7 +222,8 @@ void ImpostazioniForm::BtInsSala_Click() {
     try {
         if (SalvaSala(*db_, s, [](const std::string& d) {
                 return ui::dialogs().ask(d, kAttenzione, ui::Buttons::YesNo);
-            })) {
+            }, salaCaricata_)) {
+            salaCaricata_ = framework::LoadedRecord(*db_, querySala(s.Sala, s.SalaRif));
             sale_->requery();
             saleGrid_->refresh();
         }
@@ -262,7 +269,9 @@ void ImpostazioniForm::BtInsRes_Click() {
         return;
     }
     try {
-        if (SalvaRisorsa(*db_, r, [] { return ui::dialogs().ask(kAggiornaRisorsa, kAttenzione, ui::Buttons::YesNo); })) {
+        if (SalvaRisorsa(*db_, r, [] { return ui::dialogs().ask(kAggiornaRisorsa, kAttenzione, ui::Buttons::YesNo); },
+                         risorsaCaricata_)) {
+            risorsaCaricata_ = framework::LoadedRecord(*db_, queryRisorsa(r.Codice));
             risorse_->requery();
             resGrid_->refresh();
         }

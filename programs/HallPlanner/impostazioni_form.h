@@ -52,6 +52,7 @@ private:
     const Avvio& avvio_;
     std::optional<db::Database> db_;
     std::unique_ptr<db::Recordset> sale_, risorse_;
+    framework::LoadedRecord salaCaricata_, risorsaCaricata_;  // the rows shown in the fields
     ui::RecordGrid *saleGrid_{}, *resGrid_{};
     ElencoVoci* voci_{};
     ui::TextBox *sala_{}, *posti_{}, *salaRif_{}, *descr_{}, *codice_{}, *numero_{}, *noteRes_{}, *ricerca_{};

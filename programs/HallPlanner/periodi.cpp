@@ -70,8 +70,17 @@ std::int16_t prossimoNP(db::Database& db, std::int32_t progr) {
 
 std::optional<std::int16_t> leggiIntero(std::string_view t) { return intero(t); }
 
-std::optional<std::int16_t> RegistraPeriodo(db::Database& db, const DatiPeriodo& p, std::optional<std::int16_t> cambia) {
+framework::RecordQuery queryPeriodo(std::int32_t progr, std::int16_t np) {
+    return {"select Da, A, Sala, Note, NP, Persone from Periodi where Progr = ? and NP = ?",
+            {Value::longValue(progr), Value::integer(np)}};
+}
+
+std::optional<std::int16_t> RegistraPeriodo(db::Database& db, const DatiPeriodo& p, std::optional<std::int16_t> cambia,
+                                            framework::LoadedRecord* caricato) {
     return inTransazione(db, [&]() -> std::optional<std::int16_t> {
+        if (cambia && caricato)
+            caricato->require(db, "il periodo " + std::to_string(*cambia) + " della prenotazione n. " +
+                                      std::to_string(p.Progr));
         std::optional<Periodo> escluso;
         if (cambia) escluso = Periodo{p.Progr, *cambia};
         if (!SalaLibera(db, p.Da, p.A, p.Sala, escluso)) return std::nullopt;
@@ -99,6 +108,7 @@ std::optional<std::int16_t> RegistraPeriodo(db::Database& db, const DatiPeriodo&
             rs[H::Periodi::SelBy] = Value::integer(0);
         }
         rs.update();
+        if (caricato) *caricato = framework::LoadedRecord(db, queryPeriodo(p.Progr, np));
         return np;
     });
 }
@@ -236,23 +246,36 @@ std::string salaTroppoLunga(const DatiSala& s) {
     return {};
 }
 
-bool SalvaSala(db::Database& db, const DatiSala& s, const std::function<ui::Answer(const std::string&)>& sovrascrivere) {
-    db::Recordset rs = db.openRecordset("select * from Sale where Sala = ? and SalaRif = ?", db::RecordsetType::Dynaset,
-                                        {Value(s.Sala), Value(s.SalaRif)});
-    if (rs.eof()) {
-        rs = db.openRecordset(H::Sale::kTable);
-        rs.addNew();
-    } else {
-        if (sovrascrivere("Sovrascrivere i dati della sala " + s.Sala + " già esistente ?") != ui::Answer::Yes)
-            return false;
-        rs.edit();
-    }
-    rs[H::Sale::Sala] = Value(s.Sala);
-    rs[H::Sale::Descrizione] = Value(s.Descrizione);
-    rs[H::Sale::Posti] = Value::longValue(s.Posti);
-    rs[H::Sale::SalaRif] = Value(s.SalaRif);
-    rs.update();
-    return true;
+framework::RecordQuery querySala(std::string_view sala, std::string_view salaRif) {
+    return {"select SalaRif, Sala, Posti, Descrizione from Sale where Sala = ? and SalaRif = ?",
+            {Value(std::string(sala)), Value(std::string(salaRif))}};
+}
+
+bool SalvaSala(db::Database& db, const DatiSala& s, const std::function<ui::Answer(const std::string&)>& sovrascrivere,
+               const framework::LoadedRecord& caricata) {
+    const bool esiste = !db.openRecordset(querySala(s.Sala, s.SalaRif).sql, db::RecordsetType::Snapshot,
+                                          querySala(s.Sala, s.SalaRif).params)
+                             .eof();
+    if (esiste && sovrascrivere("Sovrascrivere i dati della sala " + s.Sala + " già esistente ?") != ui::Answer::Yes)
+        return false;
+    return inTransazione(db, [&] {
+        // The room shown in the fields, read again under the write's lock.
+        if (caricata.isFor(querySala(s.Sala, s.SalaRif))) caricata.require(db, "la sala " + s.Sala);
+        db::Recordset rs = db.openRecordset("select * from Sale where Sala = ? and SalaRif = ?",
+                                            db::RecordsetType::Dynaset, {Value(s.Sala), Value(s.SalaRif)});
+        if (rs.eof()) {
+            rs = db.openRecordset(H::Sale::kTable);
+            rs.addNew();
+        } else {
+            rs.edit();
+        }
+        rs[H::Sale::Sala] = Value(s.Sala);
+        rs[H::Sale::Descrizione] = Value(s.Descrizione);
+        rs[H::Sale::Posti] = Value::longValue(s.Posti);
+        rs[H::Sale::SalaRif] = Value(s.SalaRif);
+        rs.update();
+        return true;
+    });
 }
 
 EsitoEliminaSala EliminaSala(db::Database& db, std::string_view sala, std::string_view salaRif,
@@ -272,22 +295,33 @@ std::string risorsaTroppoLunga(const DatiRisorsa& r) {
     return {};
 }
 
-bool SalvaRisorsa(db::Database& db, const DatiRisorsa& r, const std::function<ui::Answer()>& aggiornare) {
-    db::Recordset rs = db.openRecordset("select * from Risorse where Codice = ?", db::RecordsetType::Dynaset,
-                                        {Value::longValue(r.Codice)});
-    if (rs.eof()) {
-        rs = db.openRecordset(H::Risorse::kTable);
-        rs.addNew();
-    } else {
-        if (aggiornare() != ui::Answer::Yes) return false;
-        rs.edit();
-    }
-    rs[H::Risorse::Codice] = Value::longValue(r.Codice);
-    rs[H::Risorse::Descrizione] = Value(r.Descrizione);
-    rs[H::Risorse::Numero] = Value::integer(r.Numero);
-    rs[H::Risorse::Note] = Value(r.Note);
-    rs.update();
-    return true;
+framework::RecordQuery queryRisorsa(std::int32_t codice) {
+    return {"select Codice, Descrizione, Numero, Note from Risorse where Codice = ?", {Value::longValue(codice)}};
+}
+
+bool SalvaRisorsa(db::Database& db, const DatiRisorsa& r, const std::function<ui::Answer()>& aggiornare,
+                  const framework::LoadedRecord& caricata) {
+    const bool esiste =
+        !db.openRecordset(queryRisorsa(r.Codice).sql, db::RecordsetType::Snapshot, queryRisorsa(r.Codice).params).eof();
+    if (esiste && aggiornare() != ui::Answer::Yes) return false;
+    return inTransazione(db, [&] {
+        if (caricata.isFor(queryRisorsa(r.Codice)))
+            caricata.require(db, "l'articolo " + std::to_string(r.Codice) + " delle attrezzature");
+        db::Recordset rs = db.openRecordset("select * from Risorse where Codice = ?", db::RecordsetType::Dynaset,
+                                            {Value::longValue(r.Codice)});
+        if (rs.eof()) {
+            rs = db.openRecordset(H::Risorse::kTable);
+            rs.addNew();
+        } else {
+            rs.edit();
+        }
+        rs[H::Risorse::Codice] = Value::longValue(r.Codice);
+        rs[H::Risorse::Descrizione] = Value(r.Descrizione);
+        rs[H::Risorse::Numero] = Value::integer(r.Numero);
+        rs[H::Risorse::Note] = Value(r.Note);
+        rs.update();
+        return true;
+    });
 }
 
 void EliminaRisorsa(db::Database& db, std::int32_t codice) {

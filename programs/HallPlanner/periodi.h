@@ -3,6 +3,8 @@
 // and the rooms and equipment settings: the work of the forms without their windows.
 #include "programs/HallPlanner/avvio.h"
 
+#include "framework/loaded_record.h"
+
 #include "platform/db/database.h"
 #include "platform/text/currency.h"
 #include "platform/text/dates.h"
@@ -41,9 +43,14 @@ struct DatiPeriodo {
 // Stores the period: as number `cambia` when given (that row changed), else as a new one under
 // the next number. The room must be free over the span, the period itself left out; the test
 // and the write share one transaction, so two stations never book one room for one span.
-// Returns the number stored, nothing when the room is taken.
+// Returns the number stored, nothing when the room is taken. A period changed must still be
+// `caricato`, as the form showed it (else framework::ChangedElsewhere, nothing stored), which
+// then holds the period as written.
 std::optional<std::int16_t> RegistraPeriodo(db::Database& db, const DatiPeriodo& p,
-                                            std::optional<std::int16_t> cambia = std::nullopt);
+                                            std::optional<std::int16_t> cambia = std::nullopt,
+                                            framework::LoadedRecord* caricato = nullptr);
+// The period's fields as the booking form lists and shows them.
+framework::RecordQuery queryPeriodo(std::int32_t progr, std::int16_t np);
 // Deletes the period; its services go with it through the relation.
 void EliminaPeriodo(db::Database& db, std::int32_t progr, std::int16_t np);
 
@@ -106,8 +113,12 @@ struct DatiSala {
 };
 std::string salaTroppoLunga(const DatiSala& s);
 // Adds the room, or rewrites the one with its code and SalaRif when `sovrascrivere` answers Yes.
-// True when written.
-bool SalvaSala(db::Database& db, const DatiSala& s, const std::function<ui::Answer(const std::string&)>& sovrascrivere);
+// True when written. A room shown from the list (`caricata`) that another station changed or
+// deleted since is framework::ChangedElsewhere, nothing written.
+bool SalvaSala(db::Database& db, const DatiSala& s, const std::function<ui::Answer(const std::string&)>& sovrascrivere,
+               const framework::LoadedRecord& caricata = {});
+// A room's row as the settings list shows it.
+framework::RecordQuery querySala(std::string_view sala, std::string_view salaRif);
 enum class EsitoEliminaSala { Prenotata, Annullata, Eliminata };
 // A room with open periods stays; otherwise it goes when `conferma` answers Yes, its closed
 // periods kept.
@@ -123,8 +134,12 @@ struct DatiRisorsa {
     std::string Note;
 };
 std::string risorsaTroppoLunga(const DatiRisorsa& r);
-// Adds the equipment, or rewrites the row of its code when `aggiornare` answers Yes.
-bool SalvaRisorsa(db::Database& db, const DatiRisorsa& r, const std::function<ui::Answer()>& aggiornare);
+// Adds the equipment, or rewrites the row of its code when `aggiornare` answers Yes; `caricata`
+// as for SalvaSala.
+bool SalvaRisorsa(db::Database& db, const DatiRisorsa& r, const std::function<ui::Answer()>& aggiornare,
+                  const framework::LoadedRecord& caricata = {});
+// An equipment row as the settings list shows it.
+framework::RecordQuery queryRisorsa(std::int32_t codice);
 inline constexpr const char kAggiornaRisorsa[] = "Aggiorno i dati già esistenti di questo articolo ?";
 void EliminaRisorsa(db::Database& db, std::int32_t codice);
 

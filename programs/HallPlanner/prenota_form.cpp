@@ -338,6 +338,8 @@ bool PrenotaForm::Form_Load() {
             db::Recordset rs = db.openRecordset("select * from Prenotazioni where (chiusa=FALSE OR chiusa Is Null) AND Progr=?",
                                                 db::RecordsetType::Dynaset, {db::Value::longValue(avvio_.ProgrCorrente)});
             if (rs.eof()) return;
+            // What a save will find again, unless another station changes it meanwhile.
+            caricata_ = framework::LoadedRecord::ofRow(rs, queryPrenotazione(avvio_.ProgrCorrente));
             auto testo = [&rs](const char* nome) -> std::optional<std::string> {
                 const db::Value& v = rs.value(nome);
                 if (v.isNull()) return std::nullopt;
@@ -405,6 +407,8 @@ void PrenotaForm::mostraPeriodo() {
     const db::Value& note = periodi_->value("Note");
     const db::Value& sala = periodi_->value("Sala");
     avvio_.NPCorrente = periodi_->value("NP").toInt();
+    periodoCaricato_ = framework::LoadedRecord::ofRow(
+        *periodi_, queryPeriodo(avvio_.ProgrCorrente, avvio_.NPCorrente));
     da_->setValue(periodi_->value("Da").toText());
     a_->setValue(periodi_->value("A").toText());
     periodoLabel_->setValue("periodo " + std::to_string(avvio_.NPCorrente));
@@ -479,7 +483,7 @@ void PrenotaForm::BtIns_Click() {
     const DatiPeriodo p{avvio_.ProgrCorrente, span->first, span->second, sala, *persone, noteSala_->value()};
     try {
         if (!dbPeriodi_) dbPeriodi_ = avvio_.apriDatabase();
-        const std::optional<std::int16_t> np = RegistraPeriodo(*dbPeriodi_, p, cambia);
+        const std::optional<std::int16_t> np = RegistraPeriodo(*dbPeriodi_, p, cambia, &periodoCaricato_);
         if (!np) {
             ui::dialogs().message(kSalaNonDisponibile, kTitoloAltraSala);
             return;
@@ -624,10 +628,10 @@ void PrenotaForm::BtRegistra_Click() {
         if (PrenotazioneRegistrata) {
             if (ui::dialogs().ask(kChiediAggiorna, kTitoloRichiestaConferma, ui::Buttons::YesNo) != ui::Answer::Yes)
                 return;
-            RegistraPrenotazione(avvio_, avvio_.ProgrCorrente, dati(), false);
+            RegistraPrenotazione(avvio_, avvio_.ProgrCorrente, dati(), false, caricata_);
         } else {
             const std::int32_t n = NPrenotazione();
-            RegistraPrenotazione(avvio_, n, dati(), true);
+            RegistraPrenotazione(avvio_, n, dati(), true, caricata_);
             avvio_.ProgrCorrente = n;
             mostraNumero();
         }

@@ -146,6 +146,8 @@ private:
     std::optional<db::Database> DbDitte;
     std::unique_ptr<db::Recordset> RsDitte;
     std::optional<db::Database> dbPeriodi_;
+    framework::LoadedRecord caricata_;         // the booking row as loaded or last saved here
+    framework::LoadedRecord periodoCaricato_;  // the period shown, as read
     std::unique_ptr<db::Recordset> periodi_;  // the data source of the period half
     const char* condizione_ = "";              // its periods, as leggiPeriodi last read them
     std::unique_ptr<SaleDispForm> saleDisp_;  // one dialog, so its SalaScelta outlives each show

@@ -133,25 +133,35 @@ std::string testoTroppoLungoAbituali(const DatiDitta& d, int* campo) {
     return troppoLungo(d, D::def(), &Campo::abituale, campo);
 }
 
-void RegistraPrenotazione(const Avvio& avvio, std::int32_t progr, const DatiDitta& d, bool nuova) {
+framework::RecordQuery queryPrenotazione(std::int32_t progr) {
+    return {"select * from Prenotazioni where Progr = ?", {db::Value::longValue(progr)}};
+}
+
+void RegistraPrenotazione(const Avvio& avvio, std::int32_t progr, const DatiDitta& d, bool nuova,
+                          framework::LoadedRecord& caricata) {
     db::Database db = avvio.apriDatabase();
-    db::Recordset rs = nuova ? db.openRecordset(P::kTable)
-                             : db.openRecordset("select * from Prenotazioni where Progr = ?", db::RecordsetType::Dynaset,
-                                                {db::Value::longValue(progr)});
-    if (nuova) {
-        rs.addNew();
-        // The engine gives a new Boolean no value of its own: open, as a new booking is.
-        rs[P::Chiusa] = db::Value::boolean(false);
-    } else {
-        if (rs.eof())
-            throw db::Error(db::err::kNoCurrentRecord,
-                            "La prenotazione n. " + std::to_string(progr) + " non è più in archivio");
-        rs.edit();
-    }
-    rs[P::Progr] = db::Value::longValue(progr);
-    rs[P::CodiceAbituale] = db::Value::longValue(codiceDitta(d.Codice).value_or(0));
-    for (const Campo& c : kCampi) rs[c.prenotazione] = db::Value(d.*c.valore);
-    rs.update();
+    caricata = inTransazione(db, [&] {
+        // Read again under the write's lock: another station may have saved or deleted it since.
+        if (!nuova) caricata.require(db, "la prenotazione n. " + std::to_string(progr));
+        db::Recordset rs = nuova ? db.openRecordset(P::kTable) : db.openRecordset(queryPrenotazione(progr).sql,
+                                                                                  db::RecordsetType::Dynaset,
+                                                                                  queryPrenotazione(progr).params);
+        if (nuova) {
+            rs.addNew();
+            // The engine gives a new Boolean no value of its own: open, as a new booking is.
+            rs[P::Chiusa] = db::Value::boolean(false);
+        } else {
+            if (rs.eof())
+                throw db::Error(db::err::kNoCurrentRecord,
+                                "La prenotazione n. " + std::to_string(progr) + " non è più in archivio");
+            rs.edit();
+        }
+        rs[P::Progr] = db::Value::longValue(progr);
+        rs[P::CodiceAbituale] = db::Value::longValue(codiceDitta(d.Codice).value_or(0));
+        for (const Campo& c : kCampi) rs[c.prenotazione] = db::Value(d.*c.valore);
+        rs.update();
+        return framework::LoadedRecord(db, queryPrenotazione(progr));
+    });
 }
 
 std::string criterioInizioNome(std::string_view t) {

@@ -3,6 +3,8 @@
 // the search of the usual companies and the copy of a company into them.
 #include "programs/HallPlanner/avvio.h"
 
+#include "framework/loaded_record.h"
+
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
@@ -41,9 +43,15 @@ std::string testoTroppoLungoPrenotazione(const DatiDitta& d, int* campo = nullpt
 // The same for the fields the copy writes into the usual companies (the VAT text is cut).
 std::string testoTroppoLungoAbituali(const DatiDitta& d, int* campo = nullptr);
 
+// The booking row `progr` as the form loads it.
+framework::RecordQuery queryPrenotazione(std::int32_t progr);
+
 // Writes the booking row `progr`: added when `nuova`, else the stored one changed (an error
-// when it is no longer there). Chiusa is left to its default.
-void RegistraPrenotazione(const Avvio& avvio, std::int32_t progr, const DatiDitta& d, bool nuova);
+// when it is no longer there, or when it is no longer `caricata`, the row the form loaded:
+// framework::ChangedElsewhere). Chiusa is left to its default. `caricata` then holds the row
+// as written, for the form's next save.
+void RegistraPrenotazione(const Avvio& avvio, std::int32_t progr, const DatiDitta& d, bool nuova,
+                          framework::LoadedRecord& caricata);
 
 // The criterion that finds the companies whose name begins with `testo`, matched literally
 // and without regard to letter case.

@@ -131,6 +131,23 @@ std::unique_ptr<files::NamedLock> bloccaNumero(const links::Contesto& c) {
 
 } // namespace
 
+void cambiaCartella(const fs::path& archivi, int indice, const std::string& letta, const std::string& cartella) {
+    files::NamedLock lock(archivi.empty() ? files::archivesFolder() : archivi, "IdeaNumero");
+    auto campo = [indice](Impostazioni& i) -> std::string& { return indice == 1 ? i.uscita : i.entrata; };
+    framework::writeIfUnchanged(
+        lock, framework::LoadedRecord(framework::Rows{{db::Value(letta)}}),
+        [&] {
+            Impostazioni ora = leggiImpostazioni(archivi);
+            return framework::Rows{{db::Value(campo(ora))}};
+        },
+        std::string("la cartella di ") + (indice == 1 ? "scrittura" : "lettura") + " impostata in " + kImpostazioni,
+        [&] {
+            Impostazioni ora = leggiImpostazioni(archivi);
+            campo(ora) = cartella;
+            scriviImpostazioni(archivi, ora);
+        });
+}
+
 fs::path Idea::numeroSeguente(bool risposta, long& numero) {
     Impostazioni i = leggiImpostazioni(contesto.archivi);
     ++i.numero;

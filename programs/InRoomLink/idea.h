@@ -35,6 +35,11 @@ struct Impostazioni {
 // number read wrongly could be used twice).
 Impostazioni leggiImpostazioni(const std::filesystem::path& archivi);
 void scriviImpostazioni(const std::filesystem::path& archivi, const Impostazioni& i);
+// The settings form's save of the out (`indice` 1) or in (2) folder: `cartella` written while
+// the file still holds `letta` there, under the lock of its number, the number and the other
+// lines as they stand; framework::ChangedElsewhere otherwise, nothing written.
+void cambiaCartella(const std::filesystem::path& archivi, int indice, const std::string& letta,
+                    const std::string& cartella);
 
 // The start: PAYTVInfo in the archives folder when missing.
 void preparaArchivi(const std::filesystem::path& archivi);

@@ -57,13 +57,11 @@ IdeaDT::IdeaDT(const std::filesystem::path& archivi, links::Orologio orologio)
     const char* voci[] = {"", "&Scrittura", "&Lettura"};
     for (int i : {1, 2})
         menu1.add(i, &ui::addEntry(dir, voci[i], [this, i] {
-            esclusivo([this, i] {
-                try {
-                    Directory(i);
-                } catch (const std::exception& e) {
-                    framework::mostraErrore(e);
-                }
-            });
+            try {
+                Directory(i);
+            } catch (const std::exception& e) {
+                framework::mostraErrore(e);
+            }
         }));
 
     SSFrame = new QGroupBox(ui::qs("Monitor "), this);
@@ -107,17 +105,23 @@ IdeaDT::IdeaDT(const std::filesystem::path& archivi, links::Orologio orologio)
     setFixedTwips(6744, 4200);
 }
 
+// The box is answered before the settings change: the cycles go on under it.
 void IdeaDT::Directory(int indice) {
     const auto& a = idea_.contesto.archivi;
-    Impostazioni imp = leggiImpostazioni(a);
-    std::string& cartella = indice == 1 ? imp.uscita : imp.entrata;
+    const std::string cartella = indice == 1 ? leggiImpostazioni(a).uscita : leggiImpostazioni(a).entrata;
     std::string risposta = ui::dialogs().input(indice == 1 ? kDomandaUscita : kDomandaEntrata, kTitoloCartella, cartella);
     // An empty answer puts the folder back to ".\" and asks again.
     while (text::Trim(risposta).empty())
         risposta = ui::dialogs().input(indice == 1 ? kDomandaUscita : kDomandaEntrata, kTitoloCartella,
                                        links::kCartellaIniziale);
-    cartella = risposta;
-    scriviImpostazioni(a, imp);
+    esclusivo([&] {
+        try {
+            // The link's own cycle raises the number meanwhile: only the folder shown is written back.
+            cambiaCartella(a, indice, cartella, risposta);
+        } catch (const std::exception& e) {
+            framework::mostraErrore(e);
+        }
+    });
 }
 
 void IdeaDT::Sveglia(int indice) {
@@ -125,9 +129,13 @@ void IdeaDT::Sveglia(int indice) {
         const std::string camera = text::Trim(Text1(0).value());
         const std::string data = text::Trim(Text1(1).value()), ora = text::Trim(Text1(2).value());
         const std::string n = camera.empty() ? std::string() : interno(idea_.contesto.archivi, camera);
-        if (n.empty()) return ui::dialogs().message(kInternoNonValido, "Numero interno per sveglia", ui::Icon::Warning);
-        if (!dataValida(data)) return ui::dialogs().message(kDataNonValida, "Data sveglia", ui::Icon::Warning);
-        if (!oraValida(ora)) return ui::dialogs().message(kOraNonValida, "Ora sveglia", ui::Icon::Warning);
+        // Told once the work has ended, so that the box holds no cycle.
+        auto avvisa = [this](const char* testo, const char* titolo) {
+            dopo([testo, titolo] { ui::dialogs().message(testo, titolo, ui::Icon::Warning); });
+        };
+        if (n.empty()) return avvisa(kInternoNonValido, "Numero interno per sveglia");
+        if (!dataValida(data)) return avvisa(kDataNonValida, "Data sveglia");
+        if (!oraValida(ora)) return avvisa(kOraNonValida, "Ora sveglia");
         const long file = idea_.scriviUscita({recordSveglia(n, data, ora)});
         monitor(std::string(indice == 0 ? "ATTIVA SVEGLIA " : "CANCELLA SVEGLIA ") + camera + " " + data + " " + ora +
                 " (file " + std::to_string(file) + ")");

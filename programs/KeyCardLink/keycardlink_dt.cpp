@@ -31,13 +31,11 @@ KeyCardLinkDeskTop::KeyCardLinkDeskTop(const std::filesystem::path& archivi, lin
     auto* layout = new QVBoxLayout(this);
     QMenuBar& bar = ui::addMenuBar(*this);
     menu.add(1, &ui::addEntry(bar, kTitoloCartella, [this] {
-        esclusivo([this] {
-            try {
-                Directory();
-            } catch (const std::exception& e) {
-                framework::mostraErrore(e);
-            }
-        });
+        try {
+            Directory();
+        } catch (const std::exception& e) {
+            framework::mostraErrore(e);
+        }
     }));
 
     SSFrame1 = new QGroupBox(ui::qs("Monitor "), this);
@@ -82,21 +80,34 @@ void KeyCardLinkDeskTop::Activate() {
     Text1->setFocus();
 }
 
+// The box is answered before the folder changes: the cycles go on under it.
 void KeyCardLinkDeskTop::Directory() {
     const auto& a = perseo_.contesto.archivi;
-    const std::string cartella =
-        links::chiediFinoARisposta(kDomandaCartella, kTitoloCartella, links::leggiCartella(a, kImpostazioni));
-    links::scriviCartella(a, kImpostazioni, cartella);
-    perseo_.contesto.cartella = cartella;
+    const std::string letta = links::leggiCartella(a, kImpostazioni);
+    const std::string cartella = links::chiediFinoARisposta(kDomandaCartella, kTitoloCartella, letta);
+    esclusivo([&] {
+        try {
+            links::cambiaCartella(a, kImpostazioni, letta, cartella);
+            perseo_.contesto.cartella = cartella;
+        } catch (const framework::ChangedElsewhere& e) {
+            perseo_.contesto.cartella = links::leggiCartella(a, kImpostazioni);  // the other workstation's
+            framework::mostraErrore(e);
+        } catch (const std::exception& e) {
+            framework::mostraErrore(e);
+        }
+    });
 }
 
 void KeyCardLinkDeskTop::Duplica() {
     const std::string camera = text::Trim(Text1->value());
     try {
         if (camera.empty() || !links::cameraEsiste(perseo_.contesto.archivi, camera)) {
-            ui::dialogs().message(kCameraNonValida, "Errore", ui::Icon::Warning);
-            Text1->setValue("");
-            Text1->setFocus();
+            // Told once the work has ended, so that the box holds no cycle.
+            dopo([this] {
+                ui::dialogs().message(kCameraNonValida, "Errore", ui::Icon::Warning);
+                Text1->setValue("");
+                Text1->setFocus();
+            });
             return;
         }
         archives::room_signals::writeBlank(archives::room_signals::Kind::DuplicateKey, camera, perseo_.contesto.archivi);

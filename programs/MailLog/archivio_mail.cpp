@@ -44,6 +44,36 @@ db::Recordset perChiave(db::Database& d, const ChiaveMail& k) {
     return d.openRecordset(std::string(kSeleziona) + kPerChiave + kOrdine, db::RecordsetType::Dynaset, parametri(k));
 }
 
+// The fields of queryMail, in its order.
+constexpr const char* kCampiMail[] = {F::NPratica,    F::NMail,        F::DataMail, F::NPrenotazione, F::NomeCliente,
+                                      F::DataArrivo,  F::DataPartenza, F::Mail,     F::Oggetto};
+
+Mail mailDi(const std::vector<db::Value>& r) {
+    Mail m;
+    m.chiave = {r[0].toText(), static_cast<int16_t>(r[1].isNull() ? 0 : r[1].toInt()), r[2].toText()};
+    m.NPrenotazione = r[3].isNull() ? 0 : r[3].toLong();
+    m.NomeCliente = r[4].toText();
+    m.DataArrivo = r[5].toText();
+    m.DataPartenza = r[6].toText();
+    m.Testo = r[7].toText();
+    m.Oggetto = r[8].toText();
+    return m;
+}
+
+// The same reservation's mail (the same client's, when neither has a reservation number).
+bool stessaPrenotazione(const Mail& a, const Mail& b) {
+    if (a.NPrenotazione != b.NPrenotazione) return false;
+    return a.NPrenotazione != 0 || text::equalsNoCase(text::Trim(a.NomeCliente), text::Trim(b.NomeCliente));
+}
+
+std::string descrizione(const Mail& m) {
+    std::string s = "la mail n. " + std::to_string(m.chiave.NMail) + " del " + text::yyyymmddToDdmmyyyy(m.chiave.DataMail) +
+                    " di " + text::Trim(m.chiave.NPratica);
+    if (m.NPrenotazione != 0) s += ", prenotazione " + std::to_string(m.NPrenotazione);
+    if (!text::Trim(m.NomeCliente).empty()) s += " (" + text::Trim(m.NomeCliente) + ")";
+    return s;
+}
+
 ChiaveMail chiaveDi(db::Recordset& rs) {
     ChiaveMail k;
     k.NPratica = rs.value(F::NPratica).toText();
@@ -197,31 +227,48 @@ Elenco cercaMail(Ricerca per, std::string_view valore, const fs::path& folder) {
     return e;
 }
 
-std::optional<Mail> apriMail(const ChiaveMail& chiave, const fs::path& folder) {
+framework::RecordQuery queryMail(const ChiaveMail& k) {
+    std::string campi;
+    for (const char* c : kCampiMail) campi += (campi.empty() ? "" : ", ") + std::string(c);
+    return {"SELECT " + campi + " FROM MailLog WHERE NumeroHotel = 1 AND " + kPerChiave + kOrdine, parametri(k)};
+}
+
+std::optional<Mail> apriMail(const ChiaveMail& chiave, const fs::path& folder, framework::LoadedRecord* caricata) {
     db::Database d = db::Database::open(kArchivio, cartella(folder), true);
-    db::Recordset rs = perChiave(d, chiave);
-    if (rs.eof()) return std::nullopt;
-    Mail m;
-    m.chiave = chiaveDi(rs);
-    const db::Value& n = rs.value(F::NPrenotazione);
-    m.NPrenotazione = n.isNull() ? 0 : n.toLong();
-    m.NomeCliente = rs.value(F::NomeCliente).toText();
-    m.DataArrivo = rs.value(F::DataArrivo).toText();
-    m.DataPartenza = rs.value(F::DataPartenza).toText();
-    m.Testo = rs.value(F::Mail).toText();
-    m.Oggetto = rs.value(F::Oggetto).toText();
+    framework::LoadedRecord letta(d, queryMail(chiave));
+    if (letta.rows().empty()) return std::nullopt;
+    Mail m = mailDi(letta.rows().front());
+    if (caricata) *caricata = std::move(letta);
     return m;
 }
 
-Registrata registraMail(const Mail& mail, const fs::path& folder) {
+std::string mailAltrui(const Mail& altrui) {
+    return "Con la stessa ditta, numero e data è già registrata " + descrizione(altrui) +
+           ": registrando questa andrebbe persa.";
+}
+
+EsitoMail registraMail(const Mail& mail, const framework::LoadedRecord& caricata, const fs::path& folder) {
     db::Database d = db::Database::open(kArchivio, cartella(folder));
     // The search and the write in one transaction: a second workstation's register of the
     // same key waits, then finds this one's record and writes over it.
     d.beginTrans();
     try {
+        const framework::RecordQuery q = queryMail(mail.chiave);
+        EsitoMail out;
+        if (caricata.isFor(q)) {
+            caricata.require(d, descrizione(caricata.rows().empty() ? mail : mailDi(caricata.rows().front())));
+        } else if (const framework::Rows ora = framework::readRows(d, q); !ora.empty()) {
+            if (!stessaPrenotazione(mailDi(ora.front()), mail)) {
+                out.esito = Registrata::Altrui;
+                out.altrui = mailDi(ora.front());
+                out.letta = framework::LoadedRecord(ora, q);
+                d.rollback();
+                return out;
+            }
+        }
         db::Recordset rs = perChiave(d, mail.chiave);
-        const Registrata esito = rs.eof() ? Registrata::Nuova : Registrata::Sovrascritta;
-        if (esito == Registrata::Nuova) {
+        out.esito = rs.eof() ? Registrata::Nuova : Registrata::Sovrascritta;
+        if (out.esito == Registrata::Nuova) {
             rs.addNew();
             rs[F::NumeroHotel] = db::Value::integer(1);
             rs[F::NMail] = db::Value::integer(mail.chiave.NMail);
@@ -237,8 +284,9 @@ Registrata registraMail(const Mail& mail, const fs::path& folder) {
         rs[F::DataPartenza] = mail.DataPartenza;
         rs[F::Oggetto] = mail.Oggetto;
         rs.update();
+        out.letta = framework::LoadedRecord(d, q);
         d.commitTrans();
-        return esito;
+        return out;
     } catch (...) {
         d.rollback();
         throw;

@@ -3,6 +3,7 @@
 // needs no window: the start file handed over by the front office, the searches, opening,
 // registering and deleting a mail by its key, and the two mail programs of MailSetup.txt.
 #include "framework/lists.h"
+#include "framework/loaded_record.h"
 #include "framework/month_table.h"
 
 #include <cstdint>
@@ -82,13 +83,29 @@ struct Elenco {
 // already listed is left out. The value is bound, never written into the criteria.
 Elenco cercaMail(Ricerca per, std::string_view valore, const std::filesystem::path& folder = {});
 
-// The mail of that key; nothing when it is gone.
-std::optional<Mail> apriMail(const ChiaveMail& chiave, const std::filesystem::path& folder = {});
+// The stored mail of a key, every field the desk shows.
+framework::RecordQuery queryMail(const ChiaveMail& chiave);
 
-enum class Registrata { Nuova, Sovrascritta };
+// The mail of that key; nothing when it is gone. `caricata` gets it as read, for the save.
+std::optional<Mail> apriMail(const ChiaveMail& chiave, const std::filesystem::path& folder = {},
+                             framework::LoadedRecord* caricata = nullptr);
+
+enum class Registrata { Nuova, Sovrascritta, Altrui };
+struct EsitoMail {
+    Registrata esito = Registrata::Nuova;
+    Mail altrui;                    // Altrui: the stored mail of the key, nothing written
+    framework::LoadedRecord letta;  // the stored mail of the key as now read (written, or Altrui's)
+};
 // Writes the mail over the one of hotel 1 with its key, or adds it when there is none, in one
 // transaction, so that two workstations registering one key at once never make two records.
-Registrata registraMail(const Mail& mail, const std::filesystem::path& folder = {});
+// The key's stored mail is written over only when it is `caricata`, the one the desk opened
+// (or the clerk agreed to lose), unchanged since (else framework::ChangedElsewhere), or when
+// it is the same reservation's (the same client's, with no reservation): another's is left
+// as it is (Altrui), since the front office hands every individual guest the same company.
+EsitoMail registraMail(const Mail& mail, const framework::LoadedRecord& caricata = {},
+                       const std::filesystem::path& folder = {});
+// What the clerk is told of a mail another's registration would replace.
+std::string mailAltrui(const Mail& altrui);
 
 // Deletes the mail of hotel 1 with that key; false when there is none.
 bool cancellaMail(const ChiaveMail& chiave, const std::filesystem::path& folder = {});

@@ -273,7 +273,7 @@ void DTMail::cerca(Ricerca per, const std::string& valore) {
 void DTMail::apri(int riga) {
     if (riga < 0 || riga >= static_cast<int>(chiavi_.size())) return;
     try {
-        if (const auto m = apriMail(chiavi_[static_cast<size_t>(riga)], folder_)) {
+        if (const auto m = apriMail(chiavi_[static_cast<size_t>(riga)], folder_, &caricata_)) {
             Text1(0).setValue(m->chiave.NPratica);
             mostra(1, std::to_string(m->NPrenotazione));
             Text1(2).setValue(m->NomeCliente);
@@ -344,7 +344,15 @@ void DTMail::registra() {
     }
     if (!archiviabile()) return;
     try {
-        registraMail(m.mail, folder_);
+        EsitoMail e = registraMail(m.mail, caricata_, folder_);
+        if (e.esito == Registrata::Altrui) {
+            // Another reservation's mail under the same key: replaced only when the clerk says so.
+            if (!ui::dialogs().askYesNoDefaultNo(mailAltrui(e.altrui) + "\r\nSostituirla?", kTitolo,
+                                                 ui::Icon::Question))
+                return;
+            e = registraMail(m.mail, e.letta, folder_);
+        }
+        caricata_ = std::move(e.letta);
     } catch (const std::exception& e) {
         ui::dialogs().message(std::string("Mail non registrata: ") + e.what(), kTitolo, ui::Icon::Critical);
         return;
@@ -362,6 +370,7 @@ void DTMail::cancella() {
     if (!ui::dialogs().askYesNoDefaultNo("Sei sicuro?", "Cancellazione Mail", ui::Icon::Question)) return;
     try {
         cancellaMail(*chiave, folder_);
+        if (caricata_.isFor(queryMail(*chiave))) caricata_ = {};
     } catch (const std::exception& e) {
         ui::dialogs().message(std::string("Mail non cancellata: ") + e.what(), kTitolo, ui::Icon::Critical);
     }

@@ -50,6 +50,7 @@ private:
     framework::ProgramState& state_;
     std::filesystem::path folder_;
     std::vector<ChiaveMail> chiavi_;
+    framework::LoadedRecord caricata_;  // the mail opened, or last registered, here
     bool attivato_ = false;
 };
 

@@ -62,12 +62,16 @@ int main(int argc, char** argv) {
             const std::string message = text::cp1252ToUtf8(
                 "contiene già archivi (" + def.file + "): scegliere una cartella vuota");
             std::fprintf(stderr, "MakeDemoArchives: %s %s\n", folder.string().c_str(), message.c_str());
-            return 1;
+            return 2;
         }
     // Built aside and moved in at the end, so the folder never holds a half-made hotel.
     const fs::path work = folder / ".demo-in-costruzione";
     fs::remove_all(work, ec);
-    fs::create_directories(work);
+    if (!fs::create_directories(work, ec) && ec) {
+        std::fprintf(stderr, "MakeDemoArchives: impossibile scrivere nella cartella %s: %s\n", folder.string().c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
     try {
         const demo::Totals totals = demo::makeDemo(work, options);
         for (const auto& entry : fs::directory_iterator(work))

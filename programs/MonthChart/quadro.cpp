@@ -271,9 +271,23 @@ std::vector<std::string> righeQuadro(const Quadro& q, text::Date adesso) {
         giorni.push_back({std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)), std::stoi(d.substr(6, 2))});
     }
     auto etichetta = [](const Giorno& g) { return std::string(kMesi[g.mese]) + " " + std::to_string(g.anno); };
-    std::string mesi = etichetta(giorni[0]);
-    for (size_t k = 1; k < giorni.size(); ++k)
-        if (giorni[k].giorno == 1) mesi = text::fitLeft(mesi, k * 4).substr(0, k * 4) + etichetta(giorni[k]);
+    // A month of too few columns for its name and year keeps its name, or as much of it as
+    // leaves a blank before the next month's: two captions never run together.
+    std::string mesi;
+    size_t inizio = 0;
+    for (size_t k = 1; k <= giorni.size(); ++k) {
+        if (k < giorni.size() && giorni[k].giorno != 1) continue;
+        const Giorno& g = giorni[inizio];
+        if (k == giorni.size()) {
+            mesi += etichetta(g);  // the last one is cut by the row's end
+            break;
+        }
+        const size_t posto = (k - inizio) * 4;
+        std::string e = etichetta(g);
+        if (e.size() >= posto) e = kMesi[g.mese];
+        mesi += text::fitLeft(e.substr(0, posto - 1), posto);
+        inizio = k;
+    }
     testa.push_back((testata() + text::fitLeft(mesi, 123)).substr(0, 132) + box::V);
     testa.push_back(regola(box::Right, box::Cross, box::Down, box::Left));
 

@@ -1,14 +1,16 @@
 // RateRecalc [--calcola]
 // Reprices the room lines of the reservations of hotel 1 from the price tables. With --calcola
-// the program presses "&Calcola" at once (the question still comes) and ends after the run.
+// the program presses "&Calcola" at once, without its question, and ends after the run.
 #include "programs/RateRecalc/rate_recalc_form.h"
 
+#include "framework/unattended.h"
 #include "platform/files/files.h"
 #include "platform/ui/application.h"
 
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::optional<framework::UnattendedRun> unattended;
+    if (calcola) unattended.emplace();
     raterecalc::RateRecalcForm form(files::archivesFolder());
     if (calcola)
         QTimer::singleShot(0, &form, [&form] {
@@ -29,5 +33,5 @@ int main(int argc, char** argv) {
             form.T(1).click();
         });
     form.exec();
-    return 0;
+    return framework::exitStatus();
 }

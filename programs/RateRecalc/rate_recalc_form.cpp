@@ -1,5 +1,7 @@
 #include "programs/RateRecalc/rate_recalc_form.h"
 
+#include "framework/unattended.h"
+
 #include "platform/text/format.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
@@ -73,7 +75,8 @@ void RateRecalcForm::mostra(const Testata& t) {
 
 void RateRecalcForm::calcola() {
     // One click rewrites every price the front office quotes from: ask first, No by default.
-    if (!ui::dialogs().askYesNoDefaultNo("Ricalcolare il prezzo di tutte le prenotazioni?\n"
+    // Started to reprice without a clerk, the start itself is the answer.
+    if (!framework::UnattendedRun::active() && !ui::dialogs().askYesNoDefaultNo("Ricalcolare il prezzo di tutte le prenotazioni?\n"
                                          "I prezzi attuali delle camere prenotate saranno sostituiti.",
                                          kTitolo))
         return;
@@ -83,6 +86,7 @@ void RateRecalcForm::calcola() {
         esito = RicalcolaPrezzi(folder_, [this](const Testata& t) { mostra(t); });
     } catch (const std::exception& e) {
         ui::dialogs().message(e.what(), kTitolo, ui::Icon::Critical);
+        framework::UnattendedRun::fail(framework::ExitStatus::NotDone);
         return;
     }
     ui::dialogs().message(messaggioFine(esito), kTitolo, ui::Icon::Information);

@@ -172,10 +172,10 @@ Esito RicalcolaPrezzi(const fs::path& folder, const Progresso& progresso) {
         camere.commitTrans();
     } catch (const std::exception& e) {
         if (camere.isOpen() && camere.transactionDepth() > 0) camere.rollback();
-        // A damaged archive is told by its cause, without the statement that met it.
+        // An archive's failure is told by its cause (damaged, full disk, read-only folder),
+        // without the statement that met it.
         const auto* d = dynamic_cast<const db::Error*>(&e);
-        throw RicalcoloError(std::string("Ricalcolo non eseguito: ") +
-                             (d ? "archivio danneggiato o non leggibile: " + d->cause() : std::string(e.what())) +
+        throw RicalcoloError(std::string("Ricalcolo non eseguito: ") + (d ? d->cause() : std::string(e.what())) +
                              "\nNessun prezzo delle prenotazioni è stato cambiato.");
     }
     return esito;

@@ -44,21 +44,31 @@ db::Recordset trova(db::Database& d, int16_t hotel, const std::string& sigla) {
     return rs;
 }
 
+// A room's cost rows, as the form loads them and its save reads them again.
+framework::RecordQuery queryCosto(int16_t hotel, const std::string& sigla) {
+    return {"SELECT Sigla, Prezzo FROM ColonneGAC WHERE NumeroHotel = ? AND Sigla = ?",
+            {db::Value(hotel), db::Value(sigla)}};
+}
+
 } // namespace
 
-std::optional<text::Currency> costoCamera(const fs::path& folder, int16_t hotel, const std::string& sigla) {
+std::optional<text::Currency> costoCamera(const fs::path& folder, int16_t hotel, const std::string& sigla,
+                                          framework::LoadedRecord* caricato) {
     std::optional<text::Currency> costo;
     framework::readArchive(folder, kColonneGAC, [&](db::Database& d) {
+        if (caricato) *caricato = framework::LoadedRecord(d, queryCosto(hotel, sigla));
         db::Recordset rs = trova(d, hotel, sigla);
         if (!rs.eof()) costo = rs.value("Prezzo").toCurrency();
     });
     return costo;
 }
 
-void registraCosto(const fs::path& folder, int16_t hotel, const std::string& sigla, text::Currency costo) {
+void registraCosto(const fs::path& folder, int16_t hotel, const std::string& sigla, text::Currency costo,
+                   const framework::LoadedRecord& caricato) {
     db::Database d = apriCosti(folder);
     try {
         d.beginTrans();
+        if (caricato.isFor(queryCosto(hotel, sigla))) caricato.require(d, "il costo della camera " + sigla);
         db::Recordset rs = trova(d, hotel, sigla);
         if (rs.eof()) {
             rs.addNew();
@@ -187,7 +197,8 @@ bool ImpCosti::invioCamera() {
     Text1(0).setValue(camera);
     try {
         // A room without a cost row keeps the cost box as it was.
-        if (const std::optional<text::Currency> costo = costoCamera(folder_, state_.NumeroHotel, text::Trim(camera))) {
+        if (const std::optional<text::Currency> costo =
+                costoCamera(folder_, state_.NumeroHotel, text::Trim(camera), &caricato_)) {
             Text1(0).setValue(text::Trim(camera));
             Text1(1).setValue(text::Format(*costo, "0.00"));
         }
@@ -240,7 +251,8 @@ void ImpCosti::Tasto_Click(int index) {
             return;
         }
         try {
-            registraCosto(folder_, state_.NumeroHotel, camera, *valore);
+            registraCosto(folder_, state_.NumeroHotel, camera, *valore, caricato_);
+            caricato_ = {};
         } catch (const std::exception& e) {
             errore(e);
         }
@@ -255,6 +267,7 @@ void ImpCosti::Tasto_Click(int index) {
         try {
             // Compared as typed, without normalising.
             cancellaCosto(folder_, state_.NumeroHotel, Text1(0).value());
+            caricato_ = {};
         } catch (const std::exception& e) {
             errore(e);
         }

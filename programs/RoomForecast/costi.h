@@ -1,6 +1,7 @@
 #pragma once
 // ImpCosti: the cost of each room of the hotel, kept in ColonneGAC for the per-type forecast;
 // the hotel's rooms listed beside to help the clerk.
+#include "framework/loaded_record.h"
 #include "programs/RoomForecast/desk.h"
 
 #include "framework/program_state.h"
@@ -22,10 +23,14 @@ namespace roomforecast {
 inline constexpr char kNomeStampaCosti[] = "Costi_Camere";
 
 // The cost row of `hotel` whose room is `sigla` exactly as given (no trimming, no case folding).
-std::optional<text::Currency> costoCamera(const std::filesystem::path& folder, int16_t hotel, const std::string& sigla);
+// `caricato` gets the room's cost rows as read, for the save.
+std::optional<text::Currency> costoCamera(const std::filesystem::path& folder, int16_t hotel, const std::string& sigla,
+                                          framework::LoadedRecord* caricato = nullptr);
 // The row of `sigla` changed, or added when there is none, in one transaction: two workstations
-// never make two rows of one room.
-void registraCosto(const std::filesystem::path& folder, int16_t hotel, const std::string& sigla, text::Currency costo);
+// never make two rows of one room. A cost the form loaded (`caricato`) that another workstation
+// changed or deleted since is not written over: framework::RunError saying so.
+void registraCosto(const std::filesystem::path& folder, int16_t hotel, const std::string& sigla, text::Currency costo,
+                   const framework::LoadedRecord& caricato = {});
 // The row of `sigla` (exactly as given) deleted; false when there was none.
 bool cancellaCosto(const std::filesystem::path& folder, int16_t hotel, const std::string& sigla);
 
@@ -58,6 +63,7 @@ private:
 
     framework::ProgramState& state_;
     std::filesystem::path folder_;
+    framework::LoadedRecord caricato_;  // the cost of the room in the box, as read
 };
 
 // What the program's desk opens beside the per-type table: the per-arrangement table on the

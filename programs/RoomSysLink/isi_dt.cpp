@@ -21,15 +21,7 @@ ISIDeskTop::ISIDeskTop(const std::filesystem::path& archivi, links::Orologio oro
     QMenuBar& bar = ui::addMenuBar(*this);
     QMenu& imp = ui::addMenu(bar, "&Impostazioni");
     menu.add(1, imp.menuAction());
-    menu1.add(1, &ui::addEntry(imp, "&Percorso", [this] {
-        esclusivo([this] {
-            try {
-                Percorso();
-            } catch (const std::exception& e) {
-                framework::mostraErrore(e);
-            }
-        });
-    }));
+    menu1.add(1, &ui::addEntry(imp, "&Percorso", [this] { Percorso(); }));
 
     SSFrame1 = new QFrame(this);
     SSFrame1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -51,33 +43,46 @@ ISIDeskTop::ISIDeskTop(const std::filesystem::path& archivi, links::Orologio oro
     outer->addWidget(SSFrame1, 1);
 
     for (int i : {2, 3})
-        QObject::connect(&T(i), &QPushButton::clicked, this, [this, i] { esclusivo([this, i] { Segnale(i); }); });
+        QObject::connect(&T(i), &QPushButton::clicked, this, [this, i] { Segnale(i); });
     setCycle([this] { isi_.Ciclo(); });
     resize(twips(4548), twips(3924));
 }
 
+// Each box is answered or told outside the signal's own work: the cycles go on under it.
 void ISIDeskTop::Segnale(int indice) {
     const bool in = indice == 2;
     const std::string titolo = in ? "Check-In" : "Check-Out";
-    try {
-        const std::string camera = text::Trim(ui::dialogs().input(kDomandaCamera, titolo));
-        if (camera.empty() || !links::cameraEsiste(isi_.contesto.archivi, camera)) {
-            ui::dialogs().message(kCameraInesistente, "Errore");
-            return;
+    const std::string camera = text::Trim(ui::dialogs().input(kDomandaCamera, titolo));
+    esclusivo([&] {
+        try {
+            if (camera.empty() || !links::cameraEsiste(isi_.contesto.archivi, camera)) {
+                dopo([] { ui::dialogs().message(kCameraInesistente, "Errore"); });
+                return;
+            }
+            archives::room_signals::writeBlank(
+                in ? archives::room_signals::Kind::CheckIn : archives::room_signals::Kind::CheckOut, camera,
+                isi_.contesto.archivi);
+        } catch (const std::exception& e) {
+            framework::mostraErrore(e);
         }
-        archives::room_signals::writeBlank(in ? archives::room_signals::Kind::CheckIn : archives::room_signals::Kind::CheckOut,
-                                           camera, isi_.contesto.archivi);
-    } catch (const std::exception& e) {
-        framework::mostraErrore(e);
-    }
+    });
 }
 
 void ISIDeskTop::Percorso() {
     const std::string cartella = ui::dialogs().input(kDomandaPercorso, kTitoloPercorso, isi_.contesto.cartella);
     // Cancel (an empty answer) keeps the folder.
     if (text::Trim(cartella).empty()) return;
-    links::scriviCartella(isi_.contesto.archivi, kImpostazioni, cartella);
-    isi_.contesto.cartella = cartella;
+    esclusivo([&] {
+        try {
+            links::cambiaCartella(isi_.contesto.archivi, kImpostazioni, isi_.contesto.cartella, cartella);
+            isi_.contesto.cartella = cartella;
+        } catch (const framework::ChangedElsewhere& e) {
+            isi_.contesto.cartella = links::leggiCartella(isi_.contesto.archivi, kImpostazioni);  // the other's
+            framework::mostraErrore(e);
+        } catch (const std::exception& e) {
+            framework::mostraErrore(e);
+        }
+    });
 }
 
 } // namespace roomsyslink

@@ -170,9 +170,16 @@ void NDeskTop::Chiusura() {
     const int numero = hotel();
     state_.NumeroHotel = static_cast<int16_t>(numero);
 
+    const std::string nonEseguita = "Chiusura non eseguita: nulla è stato scritto né cancellato.\r\n";
     files::NamedLock blocco(files::archivesFolder(), kBloccoChiusura);
-    if (!framework::takeShortLock(blocco)) {
-        avviso("Un'altra postazione sta eseguendo la chiusura dei passanti.\r\nRiprovare al termine.");
+    try {
+        if (!framework::takeShortLock(blocco)) {
+            avviso("Un'altra postazione sta eseguendo la chiusura dei passanti.\r\nRiprovare al termine.");
+            return;
+        }
+    } catch (const std::exception& e) {
+        // A folder that takes no lock (read-only, full) fails the closing, not a print.
+        avviso(nonEseguita + e.what(), ui::Icon::Critical);
         return;
     }
     Conteggio conteggio;
@@ -181,8 +188,7 @@ void NDeskTop::Chiusura() {
         conteggio = contaPassanti(numero);
         registraChiusura(*file, rigaChiusura(oggi(), conteggio));
     } catch (const std::exception& e) {
-        avviso(std::string("Chiusura non eseguita: nulla è stato scritto né cancellato.\r\n") + e.what(),
-               ui::Icon::Critical);
+        avviso(nonEseguita + e.what(), ui::Icon::Critical);
         return;
     }
     if (!conteggio.dateNonValide.empty()) avviso(elencoDate(conteggio.dateNonValide));

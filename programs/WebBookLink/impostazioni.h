@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace webbooklink {
 
@@ -28,6 +29,12 @@ Impostazioni predefinite();
 // the file lacks is empty).
 Impostazioni leggiImpostazioni(const std::filesystem::path& archivi);
 void scriviImpostazioni(const std::filesystem::path& archivi, const Impostazioni& imp);
+// A settings form's save of lines `prima`.. (0-based) as `valori`: written while the file
+// still holds there what `lette` (what the form showed) holds, under the file's lock, every
+// other line as it stands; framework::ChangedElsewhere otherwise, nothing written. Gives the
+// file as written.
+Impostazioni cambiaRighe(const std::filesystem::path& archivi, const Impostazioni& lette, int prima,
+                         const std::vector<std::string>& valori);
 
 // The transit file: the folder as typed put in front of the name, read the Windows way.
 std::filesystem::path fileTransito(const std::filesystem::path& archivi, const Impostazioni& imp);

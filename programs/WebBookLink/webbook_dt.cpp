@@ -80,11 +80,15 @@ WebBookRich::WebBookRich(Gruppo gruppo, Impostazioni& imp, std::filesystem::path
 }
 
 void WebBookRich::registra() {
-    Impostazioni nuove = imp_;
-    for (int i = 0; i < righe_; ++i) nuove.righe[static_cast<size_t>(primaRiga_ + i)] = Text1(i).value();
+    std::vector<std::string> valori;
+    for (int i = 0; i < righe_; ++i) valori.push_back(Text1(i).value());
     try {
-        scriviImpostazioni(archivi_, nuove);
-        imp_ = nuove;
+        imp_ = cambiaRighe(archivi_, imp_, primaRiga_, valori);
+    } catch (const framework::ChangedElsewhere& e) {
+        // The other workstation's codes are shown, to be changed again from them.
+        imp_ = leggiImpostazioni(archivi_);
+        for (int i = 0; i < righe_; ++i) Text1(i).setValue(imp_.righe[static_cast<size_t>(primaRiga_ + i)]);
+        mostra(e);
     } catch (const std::exception& e) {
         mostra(e);
     }
@@ -129,15 +133,14 @@ WebBookDT::WebBookDT(const std::filesystem::path& archivi, links::Orologio orolo
     auto* outer = new QVBoxLayout(this);
     QMenuBar& bar = ui::addMenuBar(*this);
     QMenu& imp = ui::addMenu(bar, "&Impostazioni");
-    const auto voce = [this](QMenu& m, const char* caption, std::function<void()> f) {
-        ui::addEntry(m, caption, [this, f] { esclusivo(f); });
-    };
+    // A menu's boxes and dialogs stay outside the exclusive work: the import goes on under them.
+    const auto voce = [](QMenu& m, const char* caption, std::function<void()> f) { ui::addEntry(m, caption, f); };
     voce(imp, "&Directory", [this] { Directory(); });
     voce(imp, "&Nome File per transito", [this] { NomeFile(); });
     voce(imp, "Tipi &Richiesta", [this] { Tipi(Gruppo::Richieste); });
     voce(imp, "Tipi &Camere", [this] { Tipi(Gruppo::Camere); });
     voce(imp, "Tipi &Preferenze", [this] { Tipi(Gruppo::Preferenze); });
-    ui::addEntry(bar, "&AggiornaWeb", [this] { esclusivo([this] { AggiornaWeb(); }); });
+    ui::addEntry(bar, "&AggiornaWeb", [this] { AggiornaWeb(); });
 
     Frame1 = new QGroupBox(ui::qs("Monitor informazioni "), this);
     auto* layout = new QVBoxLayout(Frame1);
@@ -169,27 +172,36 @@ void WebBookDT::esporta(text::Date dal, text::Date al) {
         esportaDisponibilita(contesto_.archivi, imp_, dal, al, contesto_.orologio(), monitorFn());
         monitor("Disponibilità inviata dal " + text::toDdmmyyyy(dal) + " al " + text::toDdmmyyyy(al));
     } catch (const std::exception& e) {
-        mostra(e);
+        mostraDopo(e);
     }
 }
 
+void WebBookDT::mostraDopo(const std::exception& e) {
+    dopo([testo = std::string(e.what())] { ui::dialogs().message(testo, "Errore", ui::Icon::Warning); });
+}
+
 void WebBookDT::Directory() {
-    cambiaRiga(0, links::chiediFinoARisposta("Inserire il percorso per il file di transito", "Directory", imp_.cartella()));
+    const std::string cartella =
+        links::chiediFinoARisposta("Inserire il percorso per il file di transito", "Directory", imp_.cartella());
+    esclusivo([&] { cambiaRiga(0, cartella); });
 }
 
 void WebBookDT::NomeFile() {
-    cambiaRiga(1, links::chiediFinoARisposta("Inserire il nome del file di transito", "Nome File", imp_.nomeFile()));
+    const std::string nome =
+        links::chiediFinoARisposta("Inserire il nome del file di transito", "Nome File", imp_.nomeFile());
+    esclusivo([&] { cambiaRiga(1, nome); });
 }
 
 void WebBookDT::cambiaRiga(int riga, const std::string& valore) {
-    Impostazioni nuove = imp_;
-    nuove.righe[static_cast<size_t>(riga)] = valore;
     try {
-        scriviImpostazioni(contesto_.archivi, nuove);
-        imp_ = nuove;
+        imp_ = cambiaRighe(contesto_.archivi, imp_, riga, {valore});
         contesto_.cartella = imp_.cartella();
-    } catch (const std::exception& e) {
+    } catch (const framework::ChangedElsewhere& e) {
+        imp_ = leggiImpostazioni(contesto_.archivi);
+        contesto_.cartella = imp_.cartella();
         mostra(e);
+    } catch (const std::exception& e) {
+        mostraDopo(e);
     }
 }
 
@@ -199,7 +211,8 @@ void WebBookDT::Tipi(Gruppo gruppo) {
 }
 
 void WebBookDT::AggiornaWeb() {
-    AggiornaW f([this](text::Date dal, text::Date al) { esporta(dal, al); }, this);
+    // Only the sending is exclusive: the import goes on while the dialog is open.
+    AggiornaW f([this](text::Date dal, text::Date al) { esclusivo([&] { esporta(dal, al); }); }, this);
     showModal(f);
 }
 

@@ -78,6 +78,8 @@ public:
     void importa();
     // The export of a period as "&Invia" runs it; a failure is shown to the clerk.
     void esporta(text::Date dal, text::Date al);
+    // A failure of the exclusive work, shown once it has ended.
+    void mostraDopo(const std::exception& e);
 
     const Impostazioni& impostazioni() const { return imp_; }
     const links::Contesto& contesto() const { return contesto_; }

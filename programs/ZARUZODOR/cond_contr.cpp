@@ -9,6 +9,7 @@
 #include "framework/work_database.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
 #include "platform/files/files.h"
 #include "platform/text/vb.h"
 #include "platform/ui/dialogs.h"
@@ -31,31 +32,44 @@ fs::path cartella(const fs::path& folder) { return folder.empty() ? files::archi
 
 std::string criterioNumero(long numero) { return "NumeroProgressivo = " + std::to_string(numero); }
 
+// The terms of a contract's rows, as the form loads them and its save reads them again.
+framework::RecordQuery queryCondizioni(long numero) {
+    return {"SELECT ImportoMensile, Cauzione, CodiceVoce FROM Zaruzodor WHERE NumeroProgressivo = ?",
+            {db::Value::longValue(static_cast<int32_t>(numero))}};
+}
+
 text::Currency importo(const db::Value& v) { return v.isNull() ? text::Currency{} : v.toCurrency(); }
 
 } // namespace
 
-std::optional<Condizioni> leggiCondizioni(long numero, const fs::path& folder) {
+std::optional<Condizioni> leggiCondizioni(long numero, const fs::path& folder, framework::LoadedRecord* caricate) {
     db::Database d = db::Database::open(kArchivio, cartella(folder), true);
-    db::Recordset rs = d.openRecordset(kTabella);
-    rs.findFirst(criterioNumero(numero));
-    if (rs.noMatch()) return std::nullopt;
-    const db::Value& voce = rs.value("CodiceVoce");
-    return Condizioni{importo(rs.value("ImportoMensile")), importo(rs.value("Cauzione")),
-                      voce.isNull() ? 0 : static_cast<long>(voce.toLong())};
+    framework::LoadedRecord lette(d, queryCondizioni(numero));
+    if (lette.rows().empty()) return std::nullopt;
+    const db::Value voce = lette.value("CodiceVoce");
+    const Condizioni c{importo(lette.value("ImportoMensile")), importo(lette.value("Cauzione")),
+                       voce.isNull() ? 0 : static_cast<long>(voce.toLong())};
+    if (caricate) *caricate = std::move(lette);
+    return c;
 }
 
-bool registraCondizioni(long numero, const Condizioni& c, const fs::path& folder) {
+bool registraCondizioni(long numero, const Condizioni& c, const fs::path& folder,
+                        const framework::LoadedRecord& caricate) {
     db::Database d = db::Database::open(kArchivio, cartella(folder));
-    db::Recordset rs = d.openRecordset(kTabella);
-    rs.findFirst(criterioNumero(numero));
-    if (rs.noMatch()) return false;
-    rs.edit();
-    rs["ImportoMensile"] = db::Value::currency(c.ImportoMensile);
-    rs["Cauzione"] = db::Value::currency(c.Cauzione);
-    rs["CodiceVoce"] = db::Value::longValue(static_cast<int32_t>(c.CodiceVoce));
-    rs.update();
-    return true;
+    return db::inTransaction(d, [&] {
+        // Read again under the write's lock: another desk may have set other terms meanwhile.
+        if (caricate.isFor(queryCondizioni(numero)))
+            caricate.require(d, "le condizioni del contratto n. " + std::to_string(numero));
+        db::Recordset rs = d.openRecordset(kTabella);
+        rs.findFirst(criterioNumero(numero));
+        if (rs.noMatch()) return false;
+        rs.edit();
+        rs["ImportoMensile"] = db::Value::currency(c.ImportoMensile);
+        rs["Cauzione"] = db::Value::currency(c.Cauzione);
+        rs["CodiceVoce"] = db::Value::longValue(static_cast<int32_t>(c.CodiceVoce));
+        rs.update();
+        return true;
+    });
 }
 
 std::vector<std::string> vociOfferte(const fs::path& folder) {
@@ -172,7 +186,7 @@ CondContr::CondContr(long ContrattoCorrente, fs::path folder, QWidget* parent)
 void CondContr::Form_Activate() {
     protetto([&] {
         for (int i = 0; i < 3; ++i) Text1(i).setValue("");
-        if (std::optional<Condizioni> c = leggiCondizioni(contratto_, folder_)) {
+        if (std::optional<Condizioni> c = leggiCondizioni(contratto_, folder_, &caricate_)) {
             Text1(0).setValue(framework::Sistema(db::Value::currency(c->ImportoMensile).toText(), 2, kSistema));
             Text1(1).setValue(framework::Sistema(db::Value::currency(c->Cauzione).toText(), 2, kSistema));
             Text1(2).setValue(framework::Sistema(std::to_string(c->CodiceVoce), 1, kSistema));
@@ -233,7 +247,7 @@ void CondContr::registra() {
         Text1(2).setFocus();
         return;
     }
-    registraCondizioni(contratto_, {*mensile, *cauzione, *codice}, folder_);
+    registraCondizioni(contratto_, {*mensile, *cauzione, *codice}, folder_, caricate_);
     accept();
 }
 

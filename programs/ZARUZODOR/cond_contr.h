@@ -1,6 +1,7 @@
 #pragma once
 // CondContr: the money terms of the contract on the desk, the monthly amount and the deposit,
 // and the invoice item under which the month's invoicing charges the amount.
+#include "framework/loaded_record.h"
 #include "platform/text/currency.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
@@ -27,10 +28,13 @@ struct Condizioni {
 };
 
 // The terms of the first contract row of this number (the number alone finds it; Null reads
-// 0); none when there is no row.
-std::optional<Condizioni> leggiCondizioni(long numero, const std::filesystem::path& folder = {});
-// Writes the terms on that row; false, with nothing written, when there is none.
-bool registraCondizioni(long numero, const Condizioni& c, const std::filesystem::path& folder = {});
+// 0); none when there is no row. `caricate` gets them as read, for the save.
+std::optional<Condizioni> leggiCondizioni(long numero, const std::filesystem::path& folder = {},
+                                          framework::LoadedRecord* caricate = nullptr);
+// Writes the terms on that row; false, with nothing written, when there is none. Terms loaded
+// (`caricate`) that another workstation changed since are framework::ChangedElsewhere.
+bool registraCondizioni(long numero, const Condizioni& c, const std::filesystem::path& folder = {},
+                        const framework::LoadedRecord& caricate = {});
 
 // The entries of the item list: the "ARR" items with a code above 0, in code order, each the
 // code right-aligned in 5, a blank and the description.
@@ -68,6 +72,7 @@ private:
     std::optional<V> casella(int i, R leggi, const char* errore);
 
     long contratto_;
+    framework::LoadedRecord caricate_;
     std::filesystem::path folder_;
     QGroupBox* frame_ = nullptr;
     QComboBox* combo_ = nullptr;

@@ -396,6 +396,7 @@ void ContrDT::registra() {
 void ContrDT::nuovo() {
     c_.ContrattoCorrente = nuovoNumero(folder_);
     c_.rigaPropria = false;
+    c_.caricato = {};
     setNumeroCaption();
     c_.Text1 = {};
     mostraCaselle();
@@ -404,7 +405,7 @@ void ContrDT::nuovo() {
 
 void ContrDT::cancella() {
     if (!ui::dialogs().askYesNoDefaultNo("Sei sicuro?", "Cancella")) return;
-    cancellaContratto(c_.ContrattoCorrente, folder_);
+    cancellaContratto(c_, folder_);
 }
 
 void ContrDT::checkIn() {

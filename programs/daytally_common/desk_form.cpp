@@ -1,6 +1,7 @@
 #include "programs/daytally_common/desk_form.h"
 
 #include "framework/registry.h"
+#include "framework/unattended.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "platform/ui/dialogs.h"
@@ -155,11 +156,14 @@ void DayTallyDeskTop::aggiorna() {
 void DayTallyDeskTop::avvioAutomatico() {
     fs::path handOff = files::resolve(cartella_, kFileConsegna);
     if (!files::exists(handOff)) return;
+    framework::UnattendedRun unattended;
+    using framework::ExitStatus;
     std::string content;
     try {
         content = files::readFile(handOff);
     } catch (const files::Error& e) {
         ui::dialogs().message(e.what(), kTitoloMessaggi, ui::Icon::Critical);
+        framework::UnattendedRun::fail(ExitStatus::NotDone);
         close();
         return;
     }
@@ -173,8 +177,16 @@ void DayTallyDeskTop::avvioAutomatico() {
     automatico_ = false;
     // A run that stopped, or found the folder busy, leaves the hand-off for another start;
     // one written anew meanwhile is never taken away.
-    bool consumed = !last_ || last_->esito == RunResult::Esito::Eseguito ||
-                    last_->esito == RunResult::Esito::DateNonValide || last_->esito == RunResult::Esito::DateInvertite;
+    const bool noDays = !last_ || last_->esito == RunResult::Esito::DateNonValide ||
+                        last_->esito == RunResult::Esito::DateInvertite;
+    const bool consumed = noDays || last_->esito == RunResult::Esito::Eseguito;
+    if (noDays) {
+        framework::UnattendedRun::tell(std::string(kFileConsegna) + ": le date \"" + Text1(0).value() + "\" e \"" +
+                                       Text1(1).value() + "\" non sono un periodo valido: nessun giorno aggiornato.");
+        framework::UnattendedRun::fail(ExitStatus::NoJob);
+    } else if (!consumed) {
+        framework::UnattendedRun::fail(ExitStatus::NotDone);
+    }
     if (consumed) {
         try {
             if (files::exists(handOff) && files::readFile(handOff) == content) files::kill(handOff);

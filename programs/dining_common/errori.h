@@ -19,7 +19,8 @@ inline constexpr char kProgrammaMenu[] = "DiningLink";
 // Replaces the report file fd<PCLocal> of `folder` (empty: the archives folder) with `righe`.
 void scriviErrori(const std::vector<std::string>& righe, const std::filesystem::path& folder = {});
 
-// "Riscontrati errori, visualizzarli?"; on Yes the print menu, modally.
+// "Riscontrati errori, visualizzarli?"; on Yes the print menu, modally. Without a clerk the
+// list goes to standard error and the run did not do its whole job.
 void chiediDiVedereErrori(framework::ProgramState& state, QWidget* parent = nullptr);
 
 } // namespace dining

@@ -1,6 +1,8 @@
 #include "programs/dining_common/impostazioni.h"
 
+#include "framework/loaded_record.h"
 #include "platform/files/files.h"
+#include "platform/files/named_lock.h"
 #include "platform/files/line_file.h"
 #include "platform/text/vb.h"
 #include "platform/ui/dialogs.h"
@@ -68,8 +70,21 @@ void Impostazioni::chiedi(size_t i) {
         risposta = ui::dialogs().input(v.domanda, v.titolo, valori_[i]);
         if (v.codice ? codiceAccettato(risposta) : !text::Trim(risposta).empty()) break;
     }
-    valori_[i] = v.codice ? std::to_string(codiceDi(risposta)) : text::Trim(risposta);
-    scrivi();
+    const std::string nuovo = v.codice ? std::to_string(codiceDi(risposta)) : text::Trim(risposta);
+    // Only this line goes back, and only over the value shown: another workstation may have
+    // set this one or another line while the box was open.
+    const framework::LoadedRecord mostrato(framework::Rows{{db::Value(valori_[i])}});
+    files::NamedLock lock(percorso().parent_path(), file_);
+    framework::writeIfUnchanged(
+        lock, mostrato,
+        [&] {
+            leggi();
+            return framework::Rows{{db::Value(valori_[i])}};
+        },
+        "l'impostazione \"" + std::string(v.menu) + "\" di " + file_, [&] {
+            valori_[i] = nuovo;
+            scrivi();
+        });
 }
 
 } // namespace dining

@@ -46,7 +46,9 @@ public:
     fs::path percorso() const;
 
     // The dialog of entry `i`: the file made when missing and read again, the value asked
-    // (with the current one as default) until it is acceptable, then the whole file rewritten.
+    // (with the current one as default) until it is acceptable, then written under the file's
+    // lock while the line still holds the value shown, the other lines as they stand
+    // (framework::ChangedElsewhere otherwise, nothing written).
     // A file name must not be empty once trimmed (Cancel counts as empty).
     void chiedi(size_t i);
 

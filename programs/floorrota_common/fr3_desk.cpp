@@ -11,6 +11,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/text.h"
 
+#include <QFontInfo>
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,6 +39,26 @@ QFont carattere(const char* famiglia, double punti, bool grassetto = false) {
     f.setPointSizeF(punti);
     f.setBold(grassetto);
     return f;
+}
+
+// The labels' font. Where Small Fonts, a screen font drawn for its small size, is missing, its
+// stand-in at that size is too small to read: a narrow face at the fields' size takes its place.
+QFont carattereEtichette() {
+    QFont f = carattere("Small Fonts", 6.6);
+    if (QFontInfo(f).family().compare(QStringLiteral("Small Fonts"), Qt::CaseInsensitive) == 0) return f;
+    f.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                   QStringLiteral("DejaVu Sans Condensed")});
+    f.setPointSizeF(7.8);
+    return f;
+}
+
+// A field's light grey ground in its palette: a style sheet would take its sunken frame away,
+// and a flat grey field reads as disabled.
+void sfondoGrigio(QWidget& w) {
+    QPalette p = w.palette();
+    p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    p.setColor(QPalette::Text, Qt::black);
+    w.setPalette(p);
 }
 
 void colloca(QWidget& w, const Posto& p) {
@@ -99,9 +121,8 @@ void FR3Desk::placeControls() {
     SSFrame1 = new QGroupBox(client);
     SSFrame1->setObjectName("SSFrame1");
     colloca(*SSFrame1, layout_.frame);
-    const QFont etichette = carattere("Small Fonts", 6.6);
+    const QFont etichette = carattereEtichette();
     const QFont campi = carattere("Arial", 7.8);
-    const QString grigio = QStringLiteral("background-color: #E0E0E0;");
 
     for (int i = 0; i < 2; ++i) {
         QComboBox& c = Combo1.add(i, new QComboBox(SSFrame1));
@@ -117,7 +138,7 @@ void FR3Desk::placeControls() {
         t.setObjectName(QString("Text1(%1)").arg(i));
         t.setMaxChars(lunghezze[i]);
         t.setFont(campi);
-        t.setStyleSheet(grigio);
+        sfondoGrigio(t);
         colloca(t, layout_.text[static_cast<size_t>(i)]);
         t.setOnEnter([this, i](ui::TextBox&) {
             enter(i);
@@ -136,9 +157,10 @@ void FR3Desk::placeControls() {
         l.setFont(etichette);
         l.adjustSize();
         const QRect r = campo[i]->geometry();
-        // Where Small Fonts is missing its stand-in is wider: a label above a field keeps to its width.
+        // Where Small Fonts is missing its stand-in is wider: a label above a field keeps to its
+        // width, down to a size still read at a glance.
         for (QFont f = etichette; layout_.etichetteSopra && i != 5 && i != 6 && l.width() > r.width() &&
-                                  f.pointSizeF() > 5.0;) {
+                                  f.pointSizeF() > 6.8;) {
             f.setPointSizeF(f.pointSizeF() - 0.2);
             l.setFont(f);
             l.adjustSize();

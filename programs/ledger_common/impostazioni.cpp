@@ -1,7 +1,9 @@
 #include "programs/ledger_common/impostazioni.h"
 
+#include "framework/loaded_record.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
+#include "platform/files/named_lock.h"
 #include "platform/text/vb.h"
 
 #include <cmath>
@@ -61,6 +63,18 @@ std::vector<std::string> righeImpostazioni(const Impostazioni& s) {
 
 void scriviImpostazioni(const std::filesystem::path& folder, const Impostazioni& s) {
     files::writeLines(files::resolve(folder, kFileImpostazioni), righeImpostazioni(s));
+}
+
+void registraImpostazioni(const std::filesystem::path& folder, const Impostazioni& lette, const Impostazioni& s) {
+    auto valori = [](const Impostazioni& i) {
+        framework::Rows r(1);
+        for (const std::string& riga : righeImpostazioni(i)) r[0].push_back(db::Value(riga));
+        return r;
+    };
+    files::NamedLock lock(folder, kFileImpostazioni);
+    framework::writeIfUnchanged(
+        lock, framework::LoadedRecord(valori(lette)), [&] { return valori(leggiImpostazioni(folder)); },
+        std::string("le impostazioni di ") + kFileImpostazioni, [&] { scriviImpostazioni(folder, s); });
 }
 
 } // namespace ledger

@@ -42,5 +42,9 @@ Impostazioni leggiImpostazioni(const std::filesystem::path& folder);
 std::vector<std::string> righeImpostazioni(const Impostazioni& s);
 // Rewrites DazuzaSetup.txt through a swap file: a failure (files::Error) leaves the old file.
 void scriviImpostazioni(const std::filesystem::path& folder, const Impostazioni& s);
+// The desk's save at its close: `s` written while the file still holds `lette`, what the desk
+// read at its start, under the file's lock; framework::ChangedElsewhere otherwise, nothing
+// written.
+void registraImpostazioni(const std::filesystem::path& folder, const Impostazioni& lette, const Impostazioni& s);
 
 } // namespace ledger

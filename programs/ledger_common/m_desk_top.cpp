@@ -105,6 +105,7 @@ MDeskTop::MDeskTop(Build build, framework::ProgramState& state, std::filesystem:
     }
     try {
         s_ = leggiImpostazioni(folder_);
+        lette_ = s_;
     } catch (const std::exception& e) {
         ui::dialogs().message(std::string("Impossibile leggere ") + kFileImpostazioni + ": " + e.what() +
                                   "\r\nSi usano i valori di partenza.",
@@ -188,7 +189,11 @@ void MDeskTop::done(int r) {
     if (!scritte_) {
         scritte_ = true;
         try {
-            scriviImpostazioni(folder_, s_);
+            // Written back only over what was read at the start; a file that could not be read
+            // gets this desk's values.
+            if (!lette_) scriviImpostazioni(folder_, s_);
+            else if (!(s_ == *lette_) || !files::exists(files::resolve(folder_, kFileImpostazioni)))
+                registraImpostazioni(folder_, *lette_, s_);
         } catch (const std::exception& e) {
             ui::dialogs().message(std::string("Impossibile scrivere ") + kFileImpostazioni + ": " + e.what(), kCaption,
                                   ui::Icon::Critical);

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ledger {
@@ -44,6 +45,7 @@ private:
     framework::ProgramState& state_;
     std::filesystem::path folder_;
     Impostazioni s_;
+    std::optional<Impostazioni> lette_;  // as read at the start
     ui::ControlArray<QAction> menu2_, menu3_;
     ui::TextBox* text2_ = nullptr;
     std::function<void(int)> apriEditor_;

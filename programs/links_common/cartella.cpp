@@ -1,6 +1,8 @@
 #include "programs/links_common/cartella.h"
 
+#include "framework/loaded_record.h"
 #include "platform/files/files.h"
+#include "platform/files/named_lock.h"
 #include "platform/files/line_file.h"
 #include "platform/files/windows_path.h"
 #include "platform/text/vb.h"
@@ -31,6 +33,15 @@ std::string leggiCartella(const fs::path& archivi, std::string_view file) {
 
 void scriviCartella(const fs::path& archivi, std::string_view file, std::string_view cartella) {
     files::writeLines(impostazioni(archivi, file), {std::string(cartella)});
+}
+
+void cambiaCartella(const fs::path& archivi, std::string_view file, const std::string& letta,
+                    std::string_view cartella) {
+    files::NamedLock lock(archivi.empty() ? files::archivesFolder() : archivi, file);
+    framework::writeIfUnchanged(
+        lock, framework::LoadedRecord(framework::Rows{{db::Value(letta)}}),
+        [&] { return framework::Rows{{db::Value(leggiCartella(archivi, file))}}; },
+        "la cartella impostata in " + std::string(file), [&] { scriviCartella(archivi, file, cartella); });
 }
 
 std::string chiediFinoARisposta(const std::string& domanda, const std::string& titolo, const std::string& iniziale) {

@@ -3,6 +3,7 @@
 #include "archives/create.h"
 #include "archives/definitions.h"
 #include "framework/input_normaliser.h"
+#include "framework/loaded_record.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
@@ -11,6 +12,7 @@
 #include "platform/text/vb.h"
 
 #include <cctype>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -58,6 +60,16 @@ bool esiste(db::Database& d, long numero) {
 long liberoDa(db::Database& d, long n) {
     while (esiste(d, n)) ++n;
     return n;
+}
+
+// What the desk loads and saves of a contract: the boxes' fields in kLegami's order, then
+// the two codes and the two meters. The check-in mark and the conditions are others' to write.
+framework::RecordQuery queryContratto(long numero) {
+    std::string campi;
+    for (const Legame& l : kLegami) campi += std::string("[") + l.campo + "], ";
+    return {"SELECT " + campi + "CodiceClienteAbituale, CodiceDittaAbituale, ContGas, ContLuce FROM Zaruzodor "
+            "WHERE NumeroHotel = 1 AND NumeroProgressivo = ?",
+            {db::Value::longValue(static_cast<int32_t>(numero))}};
 }
 
 // The whole number at the start of a meter box (0 when none).
@@ -177,31 +189,42 @@ EsitoRegistra registraContratto(Contratto& c, const fs::path& folder) {
     for (std::string& s : c.Text1) s = framework::Sistema(s, 0, kSistema);
 
     d.beginTrans();
-    if (rs.noMatch()) {
-        rs.addNew();
-        rs["Registrato"] = db::Value::integer(0);
-        rs["ImportoMensile"] = db::Value::currency(text::Currency{});
-        rs["Cauzione"] = db::Value::currency(text::Currency{});
-        rs["CodiceVoce"] = db::Value::longValue(0);
-    } else {
-        rs.edit();
+    try {
+        // Read again under the write's lock: the contract the desk loaded may have been changed
+        // or deleted since by another workstation, and must not be overwritten or brought back.
+        if (c.rigaPropria) c.caricato.require(d, "il contratto n. " + std::to_string(c.ContrattoCorrente));
+        if (rs.noMatch()) {
+            rs.addNew();
+            rs["Registrato"] = db::Value::integer(0);
+            rs["ImportoMensile"] = db::Value::currency(text::Currency{});
+            rs["Cauzione"] = db::Value::currency(text::Currency{});
+            rs["CodiceVoce"] = db::Value::longValue(0);
+        } else {
+            rs.edit();
+        }
+        rs["NumeroHotel"] = db::Value::integer(kHotel);
+        rs["NumeroProgressivo"] = db::Value::longValue(static_cast<int32_t>(c.ContrattoCorrente));
+        rs["CodiceClienteAbituale"] = db::Value::longValue(static_cast<int32_t>(c.ClienteAbitualeCorrente));
+        rs["CodiceDittaAbituale"] = db::Value::longValue(static_cast<int32_t>(c.DittaAbitualeCorrente));
+        for (const Legame& l : kLegami) {
+            const std::string& box = c.Text1[l.casella];
+            std::string v = l.data ? dataArchivio(box) : box;
+            // A box may take more than its field holds (Documento): the field keeps what fits.
+            int size = rs.field(l.campo).size();
+            if (size > 0 && static_cast<int>(v.size()) > size) v.resize(size);
+            rs[l.campo] = db::Value(v);
+        }
+        rs["ContGas"] = db::Value::longValue(static_cast<int32_t>(gas));
+        rs["ContLuce"] = db::Value::longValue(static_cast<int32_t>(luce));  // converted to a 16-bit field's type
+        rs.update();
+        framework::LoadedRecord scritto(d, queryContratto(c.ContrattoCorrente));
+        d.commitTrans();
+        c.caricato = std::move(scritto);
+    } catch (...) {
+        if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+        if (d.transactionDepth() > 0) d.rollback();
+        throw;
     }
-    rs["NumeroHotel"] = db::Value::integer(kHotel);
-    rs["NumeroProgressivo"] = db::Value::longValue(static_cast<int32_t>(c.ContrattoCorrente));
-    rs["CodiceClienteAbituale"] = db::Value::longValue(static_cast<int32_t>(c.ClienteAbitualeCorrente));
-    rs["CodiceDittaAbituale"] = db::Value::longValue(static_cast<int32_t>(c.DittaAbitualeCorrente));
-    for (const Legame& l : kLegami) {
-        const std::string& box = c.Text1[l.casella];
-        std::string v = l.data ? dataArchivio(box) : box;
-        // A box may take more than its field holds (Documento): the field keeps what fits.
-        int size = rs.field(l.campo).size();
-        if (size > 0 && static_cast<int>(v.size()) > size) v.resize(size);
-        rs[l.campo] = db::Value(v);
-    }
-    rs["ContGas"] = db::Value::longValue(static_cast<int32_t>(gas));
-    rs["ContLuce"] = db::Value::longValue(static_cast<int32_t>(luce));  // converted to a 16-bit field's type
-    rs.update();
-    d.commitTrans();
     d.close();
     c.rigaPropria = true;
 
@@ -211,26 +234,30 @@ EsitoRegistra registraContratto(Contratto& c, const fs::path& folder) {
 
 bool caricaContratto(long numero, Contratto& c, const fs::path& folder) {
     db::Database d = apri(folder);
-    db::Recordset rs = d.openRecordset(kTabella);
-    rs.findFirst(criterio(numero));
-    if (rs.noMatch()) return false;
+    framework::LoadedRecord letto(d, queryContratto(numero));
+    if (letto.rows().empty()) return false;
+    const std::vector<db::Value>& riga = letto.rows().front();
     c.ContrattoCorrente = numero;
-    c.ClienteAbitualeCorrente = rs.value("CodiceClienteAbituale").isNull() ? 0 : rs.value("CodiceClienteAbituale").toLong();
-    c.DittaAbitualeCorrente = rs.value("CodiceDittaAbituale").isNull() ? 0 : rs.value("CodiceDittaAbituale").toLong();
-    for (const Legame& l : kLegami) {
-        std::string v = rs.value(l.campo).toText();
+    const size_t codici = std::size(kLegami);
+    for (size_t i = 0; i < codici; ++i) {
+        const Legame& l = kLegami[i];
+        std::string v = riga[i].toText();
         c.Text1[l.casella] = l.data ? dataCasella(v) : v;
     }
-    c.Text1[kGas] = rs.value("ContGas").toText();
-    c.Text1[kLuce] = rs.value("ContLuce").toText();
+    c.ClienteAbitualeCorrente = riga[codici].isNull() ? 0 : riga[codici].toLong();
+    c.DittaAbitualeCorrente = riga[codici + 1].isNull() ? 0 : riga[codici + 1].toLong();
+    c.Text1[kGas] = riga[codici + 2].toText();
+    c.Text1[kLuce] = riga[codici + 3].toText();
     c.rigaPropria = true;
+    c.caricato = std::move(letto);
     return true;
 }
 
-void cancellaContratto(long numero, const fs::path& folder) {
+void cancellaContratto(Contratto& c, const fs::path& folder) {
     db::Database d = apri(folder);
     d.execute("DELETE FROM Zaruzodor WHERE NumeroHotel = 1 AND NumeroProgressivo = ?",
-              {db::Value::longValue(static_cast<int32_t>(numero))});
+              {db::Value::longValue(static_cast<int32_t>(c.ContrattoCorrente))});
+    c.caricato = {};
 }
 
 std::optional<int> registrato(long numero, const fs::path& folder) {

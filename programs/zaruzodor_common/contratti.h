@@ -3,6 +3,7 @@
 // Contratto.txt, and the desk's work (new number, save, load, delete, occupancy, the print
 // template), as routines that need no window.
 #include "framework/input_normaliser.h"
+#include "framework/loaded_record.h"
 #include "platform/db/field_type.h"
 
 #include <array>
@@ -40,6 +41,8 @@ struct Contratto {
     // The archive row under this number is the desk's own (loaded or saved from here); a
     // save never edits a row that is not.
     bool rigaPropria = false;
+    // That row as loaded or last saved here: a save refuses when it is no longer so.
+    framework::LoadedRecord caricato;
 };
 
 // Line 1 of Contratto.txt read with Val (missing, empty or letters: 0).
@@ -60,15 +63,18 @@ struct EsitoRegistra {
 // "&Registra" after the occupancy question: normalises every box (written back), adds or
 // edits the row, raises the counter when lower. Under the folder's "Zaruzodor" lock the
 // number is checked again: one taken meanwhile by a contract the desk did not load moves the
-// contract to the next free number (the desk follows) and says so. Nothing is saved with no
+// contract to the next free number (the desk follows) and says so; one the desk loaded that
+// another workstation changed or deleted since is framework::ChangedElsewhere, nothing saved.
+// Nothing is saved with no
 // contract on the desk, with an empty name, or with a meter figure the archive cannot hold.
 EsitoRegistra registraContratto(Contratto& c, const std::filesystem::path& folder = {});
 
 // Activation: loads contract `numero` into `c` (boxes, codes, number); false when missing.
 bool caricaContratto(long numero, Contratto& c, const std::filesystem::path& folder = {});
 
-// "&Cancella": removes every row of the number. Boxes, number and counter stay.
-void cancellaContratto(long numero, const std::filesystem::path& folder = {});
+// "&Cancella": removes every row of the desk's number. Boxes, number and counter stay; a
+// save from the desk then writes the contract anew.
+void cancellaContratto(Contratto& c, const std::filesystem::path& folder = {});
 
 // The check-in mark of a saved contract; none when it was never saved.
 std::optional<int> registrato(long numero, const std::filesystem::path& folder = {});

@@ -55,6 +55,7 @@ std::vector<std::string> expectEveryKillCompleted(const KillRun& run, const fs::
         ProgramEnd again = runProgram(run.exe, f.path(), env({}), run.timeout, run.args);
         EXPECT_TRUE(again.exited && again.code == 0) << "killed at " << k << ": " << again.errors;
         EXPECT_EQ(state(f.path()), after) << "killed at " << k << ": " << again.errors;
+        EXPECT_EQ(leftovers(f.path()), std::vector<std::string>{}) << "killed at " << k;
     }
     return after;
 }

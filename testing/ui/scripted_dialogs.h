@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,7 +31,12 @@ public:
     ScriptedDialogs& answer(ui::Answer a);
     // The text typed in the next input box; cancelInput() for Cancel.
     ScriptedDialogs& type(std::string text);
+    // The same, with `meanwhile` run while the box is open: another workstation's work.
+    ScriptedDialogs& type(std::string text, std::function<void()> meanwhile);
     ScriptedDialogs& cancelInput();
+    // Runs while each box is on the screen, before it is answered: what goes on under a box
+    // the clerk leaves open (a timer's tick, another station's work).
+    ScriptedDialogs& whileShown(std::function<void(const Asked&)> f);
 
     ui::Answer show(const ui::Message& m) override;
     std::string input(const ui::InputRequest& r) override;
@@ -44,8 +50,13 @@ public:
 
 private:
     struct Cancel {};
-    std::deque<std::variant<ui::Answer, std::string, Cancel>> script_;
+    struct Meanwhile {
+        std::string text;
+        std::function<void()> work;
+    };
+    std::deque<std::variant<ui::Answer, std::string, Cancel, Meanwhile>> script_;
     std::vector<Asked> asked_;
+    std::function<void(const Asked&)> whileShown_;
     ui::Dialogs* previous_;
 };
 

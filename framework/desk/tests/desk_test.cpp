@@ -91,6 +91,20 @@ TEST_F(DeskTest, AFailingReportIsToldAndTheDeskStays) {
     EXPECT_EQ(dialogs.texts()[0], "Stampa non eseguita:\r\narchivio mancante");
 }
 
+// A failure that leaves another button's work is said as that button's, never as a print's.
+TEST_F(DeskTest, AFailingCommandIsToldByItsOwnName) {
+    testing_ui::ScriptedDialogs dialogs;
+    auto s = layout();
+    s.buttonCaptions = {"&Chiusura", "&Stampa", "&Esci"};
+    s.onButton = [](int) { throw std::runtime_error("cartella di sola lettura"); };
+    framework::desk::Desk desk(s, state);
+    desk.T(0).click();
+    desk.T(1).click();
+    ASSERT_EQ(dialogs.texts().size(), 2u);
+    EXPECT_EQ(dialogs.texts()[0], "Comando \"Chiusura\" non eseguito:\r\ncartella di sola lettura");
+    EXPECT_EQ(dialogs.texts()[1], "Stampa non eseguita:\r\ncartella di sola lettura");
+}
+
 TEST_F(DeskTest, ExitEndsWithoutTouchingAnyFile) {
     framework::desk::Desk desk(layout(), state);
     testing_ui::showActive(desk);

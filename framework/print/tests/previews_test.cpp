@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <memory>
 
 using namespace framework::print;
@@ -336,4 +338,40 @@ TEST_F(Preview, Screenshots) {
     EXPECT_TRUE(std::filesystem::exists(testing_ui::saveScreenshot(*a, "Anteprima")));
     auto e = editable();
     EXPECT_TRUE(std::filesystem::exists(testing_ui::saveScreenshot(*e, "Anteprima1")));
+}
+
+namespace {
+
+// The topmost row of `img` between rows `from` and `to` with ink (a dark pixel), -1 for none.
+int topInk(const QImage& img, int from, int to) {
+    for (int y = std::max(0, from); y < std::min(to, img.height()); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 150) return y;
+    return -1;
+}
+
+} // namespace
+
+// Accented capitals show whole at the previews' default sizes: each line of the editable
+// preview is as tall as its letters, and an accented line's ink rises above a plain line's.
+TEST_F(Preview, AccentedCapitalsShowWholeAtTheDefaultSize) {
+    print_tests::printTables(archives, "");
+    folder.write("fd1", "CITT\xC0 PI\xD9\r\nCITTA PIU\r\n");
+    auto e = std::make_unique<Anteprima1>(state, Anteprima1Form{}, Conversione::Bordi, folder.path());
+    e->show();
+    settle();
+    ASSERT_EQ(e->lines(), (std::vector<std::string>{"CITT\xC0 PI\xD9", "CITTA PIU"}));
+    QListWidget& l = e->List1->lines();
+    l.setCurrentItem(nullptr);  // no frame of the current line over the letters
+    l.clearSelection();
+    settle();
+    const QFontMetrics fm(l.font());
+    const QImage img = l.viewport()->grab().toImage();
+    const QRect accenti = l.visualItemRect(l.item(0)), piane = l.visualItemRect(l.item(1));
+    EXPECT_GE(accenti.height(), fm.boundingRect(QString::fromUtf8("CITTÀ PIÙ")).height());
+    const int suAccenti = topInk(img, accenti.top(), accenti.bottom() + 1) - accenti.top();
+    const int suPiane = topInk(img, piane.top(), piane.bottom() + 1) - piane.top();
+    EXPECT_GT(suAccenti, 0) << "the accents reach the line's edge: cut";
+    EXPECT_LT(suAccenti, suPiane - 1) << "no accent above the capitals";
+    testing_ui::saveScreenshot(*e, "Anteprima1_Accenti");
 }

@@ -32,11 +32,12 @@ TEST(WorkCopyOwner, ReadsProcessAndHostOnlyFromTheWorkCopyShape) {
         const char* name;
         long pid;  // 0: not a work copy
         const char* host;
+        const char* of = "";
     } cases[] = {
-        {".RiepiloghiA.mdb.4711@front1.nuovo", 4711, "front1"},
-        {".RiepiloghiA.mdb.4711@front1.nuovo-journal", 4711, "front1"},
-        {".Passanti.txt.0.12@bar-2.swap", 12, "bar-2"},
-        {".Nuovi.99@pc.via", 99, "pc"},
+        {".RiepiloghiA.mdb.4711@front1.nuovo", 4711, "front1", "RiepiloghiA.mdb"},
+        {".RiepiloghiA.mdb.4711@front1.nuovo-journal", 4711, "front1", "RiepiloghiA.mdb"},
+        {".Passanti.txt.0.12@bar-2.swap", 12, "bar-2", "Passanti.txt.0"},
+        {".Nuovi.99@pc.via", 99, "pc", "Nuovi"},
         {".RiepiloghiA.mdb.4711.nuovo", 0, ""},  // no host
         {".Passanti.txt.4711-0.swap", 0, ""},
         {"RiepiloghiA.mdb.4711@front1.nuovo", 0, ""},  // not hidden
@@ -53,6 +54,7 @@ TEST(WorkCopyOwner, ReadsProcessAndHostOnlyFromTheWorkCopyShape) {
         if (c.pid == 0) continue;
         EXPECT_EQ(o.pid, c.pid) << c.name;
         EXPECT_EQ(o.host, c.host) << c.name;
+        EXPECT_EQ(o.name, c.of) << c.name;
     }
 }
 

@@ -73,6 +73,27 @@ TEST_F(RawOutput, DestinationsThatCannotOpenAreClearErrors) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0) << "nothing written";
 }
 
+TEST_F(RawOutput, APortThatIsNotThereIsAnErrorNamingItAndNothingIsMadeUnderItsName) {
+    const auto device = folder.path() / "lp1";
+    for (const char* line : {"LPT2", "lpt2:", "PRN"}) {
+        Env lpt2("SUITE_PORT_LPT2", device.string());
+        Env lpt1("SUITE_PORT_LPT1", device.string());
+        try {
+            print::RawOutput out(line);
+            out.write("x");
+            out.close();
+            ADD_FAILURE() << line << " opened";
+        } catch (const print::Error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(line), std::string::npos) << what;
+            EXPECT_NE(what.find(device.string()), std::string::npos) << what;
+            EXPECT_NE(what.find("non esiste"), std::string::npos) << what;
+        }
+        EXPECT_FALSE(std::filesystem::exists(device)) << line;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0) << "nothing written";
+}
+
 TEST_F(RawOutput, DevicesAndSharesMapAsDocumented) {
     ::unsetenv("SUITE_PORT_LPT1");
     ::unsetenv("SUITE_PORT_COM2");

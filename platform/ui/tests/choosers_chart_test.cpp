@@ -142,6 +142,7 @@ TEST(Chart, DayLabelsStandWholeAndApartAtEverySpan) {
             EXPECT_LE(l.box.right(), chart.width()) << c.days;
             if (i > 0) {
                 EXPECT_GE(l.box.left() - shown[i - 1].box.right(), 2) << c.days << " day " << l.point;
+                EXPECT_LE(l.point - shown[i - 1].point, 7) << c.days << ": a week without a label";
             }
         }
         if (c.days == 30 || c.days == 366)
@@ -152,8 +153,9 @@ TEST(Chart, DayLabelsStandWholeAndApartAtEverySpan) {
 TEST(Chart, LabelsTurnUprightOnlyWhenThatShowsMore) {
     struct Case { int points; double plot; int width, height; ui::Chart::LabelPlan plan; } cases[] = {
         {30, 700, 14, 13, {1, false}},   // room for every one
-        {366, 700, 14, 13, {9, true}},   // 1.9 pixels a day: upright every 9th, flat every 10th
-        {366, 700, 40, 13, {9, true}},   // long labels: upright, not every 24th
+        {366, 700, 14, 13, {8, true}},   // 1.9 pixels a day: upright every 8th, flat every 10th
+        {366, 700, 14, 10, {7, true}},   // digits' ink upright: every week
+        {366, 700, 40, 13, {8, true}},   // long labels: upright, not every 24th
         {100, 700, 10, 13, {2, false}},  // narrower than tall: flat
         {1, 700, 14, 13, {1, false}},
         {50, 0, 14, 13, {50, false}},    // no plot yet: the first alone

@@ -303,6 +303,18 @@ TEST_F(Imports, MissingFileOrArchiveIsSaid) {
     EXPECT_EQ(righe(F::Tariffari, "Tariffari"), 0);
 }
 
+// A damaged archive stops the run before anything is made: no register of converted files
+// is left behind, the old files stay.
+TEST_F(Imports, ADamagedArchiveStopsTheRunBeforeAnythingIsMade) {
+    copiaDati("vfhpro03.dat");
+    files::writeFile(folder.path() / F::Riepiloghi, std::string(4096, 'Z'));
+    const Esito e = run(tasto::Statistiche);
+    EXPECT_EQ(e.stato, Esito::Stato::Interrotta);
+    EXPECT_NE(e.errore.find(F::Riepiloghi), std::string::npos) << e.errore;
+    EXPECT_FALSE(files::exists(files::resolve(folder.path(), kFileConvertiti)));
+    EXPECT_EQ(files::list(folder.path(), "vfhpro??.dat").size(), 1u);
+}
+
 TEST_F(Imports, AFailureAtThe500thRecordLeavesTheArchivesAsBefore) {
     archives.add(F::ClientiAbituali, "ClientiAbituali", {"Codice", "CognomeNome"}, {{1, "GIA PRESENTE"}});
     std::vector<std::string> lines;

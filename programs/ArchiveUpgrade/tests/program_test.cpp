@@ -21,6 +21,7 @@ namespace {
 
 const fs::path kExe = ARCHIVEUPGRADE_EXE;
 const fs::path kShim = CRASH_SHIM;
+const fs::path kNextStart = NEXT_START;
 const std::vector<std::string> kArchivi = {"Prova.mdb", "Seconda.mdb"};
 
 // Two archives described: the swap puts more than one file in place.
@@ -70,7 +71,7 @@ TEST(RealProgram, EndsByItselfAfterAnUnattendedUpgrade) {
         hotel(f, "[Prova.mdb]\r\nClienti,NumeroHotel,3,2,\r\n\r\n");
         const auto before = filesIn(f.path());
         ProgramEnd end = runProgram(kExe, f.path(), {{"SUITE_DIALOGS", "invio"}}, std::chrono::seconds(60));
-        EXPECT_TRUE(end.exited && end.code == 0) << end.errors;
+        EXPECT_TRUE(end.exited && end.code == 2) << end.errors;
         EXPECT_EQ(end.errors.find("terminato"), std::string::npos) << end.errors;
         EXPECT_NE(end.errors.find("Aggiornamento non eseguito: Descrizione OVMYSQL.DBT, riga 3: riga vuota"),
                   std::string::npos)
@@ -109,9 +110,13 @@ TEST(RealProgram, AKillAtAnyPointOfAnUpgradeLeavesWhatTheNextStartCompletes) {
             const bool asBefore = files::readFile(f.path() / a) == before.at(a);
             EXPECT_TRUE(asBefore || content(f.path(), a) == after.at(a)) << a << ", killed at " << k;
         }
-        // Done but for the clean-up: nothing to start again for.
+        // Done but for the clean-up: nothing to start again for, and what the clean-up left is
+        // taken away by the next start of any program there.
         if (!files::exists(f.path() / "OVMYSQL.DBT")) {
             EXPECT_EQ(contentOf(f.path()), after) << "killed at " << k;
+            const ProgramEnd next = runProgram(kNextStart, f.path(), {}, std::chrono::seconds(60), {"Seconda.mdb"});
+            EXPECT_TRUE(next.exited && next.code == 0) << next.errors;
+            EXPECT_EQ(hidden(f.path()), std::vector<std::string>{}) << "killed at " << k;
             continue;
         }
         ProgramEnd again = runProgram(kExe, f.path(), {{"SUITE_DIALOGS", "invio"}});

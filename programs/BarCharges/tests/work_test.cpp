@@ -4,6 +4,7 @@
 #include "programs/BarCharges/sconto_orario.h"
 #include "programs/BarCharges/voci.h"
 
+#include "framework/loaded_record.h"
 #include "platform/files/files.h"
 #include "platform/files/windows_path.h"
 #include "platform/shell/settings.h"
@@ -425,6 +426,38 @@ TEST_F(Settings, TheThreePlaces) {
     EXPECT_FALSE(percorsoValido(leggiArchivi(l)));
     EXPECT_FALSE(percorsoValido(""));
     EXPECT_FALSE(percorsoValido("LPT1"));
+}
+
+} // namespace
+} // namespace barcharges::testing
+
+namespace barcharges::testing {
+namespace {
+
+// The settings form writes its values only over the ones it showed: another station's change
+// meanwhile is kept, and the form is told.
+TEST_F(Bar, TheSettingsAreSavedOnlyOverTheOnesTheFormShowed) {
+    testing_support::ScopedEnv impostazioniQui("SUITE_SETTINGS_DIR", folder.path().c_str());
+    const Impostazioni mostrate = leggiImpostazioni();
+    const std::string archivi = leggiArchivi(luoghi);
+    Impostazioni nuove = mostrate;
+    nuove.NCopie = "2";
+    nuove.Stampante = "Cassa";
+    registraImpostazioni(luoghi, mostrate, archivi, nuove, archivi);
+    EXPECT_EQ(leggiImpostazioni().NCopie, "2");
+    const Impostazioni mostrateOra = leggiImpostazioni();
+
+    shell::saveSetting(shell::kApplication, kSezione, "TESSERE", "1");  // another station's
+    nuove.NCopie = "3";
+    try {
+        registraImpostazioni(luoghi, mostrateOra, archivi, nuove, archivi);
+        ADD_FAILURE() << "written over another station's settings";
+    } catch (const framework::ChangedElsewhere& e) {
+        EXPECT_STREQ(e.what(), "Un'altra postazione ha cambiato le impostazioni della postazione addebiti nel "
+                               "frattempo: nulla è stato registrato.");
+    }
+    EXPECT_EQ(leggiImpostazioni().NCopie, "2");
+    EXPECT_TRUE(leggiImpostazioni().Tessere);
 }
 
 } // namespace

@@ -98,6 +98,41 @@ TEST_F(Banco, EnterMovesThroughTheDatesAndTheItems) {
     EXPECT_TRUE(banco->T(0).hasFocus());
 }
 
+// A day looked up that another workstation saves or deletes before this one's save: refused,
+// the other's figures kept, a deleted day not brought back.
+TEST_F(Banco, InserimentoDatiRefusesADayChangedOrDeletedSinceItWasLookedUp) {
+    boardsummary::CreaPersonale(folder.path());
+    boardsummary::InserimentoDati form(state, folder.path());
+    state.GiorniMese.fill();
+    state.forms.sistema = framework::SistemaForm::modesToThree();
+    testing_ui::showActive(form);
+    auto enter = [&](int box, const std::string& typed) { testing_ui::enter(form, form.Text1(box), typed); };
+    enter(0, "100326");
+    form.Text1(1).setValue("3");
+    form.Tasto_Click(0);
+    struct Caso {
+        const char* fatto;
+        const char* sql;
+        const char* detto;
+        std::vector<std::string> dopo;
+    } casi[] = {
+        {"saved", "UPDATE Personale SET [OSP-Presenze] = 9", "cambiato", {"1 20260310 9 0 0 0 0 0"}},
+        {"deleted", "DELETE FROM Personale", "cancellato", {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fatto);
+        enter(0, "10/03/2026");
+        archives.open(boardsummary::kPersonale).execute(c.sql);
+        form.Text1(1).setValue("5");
+        form.Tasto_Click(0);
+        ASSERT_FALSE(dialogs.asked().empty());
+        EXPECT_EQ(dialogs.asked().back().text, std::string("Registrazione non eseguita in ") + boardsummary::kPersonale +
+                                                   ": Un'altra postazione ha " + c.detto +
+                                                   " il giorno 10/03/2026 nel frattempo: nulla è stato registrato.");
+        EXPECT_EQ(personale(), c.dopo);
+    }
+}
+
 TEST_F(Banco, InserimentoDatiKeepsOneRowADay) {
     boardsummary::CreaPersonale(folder.path());
     boardsummary::InserimentoDati form(state, folder.path());

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace channelfeed {
 namespace {
 
@@ -83,6 +85,56 @@ TEST_F(Feed, RoomTypesAreSavedEditedFoundAndDeletedByTheirFirstRow) {
     EXPECT_FALSE(cercaTipo(d, "DBL"));
     EXPECT_THROW(salvaTariffa(d, {"X", "x", "BB", "31/02/2025", "01/03/2025", "DBL", "1", "C", "I"}),
                  std::invalid_argument);
+}
+
+// A code loaded on a dialog that another desk changes or deletes before the save: refused, the
+// other desk's row kept and a deleted one not brought back.
+TEST_F(Feed, ASaveRefusesACodeChangedOrDeletedSinceItWasLoaded) {
+    const CampiTipo tipo{"DBL", "doppia", "10", "2", "1", "  3 - Doppia 2 letti"};
+    const CampiTariffa tariffa{"EST", "estate", "BB", "01/06/2025", "31/08/2025", "DBL", "85", "C", "I"};
+    struct Caso {
+        const char* cosa;
+        std::string sql, messaggio;
+        std::function<framework::LoadedRecord(const framework::LoadedRecord&)> salva;
+        std::string controllo;
+        std::vector<std::string> dopo;
+    } casi[] = {
+        {"type changed", "UPDATE TipiCamere SET MaxCam = 7",
+         "Un'altra postazione ha cambiato il tipo camera DBL nel frattempo: nulla è stato registrato.",
+         [&](const framework::LoadedRecord& l) { return salvaTipo(d, tipo, l); }, "SELECT MaxCam FROM TipiCamere", {"7"}},
+        {"type deleted", "DELETE FROM TipiCamere",
+         "Un'altra postazione ha cancellato il tipo camera DBL nel frattempo: nulla è stato registrato.",
+         [&](const framework::LoadedRecord& l) { return salvaTipo(d, tipo, l); }, "SELECT MaxCam FROM TipiCamere", {}},
+        {"rate changed", "UPDATE Tariffe SET Prezzo = 90",
+         "Un'altra postazione ha cambiato la tariffa EST nel frattempo: nulla è stato registrato.",
+         [&](const framework::LoadedRecord& l) { return salvaTariffa(d, tariffa, l); }, "SELECT Prezzo FROM Tariffe",
+         {"90"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        salvaTipo(d, tipo);
+        salvaTariffa(d, tariffa);
+        framework::LoadedRecord caricata;
+        if (std::string(c.cosa).starts_with("type")) cercaTipo(d, "DBL", &caricata);
+        else cercaTariffa(d, "EST", &caricata);
+        db::Database altra = apri(folder.path());
+        altra.execute(c.sql);
+        try {
+            c.salva(caricata);
+            ADD_FAILURE() << "saved over it";
+        } catch (const framework::ChangedElsewhere& e) {
+            EXPECT_EQ(e.what(), c.messaggio);
+        }
+        std::vector<std::string> dopo;
+        for (db::Recordset rs = d.openRecordset(c.controllo); !rs.eof(); rs.moveNext())
+            dopo.push_back(rs.field(0).value().toText());
+        EXPECT_EQ(dopo, c.dopo);
+        // What the save gives is the row as written: saved again from it, written.
+        if (!dopo.empty()) {
+            const framework::LoadedRecord ora = c.salva(framework::LoadedRecord(altra, caricata.query()));
+            EXPECT_NO_THROW(c.salva(ora));
+        }
+    }
 }
 
 TEST_F(Feed, StoredRowsWithNullFieldsWriteBlankAndZeroForms) {

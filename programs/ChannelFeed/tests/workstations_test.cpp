@@ -29,5 +29,25 @@ TEST_F(FeedWorkstations, ThreeDesksSavingTheSameNewCodesMakeOneRowEach) {
     EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
+// Two desks that loaded type DBL save it with their own number of rooms at once: the later one
+// is refused, the first one's number stays.
+TEST_F(FeedWorkstations, TwoDesksSavingOneLoadedTypeKeepTheFirstAndRefuseTheSecond) {
+    creaSeManca(folder.path());
+    {
+        db::Database d = apri(folder.path());
+        salvaTipo(d, {"DBL", "doppia", "12", "2", "3", "  3 - Doppia 2 letti"});
+    }
+    const auto ends = testing_support::runTogether(folder.path(), {{kDriver, {"20"}, {}}, {kDriver, {"30"}, {}}},
+                                                   {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    ASSERT_EQ(testing_support::endedWith(ends, 0), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(
+                  ends, "Un'altra postazione ha cambiato il tipo camera DBL nel frattempo: nulla è stato registrato."),
+              1);
+    EXPECT_EQ(archives.rowsAsText(kArchivio, "SELECT * FROM TipiCamere", {"Sigla", "MaxCam"}),
+              std::vector<std::string>{ends[0].code == 0 ? "DBL 20" : "DBL 30"});
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
 } // namespace
 } // namespace channelfeed

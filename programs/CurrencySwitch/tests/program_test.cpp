@@ -167,7 +167,7 @@ TEST_F(RealProgram, AReadOnlyFolderIsSaidAndChangesNothing) {
     ProgramEnd end = runProgram(exe, f.path(), {{"SUITE_DIALOGS", "invio"}}, std::chrono::seconds(30), args);
     fs::permissions(f.path(), fs::perms::owner_all);
     if (::geteuid() == 0 && !fs::exists(exe)) GTEST_SKIP() << "no setpriv to run as another user";
-    EXPECT_TRUE(end.exited && end.code == 0) << end.errors;
+    EXPECT_TRUE(end.exited && end.code == 1) << end.errors;
     EXPECT_EQ(end.errors.find("Conversione terminata."), std::string::npos) << end.errors;
     EXPECT_NE(end.errors.find("Conversione non eseguita"), std::string::npos) << end.errors;
     EXPECT_NE(end.errors.find(files::fromPath(f.path())), std::string::npos) << end.errors;
@@ -191,7 +191,7 @@ TEST_F(RealProgram, AFullDiskIsSaidOfTheArchivesItStopped) {
         ProgramEnd end = runProgram(kExe, f.path(),
                                     {{"SUITE_DIALOGS", "invio"}, {"LD_PRELOAD", kShim.string()}, {"SUITE_DISK_FULL", budget}},
                                     std::chrono::seconds(30), kArgs);
-        EXPECT_TRUE(end.exited && end.code == 0) << budget << ": " << end.errors;
+        EXPECT_TRUE(end.exited) << budget << ": " << end.errors;
         EXPECT_EQ(damagedArchives(f.path()), "") << budget;
         const Stato left = statoDi(f.path());
         const std::multiset<std::string> recorded = registrati(f.path());
@@ -202,6 +202,7 @@ TEST_F(RealProgram, AFullDiskIsSaidOfTheArchivesItStopped) {
             EXPECT_TRUE(converted || left.at(file) == before.at(file)) << file << " with " << budget;
             EXPECT_EQ(recorded.count(upper(file)), converted ? 1u : 0u) << file << " with " << budget;
         }
+        EXPECT_EQ(end.code, all ? 0 : 1) << budget << ": " << end.errors;
         EXPECT_EQ(end.errors.find("Conversione terminata.") != std::string::npos, all) << budget << ": " << end.errors;
         EXPECT_EQ(end.errors.find("isco pieno") != std::string::npos, !all) << budget << ": " << end.errors;
         someConverted = someConverted || (!all && !recorded.empty());

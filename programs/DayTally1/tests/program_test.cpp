@@ -73,11 +73,12 @@ TEST_F(RealProgram, EndsByItselfAfterAnUnattendedRun) {
         bool older;
         const char* handOff;
         bool books;
+        int status;
     };
     const Case cases[] = {
-        {"dates that are no dates", kDayTally1, false, "1/12/2025\r\n31/12/2025\r\n", false},
-        {"today, with the closing message", kDayTally1, false, kOggi, true},
-        {"the older build", kDayTally, true, kOggi, false},
+        {"dates that are no dates", kDayTally1, false, "1/12/2025\r\n31/12/2025\r\n", false, 2},
+        {"today, with the closing message", kDayTally1, false, kOggi, true, 0},
+        {"the older build", kDayTally, true, kOggi, false, 0},
     };
     for (const Case& c : cases) {
         TempFolder f;
@@ -85,7 +86,7 @@ TEST_F(RealProgram, EndsByItselfAfterAnUnattendedRun) {
         f.write("DayTally.txt", c.handOff);
         const Stores before = storesOf(f.path());
         ProgramEnd end = runProgram(c.exe, f.path(), {{"SUITE_DIALOGS", "invio"}}, std::chrono::seconds(30));
-        EXPECT_TRUE(end.exited && end.code == 0) << c.name << ": " << end.errors;
+        EXPECT_TRUE(end.exited && end.code == c.status) << c.name << ": " << end.errors;
         EXPECT_FALSE(handedOff(f.path())) << c.name;
         EXPECT_EQ(storesOf(f.path()) == before, !c.books) << c.name;
         EXPECT_EQ(end.errors.find("Aggiornamento terminato!") != std::string::npos, c.books) << end.errors;
@@ -150,11 +151,11 @@ TEST_F(RealProgram, AFullDiskIsSaidAndLeavesTheStoresWhole) {
         f.write("DayTally.txt", kOggi);
         ProgramEnd end = runProgram(kDayTally1, f.path(),
                                     {{"SUITE_DIALOGS", "invio"}, {"LD_PRELOAD", kShim.string()}, {"SUITE_DISK_FULL", budget}});
-        EXPECT_TRUE(end.exited) << budget << ": " << end.errors;
         EXPECT_EQ(testing_support::damagedArchives(f.path()), "") << budget;
         const Stores left = storesOf(f.path());
         EXPECT_TRUE(left == before || left == after) << budget;
         const bool done = left == after;
+        EXPECT_TRUE(end.exited && end.code == (done ? 0 : 1)) << budget << ": " << end.errors;
         stopped = stopped || !done;
         EXPECT_EQ(end.errors.find("Aggiornamento terminato!") != std::string::npos, done) << budget << ": " << end.errors;
         EXPECT_TRUE(done || end.errors.find("isco pieno") != std::string::npos) << budget << ": " << end.errors;

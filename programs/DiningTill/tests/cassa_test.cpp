@@ -146,6 +146,31 @@ TEST_F(Cassa, TheFloatsChainByCalendarDay) {
     EXPECT_EQ(calcola(giorno(2025, 1, 1)).v[kFondoIeriR], Currency());
 }
 
+// A day the desk computed that another workstation saves before this one: not written over;
+// a save from the desk's own last save goes through.
+TEST_F(Cassa, ADaySavedElsewhereSinceTheDeskReadItIsNotWrittenOver) {
+    Valori v{};
+    v[kPrelievoPOSR] = euro("10");
+    registraGiorno(folder.path(), giorno(2025, 6, 16), v);
+    const Giorno letto = calcola();
+    Valori altra = v;
+    altra[kPrelievoPOSR] = euro("15");
+    registraGiorno(folder.path(), giorno(2025, 6, 16), altra);
+    v[kPrelievoPOSR] = euro("20");
+    try {
+        registraGiorno(folder.path(), giorno(2025, 6, 16), v, letto.salvato);
+        ADD_FAILURE() << "written over another workstation's day";
+    } catch (const framework::ChangedElsewhere& e) {
+        EXPECT_STREQ(e.what(), "Un'altra postazione ha cambiato la cassa del 16/06/2025 nel frattempo: nulla è stato "
+                               "registrato.");
+    }
+    EXPECT_EQ(calcola().v[kPrelievoPOSR], euro("15"));
+    const framework::LoadedRecord scritto = registraGiorno(folder.path(), giorno(2025, 6, 16), v, calcola().salvato);
+    v[kPrelievoPOSR] = euro("30");
+    registraGiorno(folder.path(), giorno(2025, 6, 16), v, scritto);
+    EXPECT_EQ(calcola().v[kPrelievoPOSR], euro("30"));
+}
+
 TEST_F(Cassa, ADaySavedTwiceLeavesOneRowWithTheLastValues) {
     Valori v{};
     v[kPrelievoPOSR] = euro("10");

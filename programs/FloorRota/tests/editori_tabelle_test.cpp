@@ -402,6 +402,25 @@ TEST_F(Servizi, AClickedLineIsReadBackByPositionAndCancellaOnYesDeletesIt) {
     EXPECT_EQ(e.List1->count(), 1);  // this hotel's only, the one without dates
 }
 
+// The list is read when the form opens: a service another station changed since is not
+// written over from its line, one of another hotel's lines is this hotel's new service.
+TEST_F(Servizi, AServiceChangedSinceTheListShowedItIsNotWrittenOver) {
+    ServiziCamere e(state, folder.path());
+    testing_ui::showActive(e);
+    archives.open(kServiziCamere).execute("UPDATE ServiziCamere SET Ogni = 5 WHERE Descrizione = 'TENDE'");
+    e.List1Click(1);
+    e.Chk(0).setChecked(true);
+    e.T_Click(0);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Un'altra postazione ha cambiato la riga di \"Inserimento/Modifica servizi nelle "
+                                       "camere\" nel frattempo: nulla è stato registrato.");
+    EXPECT_EQ(servizi()[1], "1|20250301|20250331|NNSNNNN|5|TENDE|101");
+    e.List1Click(0);  // hotel 2's
+    e.T_Click(0);
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(servizi().size(), 4u);
+}
+
 // ------------------------------------------------------------------ the desk and the prints
 
 TEST_F(Tabelle, StampaOpensTheFilteredPrintOfEachTablesReport) {

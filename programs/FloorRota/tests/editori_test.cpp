@@ -117,6 +117,49 @@ TEST_F(Editori, ArchOpRegistersUpperCasedRewritesAnExistingCodeAndNeedsADescript
     EXPECT_EQ(righe(*e.List1).front().substr(0, 4), "ANNA");
 }
 
+// A chambermaid loaded into the boxes that another station changes or deletes meanwhile: the
+// save is refused, the other's row stays and a deleted one is not brought back.
+TEST_F(Editori, ArchOpRefusesToSaveOverARowChangedOrDeletedSinceItWasLoaded) {
+    struct Caso {
+        const char* fatto;
+        std::string sql;
+        std::string messaggio;
+        V dopo;
+    } casi[] = {
+        {"changed", "UPDATE Cameriere SET NotePersonali = 'TURNO C' WHERE Sigla = 'BEA'",
+         "Un'altra postazione ha cambiato la riga di \"Codici Operatori\" nel frattempo: nulla è stato registrato.",
+         {"1|ANNA|ANNA ROSSI| ", "1|BEA|BEATRICE|TURNO C", "2|ZOE|ALTRO ALBERGO| "}},
+        {"deleted", "DELETE FROM Cameriere WHERE Sigla = 'BEA'",
+         "Un'altra postazione ha cancellato la riga di \"Codici Operatori\" nel frattempo: nulla è stato registrato.",
+         {"1|ANNA|ANNA ROSSI| ", "2|ZOE|ALTRO ALBERGO| "}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fatto);
+        ArchOp e(state, folder.path());
+        testing_ui::showActive(e);
+        scrivi(e, 0, "bea");
+        archives.open(kCameriere).execute(c.sql);
+        e.Text1(1).setValue("beatrice bis");
+        e.T_Click(0);
+        ASSERT_FALSE(dialogs.asked().empty());
+        EXPECT_EQ(dialogs.asked().back().text, c.messaggio);
+        EXPECT_EQ(cameriere(), c.dopo);
+    }
+    // Loaded and saved with nobody between, twice: written each time.
+    ArchOp e(state, folder.path());
+    testing_ui::showActive(e);
+    const size_t detti = dialogs.asked().size();
+    scrivi(e, 0, "anna");
+    e.Text1(2).setValue("turno a");
+    e.T_Click(0);
+    e.Text1(0).setValue("anna");
+    e.Text1(1).setValue("anna rossi");
+    e.Text1(2).setValue("turno b");
+    e.T_Click(0);
+    EXPECT_EQ(dialogs.asked().size(), detti);
+    EXPECT_EQ(cameriere().front(), "1|ANNA|ANNA ROSSI|TURNO B");
+}
+
 TEST_F(Editori, ArchOpDeletesOnlyOnYesAndKeepsTheRoomsAssigned) {
     ArchOp e(state, folder.path());
     testing_ui::showActive(e);

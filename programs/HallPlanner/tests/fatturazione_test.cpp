@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 
 namespace {
@@ -387,6 +389,94 @@ TEST_F(Billing, TheCompletionAsksWhileTheAccountIsOpenAndYesToBothEmptiesThisBoo
     EXPECT_EQ(rows("SELECT Chiusa FROM Prenotazioni WHERE Progr = 7", {"Chiusa"}), Strings{"True"})
         << "every service of the booking was moved into the account";
     EXPECT_EQ(rows("SELECT Chiusa FROM Prenotazioni WHERE Progr = 8", {"Chiusa"}), Strings{"False"});
+}
+
+// The outside program that cannot start (the demo has none) leaves a hand-over the clerk can
+// always complete, or take back and do again, also after leaving the form.
+TEST_F(Billing, AHandOverWhoseProgramCannotStartIsCompletedOrTakenBack) {
+    shell.missing(files::fromPath(programma / "CORVANO.exe"));
+    const std::string nonParte = "Addebiti passati alla fatturazione della sala BLU, ma il programma di fatturazione "
+                                 "non si è avviato (Impossibile avviare il programma '" +
+                                 files::fromPath(programma / "CORVANO.exe") + "': non trovato).\r\n" + kDopoConsegna;
+    // Completed.
+    tuttoNelConto(7);
+    ASSERT_EQ(Fatturazione(db, 7, LeggiDitta(db, 7), luoghi), "BLU");
+    EXPECT_EQ(dialogs.texts(), Strings{nonParte});
+    EXPECT_EQ(dialogs.asked().back().title, "FATTURAZIONE");
+    EXPECT_EQ(righe().size(), 3u);
+    EXPECT_TRUE(Consegnata(db, 7));
+    EXPECT_EQ(SalaConsegna(db, 7, luoghi), "BLU");
+    dialogs.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
+    ASSERT_TRUE(Registra(db, 7, "BLU", luoghi));
+    EXPECT_FALSE(Consegnata(db, 7));
+    EXPECT_EQ(rows("SELECT Chiusa FROM Prenotazioni WHERE Progr = 7", {"Chiusa"}), Strings{"True"});
+
+    // Taken back on the form, opened again after leaving it, then done again and completed.
+    avvio.ProgrCorrente = 8;
+    avvio.NPCorrente = 1;
+    tuttoNelConto(8);
+    const size_t prima = dialogs.asked().size();
+    testing_ui::whenModal([&](QWidget& w) {
+        auto& f = dynamic_cast<FatturazioneForm&>(w);
+        f.BtOK->click();
+        EXPECT_EQ(dialogs.texts().back().substr(0, 51), "Addebiti passati alla fatturazione della sala VERDE");
+        EXPECT_FALSE(f.BtPostFatt->isHidden());
+        EXPECT_TRUE(f.BtOK->isHidden());
+        f.BtAnnulla->click();
+    });
+    ASSERT_TRUE(ApriFatturazione(avvio));
+    EXPECT_EQ(schede().size(), 2u);
+    testing_ui::whenModal([&](QWidget& w) {
+        auto& f = dynamic_cast<FatturazioneForm&>(w);
+        EXPECT_FALSE(f.BtPostFatt->isHidden()) << "the written hand-over is found again";
+        EXPECT_TRUE(f.BtOK->isHidden());
+        EXPECT_EQ(f.SalaConto, "VERDE");
+        f.resize(f.sizeHint());
+        testing_ui::saveScreenshot(f, "HallPlanner_FatturazioneConsegnata");
+        dialogs.answer(ui::Answer::No);
+        f.BackBt->click();
+        EXPECT_EQ(f.GrigliaConto->rowCount(), 1) << "No: nothing taken back";
+        dialogs.answer(ui::Answer::Yes);
+        f.BackBt->click();
+        EXPECT_EQ(f.GrigliaConto->rowCount(), 0);
+        EXPECT_FALSE(f.BtOK->isHidden());
+        EXPECT_TRUE(f.BtPostFatt->isHidden());
+        EXPECT_EQ(schede().size(), 1u) << "the card of 8 is gone";
+        EXPECT_TRUE(righe().size() == 3u && intestatarie().size() == 1u) << "booking 7's stay";
+        f.ToContoBt->click();
+        f.BtOK->click();
+        EXPECT_FALSE(f.BtPostFatt->isHidden()) << "handed over again";
+        dialogs.answer(ui::Answer::Yes).answer(ui::Answer::Yes);
+        f.BtPostFatt->click();
+    });
+    ASSERT_TRUE(ApriFatturazione(avvio));
+    const Strings detti = dialogs.texts();
+    EXPECT_EQ(std::count(detti.begin() + static_cast<std::ptrdiff_t>(prima), detti.end(),
+                         "Gli addebiti sono già passati alla fatturazione della sala VERDE. Ritirarli dal conto esterno ?"),
+              2);
+    EXPECT_EQ(rows("SELECT Chiusa FROM Prenotazioni WHERE Progr = 8", {"Chiusa"}), Strings{"True"});
+    EXPECT_TRUE(rows("SELECT ns FROM Addebiti", {"ns"}).empty());
+    EXPECT_EQ(schede().back(), "1 8 VERDE BIANCHI SRL N " + oggi() + "    ");
+    EXPECT_EQ(intestatarie().size(), 2u);
+}
+
+// Nothing is taken back once the billing program has invoiced part of the account or closed it.
+TEST_F(Billing, AHandOverTheProgramHasInvoicedIsNotTakenBack) {
+    tuttoNelConto(7);
+    ASSERT_EQ(Fatturazione(db, 7, LeggiDitta(db, 7), luoghi), "BLU");
+    archives.open("ContoEsterni.mdb").execute("UPDATE Conto_Cliente SET Fatturato = 'S' WHERE Descrizione = 'Coffee break'");
+    const Strings prima = bytesEsterni();
+    dialogs.answer(ui::Answer::Yes);
+    EXPECT_FALSE(Ritira(db, 7, "BLU", luoghi));
+    EXPECT_EQ(dialogs.texts().back(),
+              "Il programma di fatturazione ha già fatturato parte degli addebiti della sala BLU. Premere 'Registra'.");
+    EXPECT_EQ(bytesEsterni(), prima);
+    archives.open("ClientiEsterni.mdb").execute("UPDATE Scheda_Cliente SET Partito = 'S'");
+    dialogs.answer(ui::Answer::Yes);
+    EXPECT_FALSE(Ritira(db, 7, "BLU", luoghi));
+    EXPECT_EQ(dialogs.texts().back().substr(0, 44), "Il conto esterno della sala BLU non è più ap");
+    EXPECT_EQ(righe().size(), 3u);
+    EXPECT_TRUE(Consegnata(db, 7));
 }
 
 TEST_F(Billing, TheFormMovesServicesKeepsTheGridOnTheNewLastRowAndHandsOver) {

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     try {
         for (int i = 0, n = std::atoi(argv[2]); i < n; ++i) {
             const std::int32_t numero = hallplanner::NPrenotazione(avvio);
-            hallplanner::RegistraPrenotazione(avvio, numero, {.Denominazione = "STAZIONE"}, true);
+            framework::LoadedRecord nuova;
+            hallplanner::RegistraPrenotazione(avvio, numero, {.Denominazione = "STAZIONE"}, true, nuova);
             std::fprintf(stderr, "%d\n", numero);
         }
     } catch (const std::exception& e) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -255,6 +257,48 @@ TEST_F(Periodi, EquipmentOfAnExistingCodeIsRewrittenOnlyOnYes) {
     EXPECT_NE(risorsaTroppoLunga({.Descrizione = std::string(41, 'A')}), "");
     EliminaRisorsa(db, 10);
     EXPECT_EQ(conta("Risorse"), 0);
+}
+
+// A room or an item shown from the settings lists that another station changed or deleted
+// since is not written over nor brought back, even on Yes to the overwrite question.
+TEST_F(Periodi, ASettingsRowChangedOrDeletedSinceItWasShownIsNotWrittenOver) {
+    ASSERT_TRUE(SalvaRisorsa(db, {.Codice = 10, .Descrizione = "PROIETTORE", .Numero = 5}, [] { return Answer::Yes; }));
+    const auto si = [] { return Answer::Yes; };
+    struct Caso {
+        const char* cosa;
+        std::function<framework::LoadedRecord()> mostra;
+        std::string altrove;
+        std::function<bool(const framework::LoadedRecord&)> salva;
+        std::string messaggio, controllo;
+        long dopo;
+    } casi[] = {
+        {"a room changed", [&] { return framework::LoadedRecord(db, querySala("SALA1", "")); },
+         "update Sale set Posti = 80 where Sala = 'SALA1'",
+         [&](const framework::LoadedRecord& l) {
+             return SalvaSala(db, {"SALA1", "GRANDE", "", 60}, [](const std::string&) { return Answer::Yes; }, l);
+         },
+         "Un'altra postazione ha cambiato la sala SALA1 nel frattempo: nulla è stato registrato.",
+         "Sale where Sala = 'SALA1' and Posti = 80", 1},
+        {"an item deleted", [&] { return framework::LoadedRecord(db, queryRisorsa(10)); },
+         "delete from Risorse where Codice = 10",
+         [&](const framework::LoadedRecord& l) {
+             return SalvaRisorsa(db, {.Codice = 10, .Descrizione = "PROIETTORE", .Numero = 7}, si, l);
+         },
+         "Un'altra postazione ha cancellato l'articolo 10 delle attrezzature nel frattempo: nulla è stato registrato.",
+         "Risorse", 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        const framework::LoadedRecord mostrata = c.mostra();
+        avvio.apriDatabase().execute(c.altrove);  // another station
+        try {
+            c.salva(mostrata);
+            ADD_FAILURE() << "written over it";
+        } catch (const framework::ChangedElsewhere& e) {
+            EXPECT_EQ(e.what(), c.messaggio);
+        }
+        EXPECT_EQ(conta(c.controllo), c.dopo);
+    }
 }
 
 TEST_F(Periodi, TwoStationsBookingOneRoomForOneSpanStoreItOnce) {

@@ -386,6 +386,32 @@ TEST_F(Prenota, LoadingAStoredBookingShowsItsOwnCompany) {
     EXPECT_EQ(g->DenomTxt().value(), "");
 }
 
+// A booking loaded on the form that another station saves or deletes meanwhile: the form's
+// save is refused, the other's values stay and a deleted booking is not brought back; a
+// second save of the form's own values goes through.
+TEST_F(Prenota, ASaveAfterAnotherStationChangedOrDeletedTheBookingIsRefused) {
+    insertRows(db, "Prenotazioni (Progr, CodiceAbituale, Denominazione)", {"(8, 0, 'ROSS')", "(10, 0, 'VERDI')"});
+    auto f = apri(8);
+    db.execute("update Prenotazioni set Note = 'ALTRA' where Progr = 8");
+    f->NotePrenoTxt().setValue("MIA");
+    dialogs.answer(Answer::Yes);
+    f->BtRegistra().click();
+    ASSERT_EQ(dialogs.texts().size(), 2u);
+    EXPECT_EQ(dialogs.texts()[1], "Errore 3197: Un'altra postazione ha cambiato la prenotazione n. 8 nel frattempo: "
+                                  "nulla è stato registrato.");
+    EXPECT_EQ(db.openRecordset("select Note from Prenotazioni where Progr = 8").value("Note").toText(), "ALTRA");
+
+    auto g = apri(10);
+    dialogs.answer(Answer::Yes);
+    g->BtRegistra().click();  // its own values, stored: the next save starts from them
+    db.execute("delete from Prenotazioni where Progr = 10");
+    dialogs.answer(Answer::Yes);
+    g->BtRegistra().click();
+    EXPECT_EQ(dialogs.texts().back(), "Errore 3197: Un'altra postazione ha cancellato la prenotazione n. 10 nel "
+                                      "frattempo: nulla è stato registrato.");
+    EXPECT_TRUE(db.openRecordset("select Progr from Prenotazioni where Progr = 10").eof());
+}
+
 TEST_F(Prenota, TheCopyAddsReplacesOrTakesTheHighestCodePlusOne) {
     auto f = apri();
     f->DenomTxt().setValue("NUOVA SRL");

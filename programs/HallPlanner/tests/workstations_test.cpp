@@ -70,4 +70,35 @@ TEST_F(Selezione, TwoStationsTakingTheLastUnitOfAnItemAtOnceTakeItOnce) {
     EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
+// Two stations that loaded booking 5 save it at once, and two that showed its period 1 save
+// that: the later save of each finds the other's and is refused, the first one's values kept.
+TEST_F(Selezione, TwoStationsSavingOneLoadedBookingOrPeriodKeepTheFirstAndRefuseTheSecond) {
+    struct Caso {
+        const char* cosa;
+        std::vector<std::string> prima, seconda;
+        std::string messaggio, sql, campo, valorePrima, valoreSeconda;
+    } casi[] = {
+        {"booking", {"salva", "5", "PRIMA SPA"}, {"salva", "5", "SECONDA SPA"},
+         "Un'altra postazione ha cambiato la prenotazione n. 5 nel frattempo: nulla è stato registrato.",
+         "select * from Prenotazioni where Progr = 5", "Denominazione", "PRIMA SPA", "SECONDA SPA"},
+        {"period", {"periodo", "5", "1", "21"}, {"periodo", "5", "1", "22"},
+         "Un'altra postazione ha cambiato il periodo 1 della prenotazione n. 5 nel frattempo: nulla è stato "
+         "registrato.",
+         "select * from Periodi where Progr = 5 and NP = 1", "Persone", "21", "22"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        const auto ends = runTogether(folder.path(),
+                                      {Workstation{HALLPLANNER_STAZIONE, c.prima, {}},
+                                       Workstation{HALLPLANNER_STAZIONE, c.seconda, {}}},
+                                      {.gateInProgram = true});
+        ASSERT_TRUE(testing_support::allEnded(ends));
+        ASSERT_EQ(testing_support::endedWith(ends, 0), 1) << ends[0].errors << ends[1].errors;
+        EXPECT_EQ(testing_support::endedWith(ends, 1), 1);
+        EXPECT_EQ(testing_support::saying(ends, c.messaggio), 1);
+        EXPECT_EQ(rows(c.sql, {c.campo}), (Strings{ends[0].code == 0 ? c.valorePrima : c.valoreSeconda}));
+    }
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "framework/loaded_record.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
 #include "platform/shell/settings.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
 
 namespace inroomlink {
 namespace {
@@ -56,6 +58,32 @@ protected:
     testing_support::ScopedEnv settings{"SUITE_SETTINGS_DIR", folder.path().c_str()};
     testing_support::ScopedEnv hotel{"HOTEL", (folder.path() / "hotel").c_str()};
 };
+
+// The folder menus write back only the folder shown: the number the link raised meanwhile
+// stays, and a folder another workstation set meanwhile is not written over.
+TEST_F(Link, AFolderSavedKeepsTheNumberRaisedMeanwhileAndRefusesAnotherWorkstationsFolder) {
+    IdeaDT desk(folder.path(), clock);
+    d.type("nuovo\\", [&] {
+        Impostazioni alzata = leggiImpostazioni(folder.path());
+        alzata.numero = 41;  // the cycle's events while the box is open
+        scriviImpostazioni(folder.path(), alzata);
+    });
+    desk.Directory(1);
+    EXPECT_EQ(files::readLines(folder.path() / "IdeaSetup.txt"),
+              (std::vector<std::string>{"nuovo\\", "41", "in\\", "0"}));
+
+    d.type("mio\\", [&] {
+        Impostazioni altra = leggiImpostazioni(folder.path());
+        altra.entrata = "altra\\";
+        scriviImpostazioni(folder.path(), altra);
+    });
+    desk.Directory(2);
+    QApplication::processEvents();  // the refusal comes once the button's work has ended
+    ASSERT_FALSE(d.asked().empty());
+    EXPECT_EQ(d.asked().back().title, std::to_string(framework::kChangedElsewhere));
+    EXPECT_NE(d.asked().back().text.find("Un'altra postazione ha cambiato"), std::string::npos);
+    EXPECT_EQ(leggiImpostazioni(folder.path()).entrata, "altra\\");
+}
 
 TEST_F(Link, SignalFilesBecomeNumberedEventFiles) {
     fs::remove(folder.path() / "IdeaSetup.txt");
@@ -262,6 +290,7 @@ TEST_F(Link, WakeUpCallsAndFolders) {
         desk.Text1(1).setValue(c.data);
         desk.Text1(2).setValue(c.ora);
         desk.T(0).click();
+        QApplication::processEvents();  // the box comes once the button's work has ended
         EXPECT_EQ(d.asked().back().title, c.titolo) << c.camera << c.data << c.ora;
     }
     EXPECT_EQ(riga2(), "0");
@@ -290,6 +319,32 @@ TEST_F(Link, WakeUpCallsAndFolders) {
     EXPECT_EQ(folder.read("IdeaSetup.txt"), "uscita\\\r\n2\r\nentrata\\\r\n0\r\n");
     desk.close();
     EXPECT_EQ(d.asked().back().text, framework::kNonChiudibile);
+}
+
+// The wake-up's error and the folder's box leave the link running: a check-out under each is
+// sent at the tick, and the folder typed afterwards keeps the event number the cycle took.
+TEST_F(Link, TheCycleRunsUnderEveryBoxTheClerkOpens) {
+    IdeaDT desk(folder.path(), clock);
+    desk.show();
+    QApplication::processEvents();
+    int cicli = 0;
+    d.whileShown([&](const testing_ui::Asked& a) {
+        if (a.title != "Numero interno per sveglia" && a.text != kDomandaUscita) return;
+        folder.write("CKO12", " \r\n");
+        EXPECT_TRUE(desk.tick()) << a.text;
+        EXPECT_FALSE(fs::exists(folder.path() / "CKO12")) << a.text;
+        ++cicli;
+    });
+    desk.Text1(0).setValue("99");
+    desk.T(0).click();
+    QApplication::processEvents();
+    EXPECT_EQ(d.asked().back().text, kInternoNonValido);
+    d.type("uscita\\");
+    desk.menu1(1).trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(cicli, 2);
+    EXPECT_TRUE(fs::exists(folder.path() / "out/pendral-in-2.txt"));
+    EXPECT_EQ(folder.read("IdeaSetup.txt"), "uscita\\\r\n2\r\nin\\\r\n0\r\n");
 }
 
 } // namespace

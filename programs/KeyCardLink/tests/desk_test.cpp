@@ -8,6 +8,7 @@
 #include "testing/ui/screenshot.h"
 
 #include <QApplication>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace keycardlink {
@@ -95,6 +96,7 @@ TEST_F(Desk, DuplicaWritesTheFileOfAKnownRoomOnly) {
     QApplication::processEvents();
     desk.Text1->setValue("999");
     desk.T(1).click();
+    QApplication::processEvents();  // the box comes once the button's work has ended
     ASSERT_EQ(d.asked().size(), 1u);
     EXPECT_EQ(d.asked()[0].text, kCameraNonValida);
     EXPECT_EQ(d.asked()[0].title, "Errore");
@@ -108,6 +110,45 @@ TEST_F(Desk, DuplicaWritesTheFileOfAKnownRoomOnly) {
     EXPECT_FALSE(fs::exists(folder.path() / "CKD105"));
     EXPECT_EQ(desk.List1->item(0), "2,6,1,105");
     testing_ui::saveScreenshot(desk, "KeyCardLink");
+}
+
+// Every box that the window's own button and menu open leaves the key cards running: the
+// front office's check-out under it becomes its command at the tick.
+TEST_F(Desk, TheCycleRunsUnderEveryBoxTheClerkOpens) {
+    folder.write("KCLSetup.txt", ".\\\r\n");
+    struct Caso {
+        const char* box;
+        std::function<void(KeyCardLinkDeskTop&, testing_ui::ScriptedDialogs&)> apri;
+    } casi[] = {
+        {kCameraNonValida, [](KeyCardLinkDeskTop& k, testing_ui::ScriptedDialogs&) {
+             k.Text1->setValue("999");
+             k.T(1).click();
+         }},
+        {kDomandaCartella, [](KeyCardLinkDeskTop& k, testing_ui::ScriptedDialogs& d) {
+             d.type(".\\");
+             k.menu(1).trigger();
+         }},
+    };
+    int cicli = 0;
+    for (const Caso& c : casi) {
+        testing_ui::ScriptedDialogs d;
+        KeyCardLinkDeskTop desk(folder.path());
+        desk.show();
+        QApplication::processEvents();
+        d.whileShown([&](const testing_ui::Asked& a) {
+            if (a.text != c.box) return;
+            folder.write("CKO204", " \r\n");
+            EXPECT_TRUE(desk.tick()) << c.box;
+            EXPECT_FALSE(fs::exists(folder.path() / "CKO204")) << c.box;
+            ++cicli;
+        });
+        c.apri(desk, d);
+        QApplication::processEvents();
+        ASSERT_EQ(d.texts(), std::vector<std::string>{c.box});
+    }
+    EXPECT_EQ(cicli, 2);
+    EXPECT_EQ(folder.read("FILE.INP"), "2,3,2,204\r\n2,3,2,204\r\n");
+    EXPECT_EQ(folder.read("KCLSetup.txt"), ".\\\r\n");
 }
 
 TEST_F(Desk, EveryCloseIsRefusedAndTheLinkRunsOn) {

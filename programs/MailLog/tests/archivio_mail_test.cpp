@@ -85,6 +85,26 @@ TEST_F(Archivio, WorkstationsStartingAndRegisteringAtOnceLoseAndDoubleNoMail) {
     EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
+// Two workstations registering the INDIVIDUALE mail 1 of one day for two reservations at
+// once: the first is stored, the second is refused naming it, and nothing is replaced.
+TEST_F(Archivio, TwoWorkstationsRegisteringTwoReservationsMailsOfOneKeyKeepTheFirst) {
+    const auto ends = testing_support::runTogether(folder.path(),
+                                                   {{MAILLOG_DRIVER, {"INDIVIDUALE", "1", "PER 3983", "3983"}, {}},
+                                                    {MAILLOG_DRIVER, {"INDIVIDUALE", "1", "PER 4198", "4198"}, {}}},
+                                                   {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    ASSERT_EQ(testing_support::endedWith(ends, 0), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(ends, "nuova"), 1);
+    const std::string primo = ends[0].code == 0 ? "3983" : "4198";
+    EXPECT_EQ(testing_support::saying(ends, "la mail n. 1 del 01/02/2003 di INDIVIDUALE, prenotazione " + primo +
+                                                " (ROSSI MARIO): registrando questa andrebbe persa. Nulla è stato "
+                                                "registrato."),
+              1);
+    EXPECT_EQ(archives.rowsAsText(kArchivio, "SELECT * FROM MailLog", {"NPrenotazione", "Mail"}),
+              std::vector<std::string>{primo + " PER " + primo});
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
+}
+
 TEST_F(Archivio, AnOlderTableGainsWhatItLacksInOrderAndKeepsItsRowsAndTypes) {
     {
         db::Database d = db::Database::create(kArchivio);
@@ -160,8 +180,8 @@ TEST_F(Archivio, TheStartFileFillsWhatItHasAndIsGoneOnceRead) {
 
 TEST_F(Archivio, RegisteringOneKeyTwiceKeepsOneRecordWithTheSecondText) {
     CreaArchivioMail();
-    EXPECT_EQ(registraMail(mail("ROSSI", 1, "20030201", "Prima stesura")), Registrata::Nuova);
-    EXPECT_EQ(registraMail(mail("ROSSI", 1, "20030201", "Seconda stesura")), Registrata::Sovrascritta);
+    EXPECT_EQ(registraMail(mail("ROSSI", 1, "20030201", "Prima stesura")).esito, Registrata::Nuova);
+    EXPECT_EQ(registraMail(mail("ROSSI", 1, "20030201", "Seconda stesura")).esito, Registrata::Sovrascritta);
     EXPECT_EQ(quante(), 1);
     EXPECT_EQ(apriMail({"ROSSI", 1, "20030201"})->Testo, "Seconda stesura");
     // Another number, date or company is another mail.
@@ -172,10 +192,90 @@ TEST_F(Archivio, RegisteringOneKeyTwiceKeepsOneRecordWithTheSecondText) {
     EXPECT_EQ(apriMail({"ROSSI", 1, "20030201"})->Testo, "Seconda stesura");
 }
 
+// Every individual guest comes as INDIVIDUALE: another reservation's mail of the same number
+// and date is never written over unasked, the same reservation's is.
+TEST_F(Archivio, AnotherReservationsMailOfTheSameKeyIsLeftAsItIs) {
+    CreaArchivioMail();
+    mails({{1, "INDIVIDUALE", 3983, 1, "MONTI LUCA", "20270315", "Per Monti"},
+           {1, "INDIVIDUALE", 0, 2, "NERI ADA", "20270315", "Per Neri"}});
+    struct Caso {
+        const char* chi;
+        int32_t prenotazione;
+        int16_t numero;
+        const char* cliente;
+        Registrata esito;
+        const char* dopo;
+    } casi[] = {
+        {"another reservation", 4198, 1, "FERRI ANNA", Registrata::Altrui, "Per Monti"},
+        {"no reservation", 0, 1, "MONTI LUCA", Registrata::Altrui, "Per Monti"},
+        {"another client, no reservation", 0, 2, "FERRI ANNA", Registrata::Altrui, "Per Neri"},
+        {"the same reservation", 3983, 1, "MONTI L.", Registrata::Sovrascritta, "Nuova"},
+        {"the same client, no reservation", 0, 2, "neri ada ", Registrata::Sovrascritta, "Nuova"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.chi);
+        Mail m = mail("INDIVIDUALE", c.numero, "20270315", "Nuova");
+        m.NPrenotazione = c.prenotazione;
+        m.NomeCliente = c.cliente;
+        const EsitoMail e = registraMail(m);
+        EXPECT_EQ(e.esito, c.esito);
+        EXPECT_EQ(apriMail({"INDIVIDUALE", c.numero, "20270315"})->Testo, c.dopo);
+        if (e.esito == Registrata::Altrui) {
+            EXPECT_EQ(e.altrui.Testo, c.dopo);
+            // Once the clerk agrees, what was shown is what goes.
+            ASSERT_EQ(registraMail(m, e.letta).esito, Registrata::Sovrascritta);
+            EXPECT_EQ(apriMail({"INDIVIDUALE", c.numero, "20270315"})->Testo, "Nuova");
+            db::Database d = archives.open(kArchivio);
+            d.execute("UPDATE MailLog SET Mail = ?, NPrenotazione = ?, NomeCliente = ? WHERE NMail = ?",
+                      {db::Value(std::string(c.dopo)), db::Value::longValue(c.numero == 1 ? 3983 : 0),
+                       db::Value(std::string(c.numero == 1 ? "MONTI LUCA" : "NERI ADA")), db::Value::integer(c.numero)});
+        }
+    }
+    EXPECT_EQ(quante(), 2);
+    Mail monti = mail("INDIVIDUALE", 1, "20270315", "Per Monti");
+    monti.NPrenotazione = 3983;
+    monti.NomeCliente = "MONTI LUCA";
+    EXPECT_EQ(mailAltrui(monti),
+              "Con la stessa ditta, numero e data è già registrata la mail n. 1 del 15/03/2027 di INDIVIDUALE, "
+              "prenotazione 3983 (MONTI LUCA): registrando questa andrebbe persa.");
+}
+
+// A mail opened on the desk that another workstation changed or deleted meanwhile is neither
+// written over nor brought back.
+TEST_F(Archivio, AnOpenedMailChangedOrDeletedMeanwhileIsNotWrittenOver) {
+    CreaArchivioMail();
+    registraMail(mail("ROSSI", 1, "20030201", "Prima"));
+    framework::LoadedRecord aperta;
+    Mail m = *apriMail({"ROSSI", 1, "20030201"}, {}, &aperta);
+    registraMail(mail("ROSSI", 1, "20030201", "Altrove"));
+    m.Testo = "Mia";
+    try {
+        registraMail(m, aperta);
+        ADD_FAILURE() << "written over";
+    } catch (const framework::ChangedElsewhere& e) {
+        EXPECT_STREQ(e.what(), "Un'altra postazione ha cambiato la mail n. 1 del 01/02/2003 di ROSSI, prenotazione "
+                               "4711 (ROSSI MARIO) nel frattempo: nulla è stato registrato.");
+    }
+    EXPECT_EQ(apriMail({"ROSSI", 1, "20030201"})->Testo, "Altrove");
+    apriMail({"ROSSI", 1, "20030201"}, {}, &aperta);
+    ASSERT_TRUE(cancellaMail({"ROSSI", 1, "20030201"}));
+    EXPECT_THROW(registraMail(m, aperta), framework::ChangedElsewhere);
+    EXPECT_EQ(quante(), 0);
+    // Opened and registered again with nobody between: written.
+    registraMail(mail("ROSSI", 1, "20030201", "Prima"));
+    m = *apriMail({"ROSSI", 1, "20030201"}, {}, &aperta);
+    m.Testo = "Mia";
+    const EsitoMail e = registraMail(m, aperta);
+    EXPECT_EQ(e.esito, Registrata::Sovrascritta);
+    m.Testo = "Mia bis";
+    EXPECT_EQ(registraMail(m, e.letta).esito, Registrata::Sovrascritta);
+    EXPECT_EQ(apriMail({"ROSSI", 1, "20030201"})->Testo, "Mia bis");
+}
+
 TEST_F(Archivio, AnotherHotelsMailOfTheSameKeyIsNeverWrittenOverNorDeleted) {
     CreaArchivioMail();
     mails({{2, "ROSSI", 0, 1, "ALTRO ALBERGO", "20030201", "Dell'altro albergo"}});
-    EXPECT_EQ(registraMail(mail("ROSSI", 1, "20030201", "Nostra")), Registrata::Nuova);
+    EXPECT_EQ(registraMail(mail("ROSSI", 1, "20030201", "Nostra")).esito, Registrata::Nuova);
     EXPECT_EQ(quante(), 2);
     EXPECT_EQ(apriMail({"ROSSI", 1, "20030201"})->Testo, "Nostra");
     EXPECT_TRUE(cancellaMail({"ROSSI", 1, "20030201"}));

@@ -272,6 +272,34 @@ TEST_F(Desk, AHandedOverTextLongerThanItsFieldIsStoredCutAndTheClerkIsTold) {
     EXPECT_EQ(dialogs.asked().size(), 2u);
 }
 
+// The front office hands reservation 4198 over as INDIVIDUALE, mail 1 of today, the key of
+// reservation 3983's mail: the clerk is asked before it is lost, and No keeps it.
+TEST_F(Desk, AHandedOverMailOfAnotherReservationsKeyIsRegisteredOnlyWhenTheClerkSaysSo) {
+    const std::string oggi = text::toYyyymmdd(text::Date::now());
+    mails({{"INDIVIDUALE", 3983, 1, "MONTI LUCA", "20270315", "20270318", oggi, "Per Monti", " "}});
+    testing_support::ScopedEnv pc("PCLocal", "1");
+    folder.write("MailLog1.pss", "\r\n4198\r\nFerri Anna\r\n20270401\r\n20270403\r\n");
+    start();
+    desk->Text2->setPlainText("Per Ferri");
+    const std::string domanda = "Con la stessa ditta, numero e data è già registrata la mail n. 1 del " +
+                                text::toDdmmyyyy(text::Date::now()) +
+                                " di INDIVIDUALE, prenotazione 3983 (MONTI LUCA): registrando questa andrebbe "
+                                "persa.\r\nSostituirla?";
+    dialogs.answer(ui::Answer::No);
+    desk->T(0).click();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, domanda);
+    EXPECT_EQ(apriMail({"INDIVIDUALE", 1, oggi})->NPrenotazione, 3983);
+    dialogs.answer(ui::Answer::Yes);
+    desk->T(0).click();
+    EXPECT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(apriMail({"INDIVIDUALE", 1, oggi})->Testo, "Per Ferri");
+    EXPECT_EQ(records(), 1);
+    // Now the desk's own: registered again without a question.
+    desk->T(0).click();
+    EXPECT_EQ(dialogs.asked().size(), 2u);
+}
+
 TEST_F(Desk, DatesAndCharactersTheArchiveCannotKeepStopTheRegister) {
     start();
     fill("VERDI", "1", "31/02/2003", "Testo");

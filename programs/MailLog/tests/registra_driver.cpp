@@ -1,5 +1,6 @@
 // One workstation's MailLog in the current folder: it prepares the archive as its start does,
-// then registers mail <number> of company <company> of 01/02/2003 with the text "<text>".
+// then registers mail <number> of company <company> of 01/02/2003 with the text "<text>" (for
+// reservation [reservation], none by default).
 // "nuova" or "sovrascritta" is told on the standard error.
 #include "programs/MailLog/archivio_mail.h"
 
@@ -12,7 +13,7 @@
 
 int main(int argc, char** argv) {
     using namespace maillog;
-    if (argc != 4) return 2;
+    if (argc != 4 && argc != 5) return 2;
     const std::filesystem::path qui = std::filesystem::current_path();
     try {
         testing_support::atGate();
@@ -23,7 +24,14 @@ int main(int argc, char** argv) {
         m.DataArrivo = m.DataPartenza = " ";
         m.Testo = argv[3];
         m.Oggetto = "CONFERMA";
-        std::fprintf(stderr, registraMail(m, qui) == Registrata::Nuova ? "nuova\n" : "sovrascritta\n");
+        if (argc == 5) m.NPrenotazione = std::atoi(argv[4]);
+        const EsitoMail e = registraMail(m, {}, qui);
+        if (e.esito == Registrata::Altrui) {
+            // No clerk to ask: another's mail is never replaced.
+            std::fprintf(stderr, "%s Nulla è stato registrato.\n", mailAltrui(e.altrui).c_str());
+            return 1;
+        }
+        std::fprintf(stderr, e.esito == Registrata::Nuova ? "nuova\n" : "sovrascritta\n");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "errore: %s\n", e.what());
         return 1;

@@ -76,6 +76,14 @@ TEST_F(Chart, MonthLabelsStartOnTheFirstOfEachMonth) {
     EXPECT_EQ(feb.substr(15 * 4, 10), "Marzo 2024");
     // 1 February in column 30: the label is cut at the edge.
     EXPECT_EQ(stampa("03/01/2025")[4].substr(9 + 29 * 4), "Febbrai" + std::string(1, box::V));
+    // A month of a few columns keeps its name, or what of it leaves a blank before the next one.
+    struct Caso { const char* data; std::string inizio; } casi[] = {
+        {"29/12/2026", "Dicembre    Gennaio 2027 "},  // three days: 12 places
+        {"31/01/2027", "Gen Febbraio 2027 "},          // one day: 4 places
+        {"27/02/2027", "Febbrai Marzo 2027 "},         // two days: 8 places, the name cut by one
+        {"26/02/2027", "Febbraio    Marzo 2027 "},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(riga(c.data).substr(0, c.inizio.size()), c.inizio) << c.data;
 }
 
 TEST_F(Chart, EventsAreSoughtUnderTheYearOfTheirColumn) {

@@ -94,6 +94,33 @@ TEST_F(Costs, ARoomRegisteredTwiceKeepsOneRowWithTheLastCostInUpperCase) {
     EXPECT_EQ(f.Text1(1).value(), "45,25") << "101 has no cost row yet";
 }
 
+// A cost looked up on the form that another workstation changes or deletes before Registra is
+// neither written over nor brought back.
+TEST_F(Costs, ACostChangedOrDeletedSinceItWasLookedUpIsNotWrittenOver) {
+    ImpCosti f(state, folder.path());
+    testing_ui::showActive(f);
+    registra(f, "101", "10");
+    // What the other workstation does, and the rows it leaves.
+    const std::pair<const char*, std::vector<std::string>> altrove[] = {
+        {"UPDATE ColonneGAC SET Prezzo = 11", {"1 101 11"}},
+        {"DELETE FROM ColonneGAC", {}},
+    };
+    for (const auto& [sql, dopo] : altrove) {
+        SCOPED_TRACE(sql);
+        f.Text1(0).setValue("101");
+        f.invioCamera();
+        archives.open(roomforecast::kColonneGAC).execute(sql);
+        f.Text1(1).setValue("12");
+        f.Tasto_Click(0);
+        ASSERT_FALSE(dialogs.asked().empty());
+        EXPECT_EQ(dialogs.asked().back().text,
+                  std::string("Costo non registrato in ColonneGAC.mdb: Un'altra postazione ha ") +
+                      (dopo.empty() ? "cancellato" : "cambiato") +
+                      " il costo della camera 101 nel frattempo: nulla è stato registrato.");
+        EXPECT_EQ(righe(), dopo);
+    }
+}
+
 TEST_F(Costs, DeleteComparesTheRoomAsTypedAndAsksFirst) {
     ImpCosti f(state, folder.path());
     registra(f, "102a", "40");

@@ -108,6 +108,7 @@ TEST_F(Link, TheButtonsRaiseTheSignalOfAKnownRoom) {
     EXPECT_EQ(desk.caption(), kCaption);
     d.type("999").type(" 105 ").type("106");
     desk.T(2).click();
+    QApplication::processEvents();  // the box comes once the button's work has ended
     desk.T(2).click();
     desk.T(3).click();
     ASSERT_EQ(d.asked().size(), 4u);
@@ -126,6 +127,48 @@ TEST_F(Link, TheButtonsRaiseTheSignalOfAKnownRoom) {
     desk.close();
     EXPECT_FALSE(desk.isVisible());
     EXPECT_EQ(d.asked().size(), 4u);
+}
+
+// The input box of either button, its "Camera inesistente!" and the folder's box leave the
+// link running: a check-out under each goes out at the tick.
+TEST_F(Link, TheCycleRunsUnderEveryBoxTheClerkOpens) {
+    struct Caso {
+        const char* box;
+        const char* risposta;  // typed in the input boxes
+        int tasto;             // 0: "&Percorso"
+    } casi[] = {
+        {kDomandaCamera, "105", 2},
+        {kDomandaCamera, "105", 3},
+        {kCameraInesistente, "999", 2},
+        {kDomandaPercorso, ".\\", 0},
+    };
+    int cicli = 0;
+    for (const Caso& c : casi) {
+        testing_ui::ScriptedDialogs d;
+        ISIDeskTop desk(folder.path(), clock);
+        desk.show();
+        QApplication::processEvents();
+        d.type(c.risposta).whileShown([&](const testing_ui::Asked& a) {
+            if (a.text != c.box) return;
+            folder.write("CKO106", " \r\n");
+            EXPECT_TRUE(desk.tick()) << c.box;
+            EXPECT_FALSE(fs::exists(folder.path() / "CKO106")) << c.box;
+            ++cicli;
+        });
+        if (c.tasto == 0) desk.menu1(1).trigger();
+        else desk.T(c.tasto).click();
+        QApplication::processEvents();
+        EXPECT_EQ(d.texts().back(), c.box);
+        // What the box asked for is done after it.
+        if (c.tasto != 0) {
+            const fs::path segnale = folder.path() / ((c.tasto == 2 ? "CKI" : "CKO") + std::string(c.risposta));
+            EXPECT_EQ(fs::exists(segnale), c.box == std::string(kDomandaCamera)) << c.box;
+            fs::remove(segnale);
+        }
+    }
+    EXPECT_EQ(cicli, 4);
+    EXPECT_EQ(folder.read("ISIFile.txt"), "OUT;;;106;;;\r\nOUT;;;106;;;\r\nOUT;;;106;;;\r\nOUT;;;106;;;\r\n");
+    EXPECT_EQ(folder.read("ISIPath.txt"), ".\\\r\n");
 }
 
 } // namespace

@@ -207,6 +207,23 @@ TEST_F(Desk, WhatStopsAClosingBeforeAnythingIsWritten) {
     EXPECT_EQ(count("Temporaneo.mdb", "Scheda_Cliente", "NumeroHotel = 1"), 1);
 }
 
+// A folder that takes no lock (here one whose lock file cannot be opened) fails the closing,
+// said as the closing's, never as a print; nothing is written or deleted.
+TEST_F(Desk, AFolderThatTakesNoLockFailsTheClosing) {
+    auto d = desk();
+    d->Text1().setValue("passanti.pas");
+    files::NamedLock blocco(folder.path(), vuva::kBloccoChiusura);
+    std::filesystem::create_directory(blocco.lockFile());
+    d->Tasto(0).click();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text.rfind("Chiusura non eseguita: nulla è stato scritto né cancellato.\r\n", 0), 0u)
+        << dialogs.asked()[0].text;
+    EXPECT_EQ(dialogs.asked()[0].text.find("Stampa"), std::string::npos) << dialogs.asked()[0].text;
+    EXPECT_EQ(dialogs.asked()[0].icon, ui::Icon::Critical);
+    EXPECT_FALSE(files::exists(folder.path() / "passanti.pas"));
+    EXPECT_EQ(count("Temporaneo.mdb", "Scheda_Cliente", "NumeroHotel = 1"), 1);
+}
+
 TEST_F(Desk, BadDatesAreNamedBeforeTheQuestion) {
     archives.add("Temporaneo.mdb", "Scheda_Cliente", {"NumeroHotel", "NumeroProgressivo", "DataArrivo", "DataPartenza"},
                  {{1, 7, " ", " "}});

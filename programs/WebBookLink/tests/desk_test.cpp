@@ -5,10 +5,14 @@
 
 #include "archives/definitions.h"
 #include "testing/archives/archive_folder.h"
+#include "testing/ui/modal.h"
 #include "testing/ui/scripted_dialogs.h"
 #include "testing/ui/screenshot.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace webbooklink {
 namespace {
@@ -93,6 +97,54 @@ TEST_F(Desk, InviaChecksThePeriodThenImportsAndWrites) {
               (std::vector<std::string>{"ROSSI MARIO"}));
     EXPECT_EQ(desk.List1->count(), 2);
     testing_ui::saveScreenshot(f, "AggiornaW");
+}
+
+// The dialogs and boxes of the menus leave the import running: a request dropped while one is
+// open is imported under it, and what the dialog sends goes out after.
+TEST_F(Desk, TheImportRunsUnderEveryDialogAndBoxTheClerkOpens) {
+    testing_ui::ScriptedDialogs d;
+    WebBookDT desk(folder.path(), clock);
+    desk.show();
+    QApplication::processEvents();
+    int importate = 0;
+    const char* cognomi[] = {"ROSSI", "BIANCHI", "VERDI"};
+    size_t volte = 0;
+    auto sotto = [&](const std::string& cosa) {
+        // A request of its own each time: one read twice is imported once.
+        folder.write("WebBook.txt", cognomi[volte++ % 3] + richiesta.substr(5) + "\r\n");
+        EXPECT_TRUE(desk.tick()) << cosa;
+        EXPECT_TRUE(desk.tick()) << cosa;
+        EXPECT_EQ(desk.List1->count(), ++importate) << cosa;
+    };
+    struct Caso {
+        std::string caption;
+        std::function<void()> apri;
+    } casi[] = {
+        {"Aggiornamento camere", [&] { desk.AggiornaWeb(); }},
+        {"Inserimento Codici Camere", [&] { desk.Tipi(Gruppo::Camere); }},
+    };
+    for (const Caso& c : casi) {
+        bool visto = false;
+        testing_ui::whenModal([&](QWidget& w) {
+            auto& f = dynamic_cast<ui::Form&>(w);
+            EXPECT_EQ(f.caption(), c.caption);
+            sotto(c.caption);
+            if (auto* a = dynamic_cast<AggiornaW*>(&f)) {
+                a->Text1(0).setValue("01/03/2003");
+                a->Text1(1).setValue("01/03/2003");
+                EXPECT_TRUE(a->invia());
+                EXPECT_EQ(folder.read("WebBook.txt"), "01/03/2003|01/03/2003|DBL|10\r\n");
+                ++importate;  // the sending's own line
+            }
+            visto = true;
+            f.accept();
+        });
+        c.apri();
+        EXPECT_TRUE(visto) << c.caption;
+    }
+    d.type("Scambio.txt").whileShown([&](const testing_ui::Asked& a) { sotto(a.title); });
+    desk.NomeFile();
+    EXPECT_TRUE(folder.read("WebBookLink.txt").starts_with(".\\\r\nScambio.txt\r\n"));
 }
 
 } // namespace

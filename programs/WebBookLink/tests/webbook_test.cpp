@@ -1,9 +1,11 @@
 // The web link's work: the request reader, the import (one reservation a request, whatever
 // is read again or cut short) and the availability export.
+#include "programs/WebBookLink/impostazioni.h"
 #include "programs/WebBookLink/lavoro.h"
 #include "programs/WebBookLink/richiesta.h"
 
 #include "archives/definitions.h"
+#include "framework/loaded_record.h"
 #include "testing/archives/archive_folder.h"
 
 #include <gtest/gtest.h>
@@ -307,6 +309,39 @@ TEST(Settings, AMissingFileIsWrittenWithTheDefaults) {
               "Pref 1\r\nPref 2\r\nPref 3\r\n");
     EXPECT_EQ(imp.preferenza(2), "Pref 3");
     EXPECT_EQ(fileTransito(folder.path(), imp), folder.path() / "WebBook.txt");
+}
+
+} // namespace
+} // namespace webbooklink
+
+namespace webbooklink {
+namespace {
+
+using FileImpostazioni = testing_support::InArchivesFolder;
+
+// A settings dialog writes back only its own lines, and only while they are still the ones it
+// showed: another workstation's change of them is not written over, of another line is kept.
+TEST_F(FileImpostazioni, ADialogsLinesAreSavedOnlyOverWhatItShowed) {
+    const Impostazioni mostrate = leggiImpostazioni(folder.path());
+    Impostazioni altra = mostrate;
+    altra.righe[1] = "Altro.txt";  // another workstation's transit file name
+    scriviImpostazioni(folder.path(), altra);
+    const Impostazioni scritte = cambiaRighe(folder.path(), mostrate, 2, {"R1", "R2", "R3"});
+    EXPECT_EQ(scritte.nomeFile(), "Altro.txt");
+    EXPECT_EQ(leggiImpostazioni(folder.path()).righe, scritte.righe);
+    EXPECT_EQ(scritte.richiesta(2), "R3");
+
+    altra = scritte;
+    altra.righe[3] = "ALTRA";
+    scriviImpostazioni(folder.path(), altra);
+    try {
+        cambiaRighe(folder.path(), scritte, 2, {"S1", "S2", "S3"});
+        ADD_FAILURE() << "written over another workstation's codes";
+    } catch (const framework::ChangedElsewhere& e) {
+        EXPECT_STREQ(e.what(), "Un'altra postazione ha cambiato le impostazioni di WebBookLink.txt nel frattempo: "
+                               "nulla è stato registrato.");
+    }
+    EXPECT_EQ(leggiImpostazioni(folder.path()).righe, altra.righe);
 }
 
 } // namespace

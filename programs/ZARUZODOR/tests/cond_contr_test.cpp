@@ -110,6 +110,18 @@ TEST_F(Condizioni, AMonthlyAmountNeedsAnItemAndADepositDoesNot) {
     EXPECT_EQ(condizioni(), std::vector<std::string>{"0 1700 0"});
 }
 
+// Terms another workstation set while the form was open are not written over.
+TEST_F(Condizioni, TermsChangedByAnotherWorkstationSinceTheFormOpenedAreNotWrittenOver) {
+    auto f = form();
+    archives.open(kArchivio).execute("UPDATE Zaruzodor SET Cauzione = 500");
+    f->Text1(1).setValue("1.700,00");
+    f->T_Click(0);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Errore: Un'altra postazione ha cambiato le condizioni del contratto n. 1 nel "
+                                       "frattempo: nulla è stato registrato.");
+    EXPECT_EQ(condizioni(), std::vector<std::string>{"0 500 0"});
+}
+
 TEST_F(Condizioni, ABoxOfNoNumberIsRefusedAndAnEmptyOneStoresZero) {
     prova::aggiungiContratti(folder.path(), {{2, "BIANCHI"}});
     {

@@ -20,6 +20,7 @@ namespace {
 
 const fs::path kDriver = CHECKIN_DRIVER;
 const fs::path kShim = CRASH_SHIM;
+const fs::path kContratto = CONTRATTO_DRIVER;
 
 class CheckInWorkstations : public testing_support::InArchivesFolder {
 protected:
@@ -89,6 +90,24 @@ TEST_F(CheckInWorkstations, AKillAtAnyWriteOfACheckInNeverLetsTheNextWriteASecon
                             [](const std::string& r) { return r.rfind(std::string(F::SchedaCliente) + " ", 0) == 0; }),
               1);
     EXPECT_NE(std::find(after.begin(), after.end(), std::string(kArchivio) + " 1 1"), after.end());
+}
+
+// Two desks that loaded contract 1 save it with their own tenant at once: the later one finds
+// the other's save and is refused; the first one's name stays.
+TEST_F(CheckInWorkstations, TwoDesksSavingOneLoadedContractKeepTheFirstAndRefuseTheSecond) {
+    const auto ends = testing_support::runTogether(folder.path(),
+                                                   {{kContratto, {"1", "BIANCHI ANNA"}, {}},
+                                                    {kContratto, {"1", "VERDI LUCA"}, {}}},
+                                                   {.gateInProgram = true});
+    ASSERT_TRUE(testing_support::allEnded(ends));
+    ASSERT_EQ(testing_support::endedWith(ends, 0), 1) << ends[0].errors << ends[1].errors;
+    EXPECT_EQ(testing_support::saying(
+                  ends, "Un'altra postazione ha cambiato il contratto n. 1 nel frattempo: nulla è stato registrato."),
+              1);
+    const std::string primo = ends[0].code == 0 ? "BIANCHI ANNA" : "VERDI LUCA";
+    EXPECT_EQ(archives.rowsAsText(kArchivio, "SELECT * FROM Zaruzodor", {"NumeroProgressivo", "NomeCliente"}),
+              std::vector<std::string>{"1 " + primo});
+    EXPECT_EQ(testing_support::damagedArchives(folder.path()), "");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "programs/dining_common/segnali.h"
 
 #include "archives/definitions.h"
+#include "framework/loaded_record.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "platform/files/line_file.h"
@@ -79,6 +80,27 @@ TEST_F(Settings, MadeWithTheDefaultsThenEachEntryAskedUntilAcceptable) {
     s.chiedi(1);
     EXPECT_EQ(d.asked().back().defaultText, "0");
     EXPECT_EQ(folder.read("Prova.txt"), ".\\Hotel-Out.dat\r\n9\r\n");
+}
+
+// A value typed while another workstation changed the file: a line the box did not show is
+// kept, the line it showed is not written over.
+TEST_F(Settings, AnEntryIsWrittenAloneAndOnlyOverTheValueItShowed) {
+    Impostazioni s = prova(folder.path());
+    s.creaSeManca();
+    testing_ui::ScriptedDialogs d;
+    d.type("mio.dat", [&] { folder.write("Prova.txt", ".\\Hotel-Out.dat\r\n12\r\n"); });
+    s.chiedi(0);
+    EXPECT_EQ(folder.read("Prova.txt"), "mio.dat\r\n12\r\n");
+    d.type("15", [&] { folder.write("Prova.txt", "mio.dat\r\n13\r\n"); });
+    try {
+        s.chiedi(1);
+        ADD_FAILURE() << "written over another workstation's code";
+    } catch (const framework::ChangedElsewhere& e) {
+        EXPECT_STREQ(e.what(), "Un'altra postazione ha cambiato l'impostazione \"Codice Generico\" di Prova.txt nel "
+                               "frattempo: nulla è stato registrato.");
+    }
+    EXPECT_EQ(folder.read("Prova.txt"), "mio.dat\r\n13\r\n");
+    EXPECT_EQ(s.codice(1), 13);
 }
 
 using Signals = InArchivesFolder;

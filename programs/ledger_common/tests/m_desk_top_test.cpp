@@ -78,6 +78,26 @@ TEST_F(Desk, WithoutSettingsFileTheDefaultsAreWrittenAtExit) {
     EXPECT_EQ(impostazioni(), (Strings{"C:\\dati\\dati", "1", "1", "1", "1", "1", "1", "1", "1"}));
 }
 
+// Settings another workstation wrote while this desk was open: kept when this desk changed
+// nothing, and not written over when it did (the clerk is told).
+TEST_F(Desk, AtExitTheSettingsAreWrittenOnlyOverTheOnesReadAtTheStart) {
+    const Strings altre{"C:\\altra", "7", "1", "1", "1", "1", "1", "1", "1"};
+    auto d = desk();
+    files::writeLines(folder.path() / kFileImpostazioni, altre);
+    d->Tasto(1).click();
+    EXPECT_EQ(impostazioni(), altre);
+
+    auto e = desk();
+    files::writeLines(folder.path() / kFileImpostazioni, {"C:\\terza", "7", "1", "1", "1", "1", "1", "1", "1"});
+    dialogs.type("5");
+    e->parametro(7);
+    e->Tasto(1).click();
+    EXPECT_EQ(impostazioni()[0], "C:\\terza");
+    EXPECT_EQ(dialogs.asked().back().text, std::string("Impossibile scrivere ") + kFileImpostazioni +
+                                               ": Un'altra postazione ha cambiato le impostazioni di " +
+                                               kFileImpostazioni + " nel frattempo: nulla è stato registrato.");
+}
+
 TEST_F(Desk, TheParametersAsTypedOrCancelled) {
     auto d = desk();
     dialogs.type("5");

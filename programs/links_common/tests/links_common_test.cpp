@@ -26,6 +26,23 @@ TEST_F(LinksCommon, AFolderIsKeptAsTypedWithTheArchivesFolderAsDefault) {
     EXPECT_THROW(fileInCartella(folder.path(), "\\\\server\\", "FILE.INP"), files::Error);
 }
 
+// The settings form's save of a folder: written while the file still holds the folder shown,
+// refused once another workstation has set another one.
+TEST_F(LinksCommon, AFolderIsSavedOnlyOverTheOneTheClerkWasShown) {
+    cambiaCartella(folder.path(), "KCLSetup.txt", ".\\", "uno\\");  // none yet: the default shown
+    EXPECT_EQ(leggiCartella(folder.path(), "KCLSetup.txt"), "uno\\");
+    cambiaCartella(folder.path(), "KCLSetup.txt", "uno\\", "due\\");
+    EXPECT_EQ(leggiCartella(folder.path(), "KCLSetup.txt"), "due\\");
+    try {
+        cambiaCartella(folder.path(), "KCLSetup.txt", "uno\\", "tre\\");
+        ADD_FAILURE() << "written over another workstation's folder";
+    } catch (const framework::ChangedElsewhere& e) {
+        EXPECT_STREQ(e.what(), "Un'altra postazione ha cambiato la cartella impostata in KCLSetup.txt nel frattempo: "
+                               "nulla è stato registrato.");
+    }
+    EXPECT_EQ(leggiCartella(folder.path(), "KCLSetup.txt"), "due\\");
+}
+
 TEST_F(LinksCommon, TheInputBoxAsksAgainWhileTheAnswerIsBlank) {
     testing_ui::ScriptedDialogs d;
     d.cancelInput().type("   ").type("C:\\Perseo\\");

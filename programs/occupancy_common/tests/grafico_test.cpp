@@ -44,6 +44,8 @@ TEST(Grafico, AYearOfDaysInBothViewsLabelledByDayAndSeriesNamedByRoomType) {
         ASSERT_GE(etichette.size(), 20u);
         for (const ui::Chart::ShownLabel& e : etichette)
             EXPECT_EQ(ui::cp(e.text), text::toDdmmyyyy(finestra.giorno(e.point)).substr(0, 2)) << e.point;
+        for (size_t i = 1; i < etichette.size(); ++i)
+            EXPECT_LE(etichette[i].point - etichette[i - 1].point, 7) << "a week without a label";
 
         const QList<QAbstractSeries*> linee = grafico->chart()->series();
         std::set<QRgb> colori;

@@ -109,6 +109,51 @@ TEST_F(Contratti, ASaveNeverEditsAContractTheDeskDidNotLoad) {
     EXPECT_EQ(righe(2), 1);
 }
 
+// A desk's loaded contract that another workstation changed or deleted meanwhile is neither
+// overwritten nor brought back.
+TEST_F(Contratti, ASaveRefusesAContractChangedOrDeletedSinceItWasLoaded) {
+    Contratto c = nuovo("ROSSI MARIO");
+    c.Text1[18] = "A1";
+    ASSERT_EQ(registraContratto(c, folder.path()).tipo, EsitoRegistra::Tipo::Registrato);
+    struct Caso {
+        const char* fatto;
+        std::string sql;
+        const char* messaggio;
+        std::vector<std::string> dopo;
+    } casi[] = {
+        {"the tenant changed", "UPDATE Zaruzodor SET NomeCliente = 'BIANCHI' WHERE NumeroProgressivo = 1",
+         "Un'altra postazione ha cambiato il contratto n. 1 nel frattempo: nulla è stato registrato.",
+         {"1 BIANCHI A1"}},
+        {"the contract deleted", "DELETE FROM Zaruzodor WHERE NumeroProgressivo = 1",
+         "Un'altra postazione ha cancellato il contratto n. 1 nel frattempo: nulla è stato registrato.", {}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.fatto);
+        Contratto desk;
+        ASSERT_TRUE(caricaContratto(1, desk, folder.path()));
+        db::Database::open(kArchivio, folder.path()).execute(k.sql);
+        desk.Text1[0] = "VERDI";
+        desk.Text1[18] = "B2";
+        try {
+            registraContratto(desk, folder.path());
+            ADD_FAILURE() << "saved over it";
+        } catch (const db::Error& e) {
+            EXPECT_STREQ(e.what(), k.messaggio);
+        }
+        EXPECT_EQ(archives.rowsAsText(kArchivio, "SELECT * FROM Zaruzodor", {"NumeroProgressivo", "NomeCliente",
+                                                                            "NumeroCamera"}),
+                  k.dopo);
+    }
+    // The check-in mark and the conditions are not the desk's: a save after them goes through.
+    Contratto altro = nuovo("NERI");
+    ASSERT_EQ(registraContratto(altro, folder.path()).tipo, EsitoRegistra::Tipo::Registrato);
+    db::Database::open(kArchivio, folder.path())
+        .execute("UPDATE Zaruzodor SET Registrato = 1, Cauzione = 100 WHERE NumeroProgressivo = 2");
+    altro.Text1[0] = "NERI BIS";
+    EXPECT_EQ(registraContratto(altro, folder.path()).tipo, EsitoRegistra::Tipo::Registrato);
+    EXPECT_EQ(righe(2), 1);
+}
+
 TEST_F(Contratti, NothingIsSavedWithoutANumberOrAName) {
     Contratto c;
     c.Text1[0] = "ROSSI";
@@ -156,7 +201,7 @@ TEST_F(Contratti, ARowRoundTripsAndDeleteLeavesTheDesk) {
     db::Database::open(kArchivio, folder.path())
         .execute("UPDATE Zaruzodor SET Registrato = 1 WHERE NumeroProgressivo = 1");
     EXPECT_EQ(registrato(1, folder.path()), 1);
-    cancellaContratto(1, folder.path());
+    cancellaContratto(c, folder.path());
     EXPECT_EQ(registrato(1, folder.path()), std::nullopt);
     EXPECT_EQ(leggiContatore(folder.path()), 1);
     EXPECT_EQ(registraContratto(c, folder.path()).tipo, EsitoRegistra::Tipo::Registrato);
