@@ -25,7 +25,21 @@ struct DemoFolder {
     }
 };
 
-// `add` puts the bench's own rows beside the hotel's into the sink before it is finished.
+// Makes the demonstration hotel in `folder` unless the folder holds it already; `add` puts the
+// bench's own rows beside the hotel's into the sink before it is finished.
+inline void makeDemo(const std::filesystem::path& folder, const demo::Options& options,
+                     const std::function<void(demo::ArchiveSink&, demo::Totals&)>& add = {}) {
+    const bool reuse = std::filesystem::exists(folder / archives::file::Fatture);
+    std::filesystem::create_directories(folder);
+    const double made = reuse ? 0 : seconds([&] {
+        demo::ArchiveSink sink(folder);
+        demo::Totals totals = demo::makeHotel(options, sink);
+        if (add) add(sink, totals);
+        sink.finish();
+    });
+    std::printf("archivi dimostrativi: %d camere, %d giorni, %.1f s\n", options.rooms, options.days, made);
+}
+
 inline DemoFolder demoFolder(int argc, char** argv, const char* bench, const demo::Options& options,
                              const std::function<void(demo::ArchiveSink&, demo::Totals&)>& add = {}) {
     namespace fs = std::filesystem;
@@ -34,15 +48,7 @@ inline DemoFolder demoFolder(int argc, char** argv, const char* bench, const dem
         if (std::string(argv[i]) == "--folder") f.path = argv[i + 1];
     f.kept = !f.path.empty();
     if (!f.kept) f.path = fs::temp_directory_path() / (std::string(bench) + "_" + std::to_string(::getpid()));
-    const bool reuse = fs::exists(f.path / archives::file::Fatture);
-    fs::create_directories(f.path);
-    const double made = reuse ? 0 : seconds([&] {
-        demo::ArchiveSink sink(f.path);
-        demo::Totals totals = demo::makeHotel(options, sink);
-        if (add) add(sink, totals);
-        sink.finish();
-    });
-    std::printf("archivi dimostrativi: %d camere, %d giorni, %.1f s\n", options.rooms, options.days, made);
+    makeDemo(f.path, options, add);
     return f;
 }
 

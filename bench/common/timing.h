@@ -14,10 +14,16 @@ inline double seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The best of `runs`, so that a stray pause of the shared machine does not decide the ratio.
+// The best of `runs`, so that a stray pause of the shared machine does not decide the ratio. A
+// short work runs again until half a second has gone into it (at most 25 times in all): a few
+// milliseconds are otherwise all noise.
 inline double best(const std::function<void()>& work, int runs = 3) {
-    double b = 1e30;
-    for (int i = 0; i < runs; ++i) b = std::min(b, seconds(work));
+    double b = 1e30, spent = 0;
+    for (int i = 0; i < runs || (spent < 0.5 && i < 25); ++i) {
+        const double t = seconds(work);
+        b = std::min(b, t);
+        spent += t;
+    }
     return b;
 }
 

@@ -67,7 +67,8 @@ void prepara(const fs::path& folder, const fs::path& dove) {
 
 int64_t grezzo(bench::Query& q, int i) { return q.amount(i).raw(); }
 
-// The check by hand: three reads, the sums per key in maps, each rebuilt split in a savepoint.
+// The check by hand: three reads, the sums and row ids per key in maps, each rebuilt split in a
+// savepoint, its old rows deleted by row id.
 size_t aMano(const fs::path& dove, const std::string& dal, const std::string& al) {
     sqlite3* db = apri(dove / "Fatture.mdb");
     esegui(db, "ATTACH DATABASE '" + (dove / "VociFattura.mdb").string() + "' AS v");
@@ -81,11 +82,17 @@ size_t aMano(const fs::path& dove, const std::string& dal, const std::string& al
         bool operator==(const Riga&) const = default;
     };
     std::unordered_map<std::string, std::vector<Riga>> salvati;
+    // The row ids of each split, so that a rebuild deletes its rows without searching the table.
+    std::unordered_map<std::string, std::vector<int64_t>> posti;
     {
-        bench::Query q(db, "SELECT " + chiave + ", CodiceIva, DescrizioneIva, Imponibile, Imposta FROM ScorporoFattura "
-                           "WHERE NumeroHotel = 1 AND DataEmissione >= ?1 AND DataEmissione <= ?2 ORDER BY 1, 2, 3, 4, 5",
+        bench::Query q(db, "SELECT " + chiave + ", CodiceIva, DescrizioneIva, Imponibile, Imposta, rowid FROM "
+                           "ScorporoFattura WHERE NumeroHotel = 1 AND DataEmissione >= ?1 AND DataEmissione <= ?2 "
+                           "ORDER BY 1, 2, 3, 4, 5",
                        dal, al);
-        while (q.next()) salvati[q.text(0)].push_back({q.number(1), q.text(2), grezzo(q, 3), grezzo(q, 4)});
+        while (q.next()) {
+            salvati[q.text(0)].push_back({q.number(1), q.text(2), grezzo(q, 3), grezzo(q, 4)});
+            posti[q.text(0)].push_back(q.whole(5));
+        }
     }
     std::unordered_map<std::string, std::map<int, int64_t>> righe;
     {
@@ -106,8 +113,7 @@ size_t aMano(const fs::path& dove, const std::string& dal, const std::string& al
                              "substr(TipoDocumento, 1, 3) = 'Fat' AND DataEmissione >= ?1 AND DataEmissione <= ?2",
                          dal, al);
     sqlite3_stmt *cancella = nullptr, *aggiungi = nullptr;
-    sqlite3_prepare_v2(db, "DELETE FROM ScorporoFattura WHERE NDocumento = ?4 AND Contatore = ?5 AND NumeroHotel = ?1 "
-                           "AND DataEmissione = ?2 AND TipoDocumento = ?3", -1, &cancella, nullptr);
+    sqlite3_prepare_v2(db, "DELETE FROM ScorporoFattura WHERE rowid = ?1", -1, &cancella, nullptr);
     sqlite3_prepare_v2(db, "INSERT INTO ScorporoFattura (NumeroHotel, DataEmissione, TipoDocumento, NDocumento, Contatore, "
                            "CodiceIva, DescrizioneIva, Imponibile, Imposta) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
                        -1, &aggiungi, nullptr);
@@ -137,12 +143,11 @@ size_t aMano(const fs::path& dove, const std::string& dal, const std::string& al
             lotto = std::chrono::steady_clock::now();
         }
         esegui(db, "SAVEPOINT fattura");
-        for (int i = 0; i < 5; ++i) {
-            if (i == 1 || i == 2) sqlite3_bind_text(cancella, i + 1, fatture.text(i + 2).c_str(), -1, SQLITE_TRANSIENT);
-            else sqlite3_bind_int(cancella, i + 1, fatture.number(i + 2));
+        for (int64_t r : posti[k]) {
+            sqlite3_bind_int64(cancella, 1, r);
+            sqlite3_step(cancella);
+            sqlite3_reset(cancella);
         }
-        sqlite3_step(cancella);
-        sqlite3_reset(cancella);
         for (const Riga& r : nuove) {
             for (int i = 0; i < 5; ++i) {
                 if (i == 1 || i == 2) sqlite3_bind_text(aggiungi, i + 1, fatture.text(i + 2).c_str(), -1, SQLITE_TRANSIENT);

@@ -31,7 +31,8 @@ Vendite venditeSql(const fs::path& folder, const std::string& dal, const std::st
     const std::string sql =
         "SELECT r.CodiceVoce, r.DataEmissione, SUM(CASE WHEN UPPER(t.RiepAcc) = 'N' THEN -r.Quantità ELSE "
         "r.Quantità END), SUM(CASE WHEN UPPER(t.RiepAcc) = 'N' THEN -r.Importo ELSE r.Importo END) FROM "
-        "DettaglioFattura r JOIN DatiFattura t ON t.NumeroHotel = r.NumeroHotel AND t.TipoDocumento = "
+        "DettaglioFattura r JOIN DatiFattura t ON t.NumeroHotel = r.NumeroHotel AND t.DataEmissione = "
+        "r.DataEmissione AND t.TipoDocumento = "
         "r.TipoDocumento AND t.NDocumento = r.NDocumento AND t.Contatore = r.Contatore WHERE r.NumeroHotel = 1 AND "
         "r.DataEmissione BETWEEN ?1 AND ?2 AND COALESCE(UPPER(t.Annullato), '') <> 'S' AND "
         "COALESCE(UPPER(t.RiepAcc), '') <> 'A' AND r.CodiceVoce IN (SELECT Codice FROM vf.VociFattura WHERE "

@@ -62,15 +62,18 @@ std::vector<std::string> carteSql(const fs::path& folder, const std::string& sig
     return r;
 }
 
-// Kind 1: the documents of company `codice`, gross over every item.
+// Kind 1: the documents of company `codice`, gross over every item: the company's documents
+// first, then their lines in one join (a sum per document would read every line each time).
 std::vector<std::string> ditteSql(const fs::path& folder, int codice, const std::string& dal, const std::string& al) {
     bench::Archive s(folder, F::Fatture);
     bench::Query q(s.db(),
-                   "SELECT d.DataEmissione, d.TipoDocumento, d.NDocumento, d.RiepAcc, (SELECT TOTAL(r.Importo) FROM "
-                   "DettaglioFattura r WHERE r.NumeroHotel = d.NumeroHotel AND r.DataEmissione = d.DataEmissione AND "
-                   "r.TipoDocumento = d.TipoDocumento AND r.NDocumento = d.NDocumento AND r.Contatore = d.Contatore) "
-                   "FROM DatiFattura d WHERE d.NumeroHotel = 1 AND d.DataEmissione BETWEEN ?1 AND ?2 AND "
-                   "d.CodiceDitta = " + std::to_string(codice) + " AND " + kConta + " ORDER BY d.rowid",
+                   "WITH d AS MATERIALIZED (SELECT rowid AS r, * FROM DatiFattura d WHERE d.NumeroHotel = 1 AND "
+                   "d.DataEmissione BETWEEN ?1 AND ?2 AND d.CodiceDitta = " + std::to_string(codice) + " AND " +
+                       kConta + ") SELECT d.DataEmissione, d.TipoDocumento, d.NDocumento, d.RiepAcc, "
+                   "TOTAL(r.Importo) FROM d LEFT JOIN DettaglioFattura r ON r.NumeroHotel = d.NumeroHotel AND "
+                   "r.DataEmissione = d.DataEmissione AND r.TipoDocumento = d.TipoDocumento AND r.NDocumento = "
+                   "d.NDocumento AND r.Contatore = d.Contatore AND r.DataEmissione BETWEEN ?1 AND ?2 GROUP BY d.r "
+                   "ORDER BY d.r",
                    dal, al);
     std::vector<std::string> r;
     while (q.next()) {

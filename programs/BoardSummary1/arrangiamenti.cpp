@@ -12,6 +12,8 @@
 #include "platform/text/layout.h"
 #include "platform/text/vb.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace boardsummary {
@@ -49,19 +51,50 @@ private:
     std::vector<RigaArrangiamenti> righe_;
 };
 
+// The cards of one pass present on each day, walked day after day: a card joins on its
+// arrival and leaves on its departure, so a day costs its own guests, not the whole archive.
+class Presenti {
+public:
+    explicit Presenti(const Ospiti& o) : o_(o) {
+        for (size_t i = 0; i < o.schede.size(); ++i) perArrivo_.push_back(i);
+        std::stable_sort(perArrivo_.begin(), perArrivo_.end(),
+                         [&](size_t a, size_t b) { return o.schede[a].arrivo < o.schede[b].arrivo; });
+    }
+    // The cards present on `d` (arrived by it, leaving after it), in the archive's order; the
+    // days must come in ascending order.
+    const std::vector<size_t>& il(const std::string& d) {
+        std::vector<size_t> arrivati;
+        for (; prossimo_ < perArrivo_.size() && o_.schede[perArrivo_[prossimo_]].arrivo <= d; ++prossimo_)
+            arrivati.push_back(perArrivo_[prossimo_]);
+        std::sort(arrivati.begin(), arrivati.end());
+        std::vector<size_t> restano;
+        restano.reserve(presenti_.size() + arrivati.size());
+        std::merge(presenti_.begin(), presenti_.end(), arrivati.begin(), arrivati.end(), std::back_inserter(restano));
+        std::erase_if(restano, [&](size_t i) { return uscita(o_.schede[i]) <= d; });
+        presenti_ = std::move(restano);
+        return presenti_;
+    }
+
+private:
+    const std::string& uscita(const Scheda& s) const {
+        return o_.passaggio == Passaggio::InCasa ? s.partenza : s.partenzaReale;
+    }
+    const Ospiti& o_;
+    std::vector<size_t> perArrivo_, presenti_;
+    size_t prossimo_ = 0;
+};
+
 // One day of one pass: the first card of each room decides the room's arrangements.
-void passaGiorno(Accumulo& acc, const Ospiti& o, const std::string& d, const Avanzamento& avanzamento) {
-    auto presente = [&](const Scheda& s) {
-        const std::string& uscita = o.passaggio == Passaggio::InCasa ? s.partenza : s.partenzaReale;
-        return s.arrivo <= d && uscita > d;
-    };
+void passaGiorno(Accumulo& acc, const Ospiti& o, Presenti& presenti, const std::string& d,
+                 const Avanzamento& avanzamento) {
+    const std::vector<size_t>& oggi = presenti.il(d);
     // The guests present in each room, of any card of the archive.
     std::unordered_map<std::string, int32_t> ospiti;
-    for (const Scheda& s : o.schede)
-        if (presente(s)) ++ospiti[s.camera];
+    for (size_t i : oggi) ++ospiti[o.schede[i].camera];
     std::string ultimaCamera;
-    for (const Scheda& s : o.schede) {
-        if (s.hotel != kHotel || !presente(s)) continue;
+    for (size_t i : oggi) {
+        const Scheda& s = o.schede[i];
+        if (s.hotel != kHotel) continue;
         if (avanzamento) avanzamento(s.nome);
         if (s.camera == ultimaCamera) continue;
         ultimaCamera = s.camera;
@@ -116,9 +149,10 @@ std::vector<RigaArrangiamenti> ContaArrangiamenti(const std::filesystem::path& f
     // With the option letter "&" the departed guests lie in the DIROV folder.
     const Ospiti partiti =
         leggiOspiti(folder, Passaggio::Partiti, dal, al, true, lettere.find('&') != std::string::npos);
+    Presenti presentiInCasa(inCasa), presentiPartiti(partiti);
     for (const framework::PeriodDay& g : giorni) {
-        passaGiorno(acc, inCasa, g.key, avanzamento);
-        passaGiorno(acc, partiti, g.key, avanzamento);
+        passaGiorno(acc, inCasa, presentiInCasa, g.key, avanzamento);
+        passaGiorno(acc, partiti, presentiPartiti, g.key, avanzamento);
     }
     return std::move(acc).righe();
 }

@@ -91,7 +91,9 @@ class Elenco {
 public:
     Elenco(const DatiElenco& d, bool calcoloNetto) : d_(d), calcoloNetto_(calcoloNetto) {}
 
-    void riga(const Chiave& rs, const Documento& doc, double ammontare) {
+    // A line of the document whose date, kind and number are as stored.
+    void riga(const std::string& data, const std::string& tipo, const std::string& numero, const Documento& doc,
+              double ammontare) {
         double commissione = ammontare * static_cast<double>(d_.percentuale) / 100;
         const Currency netto = Currency::fromDouble(ammontare - commissione);
         totAmmontare_ += ammontare;
@@ -101,10 +103,9 @@ public:
         totCommissione_ += commissione;
 
         std::string r = bordo(V, V, V, ' ');
-        const std::string data = rs.data.value().toText();
         if (data.size() == 8) metti(r, 3, data.substr(6, 2) + "/" + data.substr(4, 2) + "/" + data.substr(0, 4));
-        metti(r, 16, text::fitLeft(rs.tipo.value().toText(), 15));
-        metti(r, 31, framework::print::figure(rs.numero.value().toText(), 6));
+        metti(r, 16, text::fitLeft(tipo, 15));
+        metti(r, 31, framework::print::figure(numero, 6));
         metti(r, 40, text::fitLeft(text::Trim(doc.ditta), 21));
         metti(r, 64, text::fitLeft(text::Trim(doc.cliente), 17));
         metti(r, 83, importo(ammontare));
@@ -197,13 +198,24 @@ std::vector<std::string> ElencoDadizedazod(const std::filesystem::path& folder, 
         std::unordered_map<std::string, Documento> documenti;
         // Every document of the period, whatever its kind (a payment's document has the payment's
         // key), or only those whose keys are `cercate`.
-        auto leggiDocumenti = [&](const std::unordered_set<std::string>* cercate) {
-            // Only the fields read here: a document has many more.
-            db::Recordset rs = db.openRecordset(
-                "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, RiepAcc, Annullato, AnnullatoDaRiep, "
-                "NomeDitta, NomeCliente, CodiceDitta, CodiceAgenzia, CodiceAgente FROM DatiFattura "
-                "WHERE NumeroHotel = ? AND DataEmissione >= ? AND DataEmissione <= ?",
-                db::RecordsetType::Snapshot, {db::Value(hotel), db::Value(primo), db::Value(ultimo)});
+        auto leggiDocumenti = [&](const std::unordered_set<std::string>* cercate, const std::string& carta) {
+            // Only the fields read here: a document has many more. With a card, only the
+            // documents it paid, joined to its payments by the query: the period's others are
+            // never read.
+            std::string sql = "SELECT d.DataEmissione, d.TipoDocumento, d.NDocumento, d.Contatore, d.RiepAcc, "
+                              "d.Annullato, d.AnnullatoDaRiep, d.NomeDitta, d.NomeCliente, d.CodiceDitta, "
+                              "d.CodiceAgenzia, d.CodiceAgente FROM DatiFattura AS d";
+            std::vector<db::Value> valori{db::Value(hotel), db::Value(primo), db::Value(ultimo)};
+            if (!carta.empty())
+                sql += " INNER JOIN Incassi AS i ON d.NumeroHotel = i.NumeroHotel AND d.DataEmissione = "
+                       "i.DataEmissione AND d.TipoDocumento = i.TipoDocumento AND d.NDocumento = i.NDocumento AND "
+                       "d.Contatore = i.Contatore";
+            sql += " WHERE d.NumeroHotel = ? AND d.DataEmissione >= ? AND d.DataEmissione <= ?";
+            if (!carta.empty()) {
+                sql += " AND Trim(i.Sigla) = ?";
+                valori.emplace_back(carta);
+            }
+            db::Recordset rs = db.openRecordset(sql, db::RecordsetType::Snapshot, valori);
             documenti.reserve(cercate ? cercate->size() : static_cast<size_t>(rs.recordCount()));
             const Chiave chiave(rs);
             const db::Field riepAcc = rs["RiepAcc"], annullato = rs["Annullato"], daRiep = rs["AnnullatoDaRiep"],
@@ -220,29 +232,45 @@ std::vector<std::string> ElencoDadizedazod(const std::filesystem::path& folder, 
         };
         if (d.tipo == Riferimento::Carta) {
             if (!cartaTrovata) {
-                leggiDocumenti(nullptr);
+                leggiDocumenti(nullptr, {});
                 return;
             }
-            db::Recordset rs = db.openRecordset(
-                "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, Sigla, Importo FROM Incassi" + filtro,
-                db::RecordsetType::Snapshot, parametri);
+            // The query takes the card's payments (without regard to case), the exact check
+            // below those of its very code. A blank code reads them all, as a Null code is blank
+            // here and never matches there.
+            std::string pagamenti = "SELECT DataEmissione, TipoDocumento, NDocumento, Contatore, Sigla, Importo FROM "
+                                    "Incassi" + filtro;
+            std::vector<db::Value> valori = parametri;
+            if (!sigla.empty()) {
+                pagamenti += " AND Trim(Sigla) = ?";
+                valori.emplace_back(sigla);
+            }
+            db::Recordset rs = db.openRecordset(pagamenti, db::RecordsetType::Snapshot, valori);
             const Chiave chiave(rs);
             const db::Field siglaPagamento = rs["Sigla"], importoPagamento = rs["Importo"];
-            // The card's payments first, so that only their documents are kept.
+            // The card's payments first, in one pass, so that only their documents are kept.
+            struct Pagamento {
+                std::string chiave;
+                db::Value data, tipo, numero, importo;
+            };
+            std::vector<Pagamento> pagati;
             std::unordered_set<std::string> cercate;
-            for (; !rs.eof(); rs.moveNext())
-                if (text::Trim(siglaPagamento.value().toText()) == sigla) cercate.insert(chiave());
-            leggiDocumenti(&cercate);
-            if (cercate.empty()) return;
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            for (; !rs.eof(); rs.moveNext()) {
                 if (text::Trim(siglaPagamento.value().toText()) != sigla) continue;
-                auto it = documenti.find(chiave());
+                cercate.insert(chiave());
+                pagati.push_back({chiave(), chiave.data.value(), chiave.tipo.value(), chiave.numero.value(),
+                                  importoPagamento.value()});
+            }
+            leggiDocumenti(&cercate, sigla);
+            for (const Pagamento& p : pagati) {
+                auto it = documenti.find(p.chiave);
                 if (it == documenti.end() || !it->second.conta()) continue;
-                elenco.riga(chiave, it->second, importoPagamento.value().toCurrency().toDouble());
+                elenco.riga(p.data.toText(), p.tipo.toText(), p.numero.toText(), it->second,
+                            p.importo.toCurrency().toDouble());
             }
             return;
         }
-        leggiDocumenti(nullptr);
+        leggiDocumenti(nullptr, {});
         if (d.codice <= 0) return;
         // The lines of the period's documents, summed per document over the item range.
         struct Somma {
@@ -283,7 +311,8 @@ std::vector<std::string> ElencoDadizedazod(const std::filesystem::path& folder, 
             if (auto s = somme.find(k); s != somme.end())
                 ammontare = d.base == kNetto ? s->second.netto : s->second.lordo.toDouble();
             if (text::Trim(doc.riepAcc) == "N") ammontare = -ammontare;
-            elenco.riga(chiave, doc, ammontare);
+            elenco.riga(chiave.data.value().toText(), chiave.tipo.value().toText(), chiave.numero.value().toText(), doc,
+                        ammontare);
         }
     });
     elenco.chiudi();

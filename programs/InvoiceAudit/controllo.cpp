@@ -8,6 +8,7 @@
 #include "framework/work_database.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
+#include "platform/db/recordset.h"
 #include "platform/text/dates.h"
 
 #include <algorithm>
@@ -70,6 +71,9 @@ Esito ControllaFatture(const fs::path& folder, std::string_view dal, std::string
     Esito esito;
     db::Database f;
     ledger::Tabella dati, scorpori, righe;
+    // The splits stay open as read, so that an invoice's rows are deleted by their bookmarks.
+    db::Recordset divisi;
+    std::vector<db::Bookmark> segni;
     std::unordered_map<int, db::Value> aliquote;  // the first item of each code
     archives::CodiciIvaHotel codici;
     try {
@@ -82,7 +86,7 @@ Esito ControllaFatture(const fs::path& folder, std::string_view dal, std::string
         scorpori = ledger::leggiRighe(f, kFatture, "ScorporoFattura",
                                       "SELECT * FROM ScorporoFattura WHERE NumeroHotel = 1 AND DataEmissione >= ? AND "
                                       "DataEmissione <= ?",
-                                      periodo);
+                                      periodo, divisi, segni);
         righe = ledger::leggiRighe(f, kFatture, "DettaglioFattura",
                                    "SELECT NumeroHotel, DataEmissione, TipoDocumento, NDocumento, Contatore, CodiceVoce, "
                                    "Importo FROM DettaglioFattura WHERE NumeroHotel = 1 AND DataEmissione >= ? AND "
@@ -168,11 +172,25 @@ Esito ControllaFatture(const fs::path& folder, std::string_view dal, std::string
                 lotto = Orologio::now();
             }
             f.beginTrans();
-            // The number first: the table has no index, and it rules out nearly every row before a
-            // text is compared.
-            f.execute("DELETE FROM ScorporoFattura WHERE NDocumento = ? AND Contatore = ? AND NumeroHotel = ? AND "
-                      "DataEmissione = ? AND TipoDocumento = ?",
-                      {k[3], k[4], k[0], k[1], k[2]});
+            // The rows read go by their bookmarks: the table has no index, and a search by the key
+            // for every invoice would read the whole history each time.
+            bool tolte = true;
+            for (size_t i : ledger::di(perScorporo, chiave)) {
+                try {
+                    divisi.setBookmark(segni[i]);
+                    divisi.remove();
+                } catch (const db::Error& e) {
+                    if (e.number() != db::err::kRecordDeleted) throw;
+                    tolte = false;
+                }
+            }
+            // A row gone since the read: another workstation rewrote this split, so every row
+            // the invoice has now goes. The number first: it rules out nearly every row before
+            // a text is compared.
+            if (!tolte)
+                f.execute("DELETE FROM ScorporoFattura WHERE NDocumento = ? AND Contatore = ? AND NumeroHotel = ? AND "
+                          "DataEmissione = ? AND TipoDocumento = ?",
+                          {k[3], k[4], k[0], k[1], k[2]});
             for (const RigaScorporo& r : *nuovo) {
                 std::vector<db::Value> valori = k;
                 valori.insert(valori.end(), {r.codice, r.descrizione, r.imponibile, r.imposta});

@@ -90,7 +90,8 @@ std::vector<Gruppo> gruppi(const fs::path& folder, const Argomenti& a) {
     return out;
 }
 
-// Every sum the digest needs, in one grouped pass over the lines of both periods.
+// Every sum the digest needs, in one grouped pass over the lines of both periods. A line's
+// document is the one of its whole key, issue date included: the numbers start again each year.
 std::map<std::pair<int, std::string>, Somme> somme(const fs::path& folder, const Argomenti& a,
                                                    const std::vector<Gruppo>& g, const std::vector<Date>& p) {
     std::map<std::pair<int, std::string>, Somme> out;
@@ -100,8 +101,9 @@ std::map<std::pair<int, std::string>, Somme> somme(const fs::path& folder, const
     auto al = [&](Date d) { return a.giornaliero ? text::toYyyymmdd(d) : chiave(d, false) + "99"; };
     const std::string sql =
         "SELECT r.CodiceVoce, " + campo + ", t.Annullato, t.RiepAcc, Sum(r.Quantità), Sum(r.Importo) FROM "
-        "DettaglioFattura AS r INNER JOIN DatiFattura AS t ON r.NumeroHotel = t.NumeroHotel AND r.TipoDocumento = "
-        "t.TipoDocumento AND r.NDocumento = t.NDocumento AND r.Contatore = t.Contatore WHERE r.NumeroHotel = ? AND "
+        "DettaglioFattura AS r INNER JOIN DatiFattura AS t ON r.NumeroHotel = t.NumeroHotel AND r.DataEmissione = "
+        "t.DataEmissione AND r.TipoDocumento = t.TipoDocumento AND r.NDocumento = t.NDocumento AND r.Contatore = "
+        "t.Contatore WHERE r.NumeroHotel = ? AND "
         "r.CodiceVoce >= ? AND r.CodiceVoce <= ? AND ((" + campo + " >= ? AND " + campo + " <= ?) OR (" + campo +
         " >= ? AND " + campo + " <= ?)) GROUP BY r.CodiceVoce, " + campo + ", t.Annullato, t.RiepAcc";
     const std::vector<db::Value> valori{db::Value::integer(kHotel),  db::Value::integer(g.front().codice),

@@ -6,6 +6,15 @@
 
 namespace ledger {
 
+namespace {
+
+void tabellaPresente(db::Database& d, std::string_view archivio, const char* tabella) {
+    if (!d.hasTable(tabella))
+        throw framework::RunError("Nell'archivio " + std::string(archivio) + " manca la tabella " + tabella);
+}
+
+} // namespace
+
 int Tabella::posto(std::string_view campo) const {
     for (size_t i = 0; i < campi.size(); ++i)
         if (text::equalsNoCase(campi[i], campo)) return static_cast<int>(i);
@@ -25,8 +34,7 @@ text::Currency importo(const db::Value& v) { return v.isNull() ? text::Currency(
 
 Tabella leggi(db::Database& d, std::string_view archivio, const char* tabella, const char* campoData,
               const std::string& dal, const std::string& al, bool finoA, const std::vector<std::string>& campi) {
-    if (!d.hasTable(tabella))
-        throw framework::RunError("Nell'archivio " + std::string(archivio) + " manca la tabella " + tabella);
+    tabellaPresente(d, archivio, tabella);
     std::string elenco = campi.empty() ? "*" : "";
     if (!campi.empty()) {
         Tabella presenti;
@@ -70,11 +78,9 @@ const std::vector<size_t>& di(const PerChiave& m, const std::string& chiave) {
     return it == m.end() ? nessuna : it->second;
 }
 
-Righe leggiRighe(db::Database& d, std::string_view archivio, const char* tabella, const std::string& sql,
-                 const std::vector<db::Value>& valori) {
-    if (!d.hasTable(tabella))
-        throw framework::RunError("Nell'archivio " + std::string(archivio) + " manca la tabella " + tabella);
-    db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, valori);
+namespace {
+
+Righe righeDi(db::Recordset& rs, std::vector<db::Bookmark>* segni) {
     Righe t;
     t.campi = rs.fieldNames();
     const int n = rs.fieldCount();
@@ -82,8 +88,26 @@ Righe leggiRighe(db::Database& d, std::string_view archivio, const char* tabella
         std::vector<db::Value>& r = t.righe.emplace_back();
         r.reserve(n);
         for (int i = 0; i < n; ++i) r.push_back(rs.field(i).value());
+        if (segni) segni->push_back(rs.bookmark());
     }
     return t;
+}
+
+} // namespace
+
+Righe leggiRighe(db::Database& d, std::string_view archivio, const char* tabella, const std::string& sql,
+                 const std::vector<db::Value>& valori) {
+    tabellaPresente(d, archivio, tabella);
+    db::Recordset rs = d.openRecordset(sql, db::RecordsetType::Snapshot, valori);
+    return righeDi(rs, nullptr);
+}
+
+Righe leggiRighe(db::Database& d, std::string_view archivio, const char* tabella, const std::string& sql,
+                 const std::vector<db::Value>& valori, db::Recordset& aperto, std::vector<db::Bookmark>& segni) {
+    tabellaPresente(d, archivio, tabella);
+    aperto = d.openRecordset(sql, db::RecordsetType::Dynaset, valori);
+    segni.clear();
+    return righeDi(aperto, &segni);
 }
 
 } // namespace ledger

@@ -3,6 +3,7 @@
 // the order the table returns them, looked up by field name.
 #include "framework/work_database.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/db/value.h"
 #include "platform/text/currency.h"
 
@@ -31,6 +32,10 @@ using Righe = Tabella;
 // in the order the query gives; a missing table is a RunError naming it.
 Righe leggiRighe(db::Database& d, std::string_view archivio, const char* tabella, const std::string& sql,
                  const std::vector<db::Value>& valori);
+// The same through the dynaset `aperto`, left open with each row's bookmark in `segni`, so
+// that a row read can be deleted without the table being searched for it again.
+Righe leggiRighe(db::Database& d, std::string_view archivio, const char* tabella, const std::string& sql,
+                 const std::vector<db::Value>& valori, db::Recordset& aperto, std::vector<db::Bookmark>& segni);
 
 std::string testo(const db::Value& v);
 text::Currency importo(const db::Value& v);

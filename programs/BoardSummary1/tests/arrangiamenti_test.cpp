@@ -82,6 +82,33 @@ TEST_F(Arrangiamenti, TheFirstCardOfARoomDecidesItsArrangementsEachDay) {
     EXPECT_EQ(r[2], (boardsummary::RigaArrangiamenti{"XX", "???", 1, 2, euro(0)}));
 }
 
+TEST_F(Arrangiamenti, EachDayTakesTheCardsPresentThatDayAsTheArchiveOrdersThem) {
+    // Room 201: card 21 from the 10th to the 14th on full board; card 20, first in the room's
+    // order, from the 12th to the 15th on half board: it decides the room once it is there.
+    scheda(F::SchedaCliente, 21, "201", "20260310", "20260314");
+    scheda(F::SchedaCliente, 20, "201", "20260312", "20260315");
+    riga(F::Arrangiamento, 21, "FB", 10, "20260301", "20260331");
+    riga(F::Arrangiamento, 20, "HB", 10, "20260301", "20260331");
+    addebito(F::ContoCliente, 20, "20260313", 10, 40);
+    addebito(F::ContoCliente, 21, "20260313", 10, 70);
+    // Room 202: a card gone before the range and one arrived before it, still there on the 10th.
+    scheda(F::SchedaCliente, 30, "202", "20260301", "20260305");
+    scheda(F::SchedaCliente, 31, "202", "20260305", "20260311");
+    riga(F::Arrangiamento, 30, "BB", 10, "20260301", "20260331");
+    riga(F::Arrangiamento, 31, "AI", 10, "20260301", "20260331");
+    const std::vector<boardsummary::RigaArrangiamenti> r = conta("20260310", "20260314");
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].arrangiamento, "FB");
+    EXPECT_EQ(r[0].camere, 2);
+    EXPECT_EQ(r[0].presenze, 2);
+    EXPECT_EQ(r[1].arrangiamento, "AI");
+    EXPECT_EQ(r[1].camere, 1);
+    EXPECT_EQ(r[2].arrangiamento, "HB");
+    EXPECT_EQ(r[2].camere, 3);
+    EXPECT_EQ(r[2].presenze, 2 + 2 + 1);
+    EXPECT_EQ(r[2].produzione, euro(40)) << "the deciding card's charge alone";
+}
+
 TEST_F(Arrangiamenti, ARangeWithoutRoomsPrintsTheFramesAndZeroTotals) {
     boardsummary::RiepilogoArrangiamenti(folder.path(), "10/03/2026", "12/03/2026", "");
     const std::vector<std::string> l = testing_support::goldenLines("programs/BoardSummary1/tests/golden_empty.txt");

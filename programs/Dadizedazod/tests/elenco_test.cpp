@@ -140,6 +140,7 @@ TEST_F(Elenco, PaymentFormListsEachOfItsPaymentsOnDocumentsThatCount) {
              {kF, 5, "20250308", "VI", euro("10")},
              {kF, 99, "20250309", "VI", euro("30")},      // a cash movement: no document
              {kF, 6, "20250331", "VI", euro("20")},
+             {kF, 6, "20250331", "vi", euro("20")},       // the code in another case is another card
              {kF, 7, "20250401", "VI", euro("20")}});
     const std::vector<std::string> out = elenco(carta("VISA", 3));
     EXPECT_EQ(out[16].substr(0, 77), "15/04/2025   Elenco Dadizedazod su VISA dal 01/03/2025 al 31/03/2025 Comm: 3%");

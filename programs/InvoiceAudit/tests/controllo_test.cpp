@@ -140,6 +140,29 @@ TEST_F(Controllo, AFailureBetweenTheDeleteAndTheAppendLeavesTheOldSplit) {
                                    "1 Fattura n. 3 10 VECCHIA 100 0"}));
 }
 
+TEST_F(Controllo, ASplitRewrittenElsewhereSinceTheReadLosesEveryRowItHasNow) {
+    const std::vector<std::tuple<int, const char*, const char*>> sbagliato = {{10, "100", "0"}};
+    documento(1, "20240306", "Fattura n.", 2, "100", {{10, "100", "0"}}, {{1, "110"}});  // last year's, adds up
+    documento(1, "20250305", "Fattura n.", 1, "110", sbagliato, {{1, "110"}});
+    documento(1, "20250306", "Fattura n.", 2, "220", sbagliato, {{1, "220"}});
+    documento(2, "20250306", "Fattura n.", 2, "220", sbagliato, {{1, "220"}});  // another hotel's
+    {
+        // While invoice 1 is rebuilt, another workstation writes invoice 2's split anew.
+        db::Database d = archives.open("Fatture.mdb");
+        ASSERT_EQ(sqlite3_exec(d.connection(),
+                               "CREATE TRIGGER altrove AFTER INSERT ON ScorporoFattura WHEN new.NDocumento = 1 BEGIN "
+                               "DELETE FROM ScorporoFattura WHERE NumeroHotel = 1 AND DataEmissione = '20250306'; "
+                               "INSERT INTO ScorporoFattura (NumeroHotel, DataEmissione, TipoDocumento, NDocumento, "
+                               "Contatore, CodiceIva, DescrizioneIva, Imponibile, Imposta) VALUES (1, '20250306', "
+                               "'Fattura n.', 2, 0, 10, 'ALTRA', 50, 0); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    EXPECT_EQ(ControllaFatture(folder.path(), "01/03/2025", "31/03/2025").ricostruite, 2u);
+    EXPECT_EQ(scorporo(), (Strings{"1 Fattura n. 2 10 VECCHIA 100 0", "1 Fattura n. 1 10 IVA 10% 100 10",
+                                   "1 Fattura n. 2 10 IVA 10% 200 20", "2 Fattura n. 2 10 VECCHIA 100 0"}));
+}
+
 TEST_F(Controllo, AMissingArchiveIsNamedAndNothingIsWritten) {
     documento(1, "20250305", "Fattura n.", 1, "110", {{10, "100", "0"}}, {{1, "110"}});
     std::filesystem::remove(folder.path() / "VociFattura.mdb");

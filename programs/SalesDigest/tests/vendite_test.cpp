@@ -168,6 +168,17 @@ TEST_F(Digest, CreditNotesCountAgainstAndCancelledOrLeftOutDocumentsNever) {
     EXPECT_EQ(righe(), (V{"20240301/1/Camere/2/120/0/0/100", "20240301/3/Bar/0/0/0/0/0"}));
 }
 
+TEST_F(Digest, ANumberStartedAgainInANewYearCountsEachLineUnderItsOwnDocument) {
+    // The numbers start again each year: invoices 1 and 2 of 2023 (the second cancelled) and
+    // invoices 1 and 2 of 2024, each line once, under its own year's document.
+    documento("Fattura n.", 1, "20230310", "20230310", 1, 1, "80");
+    documento("Fattura n.", 2, "20230310", "20230310", 1, 1, "50", "S");
+    documento("Fattura n.", 1, "20240310", "20240310", 1, 2, "100");
+    documento("Fattura n.", 2, "20240310", "20240310", 1, 1, "30");
+    elabora(argomenti("10/03/2024", "10/03/2024"));
+    EXPECT_EQ(righe(), (V{"20240310/1/Camere/3/130/1/80/163", "20240310/3/Bar/0/0/0/0/0"}));
+}
+
 TEST_F(Digest, TheCodeRangeTakesHeadsAboveZeroOnly) {
     elabora({true, true, "01/03/2024", "01/03/2024", "-5", 2});
     EXPECT_EQ(righe(), V{"20240301/1/Camere/0/0/0/0/0"});
